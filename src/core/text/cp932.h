@@ -1,0 +1,25 @@
+#pragma once
+// Conversion between the program's UTF-8 texts and CP932 (Shift-JIS as
+// Windows writes it), through iconv's "CP932".
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace rk {
+
+class EncodingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// UTF-8 -> CP932. Returns false (and leaves out unchanged) when a character
+// has no CP932 form or the input is not valid UTF-8.
+bool Utf8ToCp932(std::string_view utf8, std::string& out);
+// CP932 -> UTF-8. Bytes that are not valid CP932 are replaced by U+FFFD so
+// that reading never fails on a damaged file.
+std::string Cp932ToUtf8(std::string_view cp932);
+
+// Whether every character of the UTF-8 text has a CP932 form.
+bool FitsCp932(std::string_view utf8);
+
+}  // namespace rk

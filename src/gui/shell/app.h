@@ -1,0 +1,6 @@
+#pragma once
+class QApplication;
+namespace rk::gui {
+// Creates the windows, shows the main window and runs the message loop.
+int RunProgram(QApplication& app);
+}

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "core/shell/model.h"
+TEST(Model, Placeholder) { SUCCEED(); }
