@@ -95,8 +95,6 @@ void ClearProjectData(Project& p) {
 
 void ClearReservedStoreySlot(Project& p) {
     clearStorey(p.ReservedStoreySlot);
-    // The third slot starts out zero everywhere, room names included.
-    for (int i = 1; i <= RoomNameRegister::capacity; ++i) p.ReservedStoreySlot.RoomNames[i] = {};
 }
 
 }  // namespace rk
