@@ -8,14 +8,16 @@
 
 namespace rk {
 
-// A failing open, read, write or rename. what() names the file and the cause.
+// A failing open, read, write or rename. what() names the file and the cause,
+// e.g. "ファイル「a.rk5」を開けません（No such file or directory）".
 class InOutError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The lines of a file read whole. Lines split at LF; every CR is dropped;
-// reading past the end gives empty texts.
+// The lines of a file read whole. Lines split at LF; every CR is dropped,
+// also one inside a line; the text after the last LF is a line only when it
+// is not empty; reading past the end gives empty texts.
 class LineReader {
 public:
     LineReader() = default;
@@ -47,8 +49,8 @@ public:
     size_t LineCount() const { return count_; }
 
     // Writes the bytes to a temporary file beside path and renames it over
-    // path, so a failure never damages the file that was there. Throws
-    // InOutError.
+    // path, so a failure never damages the file that was there (the
+    // temporary file is removed again). Throws InOutError.
     void CommitTo(const std::string& path) const;
 
 private:

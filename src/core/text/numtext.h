@@ -27,27 +27,35 @@ private:
 };
 
 // Formats v with one of the patterns "0", "0.0", "0.00", "0.000" (any count
-// of '0' after the point works). Negative values keep their sign; a value
-// that rounds to zero is written without a sign.
+// of '0' after the point works; any other pattern throws
+// std::invalid_argument). Negative values keep their sign; a value that
+// rounds to zero is written without a sign; no thousands separators.
+// NaN gives "NAN", infinities "INF" and "-INF" (texts no conversion accepts).
 std::string FormatFloat(std::string_view pattern, Real v);
 
 // Truncates v towards zero to the given count of decimals, on the 18-digit
-// decimal expansion (0.290 stays 0.29).
+// decimal expansion (0.290 stays 0.29). The result is the long double
+// nearest to the cut decimal text; v is returned unchanged when the cut
+// falls beyond its 18th digit, or when it is not finite.
 Real TruncateDecimals(Real v, int decimals);
 
-// Rounding of plan coordinates: ties to even; truncation towards zero.
+// Rounding of plan coordinates: ties to even (nearbyintl under the default
+// rounding mode); truncation towards zero. Both throw std::out_of_range when
+// the result does not fit 32 bits or v is NaN.
 int32_t RoundToInt(Real v);
 int32_t TruncToInt(Real v);
 
 // Integer text: optional leading blanks, optional sign, decimal digits, and
 // nothing else; must fit 32 bits. Throws ConvertError with the message
-// "''%s'' は整数ではありません".
+// "''%s'' は整数ではありません". The Try form returns false instead.
 int32_t StrToInt(std::string_view text);
 bool TryStrToInt(std::string_view text, int32_t& out);
 
 // Real text: optional leading blanks, sign, digits with an optional '.',
-// optional exponent; locale-independent. Throws ConvertError with the message
-// "''%s'' は正しい浮動小数点値ではありません".
+// optional exponent; locale-independent. ".5" and "5." are numbers; "." and
+// "" are not; nothing may follow. The result is the correctly rounded long
+// double of the decimal value; a value beyond the long double range fails.
+// Throws ConvertError with the message "''%s'' は正しい浮動小数点値ではありません".
 Real StrToFloat(std::string_view text);
 bool TryStrToFloat(std::string_view text, Real& out);
 

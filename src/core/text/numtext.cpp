@@ -1,0 +1,249 @@
+#include "core/text/numtext.h"
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+namespace rk {
+namespace {
+
+constexpr int kSigDigits = 18;
+
+// A finite value as 18 significant decimal digits: |v| = 0.d0 d1 ... d17
+// shifted so that digits[0] has the place value 10^exp10 (digits[0].digits[1..] x 10^exp10).
+struct Decimal18 {
+    bool negative = false;
+    bool zero = false;
+    char digits[kSigDigits];  // '0'..'9'
+    int exp10 = 0;
+};
+
+Decimal18 Expand(Real v) {
+    Decimal18 d;
+    d.negative = std::signbit(v);
+    if (v == 0) {
+        d.zero = true;
+        return d;
+    }
+    // "%.17Le" gives d.ddddddddddddddddde±XX, rounded exactly by the C
+    // library. Only the digits and the exponent are taken, so whatever
+    // decimal point the current locale prints does not matter.
+    char buf[64];
+    int len = std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
+    int n = 0;
+    int i = 0;
+    for (; i < len && buf[i] != 'e' && buf[i] != 'E'; ++i) {
+        if (buf[i] >= '0' && buf[i] <= '9' && n < kSigDigits) d.digits[n++] = buf[i];
+    }
+    while (n < kSigDigits) d.digits[n++] = '0';
+    ++i;  // past 'e'
+    bool expNeg = false;
+    if (i < len && (buf[i] == '+' || buf[i] == '-')) expNeg = buf[i++] == '-';
+    int e = 0;
+    for (; i < len && buf[i] >= '0' && buf[i] <= '9'; ++i) e = e * 10 + (buf[i] - '0');
+    d.exp10 = expNeg ? -e : e;
+    return d;
+}
+
+// Count of decimals of a pattern "0", "0.0", "0.00", ...
+int PatternDecimals(std::string_view pattern) {
+    if (pattern.empty() || pattern[0] != '0') {
+        throw std::invalid_argument("FormatFloat: unsupported pattern \"" + std::string(pattern) + "\"");
+    }
+    if (pattern.size() == 1) return 0;
+    if (pattern[1] != '.' || pattern.size() == 2) {
+        throw std::invalid_argument("FormatFloat: unsupported pattern \"" + std::string(pattern) + "\"");
+    }
+    for (size_t i = 2; i < pattern.size(); ++i) {
+        if (pattern[i] != '0') {
+            throw std::invalid_argument("FormatFloat: unsupported pattern \"" + std::string(pattern) + "\"");
+        }
+    }
+    return static_cast<int>(pattern.size()) - 2;
+}
+
+// The C locale, for strtold_l; made once, never freed.
+locale_t CLocale() {
+    static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return loc;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Checks the grammar: blanks, sign, digits [. digits], [e|E [sign] digits].
+// On success, `body` is the text after the leading blanks.
+bool CheckFloatGrammar(std::string_view text, std::string_view& body) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    body = text.substr(i);
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t mantDigits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++mantDigits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++mantDigits;
+    }
+    if (mantDigits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        size_t expDigits = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    return i == text.size();
+}
+
+}  // namespace
+
+std::string FormatFloat(std::string_view pattern, Real v) {
+    const int decimals = PatternDecimals(pattern);
+    if (std::isnan(v)) return "NAN";
+    if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+
+    const Decimal18 d = Expand(v);
+    // units: the decimal digits of |v| x 10^decimals after rounding, most
+    // significant first, without leading zeros beyond what is needed.
+    std::string units;
+    if (!d.zero) {
+        // Digit i has the place value 10^(exp10 - i); the last one kept has 10^-decimals.
+        const long kept = static_cast<long>(d.exp10) + decimals + 1;
+        if (kept >= kSigDigits) {
+            units.assign(d.digits, kSigDigits);
+            units.append(static_cast<size_t>(kept - kSigDigits), '0');
+        } else if (kept >= 0) {
+            units.assign(d.digits, static_cast<size_t>(kept));
+            if (d.digits[kept] >= '5') {  // half or more: away from zero
+                int i = static_cast<int>(units.size()) - 1;
+                for (; i >= 0 && units[i] == '9'; --i) units[i] = '0';
+                if (i >= 0) {
+                    ++units[i];
+                } else {
+                    units.insert(units.begin(), '1');
+                }
+            }
+        }
+        // kept < 0: below a tenth of the last unit, rounds to zero.
+    }
+    size_t first = units.find_first_not_of('0');
+    const bool isZero = first == std::string::npos;
+    units = isZero ? std::string() : units.substr(first);
+    if (units.size() < static_cast<size_t>(decimals) + 1) {
+        units.insert(0, static_cast<size_t>(decimals) + 1 - units.size(), '0');
+    }
+    std::string out;
+    out.reserve(units.size() + 2);
+    if (!isZero && d.negative) out.push_back('-');
+    out.append(units, 0, units.size() - decimals);
+    if (decimals > 0) {
+        out.push_back('.');
+        out.append(units, units.size() - decimals, std::string::npos);
+    }
+    return out;
+}
+
+Real TruncateDecimals(Real v, int decimals) {
+    if (!std::isfinite(v) || v == 0) return v == 0 ? 0.0L : v;
+    const Decimal18 d = Expand(v);
+    const long kept = static_cast<long>(d.exp10) + decimals + 1;
+    if (kept >= kSigDigits) return v;  // nothing to cut
+    if (kept <= 0) return 0.0L;
+    // Build "[-]d.ddd e<exp>" from the kept digits and read it back exactly.
+    char buf[64];
+    int n = 0;
+    if (d.negative) buf[n++] = '-';
+    buf[n++] = d.digits[0];
+    buf[n++] = '.';
+    for (long i = 1; i < kept; ++i) buf[n++] = d.digits[i];
+    n += std::snprintf(buf + n, sizeof buf - n, "e%d", d.exp10);
+    Real r = strtold_l(buf, nullptr, CLocale());
+    return r == 0 ? 0.0L : r;
+}
+
+int32_t RoundToInt(Real v) {
+    Real r = std::nearbyintl(v);
+    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max())) {
+        throw std::out_of_range("RoundToInt: value out of range");
+    }
+    return static_cast<int32_t>(r);
+}
+
+int32_t TruncToInt(Real v) {
+    Real r = std::truncl(v);
+    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max())) {
+        throw std::out_of_range("TruncToInt: value out of range");
+    }
+    return static_cast<int32_t>(r);
+}
+
+bool TryStrToInt(std::string_view text, int32_t& out) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return false;
+    // Accumulate the magnitude; the limit is 2^31 for a negative value.
+    const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+        if (value > limit) return false;
+    }
+    out = static_cast<int32_t>(negative ? -value : value);
+    return true;
+}
+
+int32_t StrToInt(std::string_view text) {
+    int32_t v = 0;
+    if (!TryStrToInt(text, v)) {
+        throw ConvertError(std::string(text), "''" + std::string(text) + "'' は整数ではありません");
+    }
+    return v;
+}
+
+bool TryStrToFloat(std::string_view text, Real& out) {
+    std::string_view body;
+    if (!CheckFloatGrammar(text, body)) return false;
+    // The grammar is a subset of what strtold accepts, so the C library's
+    // correctly rounded conversion can do the rest, in the C locale.
+    char small[64];
+    std::string large;
+    const char* s;
+    if (body.size() < sizeof small) {
+        body.copy(small, body.size());
+        small[body.size()] = '\0';
+        s = small;
+    } else {
+        large.assign(body);
+        s = large.c_str();
+    }
+    char* end = nullptr;
+    Real v = strtold_l(s, &end, CLocale());
+    if (end != s + body.size() || std::isinf(v)) return false;  // overflow fails
+    out = v;
+    return true;
+}
+
+Real StrToFloat(std::string_view text) {
+    Real v = 0;
+    if (!TryStrToFloat(text, v)) {
+        throw ConvertError(std::string(text),
+                           "''" + std::string(text) + "'' は正しい浮動小数点値ではありません");
+    }
+    return v;
+}
+
+std::string IntToStr(int64_t v) {
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+}  // namespace rk

@@ -1,0 +1,71 @@
+#include "core/text/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace rk {
+namespace {
+
+TEST(Cp932, RoundTripIsByteExact) {
+    const std::string text = "ロクサム～①ｱｲｳ";
+    std::string sjis;
+    ASSERT_TRUE(Utf8ToCp932(text, sjis));
+    // ロ 838D, ク 834E, サ 8354, ム 8380, ～ 8160, ① 8740, ｱｲｳ B1 B2 B3.
+    EXPECT_EQ(sjis, "\x83\x8D\x83\x4E\x83\x54\x83\x80\x81\x60\x87\x40\xB1\xB2\xB3");
+    EXPECT_EQ(Cp932ToUtf8(sjis), text);
+}
+
+TEST(Cp932, KindTextsOfTheWallTablesRoundTrip) {
+    for (const char* kind : {"外無", "外マド", "外戸", "外全", "間無", "間マド", "間戸", "間全", "健全", "分劣",
+                             "劣化", "基Ⅰ", "基Ⅱ", "基Ⅲ", "釘", "VP", "告"}) {
+        std::string sjis;
+        ASSERT_TRUE(Utf8ToCp932(kind, sjis)) << kind;
+        EXPECT_TRUE(FitsCp932(kind)) << kind;
+        EXPECT_EQ(Cp932ToUtf8(sjis), kind) << kind;
+    }
+    // The Roman numerals are NEC special characters 8754..8756.
+    std::string sjis;
+    ASSERT_TRUE(Utf8ToCp932("ⅠⅡⅢ", sjis));
+    EXPECT_EQ(sjis, "\x87\x54\x87\x55\x87\x56");
+}
+
+// ASCII passes unchanged, also backslash and tilde next to Japanese text.
+TEST(Cp932, AsciiIsUnchangedInBothDirections) {
+    std::string ascii;
+    for (int c = 1; c < 0x80; ++c) ascii.push_back(static_cast<char>(c));
+    std::string sjis;
+    ASSERT_TRUE(Utf8ToCp932(ascii + "あ", sjis));
+    EXPECT_EQ(sjis, ascii + "\x82\xA0");
+    EXPECT_EQ(Cp932ToUtf8(ascii + "\x82\xA0"), ascii + "あ");
+    EXPECT_EQ(Cp932ToUtf8(""), "");
+}
+
+TEST(Cp932, TextsWithoutCp932FormAreRefused) {
+    for (const char* text : {"𠮷野家", "壁😀", "\xFF", "a\xE3\x81", "\xC0\xAF"}) {
+        std::string out = "kept";
+        EXPECT_FALSE(Utf8ToCp932(text, out)) << text;
+        EXPECT_EQ(out, "kept") << text;
+        EXPECT_FALSE(FitsCp932(text)) << text;
+    }
+    EXPECT_TRUE(FitsCp932("abc"));
+    EXPECT_TRUE(FitsCp932(""));
+    EXPECT_TRUE(FitsCp932("１階Ｘ方向　壁"));
+}
+
+TEST(Cp932, InvalidBytesBecomeReplacementCharacters) {
+    struct Case {
+        std::string bytes;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"a\x81", "a\uFFFD"},                  // lead byte cut off at the end
+        {"\x81 x", "\uFFFD x"},                // lead byte without a trail byte
+        {"\xFF\x83\x8D", "\uFFFDロ"},          // no CP932 byte at all
+        {"\x82\xA0\xFD\x82\xA2", "あ\uFFFDい"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Cp932ToUtf8(c.bytes), c.utf8);
+}
+
+}  // namespace
+}  // namespace rk

@@ -1,0 +1,235 @@
+#include "core/text/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace rk {
+namespace {
+
+struct FormatCase {
+    const char* pattern;
+    Real value;
+    const char* expected;
+};
+
+// The 18-digit decimal expansion decides, rounding half away from zero.
+// 54/36*0.91 and 1.365L lie a few units of 1e-19 below 1.365, 0.595L below
+// 0.595, and so on: binary rounding would go down, the decimal rule goes up.
+TEST(FormatFloat, RoundsHalfAwayFromZeroOnTheDecimalExpansion) {
+    const FormatCase cases[] = {
+        {"0.00", 54.0L / 36 * 0.91L, "1.37"},
+        {"0.00", 36.0L / 36 * 0.985L, "0.99"},
+        {"0.00", 0.595L, "0.60"},
+        {"0.00", 0.425L, "0.43"},
+        {"0.00", 0.525L, "0.53"},
+        {"0.00", 0.675L, "0.68"},
+        {"0.00", 1.365L, "1.37"},
+        {"0.00", 0.005L, "0.01"},
+        {"0.00", 0.0049L, "0.00"},
+        {"0.00", 99.995L, "100.00"},
+        {"0.00", 3.0L, "3.00"},
+        {"0.00", 123456789.125L, "123456789.13"},
+        {"0", 2.5L, "3"},
+        {"0", 0.5L, "1"},
+        {"0", 0.4999L, "0"},
+        {"0", 1234567.5L, "1234568"},
+        {"0", 1e20L, "100000000000000000000"},
+        {"0.0", 0.05L, "0.1"},
+        {"0.0", 0.95L, "1.0"},
+        {"0.0", 9.96L, "10.0"},
+        {"0.0", 1.0L, "1.0"},
+        {"0.000", 1.0005L, "1.001"},
+        {"0.000", 0.0004L, "0.000"},
+        {"0.000", 2.0L, "2.000"},
+        {"0.000", 0.1L / 3, "0.033"},
+        // Negative values: away from zero, and a zero result has no sign.
+        {"0.00", -0.125L, "-0.13"},
+        {"0.00", -1.365L, "-1.37"},
+        {"0", -2.5L, "-3"},
+        {"0.00", -0.001L, "0.00"},
+        {"0.00", -0.0L, "0.00"},
+        {"0.0", -0.04L, "0.0"},
+        {"0", -0.4L, "0"},
+        {"0.00", 0.0L, "0.00"},
+        {"0.00", 1e-30L, "0.00"},
+        {"0.00", std::numeric_limits<Real>::denorm_min(), "0.00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatFloat(c.pattern, c.value), c.expected)
+            << "pattern " << c.pattern << " value " << static_cast<double>(c.value);
+    }
+}
+
+TEST(FormatFloat, NonFiniteValuesAndBadPatterns) {
+    EXPECT_EQ(FormatFloat("0.00", std::numeric_limits<Real>::quiet_NaN()), "NAN");
+    EXPECT_EQ(FormatFloat("0", std::numeric_limits<Real>::infinity()), "INF");
+    EXPECT_EQ(FormatFloat("0", -std::numeric_limits<Real>::infinity()), "-INF");
+    for (const char* bad : {"", "#.##", "0.", "0,00", "00", "0.0#"}) {
+        EXPECT_THROW(FormatFloat(bad, 1.0L), std::invalid_argument) << bad;
+    }
+}
+
+TEST(TruncateDecimals, CutsTheDecimalExpansionTowardsZero) {
+    struct Case {
+        Real value;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.290L, 2, "0.29"},
+        {0.570L, 2, "0.57"},
+        {1.150L, 2, "1.15"},
+        {0.999L, 2, "0.99"},
+        {0.999L, 0, "0"},
+        {-1.159L, 2, "-1.15"},
+        {-0.001L, 2, "0"},
+        // 1.36499999999999999985...: its 18 digits read 1.36500000000000000.
+        {54.0L / 36 * 0.91L, 3, "1.365"},
+        {54.0L / 36 * 0.91L, 2, "1.36"},
+        {12345.678L, 1, "12345.6"},
+        {0.0L, 2, "0"},
+    };
+    for (const auto& c : cases) {
+        Real got = TruncateDecimals(c.value, c.decimals);
+        EXPECT_EQ(got, StrToFloat(c.expected)) << c.expected;
+        EXPECT_FALSE(std::signbit(got) && got == 0) << c.expected;
+    }
+    // The texts read from a file stay what they are.
+    for (const char* t : {"0.290", "0.570", "1.150"}) {
+        EXPECT_EQ(TruncateDecimals(StrToFloat(t), 2), StrToFloat(std::string(t, 4))) << t;
+    }
+}
+
+TEST(RoundToInt, TiesToEvenAndTruncationTowardsZero) {
+    struct Case {
+        Real value;
+        int32_t rounded;
+        int32_t truncated;
+    };
+    const Case cases[] = {
+        {2.5L, 2, 2},   {3.5L, 4, 3},     {-2.5L, -2, -2}, {-3.5L, -4, -3},
+        {0.4999L, 0, 0}, {-1.6L, -2, -1}, {2.9L, 3, 2},    {-2.9L, -3, -2},
+        {2147483647.0L, 2147483647, 2147483647},
+        {-2147483648.0L, -2147483647 - 1, -2147483647 - 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundToInt(c.value), c.rounded) << static_cast<double>(c.value);
+        EXPECT_EQ(TruncToInt(c.value), c.truncated) << static_cast<double>(c.value);
+    }
+    EXPECT_THROW(RoundToInt(2147483648.0L), std::out_of_range);
+    EXPECT_THROW(TruncToInt(-2147483649.0L), std::out_of_range);
+    EXPECT_THROW(RoundToInt(std::numeric_limits<Real>::quiet_NaN()), std::out_of_range);
+}
+
+TEST(StrToInt, AcceptsStrictDecimalIntegers) {
+    struct Case {
+        const char* text;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"0", 0},         {"12", 12},   {" 12", 12},   {"\t-7", -7},
+        {"+5", 5},        {"007", 7},   {"-0", 0},
+        {"2147483647", 2147483647},     {"-2147483648", -2147483647 - 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+        int32_t v = 99;
+        EXPECT_TRUE(TryStrToInt(c.text, v)) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+}
+
+TEST(StrToInt, RejectsEverythingElseWithTheProgramsMessage) {
+    for (const char* text : {"abc", "", "1.5", " ", "+", "-", "12 ", "1 2", "2147483648", "-2147483649",
+                             "99999999999999999999", "1e3", "0x1F", "--1", "１２"}) {
+        int32_t v = 42;
+        EXPECT_FALSE(TryStrToInt(text, v)) << text;
+        EXPECT_EQ(v, 42) << text;
+        try {
+            StrToInt(text);
+            ADD_FAILURE() << "no error for '" << text << "'";
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(e.text(), text);
+            EXPECT_EQ(std::string(e.what()), "''" + std::string(text) + "'' は整数ではありません");
+        }
+    }
+    // The message as the user sees it.
+    try {
+        StrToInt("abc");
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "''abc'' は整数ではありません");
+    }
+}
+
+TEST(StrToFloat, ReadsTheCorrectlyRoundedValue) {
+    struct Case {
+        const char* text;
+        Real value;
+    };
+    const Case cases[] = {
+        {"0.10", 0.1L},    {"0.1", 0.1L},    {"1.15", 1.15L},  {" 1.5", 1.5L},
+        {"\t-2", -2.0L},   {"+3.", 3.0L},    {".5", 0.5L},     {"5.", 5.0L},
+        {"1e3", 1000.0L},  {"1.5E-2", 0.015L}, {"-2.5e+1", -25.0L}, {"000.00", 0.0L},
+        {"0.595", 0.595L}, {"1.365", 1.365L}, {"123456789.125", 123456789.125L},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StrToFloat(c.text), c.value) << c.text;
+        Real v = 0;
+        EXPECT_TRUE(TryStrToFloat(c.text, v)) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+    // Boundary comparisons against long double constants must hold.
+    EXPECT_FALSE(StrToFloat("0.10") < 0.1L);
+    EXPECT_FALSE(StrToFloat("0.3") > 0.3L);
+}
+
+TEST(StrToFloat, RejectsEverythingElseWithTheProgramsMessage) {
+    for (const char* text : {"", " ", "abc", "1.5 ", "1,5", ".", "-.", "e5", "1e", "1e+", "--1", "+-1",
+                             "0x10", "inf", "nan", "1.2.3", "1e99999", "１.５"}) {
+        Real v = 7;
+        EXPECT_FALSE(TryStrToFloat(text, v)) << text;
+        EXPECT_EQ(v, 7) << text;
+        try {
+            StrToFloat(text);
+            ADD_FAILURE() << "no error for '" << text << "'";
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(e.text(), text);
+            EXPECT_EQ(std::string(e.what()),
+                      "''" + std::string(text) + "'' は正しい浮動小数点値ではありません");
+        }
+    }
+}
+
+// Under a locale whose decimal point is a comma nothing may change.
+TEST(NumText, IgnoresTheGlobalNumericLocale) {
+    const char* found = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name)) {
+            found = name;
+            break;
+        }
+    }
+    if (!found) GTEST_SKIP() << "no locale with a decimal comma installed";
+    struct Restore {
+        ~Restore() { std::setlocale(LC_NUMERIC, "C"); }
+    } restore;
+    EXPECT_EQ(FormatFloat("0.00", 0.595L), "0.60");
+    EXPECT_EQ(StrToFloat("1.25"), 1.25L);
+    Real v = 0;
+    EXPECT_FALSE(TryStrToFloat("1,25", v));
+    EXPECT_EQ(TruncateDecimals(0.290L, 2), StrToFloat("0.29"));
+}
+
+TEST(IntToStr, WritesPlainDecimalText) {
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(-5), "-5");
+    EXPECT_EQ(IntToStr(1234567890123), "1234567890123");
+    EXPECT_EQ(IntToStr(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
+}
+
+}  // namespace
+}  // namespace rk
