@@ -13,7 +13,9 @@ public:
 };
 
 // UTF-8 -> CP932. Returns false (and leaves out unchanged) when a character
-// has no CP932 form or the input is not valid UTF-8.
+// has no CP932 form or the input is not valid UTF-8. The few one-way
+// mappings of iconv's table are taken as they are: U+301C 〜 is written as
+// 0x8160 (read back as U+FF5E ～), U+2212 − as 0x817C, U+00A5 ¥ as 0x5C.
 bool Utf8ToCp932(std::string_view utf8, std::string& out);
 // CP932 -> UTF-8. Bytes that are not valid CP932 are replaced by U+FFFD so
 // that reading never fails on a damaged file.

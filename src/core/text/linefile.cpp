@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -71,19 +72,25 @@ LineReader LineReader::FromFile(const std::string& path) {
 
 LineReader LineReader::FromBytes(std::string_view cp932) {
     std::vector<std::string> lines;
-    std::string raw;
+    lines.reserve(static_cast<size_t>(std::count(cp932.begin(), cp932.end(), '\n')) + 1);
+    std::string stripped;
     size_t start = 0;
     while (start < cp932.size()) {
         size_t lf = cp932.find('\n', start);
         const bool last = lf == std::string_view::npos;
         std::string_view line = cp932.substr(start, last ? std::string_view::npos : lf - start);
-        raw.clear();
-        for (char c : line) {
-            if (c != '\r') raw.push_back(c);
+        // Drop every CR; usually there is just the one before the LF.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.find('\r') != std::string_view::npos) {
+            stripped.clear();
+            for (char c : line) {
+                if (c != '\r') stripped.push_back(c);
+            }
+            line = stripped;
         }
         // Text after the last line end is a line only when something is left.
-        if (last && raw.empty()) break;
-        lines.push_back(Cp932ToUtf8(raw));
+        if (last && line.empty()) break;
+        lines.push_back(Cp932ToUtf8(line));
         if (last) break;
         start = lf + 1;
     }
