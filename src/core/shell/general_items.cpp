@@ -36,7 +36,7 @@ std::array<ItemSlot, 251> BuildItemTable() {
     run(158, 177, ItemControl::Edit, 35);       // U-3 .. U-12
     run(178, 213, ItemControl::CheckBox, 73);
     run(214, 220, ItemControl::UnitLoad, kFirstUnitLoadCombo);
-    run(221, 250, ItemControl::Fixed, 0);
+    for (int k = 221; k <= 250; ++k) t[At(k)] = {k, ItemControl::Fixed, 0};  // reserved, always "0"
     return t;
 }
 
