@@ -368,9 +368,8 @@ TEST_F(ProjectFixture, LoadAssignmentsInItemOrder) {
 }
 
 TEST_F(ProjectFixture, LoadTextForms) {
-    auto items = p.GeneralItems;
     ItemsFromForm(f, p);
-    items = p.GeneralItems;
+    auto items = p.GeneralItems;
     items[1] = "0";
     items[13] = "0";         // area "0" -> "000.00"
     items[24] = "0";         // removed area too
