@@ -304,6 +304,8 @@ TEST(ProjectFile, ReaderEdgeCases) {
         {"a count beyond capacity", [](auto& l) { l[251 - 1] = "201"; }, 251, {"251行目", "１階柱", "201", "200"},
          nullptr},
         {"a negative count", [](auto& l) { l[313 - 1] = "-1"; }, 313, {"313行目", "妻壁", "-1", "50"}, nullptr},
+        {"a long text is cut short in the message", [](auto& l) { l[3914 - 1] = std::string(300, '9') + "x"; },
+         3914, {"3914行目: ''99999", "9…'' は整数ではありません"}, nullptr},
         {"a count beyond 32 bits", [](auto& l) { l[292 - 1] = "4294967297"; }, 292,
          {"292行目: ''4294967297'' は整数ではありません"}, nullptr},
     };
