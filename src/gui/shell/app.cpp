@@ -1,13 +1,45 @@
 #include "gui/shell/app.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+#include "gui/calc/form_nyuu_che.h"
+#include "gui/plan/form_fusezu.h"
+#include "gui/platform/application.h"
+#include "gui/print/form_prn.h"
+#include "gui/results/form_fes.h"
+#include "gui/results/form_hyouji.h"
+#include "gui/results/form_nchi.h"
+#include "gui/shell/form_ippan.h"
+#include "gui/shell/form_shitsu.h"
+#include "gui/shell/form_sousa.h"
+#include "gui/shell/form_ver.h"
+#include "gui/shell/main_form.h"
 
 namespace rk::gui {
-int RunProgram(QApplication& app) {
-    QMainWindow w;
-    w.setWindowTitle(" ロクサムv5 -  .rk5");
-    w.showMaximized();
-    return app.exec();
+
+TMain_Form* StartProgram() {
+    auto* main = new TMain_Form();
+    CreateForm<TForm_Prn>();
+    CreateForm<TForm_Ver>();
+    CreateForm<TForm_Shitsu>();
+    CreateForm<TForm_Sousa>();
+    CreateForm<TForm_nyuu_che>();
+    CreateForm<TForm_Hyouji>();
+    CreateForm<TForm_Fes>();
+    CreateForm<TForm_Fusezu>();
+    CreateForm<TForm_Nchi>();
+    CreateForm<TForm_Ippan>();
+    return main;
 }
+
+void EndProgram() { delete Main_Form(); }
+
+int RunProgram(QApplication& app) {
+    InitApplication(app, "ロクサム");
+    StartProgram();
+    int rc = app.exec();
+    EndProgram();
+    return rc;
+}
+
 }  // namespace rk::gui

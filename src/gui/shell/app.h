@@ -1,6 +1,20 @@
 #pragma once
+// Start-up of the program: the application, the windows, the message loop.
 class QApplication;
+
 namespace rk::gui {
-// Creates the windows, shows the main window and runs the message loop.
+
+class TMain_Form;
+
+// Initialises the application, creates the windows, runs the message loop
+// until the main window has closed and then destroys the windows.
 int RunProgram(QApplication& app);
-}
+
+// Creates the eleven windows in their order (the main window first, the
+// general-items window last, so it is the front child) and returns the main
+// window. The application must be initialised.
+TMain_Form* StartProgram();
+// Destroys the windows.
+void EndProgram();
+
+}  // namespace rk::gui

@@ -1,0 +1,16 @@
+#pragma once
+// plan1
+#include "gui/platform/form.h"
+
+namespace rk::gui {
+
+class TForm_Fusezu : public Form {
+public:
+    TForm_Fusezu();
+    ~TForm_Fusezu() override;
+};
+
+// The one instance, created at start-up; null before and after the run.
+TForm_Fusezu* Form_Fusezu();
+
+}  // namespace rk::gui

@@ -1,0 +1,141 @@
+#include "gui/platform/dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStringList>
+
+#include "gui/platform/application.h"
+
+namespace rk::gui {
+
+namespace {
+
+DialogResponder& Responder() {
+    static DialogResponder r;
+    return r;
+}
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+// "ロクサム(*.rk5)|*.rk5" -> "ロクサム(*.rk5) (*.rk5)"
+QString QtFilter(const std::string& filter) {
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        out << parts[i] + " (" + patterns + ")";
+    }
+    return out.join(";;");
+}
+
+QMessageBox::StandardButton Exec(QMessageBox& box) {
+    ModalScope scope;
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+void Dialogs::setResponder(DialogResponder responder) { Responder() = std::move(responder); }
+bool Dialogs::hasResponder() { return static_cast<bool>(Responder()); }
+
+void Dialogs::showMessage(const std::string& text) {
+    if (hasResponder()) {
+        Responder()({DialogKind::Information, ApplicationTitle(), text, {}, {}});
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(ApplicationTitle()),
+                    QString::fromStdString(text), QMessageBox::Ok, DialogParent());
+    box.button(QMessageBox::Ok)->setText("OK");
+    Exec(box);
+}
+
+Answer Dialogs::askYesNoCancel(const std::string& text, const std::string& caption) {
+    if (hasResponder()) return Responder()({DialogKind::Question, caption, text, {}, {}}).answer;
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, DialogParent());
+    box.button(QMessageBox::Yes)->setText("はい(&Y)");
+    box.button(QMessageBox::No)->setText("いいえ(&N)");
+    box.button(QMessageBox::Cancel)->setText("キャンセル");
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (Exec(box)) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+    }
+}
+
+void Dialogs::error(const std::string& text) {
+    if (hasResponder()) {
+        Responder()({DialogKind::Error, ApplicationTitle(), text, {}, {}});
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(ApplicationTitle()),
+                    QString::fromStdString(text), QMessageBox::Ok, DialogParent());
+    box.button(QMessageBox::Ok)->setText("OK");
+    Exec(box);
+}
+
+bool Dialogs::fileDialog(bool save, const std::string& filter, std::string& fileName) {
+    std::string chosen;
+    if (hasResponder()) {
+        DialogReply reply = Responder()(
+            {save ? DialogKind::SaveFile : DialogKind::OpenFile, {}, {}, filter, fileName});
+        if (reply.answer != Answer::Ok) return false;
+        chosen = reply.fileName;
+    } else {
+        QFileDialog dlg(DialogParent());
+        dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        dlg.setDefaultSuffix(QString());
+        dlg.setNameFilter(QtFilter(filter));
+        dlg.setDirectory(QDir::current());
+        if (!fileName.empty()) dlg.selectFile(QString::fromStdString(fileName));
+        {
+            ModalScope scope;
+            if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+        }
+        chosen = dlg.selectedFiles().first().toStdString();
+    }
+    QFileInfo info(QString::fromStdString(chosen));
+    QDir::setCurrent(info.absolutePath());
+    fileName = info.absoluteFilePath().toStdString();
+    return true;
+}
+
+bool Dialogs::openFile(const std::string& filter, std::string& fileName) {
+    return fileDialog(false, filter, fileName);
+}
+
+bool Dialogs::saveFile(const std::string& filter, std::string& fileName) {
+    return fileDialog(true, filter, fileName);
+}
+
+bool Dialogs::printerSetup() {
+    if (hasResponder()) return Responder()({DialogKind::PrinterSetup, {}, {}, {}, {}}).answer == Answer::Ok;
+    QPrintDialog dlg(&ThePrinter(), DialogParent());
+    ModalScope scope;
+    return dlg.exec() == QDialog::Accepted;
+}
+
+Answer Dialogs::respondToModalWindow(const std::string& caption) {
+    if (!hasResponder()) return Answer::Cancel;
+    return Responder()({DialogKind::ModalWindow, caption, {}, {}, {}}).answer;
+}
+
+QPrinter& ThePrinter() {
+    // Lives until the process ends, past the application object.
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
+
+}  // namespace rk::gui

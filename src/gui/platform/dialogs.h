@@ -1,0 +1,73 @@
+#pragma once
+// The one service for message boxes and common dialogs.
+//
+// Every message box, file dialog, printer dialog and modal window goes
+// through here. A test installs a responder: it is then asked in place of
+// the person at the screen, and nothing waits for input.
+#include <functional>
+#include <string>
+
+class QPrinter;
+
+namespace rk::gui {
+
+enum class DialogKind {
+    Information,   // message with an OK button
+    Question,      // Yes / No / Cancel, question icon
+    Error,         // error box of the exception boundary
+    OpenFile,
+    SaveFile,
+    PrinterSetup,
+    ModalWindow,   // a window shown modally (its caption is the request's caption)
+};
+
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct DialogRequest {
+    DialogKind kind = DialogKind::Information;
+    std::string caption;
+    std::string text;
+    std::string filter;    // file dialogs: "Description(*.ext)|*.ext|..."
+    std::string fileName;  // file dialogs: the proposed name
+};
+
+struct DialogReply {
+    Answer answer = Answer::Ok;
+    std::string fileName;  // file dialogs: the chosen file (OK only)
+};
+
+using DialogResponder = std::function<DialogReply(const DialogRequest&)>;
+
+class Dialogs {
+public:
+    // A message with an OK button, captioned with the application title.
+    static void showMessage(const std::string& text);
+    // Yes, No or Cancel, with a question icon.
+    static Answer askYesNoCancel(const std::string& text, const std::string& caption);
+    // The error box: the message with the application title as caption.
+    static void error(const std::string& text);
+
+    // The open and save dialogs. filter is "Description|pattern" pairs joined
+    // by '|'; fileName holds the proposal and, on OK, the chosen file's full
+    // path. No default extension is added and no question is asked before a
+    // file is replaced. The chosen file's folder becomes the working folder.
+    static bool openFile(const std::string& filter, std::string& fileName);
+    static bool saveFile(const std::string& filter, std::string& fileName);
+
+    // The printer set-up dialog on the program's printer.
+    static bool printerSetup();
+
+    // The answer to a window shown modally, when a responder is installed.
+    static Answer respondToModalWindow(const std::string& caption);
+
+    static void setResponder(DialogResponder responder);
+    static bool hasResponder();
+
+private:
+    static bool fileDialog(bool save, const std::string& filter, std::string& fileName);
+};
+
+// The printer every print job and the printer set-up use.
+QPrinter& ThePrinter();
+
+}  // namespace rk::gui

@@ -1,0 +1,413 @@
+#include "gui/platform/form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWheelEvent>
+
+#include "gui/platform/application.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/fonts.h"
+
+namespace rk::gui {
+
+namespace {
+MdiFrame* g_frame = nullptr;
+}
+
+Form* FormOf(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* f = dynamic_cast<Form*>(w)) return f;
+    return nullptr;
+}
+
+// ---- Form
+
+Form::Form(FormKind kind, const std::string& caption, int clientWidth, int clientHeight) : kind_(kind) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(clientWidth, clientHeight);
+    if (kind_ == FormKind::MdiChild) {
+        MdiFrame* frame = MdiFrame::instance();
+        if (!frame) throw std::logic_error("an MDI child window needs the frame");
+        sub_ = frame->attach(this);
+    } else {
+        Qt::WindowFlags flags = Qt::Window;
+        switch (kind_) {
+            case FormKind::StayOnTop: flags = Qt::Window | Qt::WindowStaysOnTopHint; break;
+            case FormKind::Dialog:
+                flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+                break;
+            case FormKind::ToolWindow: flags = Qt::Tool; break;
+            default: break;
+        }
+        setParent(MdiFrame::instance(), flags);
+        QWidget::hide();
+    }
+    setCaption(caption);
+}
+
+Form::~Form() {
+    if (g_frame) g_frame->forget(this);
+}
+
+QWidget* Form::frame() const { return sub_ ? static_cast<QWidget*>(sub_) : const_cast<Form*>(this); }
+
+void Form::finishCreation() {
+    if (!visibleAtCreation_) return;
+    if (maximisedAtCreation_) maximisePending_ = true;
+    show();
+}
+
+void Form::showFrame() {
+    if (sub_) {
+        if (maximisePending_) sub_->showMaximized();
+        else sub_->show();
+        maximisePending_ = false;
+        sub_->raise();
+        if (g_frame) g_frame->area_->setActiveSubWindow(sub_);
+        // The frame may not be active itself (tests, start-up): the child
+        // counts as active all the same.
+        if (g_frame && g_frame->wanted_ != this) {
+            g_frame->wanted_ = this;
+            g_frame->dispatchActivation();
+        }
+    } else {
+        if (maximisePending_) QWidget::showMaximized();
+        else QWidget::show();
+        maximisePending_ = false;
+        raise();
+        activateWindow();
+    }
+}
+
+void Form::hideFrame() {
+    if (sub_) {
+        sub_->hide();
+        if (g_frame) g_frame->childHidden(this);
+    } else {
+        QWidget::hide();
+    }
+}
+
+void Form::show() {
+    bool wasHidden = !visible_;
+    visible_ = true;
+    try {
+        if (wasHidden) Fire(OnShow);
+    } catch (...) {
+        showFrame();
+        throw;
+    }
+    showFrame();
+}
+
+void Form::hide() {
+    bool wasVisible = visible_;
+    visible_ = false;
+    if (modalLoop_) modalLoop_->quit();
+    try {
+        if (wasVisible) Fire(OnHide);
+    } catch (...) {
+        hideFrame();
+        throw;
+    }
+    hideFrame();
+}
+
+int Form::showModal() {
+    modalResult_ = mrNone;
+    if (Dialogs::hasResponder()) {
+        show();
+        Answer a = Dialogs::respondToModalWindow(caption());
+        modalResult_ = (a == Answer::Ok || a == Answer::Yes) ? mrOk : mrCancel;
+        hide();
+        return modalResult_;
+    }
+    bool hidden = !visible_;
+    if (hidden && !sub_) setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    {
+        ModalScope scope;
+        if (visible_) loop.exec();
+    }
+    modalLoop_ = nullptr;
+    if (visible_) hide();
+    if (hidden && !sub_) setWindowModality(Qt::NonModal);
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    return modalResult_;
+}
+
+void Form::setModalResult(int r) {
+    modalResult_ = r;
+    if (r != mrNone && modalLoop_) hide();
+}
+
+std::string Form::caption() const { return frame()->windowTitle().toStdString(); }
+
+void Form::setCaption(const std::string& s) {
+    QString q = QString::fromStdString(s);
+    setWindowTitle(q);
+    if (sub_) sub_->setWindowTitle(q);
+}
+
+void Form::maximize() {
+    if (!visible_) {
+        maximisePending_ = true;
+        return;
+    }
+    if (sub_) {
+        sub_->showMaximized();
+        bringToFront();
+    } else {
+        QWidget::showMaximized();
+    }
+}
+
+void Form::restore() {
+    maximisePending_ = false;
+    if (!visible_) return;
+    if (sub_) sub_->showNormal();
+    else QWidget::showNormal();
+}
+
+bool Form::maximized() const {
+    if (!visible_) return maximisePending_;
+    return frame()->isMaximized();
+}
+
+void Form::bringToFront() {
+    if (visible_) showFrame();
+}
+
+void Form::centreOnDesktop() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect desk = screen->availableGeometry();
+    QSize size = frame()->frameGeometry().size();
+    frame()->move(desk.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void Form::setBounds(int left, int top, int width, int height) { frame()->setGeometry(left, top, width, height); }
+int Form::left() const { return frame()->x(); }
+int Form::top() const { return frame()->y(); }
+void Form::setLeft(int v) { frame()->move(v, frame()->y()); }
+void Form::setTop(int v) { frame()->move(frame()->x(), v); }
+
+void Form::setClientSize(int width, int height) {
+    if (!sub_) {
+        resize(width, height);
+        return;
+    }
+    QMargins m = sub_->contentsMargins();
+    sub_->resize(width + m.left() + m.right(), height + m.top() + m.bottom());
+}
+
+void Form::setColor(Color c) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void Form::controlFocused(QWidget* w) {
+    auto* now = dynamic_cast<ControlBase*>(w);
+    if (!now || w == activeControl_) return;
+    QPointer<QWidget> before = activeControl_;
+    activeControl_ = w;
+    if (auto* b = dynamic_cast<ControlBase*>(before.data())) Fire(b->OnExit);
+    Fire(now->OnEnter);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // The close box hides the window; it is never destroyed before the end.
+    e->ignore();
+    if (modalLoop_ && modalResult_ == mrNone) modalResult_ = mrCancel;
+    Guard([this] { hide(); });
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    bool esc = e->key() == Qt::Key_Escape;
+    if (enter || esc) {
+        for (Button* b : findChildren<Button*>()) {
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            if ((enter && b->isDefaultButton()) || (esc && b->isCancelButton())) {
+                b->click();
+                e->accept();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Form::wheelEvent(QWheelEvent* e) {
+    if (!OnMouseWheel) {
+        QWidget::wheelEvent(e);
+        return;
+    }
+    bool handled = false;
+    QPoint p = mapFromGlobal(e->globalPosition().toPoint());
+    Fire(OnMouseWheel, ShiftFromQt(e->modifiers(), e->buttons()), e->angleDelta().y(), p.x(), p.y(), handled);
+    e->accept();
+}
+
+// ---- MenuItem
+
+std::string MenuItem::caption() const {
+    if (menu_) return menu_->title().toStdString();
+    return action_ ? action_->text().toStdString() : std::string();
+}
+
+void MenuItem::setCaption(const std::string& s) {
+    if (menu_) menu_->setTitle(QString::fromStdString(s));
+    else if (action_) action_->setText(QString::fromStdString(s));
+}
+
+// ---- MdiFrame
+
+MdiFrame::MdiFrame() : area_(new QMdiArea(this)) {
+    g_frame = this;
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setCentralWidget(area_);
+    area_->setBackground(ToQColor(clBtnShadow));
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { subWindowActivated(sub); });
+}
+
+MdiFrame::~MdiFrame() {
+    shuttingDown_ = true;
+    disconnect(area_, nullptr, this, nullptr);
+    if (g_frame == this) g_frame = nullptr;
+    // The windows go with the frame; their handlers must not run any more.
+    const QObjectList kids = children();
+    for (QObject* o : kids)
+        if (auto* f = dynamic_cast<Form*>(o)) delete f;
+    const QList<QMdiSubWindow*> subs = area_->subWindowList();
+    for (QMdiSubWindow* s : subs) delete s;
+}
+
+MdiFrame* MdiFrame::instance() { return g_frame; }
+
+std::string MdiFrame::caption() const { return windowTitle().toStdString(); }
+void MdiFrame::setCaption(const std::string& s) { setWindowTitle(QString::fromStdString(s)); }
+void MdiFrame::setClientColor(Color c) { area_->setBackground(ToQColor(c)); }
+
+MenuItem* MdiFrame::addSubmenu(MenuItem* parent, const std::string& caption) {
+    auto item = std::make_unique<MenuItem>();
+    MenuItem* raw = item.get();
+    QString title = QString::fromStdString(caption);
+    raw->menu_ = parent && parent->menu_ ? parent->menu_->addMenu(title) : menuBar()->addMenu(title);
+    raw->action_ = raw->menu_->menuAction();
+    connect(raw->menu_, &QMenu::aboutToShow, this, [raw] { Fire(raw->OnClick); });
+    items_.push_back(std::move(item));
+    return raw;
+}
+
+MenuItem* MdiFrame::addItem(MenuItem* parent, const std::string& caption) {
+    auto item = std::make_unique<MenuItem>();
+    MenuItem* raw = item.get();
+    if (caption == "-") {
+        raw->action_ = parent && parent->menu_ ? parent->menu_->addSeparator() : menuBar()->addSeparator();
+    } else {
+        QString text = QString::fromStdString(caption);
+        raw->action_ = parent && parent->menu_ ? parent->menu_->addAction(text) : menuBar()->addAction(text);
+        connect(raw->action_, &QAction::triggered, this, [raw] { Fire(raw->OnClick); });
+    }
+    items_.push_back(std::move(item));
+    return raw;
+}
+
+QMdiSubWindow* MdiFrame::attach(Form* f) {
+    QMdiSubWindow* sub = area_->addSubWindow(f);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->installEventFilter(this);
+    QMargins m = sub->contentsMargins();
+    sub->resize(f->width() + m.left() + m.right(), f->height() + m.top() + m.bottom());
+    sub->hide();
+    return sub;
+}
+
+void MdiFrame::forget(Form* f) {
+    if (active_ == f) active_ = nullptr;
+    if (wanted_ == f) wanted_ = nullptr;
+}
+
+Form* MdiFrame::formOf(QMdiSubWindow* sub) const {
+    return sub ? dynamic_cast<Form*>(sub->widget()) : nullptr;
+}
+
+bool MdiFrame::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Close && !shuttingDown_) {
+        if (Form* f = formOf(qobject_cast<QMdiSubWindow*>(watched))) {
+            // The close box of a child hides it.
+            e->ignore();
+            Guard([f] { f->hide(); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MdiFrame::subWindowActivated(QMdiSubWindow* sub) {
+    // Null: another top-level window (a message box, a dialog) took the
+    // focus. The active child stays what it was.
+    Form* f = formOf(sub);
+    if (!f || !f->visible() || shuttingDown_) return;
+    wanted_ = f;
+    dispatchActivation();
+}
+
+void MdiFrame::childHidden(Form* f) {
+    if (shuttingDown_ || (wanted_ != f && active_ != f)) return;
+    Form* next = nullptr;
+    QList<QMdiSubWindow*> order = area_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = order.rbegin(); it != order.rend() && !next; ++it) {
+        Form* g = formOf(*it);
+        if (g && g != f && g->visible()) next = g;
+    }
+    wanted_ = next;
+    if (next) area_->setActiveSubWindow(next->sub_);
+    dispatchActivation();
+}
+
+void MdiFrame::dispatchActivation() {
+    if (dispatching_ || shuttingDown_) return;
+    dispatching_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{dispatching_};
+    // A handler that changes the active child again is answered by the next
+    // round of the loop; a ping-pong between handlers stops after a few.
+    for (int round = 0; round < 8 && wanted_ != active_; ++round) {
+        Form* before = active_;
+        Form* now = wanted_;
+        active_ = now;
+        if (before) Fire(before->OnDeactivate);
+        if (now && active_ == now) Fire(now->OnActivate);
+    }
+}
+
+void MdiFrame::closeEvent(QCloseEvent* e) {
+    bool canClose = true;
+    if (OnCloseQuery && !Guard([&] { OnCloseQuery(canClose); })) canClose = false;
+    if (!canClose) {
+        e->ignore();
+        return;
+    }
+    closed_ = true;
+    e->accept();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace rk::gui

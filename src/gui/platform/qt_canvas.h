@@ -1,0 +1,67 @@
+#pragma once
+// The Canvas on a QPainter: the screen's backing images and the printer.
+#include <QFont>
+#include <QRect>
+#include <functional>
+
+#include "core/draw/canvas.h"
+
+class QImage;
+class QPainter;
+class QPaintDevice;
+
+namespace rk::gui {
+
+// Draws through a QPainter that its owner keeps active. Geometry is drawn
+// without anti-aliasing, so XOR figures drawn twice restore every pixel.
+// Font sizes turn into pixels at dpi (96 on the screen, the printer's
+// resolution on paper). With an image given, pixel() reads it.
+class QtCanvas : public Canvas {
+public:
+    QtCanvas(QPainter* painter, int dpi, QImage* image = nullptr)
+        : painter_(painter), image_(image), dpi_(dpi) {}
+    void setPainter(QPainter* painter, QImage* image) {
+        painter_ = painter;
+        image_ = image;
+    }
+    QPainter* painter() const { return painter_; }
+    int dpi() const { return dpi_; }
+
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void polygon(const std::vector<Point>& points) override;
+    void fillRect(int x1, int y1, int x2, int y2) override;
+    void setPixel(int x, int y, Color c) override;
+    Color pixel(int x, int y) const override;
+    void textOut(int x, int y, const std::string& text) override;
+    int textWidth(const std::string& text) const override;
+    int textHeight(const std::string& text) const override;
+
+    // The QFont the canvas font resolves to on this surface.
+    QFont qfont() const;
+
+    // Runs after every primitive (a paint box asks for a screen update).
+    std::function<void()> afterDraw;
+
+protected:
+    void doLine(Point from, Point to) override;
+
+private:
+    bool ready() const;
+    void applyMode();
+    void drawn() {
+        if (afterDraw) afterDraw();
+    }
+    bool penVisible() const { return pen.style != PenStyle::Clear; }
+    bool brushVisible() const { return brush.style != BrushStyle::Clear; }
+    // The pixels the outline of the box x1..x2-1, y1..y2-1 covers, and the
+    // drawing of that outline in the pen colour.
+    QRect frameBounds(int x1, int y1, int x2, int y2) const;
+    void frame(const QRect& outer);
+
+    QPainter* painter_;
+    QImage* image_;
+    int dpi_;
+};
+
+}  // namespace rk::gui

@@ -1,0 +1,188 @@
+#include "gui/platform/string_grid.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "gui/platform/application.h"
+#include "gui/platform/fonts.h"
+#include "gui/platform/qt_canvas.h"
+
+namespace rk::gui {
+
+StringGrid::StringGrid(QWidget* parent) : Control(parent) {
+    own_.resize(5, 5);
+    own_.setFixed(1, 1);
+    setColor(clWindow);
+    viewport()->setAutoFillBackground(false);
+}
+
+void StringGrid::setGrid(TextGrid* g) {
+    grid_ = g ? g : &own_;
+    refresh();
+}
+
+void StringGrid::setSize(int colCount, int rowCount) {
+    grid_->resize(colCount, rowCount);
+    refresh();
+}
+
+void StringGrid::setFixed(int fixedCols, int fixedRows) {
+    grid_->setFixed(fixedCols, fixedRows);
+    refresh();
+}
+
+void StringGrid::setCell(int col, int row, const std::string& text) {
+    grid_->setCell(col, row, text);
+    viewport()->update();
+}
+
+void StringGrid::refresh() {
+    updateBars();
+    viewport()->update();
+}
+
+void StringGrid::setDefaultColWidth(int w) {
+    defaultColWidth_ = w;
+    refresh();
+}
+
+void StringGrid::setDefaultRowHeight(int h) {
+    defaultRowHeight_ = h;
+    refresh();
+}
+
+int StringGrid::colWidth(int col) const {
+    if (col >= 0 && col < static_cast<int>(colWidths_.size()) && colWidths_[static_cast<size_t>(col)] >= 0)
+        return colWidths_[static_cast<size_t>(col)];
+    return defaultColWidth_;
+}
+
+int StringGrid::rowHeight(int row) const {
+    if (row >= 0 && row < static_cast<int>(rowHeights_.size()) && rowHeights_[static_cast<size_t>(row)] >= 0)
+        return rowHeights_[static_cast<size_t>(row)];
+    return defaultRowHeight_;
+}
+
+void StringGrid::setColWidth(int col, int w) {
+    if (col < 0) return;
+    if (col >= static_cast<int>(colWidths_.size())) colWidths_.resize(static_cast<size_t>(col) + 1, -1);
+    colWidths_[static_cast<size_t>(col)] = std::max(0, w);
+    refresh();
+}
+
+void StringGrid::setRowHeight(int row, int h) {
+    if (row < 0) return;
+    if (row >= static_cast<int>(rowHeights_.size())) rowHeights_.resize(static_cast<size_t>(row) + 1, -1);
+    rowHeights_[static_cast<size_t>(row)] = std::max(0, h);
+    refresh();
+}
+
+void StringGrid::setScrollBars(bool horizontal, bool vertical) {
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int StringGrid::fixedWidth() const {
+    int w = 0;
+    for (int c = 0; c < std::min(grid_->fixedCols(), grid_->colCount()); ++c) w += colWidth(c) + 1;
+    return w;
+}
+
+int StringGrid::fixedHeight() const {
+    int h = 0;
+    for (int r = 0; r < std::min(grid_->fixedRows(), grid_->rowCount()); ++r) h += rowHeight(r) + 1;
+    return h;
+}
+
+void StringGrid::updateBars() {
+    int totalW = 0, totalH = 0;
+    for (int c = 0; c < grid_->colCount(); ++c) totalW += colWidth(c) + 1;
+    for (int r = 0; r < grid_->rowCount(); ++r) totalH += rowHeight(r) + 1;
+    QSize vis = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, totalW - vis.width()));
+    horizontalScrollBar()->setPageStep(std::max(1, vis.width() - fixedWidth()));
+    horizontalScrollBar()->setSingleStep(defaultColWidth_);
+    verticalScrollBar()->setRange(0, std::max(0, totalH - vis.height()));
+    verticalScrollBar()->setPageStep(std::max(1, vis.height() - fixedHeight()));
+    verticalScrollBar()->setSingleStep(defaultRowHeight_);
+}
+
+void StringGrid::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    updateBars();
+}
+
+void StringGrid::scrollContentsBy(int, int) { viewport()->update(); }
+
+void StringGrid::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), ToQColor(color()));
+    const TextGrid& g = *grid_;
+    int fc = std::min(g.fixedCols(), g.colCount());
+    int fr = std::min(g.fixedRows(), g.rowCount());
+    int fw = fixedWidth(), fh = fixedHeight();
+    int dx = horizontalScrollBar()->value(), dy = verticalScrollBar()->value();
+
+    std::vector<int> xs(static_cast<size_t>(g.colCount())), ys(static_cast<size_t>(g.rowCount()));
+    for (int c = 0, x = 0; c < g.colCount(); ++c) {
+        xs[static_cast<size_t>(c)] = c < fc ? x : x - dx;
+        x += colWidth(c) + 1;
+    }
+    for (int r = 0, y = 0; r < g.rowCount(); ++r) {
+        ys[static_cast<size_t>(r)] = r < fr ? y : y - dy;
+        y += rowHeight(r) + 1;
+    }
+
+    QtCanvas canvas(&p, kLayoutDpi);
+    QFontMetrics fm(font());
+    const QColor fixedFill = ToQColor(clBtnFace), line = ToQColor(clSilver), fixedLine = ToQColor(clGray);
+    QRect view = viewport()->rect();
+
+    // Scrolling cells first, clipped to their area, then the fixed bands over them.
+    auto paintCell = [&](int c, int r) {
+        int x = xs[static_cast<size_t>(c)], y = ys[static_cast<size_t>(r)];
+        int w = colWidth(c), h = rowHeight(r);
+        QRect cellRect(x, y, w, h);
+        if (!cellRect.adjusted(0, 0, 1, 1).intersects(view)) return;
+        bool fixed = c < fc || r < fr;
+        p.fillRect(cellRect, fixed ? fixedFill : ToQColor(color()));
+        p.setPen(fixed ? fixedLine : line);
+        p.drawLine(x + w, y, x + w, y + h);
+        p.drawLine(x, y + h, x + w, y + h);
+        const std::string& text = g.cell(c, r);
+        if (!text.empty()) {
+            p.save();
+            p.setClipRect(cellRect.adjusted(0, 0, -1, -1), Qt::IntersectClip);
+            p.setPen(palette().color(QPalette::Text));
+            p.setFont(font());
+            p.drawText(QPoint(x + 2, y + 2 + fm.ascent()), QString::fromStdString(text));
+            p.restore();
+        }
+        if (OnDrawCell) {
+            p.save();
+            Fire(OnDrawCell, static_cast<Canvas&>(canvas), c, r, x, y, x + w, y + h);
+            p.restore();
+        }
+    };
+    p.save();
+    p.setClipRect(QRect(fw, fh, view.width() - fw, view.height() - fh));
+    for (int r = fr; r < g.rowCount(); ++r)
+        for (int c = fc; c < g.colCount(); ++c) paintCell(c, r);
+    p.restore();
+    p.save();
+    p.setClipRect(QRect(fw, 0, view.width() - fw, fh));
+    for (int r = 0; r < fr; ++r)
+        for (int c = fc; c < g.colCount(); ++c) paintCell(c, r);
+    p.restore();
+    p.save();
+    p.setClipRect(QRect(0, fh, fw, view.height() - fh));
+    for (int r = fr; r < g.rowCount(); ++r)
+        for (int c = 0; c < fc; ++c) paintCell(c, r);
+    p.restore();
+    for (int r = 0; r < fr; ++r)
+        for (int c = 0; c < fc; ++c) paintCell(c, r);
+}
+
+}  // namespace rk::gui

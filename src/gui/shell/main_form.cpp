@@ -1,0 +1,226 @@
+#include "gui/shell/main_form.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cctype>
+
+#include "core/shell/model.h"
+#include "gui/calc/form_nyuu_che.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/fonts.h"
+#include "gui/plan/form_fusezu.h"
+#include "gui/print/form_prn.h"
+#include "gui/shell/form_ippan.h"
+#include "gui/shell/form_sousa.h"
+#include "gui/shell/form_ver.h"
+#include "gui/shell/the_project.h"
+
+namespace rk::gui {
+
+namespace {
+
+TMain_Form* g_instance = nullptr;
+
+bool EndsWithRk4(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".rk4";
+}
+
+}  // namespace
+
+TMain_Form* Main_Form() { return g_instance; }
+
+TMain_Form::TMain_Form() {
+    g_instance = this;
+    setObjectName(QStringLiteral("Main_Form"));
+    setFont(MakeFont("ＭＳ Ｐゴシック", 9));
+    setClientColor(clBtnShadow);
+
+    File1 = addSubmenu(nullptr, "ファイル(&F)");
+    N7 = addItem(File1, "新 規(&N)");
+    N8 = addSubmenu(File1, "既存ファイル(&O)");
+    N81 = addItem(N8, "ロクサムv4(&L)");
+    N82 = addItem(N8, "ロクサムv5(&V)");
+    N9 = addItem(File1, "-");
+    N10 = addItem(File1, "上書保存(&S)");
+    SaveAs1 = addItem(File1, "名前を付けて保存(&A)");
+    N11 = addItem(File1, "-");
+    N12 = addItem(File1, "印 刷(&P)");
+    N13 = addItem(File1, "プリンタの設定(&U)");
+    N14 = addItem(File1, "-");
+    N22 = addItem(File1, "終 了(&X)");
+    N2 = addItem(nullptr, "　一般事項(&G)");
+    N3 = addItem(nullptr, "　プラン入力(&P)");
+    N5 = addItem(nullptr, " 入力チェック(&I)");
+    About1 = addSubmenu(nullptr, " ヘルプ(&H)");
+    N1 = addItem(About1, "操作の概要");
+    About2 = addItem(About1, "バージョン情報");
+
+    File1->OnClick = [this] { File1Click(); };
+    N8->OnClick = [this] { N8Click(); };
+    N7->OnClick = [this] { N7Click(); };
+    N81->OnClick = [this] { N81Click(); };
+    N82->OnClick = [this] { N82Click(); };
+    N10->OnClick = [this] { N10Click(); };
+    SaveAs1->OnClick = [this] { SaveAs1Click(); };
+    N12->OnClick = [this] { N12Click(); };
+    N13->OnClick = [this] { N13Click(); };
+    N22->OnClick = [this] { N22Click(); };
+    N2->OnClick = [this] { N2Click(); };
+    N3->OnClick = [this] { N3Click(); };
+    N5->OnClick = [this] { N5Click(); };
+    N1->OnClick = [this] { N1Click(); };
+    About2->OnClick = [this] { About2Click(); };
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+
+    // Creation: maximised, shown, titled, and the project reset.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+    setCaption(kTitleNoFile);
+    ClearProjectData(TheProject());
+}
+
+TMain_Form::~TMain_Form() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void TMain_Form::HideTransientWindows() {
+    if (Form_nyuu_che()) Form_nyuu_che()->hide();
+    if (Form_Ver()) Form_Ver()->hide();
+    if (Form_Sousa()) Form_Sousa()->hide();
+}
+
+void TMain_Form::File1Click() { HideTransientWindows(); }
+void TMain_Form::N8Click() { HideTransientWindows(); }
+
+void TMain_Form::N7Click() {
+    Form_Ippan()->maximize();
+    Form_Ippan()->show();
+    setCaption(kTitleNoFile);
+    Project& p = TheProject();
+    ClearProjectData(p);
+    ClearReservedStoreySlot(p);
+    Form_Ippan()->FillGeneralItemsForm();
+    HideTransientWindows();
+}
+
+void TMain_Form::N81Click() {
+    std::string file;
+    if (!Dialogs::openFile(kFilterV4, file)) return;
+    if (OpenProjectFile) OpenProjectFile(ProjectFormat::V4, file);
+}
+
+void TMain_Form::N82Click() {
+    std::string file;
+    if (!Dialogs::openFile(kFilterV5, file)) return;
+    if (OpenProjectFile) OpenProjectFile(ProjectFormat::V5, file);
+}
+
+void TMain_Form::SaveUnder(const std::string& path) {
+    if (WriteProjectFile) WriteProjectFile(path);
+}
+
+void TMain_Form::N10Click() {
+    Project& p = TheProject();
+    if (SaveProjectToImages) SaveProjectToImages();
+    std::string plan = Form_Ippan()->PlanName();
+    if (plan.empty()) {
+        Dialogs::showMessage("依頼人名が未入力です！（保存をキャンセルします）");
+        return;
+    }
+    if (EndsWithRk4(p.ProjectFileName)) {
+        Dialogs::showMessage("ロクサムv5形式で保存します。");
+        SaveDialogFileName = plan + ".rk5";
+        p.ProjectFileName = plan + ".rk5";
+        setCaption(kTitleSaved + p.ProjectFileName);
+    }
+    if (!p.ProjectFileName.empty()) {
+        SaveUnder(p.ProjectFileName);
+        return;
+    }
+    SaveDialogFileName = plan + ".rk5";
+    p.ProjectFileName = plan + ".rk5";
+    std::string file = SaveDialogFileName;
+    if (!Dialogs::saveFile(kFilterV5, file)) return;
+    SaveUnder(file);
+    setCaption(kTitleSaved + file);
+}
+
+void TMain_Form::SaveAs1Click() {
+    Project& p = TheProject();
+    if (SaveProjectToImages) SaveProjectToImages();
+    std::string plan = Form_Ippan()->PlanName();
+    if (plan.empty()) {
+        Dialogs::showMessage("依頼人名がありません。保存をキャンセルします！");
+        return;
+    }
+    SaveDialogFileName = plan + ".rk5";
+    p.ProjectFileName = plan + ".rk5";
+    std::string file = SaveDialogFileName;
+    if (!Dialogs::saveFile(kFilterV5, file)) return;
+    SaveUnder(file);
+    setCaption(kTitleSaved + file);
+}
+
+void TMain_Form::N12Click() { Form_Prn()->showModal(); }
+void TMain_Form::N13Click() { Dialogs::printerSetup(); }
+void TMain_Form::N22Click() { close(); }
+
+void TMain_Form::FormCloseQuery(bool& canClose) {
+    Answer a = Dialogs::askYesNoCancel(" 終了の前に保存しますか？ ", "　 ロクサムv5  の終了");
+    if (a == Answer::Cancel) {
+        canClose = false;
+        return;
+    }
+    if (a == Answer::No) return;
+    Project& p = TheProject();
+    std::string plan = Form_Ippan()->PlanName();
+    p.ProjectFileName = plan + ".rk5";
+    if (plan.empty()) {
+        // Nothing could be saved: the program stays open, so the work is not lost.
+        Dialogs::showMessage("計画名が未入力です！（保存をキャンセルします）");
+        canClose = false;
+        return;
+    }
+    if (SaveProjectToImages) SaveProjectToImages();
+    SaveUnder(p.ProjectFileName);
+}
+
+void TMain_Form::N2Click() {
+    Form_Ippan()->maximize();
+    Form_Ippan()->show();
+    HideTransientWindows();
+}
+
+void TMain_Form::N3Click() {
+    Form_Ippan()->ApplyGeneralItems();
+    Form_Fusezu()->maximize();
+    Form_Fusezu()->show();
+    HideTransientWindows();
+}
+
+void TMain_Form::N5Click() {
+    Project& p = TheProject();
+    if (p.CalcOpenFlag == 0) {
+        p.CalcOpenFlag = 1;
+        Form_Ippan()->ApplyGeneralItems();
+        if (BuildWallTables) BuildWallTables();
+    }
+    Form_Ver()->hide();
+    Form_Sousa()->hide();
+    Form_nyuu_che()->show();
+}
+
+void TMain_Form::N1Click() {
+    Form_Sousa()->show();
+    Form_Ver()->hide();
+}
+
+void TMain_Form::About2Click() {
+    Form_Ver()->show();
+    Form_Sousa()->hide();
+}
+
+}  // namespace rk::gui
