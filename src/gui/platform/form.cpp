@@ -72,11 +72,12 @@ void Form::showFrame() {
         else sub_->show();
         maximisePending_ = false;
         sub_->raise();
-        if (g_frame) g_frame->area_->setActiveSubWindow(sub_);
-        // The frame may not be active itself (tests, start-up): the child
-        // counts as active all the same.
-        if (g_frame && g_frame->wanted_ != this) {
-            g_frame->wanted_ = this;
+        if (g_frame) {
+            int reports = g_frame->activationReports_;
+            g_frame->area_->setActiveSubWindow(sub_);
+            // Qt reports no activation while the frame itself is not the
+            // active window; the child counts as active all the same.
+            if (g_frame->activationReports_ == reports) g_frame->wanted_ = this;
             g_frame->dispatchActivation();
         }
     } else {
@@ -363,8 +364,20 @@ void MdiFrame::subWindowActivated(QMdiSubWindow* sub) {
     // focus. The active child stays what it was.
     Form* f = formOf(sub);
     if (!f || !f->visible() || shuttingDown_) return;
+    ++activationReports_;
     wanted_ = f;
-    dispatchActivation();
+    // The handlers run once Qt has finished the activation (a handler that
+    // activates another child must not do so inside Qt's own activation).
+    if (!dispatchQueued_) {
+        dispatchQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                dispatchQueued_ = false;
+                dispatchActivation();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void MdiFrame::childHidden(Form* f) {

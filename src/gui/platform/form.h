@@ -191,6 +191,8 @@ private:
     Form* active_ = nullptr;
     Form* wanted_ = nullptr;
     bool dispatching_ = false;
+    int activationReports_ = 0;
+    bool dispatchQueued_ = false;
     bool closed_ = false;
     bool shuttingDown_ = false;
 };

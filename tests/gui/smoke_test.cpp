@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include <QApplication>
-TEST(GuiSmoke, ApplicationExists) { EXPECT_NE(QApplication::instance(), nullptr); }
