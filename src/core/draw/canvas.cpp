@@ -62,9 +62,10 @@ int RecordingCanvas::textWidth(const std::string& text) const {
 
 int RecordingCanvas::textHeight(const std::string&) const { return PixelHeight(font.size); }
 
-// A4 is 210 x 297 mm: 4961 x 7016 pixels at 600 dpi.
-int RecordingPrintJob::pageWidth() const { return (orientation_ == Orientation::Portrait ? 4961 : 7016) - 200; }
-int RecordingPrintJob::pageHeight() const { return (orientation_ == Orientation::Portrait ? 7016 : 4961) - 200; }
+// A4 taken as 595 x 842 points, as the printer set-up measures it: 4958 x
+// 7017 pixels at 600 dpi.
+int RecordingPrintJob::pageWidth() const { return (orientation_ == Orientation::Portrait ? 4958 : 7017) - 200; }
+int RecordingPrintJob::pageHeight() const { return (orientation_ == Orientation::Portrait ? 7017 : 4958) - 200; }
 
 void RecordingPrintJob::beginDoc() {
     if (begun()) throw std::logic_error("print job already begun");

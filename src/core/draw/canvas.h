@@ -205,7 +205,8 @@ public:
 
 // A print job that records into one RecordingCanvas (its state carries over
 // from page to page, as on a printer) and notes where each page begins, for
-// tests. Its page is A4 at 600 dpi less a margin of 100 pixels on each side.
+// tests. Its page is that of the screen program's print job: A4 (595 x 842
+// points) at 600 dpi less a margin of 100 pixels on each side.
 class RecordingPrintJob : public PrintJob {
 public:
     void setOrientation(Orientation o) override { orientation_ = o; }

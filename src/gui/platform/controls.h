@@ -77,7 +77,10 @@ void NoteFocus(QWidget* w);
 template <class W>
 class Control : public W, public ControlBase {
 public:
-    explicit Control(QWidget* parent) : W(parent) {}
+    // Visible like its parent: a control made on a shown window shows at once.
+    explicit Control(QWidget* parent) : W(parent) {
+        if (parent && parent->isVisible()) this->setVisible(true);
+    }
 
     void setBounds(int left, int top, int width, int height) { this->setGeometry(left, top, width, height); }
     int left() const { return this->x(); }

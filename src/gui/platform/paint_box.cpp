@@ -30,7 +30,24 @@ void PaintBox::allocate(QSize size) {
     canvas_.setPainter(painter_.get(), &image_);
 }
 
+void PaintBox::ensureImage() {
+    // A hidden widget gets its resize event only when shown; its size is
+    // already the new one.
+    if (size().expandedTo(QSize(1, 1)) != image_.size()) allocate(size());
+}
+
+Canvas& PaintBox::canvas() {
+    ensureImage();
+    return canvas_;
+}
+
+const QImage& PaintBox::image() {
+    ensureImage();
+    return image_;
+}
+
 void PaintBox::invalidate() {
+    ensureImage();
     painter_->setCompositionMode(QPainter::CompositionMode_Source);
     painter_->fillRect(image_.rect(), ToQColor(background_));
     update();

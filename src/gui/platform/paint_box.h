@@ -20,8 +20,9 @@ public:
     explicit PaintBox(QWidget* parent);
     ~PaintBox() override;
 
-    Canvas& canvas() { return canvas_; }
-    const QImage& image() const { return image_; }
+    // The image has the box's size (a new size clears it).
+    Canvas& canvas();
+    const QImage& image();
     // Clears the image to the box's colour and runs OnPaint.
     void invalidate();
     // The colour the image is cleared to (default silver).
@@ -41,6 +42,7 @@ protected:
 
 private:
     void allocate(QSize size);
+    void ensureImage();
 
     QImage image_;
     std::unique_ptr<QPainter> painter_;

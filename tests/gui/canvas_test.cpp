@@ -1,0 +1,242 @@
+// The Canvas on QPainter, fonts, the paint box and the print job.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "gui/platform/fonts.h"
+#include "gui/platform/form.h"
+#include "gui/platform/paint_box.h"
+#include "gui/platform/print_job.h"
+#include "gui/platform/qt_canvas.h"
+
+namespace rk::gui {
+namespace {
+
+// A white image with a canvas on it.
+struct ImageCanvas {
+    explicit ImageCanvas(int w = 40, int h = 30) : image(w, h, QImage::Format_RGB32) {
+        image.fill(Qt::white);
+        painter = std::make_unique<QPainter>(&image);
+        canvas = std::make_unique<QtCanvas>(painter.get(), kLayoutDpi, &image);
+    }
+    // The pixels that are not white, as a picture of '#' and '.'.
+    std::string ink(int x0, int y0, int x1, int y1) const {
+        std::string s;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) s += image.pixel(x, y) == qRgb(255, 255, 255) ? '.' : '#';
+            s += '\n';
+        }
+        return s;
+    }
+    QImage image;
+    std::unique_ptr<QPainter> painter;
+    std::unique_ptr<QtCanvas> canvas;
+};
+
+TEST(QtCanvasTest, XorFiguresDrawnTwiceLeaveTheImageUnchanged) {
+    ImageCanvas ic(60, 50);
+    Canvas& c = *ic.canvas;
+    c.pen = Pen{clBlue, 1, PenStyle::Solid, PenMode::Copy};
+    c.brush = Brush{clSilver, BrushStyle::Solid};
+    c.rectangle(5, 5, 40, 30);
+    c.moveTo(0, 45);
+    c.lineTo(59, 0);
+    QImage before = ic.image.copy();
+
+    struct Band {
+        int width;
+        PenStyle style;
+        bool rect;
+    };
+    for (Band band : {Band{1, PenStyle::Solid, false}, Band{2, PenStyle::Solid, false},
+                      Band{3, PenStyle::InsideFrame, true}, Band{1, PenStyle::Solid, true}}) {
+        c.pen = Pen{clAqua, band.width, band.style, PenMode::Xor};
+        c.brush.style = BrushStyle::Clear;
+        for (int k = 0; k < 2; ++k) {
+            if (band.rect) {
+                c.rectangle(3, 8, 50, 44);
+            } else {
+                c.moveTo(2, 3);
+                c.lineTo(55, 40);
+            }
+            if (k == 0) EXPECT_NE(ic.image, before) << band.width;
+        }
+        EXPECT_EQ(ic.image, before) << band.width;
+    }
+    // XOR combines the colour bits: aqua over white gives red.
+    c.pen = Pen{clAqua, 1, PenStyle::Solid, PenMode::Xor};
+    c.moveTo(50, 48);
+    c.lineTo(55, 48);
+    EXPECT_EQ(c.pixel(50, 48), clRed);
+}
+
+TEST(QtCanvasTest, LinesLeaveOutTheEndPointAndFiguresStayInTheirBounds) {
+    ImageCanvas ic(12, 10);
+    Canvas& c = *ic.canvas;
+    c.moveTo(1, 1);
+    c.lineTo(5, 1);
+    c.lineTo(5, 3);
+    c.brush.style = BrushStyle::Clear;
+    c.rectangle(7, 1, 11, 5);
+    c.pen.width = 2;
+    c.pen.style = PenStyle::InsideFrame;
+    c.rectangle(1, 5, 6, 10);
+    EXPECT_EQ(ic.ink(0, 0, 11, 9),
+              "............\n"
+              ".#####.####.\n"
+              ".....#.#..#.\n"
+              ".......#..#.\n"
+              ".......####.\n"
+              ".#####......\n"
+              ".#####......\n"
+              ".##.##......\n"
+              ".#####......\n"
+              ".#####......\n");
+}
+
+TEST(QtCanvasTest, ColoursAreBlueGreenRed) {
+    ImageCanvas ic;
+    Canvas& c = *ic.canvas;
+    c.setPixel(1, 1, 0x0000FF);
+    c.setPixel(2, 1, 0xFF0000);
+    c.setPixel(3, 1, RGBColor(1, 2, 3));
+    EXPECT_EQ(ic.image.pixel(1, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(ic.image.pixel(2, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(ic.image.pixel(3, 1), qRgb(1, 2, 3));
+    EXPECT_EQ(c.pixel(3, 1), RGBColor(1, 2, 3));
+}
+
+TEST(QtCanvasTest, TextStandsBelowAndRightOfItsCornerOnTheBrushBackground) {
+    ImageCanvas ic(120, 40);
+    Canvas& c = *ic.canvas;
+    c.font = Font{"MS Pゴシック", 9, 0, clBlack};
+    c.brush = Brush{clSilver, BrushStyle::Solid};
+    c.textOut(20, 10, "評点");
+    int w = c.textWidth("評点"), h = c.textHeight("評点");
+    EXPECT_GT(w, 18);
+    EXPECT_GE(h, 12);
+    // Opaque: the box of the text is silver where no glyph is; nothing lies outside it.
+    EXPECT_EQ(c.pixel(20, 10), clSilver);
+    EXPECT_EQ(c.pixel(20 + w - 1, 10 + h - 1), clSilver);
+    EXPECT_EQ(c.pixel(19, 10), clWhite);
+    EXPECT_EQ(c.pixel(20, 9), clWhite);
+    EXPECT_EQ(c.pixel(20 + w, 10), clWhite);
+    // Transparent: only the glyphs.
+    c.brush.style = BrushStyle::Clear;
+    c.textOut(70, 10, "評点");
+    EXPECT_EQ(c.pixel(70, 10), clWhite);
+    EXPECT_NE(ic.ink(70, 10, 70 + w, 10 + h), ic.ink(0, 0, w, h));
+}
+
+TEST(FontTest, WindowsFaceNamesMapToTheIpaFonts) {
+    struct Case {
+        const char* face;
+        const char* family;
+    };
+    for (Case k : {Case{"MS Pゴシック", "IPAPGothic"}, Case{"ＭＳ Ｐゴシック", "IPAPGothic"},
+                   Case{"MS Ｐ明朝", "IPAPMincho"}}) {
+        EXPECT_EQ(MapFontFamily(k.face).toStdString(), k.family) << k.face;
+        QFont f = MakeFont(k.face, 9);
+        EXPECT_EQ(QFontInfo(f).family().toStdString(), k.family) << k.face;
+    }
+    EXPECT_EQ(MapFontFamily("IPAGothic").toStdString(), "IPAGothic");
+    // 96 dpi: 9 pt is 12 px, 10 pt 13 px, 8 pt 11 px; at 600 dpi 9 pt is 75 px.
+    EXPECT_EQ(MakeFont("MS Pゴシック", 9).pixelSize(), 12);
+    EXPECT_EQ(PointsToPixels(10), 13);
+    EXPECT_EQ(PointsToPixels(8), 11);
+    EXPECT_EQ(PointsToPixels(9, 600), 75);
+
+    // Text drawn on a canvas in "MS Pゴシック" resolves to IPAPGothic.
+    ImageCanvas ic;
+    ic.canvas->font.name = "MS Pゴシック";
+    EXPECT_EQ(QFontInfo(ic.canvas->qfont()).family().toStdString(), "IPAPGothic");
+}
+
+TEST(PaintBoxTest, InvalidateClearsTheImageAndRunsThePaintHandler) {
+    Form form(FormKind::Normal, "test", 200, 100);
+    form.show();
+    PaintBox* box = new PaintBox(&form);
+    int paints = 0;
+    box->OnPaint = [&] {
+        ++paints;
+        box->canvas().pen = Pen{clBlack, 1, PenStyle::Solid, PenMode::Copy};
+        box->canvas().moveTo(0, 0);
+        box->canvas().lineTo(10, 0);
+    };
+    box->setBounds(0, 0, 50, 40);  // a new size paints
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(box->image().size(), QSize(50, 40));
+    EXPECT_EQ(box->canvas().pixel(5, 0), clBlack);
+    EXPECT_EQ(box->canvas().pixel(5, 20), clSilver);
+
+    // Drawing outside a paint stays until the next invalidate; the canvas
+    // keeps its pen mode from one paint to the next.
+    box->canvas().pen = Pen{clAqua, 1, PenStyle::Solid, PenMode::Xor};
+    box->canvas().moveTo(0, 20);
+    box->canvas().lineTo(30, 20);
+    EXPECT_NE(box->canvas().pixel(5, 20), clSilver);
+    box->OnPaint = [&] { ++paints; };
+    box->invalidate();
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(box->canvas().pixel(5, 20), clSilver);
+    EXPECT_EQ(box->canvas().pen.mode, PenMode::Xor);
+
+    // A hidden box's image follows its size too.
+    box->hide();
+    box->setBounds(0, 0, 80, 60);
+    box->invalidate();
+    EXPECT_EQ(box->image().size(), QSize(80, 60));
+}
+
+// A4 is 595 x 842 points: 4958 x 7017 pixels at 600 dpi, less 2 x 100 margin.
+TEST(PrintJobTest, PdfJobsAreA4At600DpiOneFilePerJob) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("sheet.pdf"));
+
+    QtPrintJob job(printer);
+    job.setOrientation(Orientation::Portrait);
+    EXPECT_EQ(job.pageWidth(), 4758);
+    EXPECT_EQ(job.pageHeight(), 6817);
+    job.setOrientation(Orientation::Landscape);
+    EXPECT_EQ(job.pageWidth(), 6817);
+    EXPECT_EQ(job.pageHeight(), 4758);
+    job.beginDoc();
+    job.canvas().font = Font{"MS Ｐ明朝", 9, 0, clBlack};
+    job.canvas().textOut(190, 20, "ロクサム　　　計画名：");
+    job.newPage();
+    job.canvas().rectangle(100, 100, 1000, 1000);
+    job.endDoc();
+
+    QtPrintJob second(printer);
+    second.beginDoc();
+    second.endDoc();
+    EXPECT_TRUE(QFile::exists(dir.filePath("sheet.pdf")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("sheet-2.pdf")));
+    EXPECT_EQ(printer.outputFileName(), dir.filePath("sheet.pdf"));
+}
+
+TEST(PrintJobTest, NoPrinterRaisesTheNotReadyError) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    QPrinter printer(QPrinter::HighResolution);
+    QtPrintJob job(printer);
+    try {
+        job.beginDoc();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "プリンターの準備ができていません");
+    }
+}
+
+}  // namespace
+}  // namespace rk::gui
