@@ -67,7 +67,9 @@ TEST(QtCanvasTest, XorFiguresDrawnTwiceLeaveTheImageUnchanged) {
                 c.moveTo(2, 3);
                 c.lineTo(55, 40);
             }
-            if (k == 0) EXPECT_NE(ic.image, before) << band.width;
+            if (k == 0) {
+                EXPECT_NE(ic.image, before) << band.width;
+            }
         }
         EXPECT_EQ(ic.image, before) << band.width;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gui/platform/form.h"
+#include "gui/platform/paint_box.h"
 #include "gui/platform/string_grid.h"
 #include "test_support.h"
 
@@ -258,6 +259,25 @@ TEST_F(ControlsTest, EnterAndExitRunWhenTheFocusMovesWithinTheWindow) {
     QApplication::setActiveWindow(form.get());
     QApplication::processEvents();
     EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(ControlsTest, ScrollBoxMovesItsChildrenWithinItsRange) {
+    form->show();
+    ScrollBox* box = new ScrollBox(form.get());
+    box->setBounds(0, 0, 300, 200);
+    PaintBox* plan = new PaintBox(box->client());
+    plan->setBounds(0, 0, 800, 1440);
+    box->setHorzRange(800);
+    box->setVertRange(1440);
+    int visibleH = box->client()->height();
+    box->setVertPosition(780);
+    EXPECT_EQ(box->vertPosition(), 780);
+    EXPECT_EQ(plan->top(), -780);  // a child's top is its place in the visible area
+    box->setVertPosition(5000);    // limited to the range less the visible height
+    EXPECT_EQ(box->vertPosition(), 1440 - visibleH);
+    EXPECT_EQ(plan->top(), -(1440 - visibleH));
+    box->setVertRange(100);
+    EXPECT_EQ(box->vertPosition(), 0);
 }
 
 TEST_F(ControlsTest, StringGridShowsItsTextGrid) {

@@ -230,8 +230,11 @@ TEST_F(MainWindowTest, CloseQuestionCancelKeepsTheProgramOpen) {
     setPlanName("山田邸");
     int writes = 0;
     Main_Form()->WriteProjectFile = [&](const std::string&) { ++writes; };
+    bool loopEnds = false;
+    Main_Form()->OnClosed = [&] { loopEnds = true; };
     responder.answer(Answer::Cancel);
     EXPECT_FALSE(Main_Form()->close());
+    EXPECT_FALSE(loopEnds);
 
     auto questions = responder.of(DialogKind::Question);
     ASSERT_EQ(questions.size(), 1u);
@@ -247,10 +250,13 @@ TEST_F(MainWindowTest, CloseQuestionNoClosesWithoutSaving) {
     setPlanName("山田邸");
     int writes = 0;
     Main_Form()->WriteProjectFile = [&](const std::string&) { ++writes; };
+    bool loopEnds = false;
+    Main_Form()->OnClosed = [&] { loopEnds = true; };
     responder.answer(Answer::No);
     Main_Form()->N22->action()->trigger();  // Exit closes the window, which asks
     EXPECT_EQ(responder.of(DialogKind::Question).size(), 1u);
     EXPECT_TRUE(Main_Form()->closed());
+    EXPECT_TRUE(loopEnds);
     EXPECT_EQ(writes, 0);
 }
 

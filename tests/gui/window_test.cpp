@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <memory>
 #include <stdexcept>
 
@@ -49,6 +51,7 @@ TEST_F(WindowTest, ShowRunsOnlyFromHiddenAndHideOnEveryHideOfAShownWindow) {
     a->show();
     a->show();
     EXPECT_EQ(log, (Log{"show A", "activate A"}));
+    EXPECT_EQ(a->size(), QSize(300, 200));  // the client area keeps its size inside the sub-window
     log.clear();
     a->hide();
     a->hide();
@@ -164,6 +167,38 @@ TEST_F(WindowTest, ExceptionInANestedHandlerEndsTheOuterHandlerWithOneErrorBox) 
     edit->setText("def");
     EXPECT_EQ(responder.of(DialogKind::Error).size(), 2u);
     EXPECT_EQ(edit->text(), "def");
+}
+
+}  // namespace
+}  // namespace rk::gui
+
+namespace rk::gui {
+namespace {
+
+TEST(ModalRunTest, AButtonWithAModalResultEndsTheRun) {
+    ASSERT_FALSE(Dialogs::hasResponder());
+    Form dlg(FormKind::Dialog, "室名入力", 334, 212);
+    Button* ok = new Button(&dlg, "OK");
+    ok->setModalResult(mrOk);
+    ok->setDefaultButton(true);
+    Button* cancel = new Button(&dlg, "キャンセル");
+    cancel->setModalResult(mrCancel);
+    cancel->setCancelButton(true);
+    int hides = 0;
+    dlg.OnHide = [&] { ++hides; };
+
+    QTimer::singleShot(0, ok, [ok] { ok->click(); });
+    EXPECT_EQ(dlg.showModal(), mrOk);
+    EXPECT_FALSE(dlg.isVisible());
+    // Esc presses the cancel button; the close box gives Cancel as well.
+    QTimer::singleShot(0, &dlg, [&dlg] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&dlg, &esc);
+    });
+    EXPECT_EQ(dlg.showModal(), mrCancel);
+    QTimer::singleShot(0, &dlg, [&dlg] { dlg.close(); });
+    EXPECT_EQ(dlg.showModal(), mrCancel);
+    EXPECT_EQ(hides, 3);
 }
 
 }  // namespace

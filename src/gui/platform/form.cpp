@@ -420,7 +420,7 @@ void MdiFrame::closeEvent(QCloseEvent* e) {
     }
     closed_ = true;
     e->accept();
-    QCoreApplication::exit(0);
+    Fire(OnClosed);
 }
 
 }  // namespace rk::gui

@@ -171,6 +171,8 @@ public:
     // Asked before the frame closes; set canClose to false to stay open. An
     // exception in it keeps the frame open too.
     std::function<void(bool& canClose)> OnCloseQuery;
+    // The frame has closed (the program's message loop ends here).
+    Handler OnClosed;
     bool closed() const { return closed_; }
 
 protected:

@@ -36,7 +36,8 @@ void EndProgram() { delete Main_Form(); }
 
 int RunProgram(QApplication& app) {
     InitApplication(app, "ロクサム");
-    StartProgram();
+    TMain_Form* main = StartProgram();
+    main->OnClosed = [&app] { app.exit(0); };
     int rc = app.exec();
     EndProgram();
     return rc;

@@ -1,3 +1,9 @@
+// GCC 12 reports a false -Wrestrict inside the inlined std::string
+// constructors of the model's arrays.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 #include "gui/shell/the_project.h"
 
 #include <memory>
