@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "gui/calc/form_nyuu_che.h"
@@ -327,6 +329,69 @@ TEST_F(MainWindowTest, OpenShowsItsDialogAndPassesTheChosenFileOn) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, ProjectFormat::V4);
     EXPECT_EQ(opened[0].second, "/tmp/x.rk4");
+}
+
+TEST_F(MainWindowTest, SaveAsksForAFileOnceAndThenWritesUnderThePlanName) {
+    std::vector<std::string> written;
+    Main_Form()->WriteProjectFile = [&](const std::string& path) { written.push_back(path); };
+
+    Main_Form()->N10->action()->trigger();  // no plan name
+    ASSERT_EQ(responder.of(DialogKind::Information).size(), 1u);
+    EXPECT_EQ(responder.of(DialogKind::Information)[0].text, "依頼人名が未入力です！（保存をキャンセルします）");
+
+    setPlanName("山田邸");
+    responder.answer(Answer::Cancel);
+    Main_Form()->N10->action()->trigger();  // the dialog proposes the plan name; cancelled
+    auto saves = responder.of(DialogKind::SaveFile);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].fileName, "山田邸.rk5");
+    EXPECT_EQ(saves[0].filter, "ロクサム(*.rk5)|*.rk5");
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(TheProject().ProjectFileName, "山田邸.rk5");
+    EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -  .rk5");
+
+    Main_Form()->N10->action()->trigger();  // now without a dialog
+    EXPECT_EQ(responder.of(DialogKind::SaveFile).size(), 1u);
+    EXPECT_EQ(written, (std::vector<std::string>{"山田邸.rk5"}));
+}
+
+TEST_F(MainWindowTest, SaveOfAPreviousFormatProjectWritesTheCurrentFormatUnderThePlanName) {
+    std::vector<std::string> written;
+    Main_Form()->WriteProjectFile = [&](const std::string& path) { written.push_back(path); };
+    setPlanName("山田邸");
+    TheProject().ProjectFileName = "/data/old.RK4";
+    Main_Form()->setCaption(" ロクサム -/data/old.RK4");
+    Main_Form()->N10->action()->trigger();
+    ASSERT_EQ(responder.of(DialogKind::Information).size(), 1u);
+    EXPECT_EQ(responder.of(DialogKind::Information)[0].text, "ロクサムv5形式で保存します。");
+    EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
+    EXPECT_EQ(written, (std::vector<std::string>{"山田邸.rk5"}));
+    EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -山田邸.rk5");
+    Main_Form()->N10->action()->trigger();  // the second save asks nothing
+    EXPECT_EQ(responder.of(DialogKind::Information).size(), 1u);
+    EXPECT_EQ(written.size(), 2u);
+}
+
+TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndMakesItsFolderTheWorkingFolder) {
+    QString before = QDir::currentPath();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::vector<std::string> written;
+    Main_Form()->WriteProjectFile = [&](const std::string& path) { written.push_back(path); };
+
+    Main_Form()->SaveAs1->action()->trigger();
+    ASSERT_EQ(responder.of(DialogKind::Information).size(), 1u);
+    EXPECT_EQ(responder.of(DialogKind::Information)[0].text, "依頼人名がありません。保存をキャンセルします！");
+
+    setPlanName("山田邸");
+    std::string chosen = QDir(dir.path()).canonicalPath().toStdString() + "/別名";  // no extension: used as typed
+    responder.answer(Answer::Ok, chosen);
+    Main_Form()->SaveAs1->action()->trigger();
+    EXPECT_EQ(written, (std::vector<std::string>{chosen}));
+    EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -" + chosen);
+    EXPECT_EQ(TheProject().ProjectFileName, "山田邸.rk5");
+    EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+    QDir::setCurrent(before);
 }
 
 }  // namespace
