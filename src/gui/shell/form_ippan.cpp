@@ -28,6 +28,10 @@ void TForm_Ippan::ApplyGeneralItems() {
     // The derivation of the model values comes with the general items.
 }
 
+GeneralItemsForm TForm_Ippan::ReadForm() const { return DefaultGeneralItemsForm(); }
+
+void TForm_Ippan::PutFormAssignments(const std::vector<FormAssignment>&) {}
+
 std::string TForm_Ippan::PlanName() const { return Edit2 ? Edit2->text() : std::string(); }
 
 }  // namespace rk::gui

@@ -3,6 +3,9 @@
 // window after start-up.
 #include <string>
 
+#include <vector>
+
+#include "core/shell/general_items.h"
 #include "gui/platform/form.h"
 
 namespace rk::gui {
@@ -20,6 +23,12 @@ public:
     void ApplyGeneralItems();
     // The plan name (計画名), the text of Edit2; empty while there is none.
     std::string PlanName() const;
+
+    // The controls as a plain value (texts, list positions, ticks).
+    GeneralItemsForm ReadForm() const;
+    // Sets the controls in the given order, as code sets them: the edit,
+    // memo and check-box handlers run. Used when a project file is opened.
+    void PutFormAssignments(const std::vector<FormAssignment>& assignments);
 
     // The plan-name field; the window's controls create it.
     Edit* Edit2 = nullptr;
