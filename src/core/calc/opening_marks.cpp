@@ -1,0 +1,134 @@
+// Run marks of the openings, the lengths and effective lengths of the rows,
+// the 3 m cap and the opening coefficient.
+#include <cstdlib>
+#include <stdexcept>
+
+#include "core/calc/wall_row_kinds.h"
+#include "core/calc/wall_table.h"
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+using wallrow::Axis;
+using wallrow::AxisOf;
+using wallrow::IsRunOpening;
+using wallrow::IsSolidWall;
+using wallrow::SameLine;
+using wallrow::Touches;
+
+TWallTableRow& Row(WallTable& t, int i) { return t.row.at(static_cast<size_t>(i)); }
+
+bool TouchEitherWay(const TWallTableRow& a, const TWallTableRow& b, const Axis& ax) {
+    return Touches(a, b, ax) || Touches(b, a, ax);
+}
+
+// An opening right after a solid wall it touches.
+void MarkAfterSolid(WallTable& t, const Axis& ax) {
+    for (int i = 1; i <= t.count - 1; ++i) {
+        TWallTableRow& a = Row(t, i);
+        TWallTableRow& b = Row(t, i + 1);
+        if (IsSolidWall(a[5]) && IsRunOpening(b[5]) && SameLine(a, b, ax) && TouchEitherWay(a, b, ax)) b[36] = "3";
+    }
+}
+
+// Forward along a chain: a mark set here is seen by the next row.
+void MarkForwardChain(WallTable& t, const Axis& ax) {
+    for (int i = 1; i <= t.count - 1; ++i) {
+        TWallTableRow& a = Row(t, i);
+        TWallTableRow& b = Row(t, i + 1);
+        if (IsRunOpening(a[5]) && a[36] == "3" && IsRunOpening(b[5]) && SameLine(a, b, ax) && Touches(a, b, ax))
+            b[36] = "3";
+    }
+}
+
+// An opening right before a solid wall it touches.
+void MarkBeforeSolid(WallTable& t, const Axis& ax) {
+    for (int i = t.count - 1; i >= 1; --i) {
+        TWallTableRow& a = Row(t, i);
+        TWallTableRow& b = Row(t, i + 1);
+        if (IsRunOpening(a[5]) && IsSolidWall(b[5]) && SameLine(a, b, ax) && TouchEitherWay(a, b, ax)) a[36] = "3";
+    }
+}
+
+// Backward along a chain.
+void MarkBackwardChain(WallTable& t, const Axis& ax) {
+    for (int i = t.count - 1; i >= 1; --i) {
+        TWallTableRow& b = Row(t, i);
+        TWallTableRow& a = Row(t, i - 1);
+        if (IsRunOpening(b[5]) && b[36] == "3" && IsRunOpening(a[5]) && SameLine(a, b, ax) && Touches(a, b, ax))
+            a[36] = "3";
+    }
+}
+
+// Length factor of the grid module (millimetres per 36 plan pixels).
+Real ModuleFactor(int32_t gridModule) {
+    switch (gridModule) {
+        case 910: return 0.91L;
+        case 940: return 0.94L;
+        case 985: return 0.985L;
+        case 1000: return 1.0L;
+        default:
+            throw std::runtime_error("グリッドモジュール " + IntToStr(gridModule) +
+                                     " では壁長を計算できません（910, 940, 985, 1000 のいずれかにします）");
+    }
+}
+
+Real LengthOf(const TWallTableRow& row, const Axis& ax, Real f) {
+    const int32_t d = std::abs(StrToInt(row[ax.end]) - StrToInt(row[ax.start]));
+    return static_cast<Real>(d) / 36 * f;
+}
+
+}  // namespace
+
+void MarkOpeningRuns(Project& p, int storey) {
+    WallTable& x = p.wallTable(storey, DirX);
+    WallTable& y = p.wallTable(storey, DirY);
+    const Axis ax = AxisOf(DirX), ay = AxisOf(DirY);
+    MarkAfterSolid(x, ax);
+    MarkAfterSolid(y, ay);
+    MarkForwardChain(x, ax);
+    MarkForwardChain(y, ay);
+    MarkBeforeSolid(x, ax);
+    MarkBeforeSolid(y, ay);
+    MarkBackwardChain(x, ax);
+    MarkBackwardChain(y, ay);
+}
+
+void SetLengthsAndOpeningCoefficients(Project& p, int storey, int dir) {
+    WallTable& t = p.wallTable(storey, dir);
+    const Axis ax = AxisOf(dir);
+    const Real f = ModuleFactor(p.GridModule);
+    for (int i = 1; i <= t.count; ++i) {
+        TWallTableRow& row = Row(t, i);
+        const std::string length = FormatFloat("0.00", LengthOf(row, ax, f));
+        row[7] = length;
+        row[21] = length;
+    }
+    // Unmarked openings count for nothing.
+    for (int i = 1; i <= t.count; ++i) {
+        TWallTableRow& row = Row(t, i);
+        if (row[36] != "3" && (IsRunOpening(row[5]) || wallrow::IsFullOpening(row[5]))) row[21] = "0.00";
+    }
+    // A marked opening counts for 3 m at most; the coefficient by kind.
+    for (int i = 1; i <= t.count; ++i) {
+        TWallTableRow& row = Row(t, i);
+        Real len = LengthOf(row, ax, f);
+        if (len >= 3.0L && row[36] == "3") {
+            len = 3.0L;
+            row[7] = FormatFloat("0.00", len);
+            row[21] = FormatFloat("0.00", len);
+        }
+        const std::string& kind = row[5];
+        if (IsSolidWall(kind)) {
+            row[10] = "1.0";
+        } else if (len > 0) {
+            if (wallrow::IsWindow(kind)) row[10] = FormatFloat("0.00", 0.4L / len);
+            else if (wallrow::IsDoor(kind)) row[10] = FormatFloat("0.00", 0.2L / len);
+            else if (wallrow::IsFullOpening(kind)) row[10] = "0.0";
+        }
+    }
+}
+
+}  // namespace rk
