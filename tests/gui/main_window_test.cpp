@@ -300,6 +300,7 @@ TEST_F(MainWindowTest, CloseQuestionYesWithAFailedWriteKeepsTheProgramOpen) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, "書き込めません");
     EXPECT_FALSE(Main_Form()->closed());
+    EXPECT_EQ(TheProject().ProjectFileName, "");  // named only once written
 }
 
 TEST_F(MainWindowTest, PrintShowsThePrintWindowModallyAndPrinterSetUpItsDialog) {
@@ -331,7 +332,10 @@ TEST_F(MainWindowTest, OpenShowsItsDialogAndPassesTheChosenFileOn) {
     EXPECT_EQ(opened[0].second, "/tmp/x.rk4");
 }
 
-TEST_F(MainWindowTest, SaveAsksForAFileOnceAndThenWritesUnderThePlanName) {
+TEST_F(MainWindowTest, SaveAsksForAFileUntilOneIsWrittenAndThenOverwritesIt) {
+    QString before = QDir::currentPath();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
     std::vector<std::string> written;
     Main_Form()->WriteProjectFile = [&](const std::string& path) { written.push_back(path); };
 
@@ -346,13 +350,24 @@ TEST_F(MainWindowTest, SaveAsksForAFileOnceAndThenWritesUnderThePlanName) {
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0].fileName, "山田邸.rk5");
     EXPECT_EQ(saves[0].filter, "ロクサム(*.rk5)|*.rk5");
+    // A cancelled dialog changes nothing: the next Save asks again.
     EXPECT_TRUE(written.empty());
-    EXPECT_EQ(TheProject().ProjectFileName, "山田邸.rk5");
+    EXPECT_EQ(TheProject().ProjectFileName, "");
     EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -  .rk5");
 
-    Main_Form()->N10->action()->trigger();  // now without a dialog
-    EXPECT_EQ(responder.of(DialogKind::SaveFile).size(), 1u);
-    EXPECT_EQ(written, (std::vector<std::string>{"山田邸.rk5"}));
+    const std::string chosen = QDir(dir.path()).canonicalPath().toStdString() + "/山田邸.rk5";
+    responder.answer(Answer::Ok, chosen);
+    Main_Form()->N10->action()->trigger();
+    EXPECT_EQ(responder.of(DialogKind::SaveFile).size(), 2u);
+    EXPECT_EQ(written, (std::vector<std::string>{chosen}));
+    EXPECT_EQ(TheProject().ProjectFileName, chosen);
+    EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -" + chosen);
+
+    Main_Form()->N10->action()->trigger();  // now without a dialog, the title unchanged
+    EXPECT_EQ(responder.of(DialogKind::SaveFile).size(), 2u);
+    EXPECT_EQ(written, (std::vector<std::string>{chosen, chosen}));
+    EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -" + chosen);
+    QDir::setCurrent(before);
 }
 
 TEST_F(MainWindowTest, SaveOfAPreviousFormatProjectWritesTheCurrentFormatUnderThePlanName) {
@@ -365,11 +380,14 @@ TEST_F(MainWindowTest, SaveOfAPreviousFormatProjectWritesTheCurrentFormatUnderTh
     ASSERT_EQ(responder.of(DialogKind::Information).size(), 1u);
     EXPECT_EQ(responder.of(DialogKind::Information)[0].text, "ロクサムv5形式で保存します。");
     EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
-    EXPECT_EQ(written, (std::vector<std::string>{"山田邸.rk5"}));
+    // Written in the working folder, and named by its full path from then on.
+    const std::string path = QDir::current().absoluteFilePath("山田邸.rk5").toStdString();
+    EXPECT_EQ(written, (std::vector<std::string>{path}));
+    EXPECT_EQ(TheProject().ProjectFileName, path);
     EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -山田邸.rk5");
     Main_Form()->N10->action()->trigger();  // the second save asks nothing
     EXPECT_EQ(responder.of(DialogKind::Information).size(), 1u);
-    EXPECT_EQ(written.size(), 2u);
+    EXPECT_EQ(written, (std::vector<std::string>{path, path}));
 }
 
 TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndMakesItsFolderTheWorkingFolder) {
@@ -389,7 +407,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndMakesItsFolderTheWorkingFolde
     Main_Form()->SaveAs1->action()->trigger();
     EXPECT_EQ(written, (std::vector<std::string>{chosen}));
     EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -" + chosen);
-    EXPECT_EQ(TheProject().ProjectFileName, "山田邸.rk5");
+    EXPECT_EQ(TheProject().ProjectFileName, chosen);  // a later Save writes the same file
     EXPECT_EQ(QDir::currentPath(), QDir(dir.path()).canonicalPath());
     QDir::setCurrent(before);
 }

@@ -14,11 +14,13 @@
 #include "gui/shell/form_sousa.h"
 #include "gui/shell/form_ver.h"
 #include "gui/shell/main_form.h"
+#include "gui/shell/project_commands.h"
 
 namespace rk::gui {
 
 TMain_Form* StartProgram() {
     auto* main = new TMain_Form();
+    AttachProjectCommands(*main);
     CreateForm<TForm_Prn>();
     CreateForm<TForm_Ver>();
     CreateForm<TForm_Shitsu>();

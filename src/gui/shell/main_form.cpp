@@ -1,5 +1,6 @@
 #include "gui/shell/main_form.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cctype>
@@ -109,19 +110,37 @@ void TMain_Form::N7Click() {
 void TMain_Form::N81Click() {
     std::string file;
     if (!Dialogs::openFile(kFilterV4, file)) return;
-    if (OpenProjectFile) OpenProjectFile(ProjectFormat::V4, file);
+    OpenUnder(ProjectFormat::V4, file);
 }
 
 void TMain_Form::N82Click() {
     std::string file;
     if (!Dialogs::openFile(kFilterV5, file)) return;
-    if (OpenProjectFile) OpenProjectFile(ProjectFormat::V5, file);
+    OpenUnder(ProjectFormat::V5, file);
+}
+
+void TMain_Form::OpenUnder(ProjectFormat format, const std::string& file) {
+    if (!OpenProjectFile) return;
+    // Throws, with the project, the windows, the file name and the title as
+    // they were, when the file cannot be read or does not fit the format.
+    OpenProjectFile(format, file);
+    TheProject().ProjectFileName = file;
+    setCaption(kTitleOpened + file);
 }
 
 void TMain_Form::SaveUnder(const std::string& path) {
     if (WriteProjectFile) WriteProjectFile(path);
 }
 
+bool TMain_Form::RefusePlanName(const std::string& plan) {
+    if (plan.find_first_of("/\\") == std::string::npos) return false;
+    Dialogs::showMessage(kPlanNameSeparatorMessage);
+    return true;
+}
+
+// The file name is changed only once a file has been written, to the file
+// written: a cancelled dialog or a failed write leaves the name and the title
+// as they were.
 void TMain_Form::N10Click() {
     Project& p = TheProject();
     if (SaveProjectToImages) SaveProjectToImages();
@@ -130,21 +149,28 @@ void TMain_Form::N10Click() {
         Dialogs::showMessage("依頼人名が未入力です！（保存をキャンセルします）");
         return;
     }
+    if (RefusePlanName(plan)) return;
     if (EndsWithRk4(p.ProjectFileName)) {
+        // A previous-format project is saved in the current format under the
+        // plan name, in the working folder, without a dialog.
         Dialogs::showMessage("ロクサムv5形式で保存します。");
-        SaveDialogFileName = plan + ".rk5";
-        p.ProjectFileName = plan + ".rk5";
-        setCaption(kTitleSaved + p.ProjectFileName);
+        const std::string name = plan + ".rk5";
+        SaveDialogFileName = name;
+        const std::string path = QFileInfo(QString::fromStdString(name)).absoluteFilePath().toStdString();
+        SaveUnder(path);
+        p.ProjectFileName = path;
+        setCaption(kTitleSaved + name);
+        return;
     }
     if (!p.ProjectFileName.empty()) {
         SaveUnder(p.ProjectFileName);
         return;
     }
     SaveDialogFileName = plan + ".rk5";
-    p.ProjectFileName = plan + ".rk5";
     std::string file = SaveDialogFileName;
     if (!Dialogs::saveFile(kFilterV5, file)) return;
     SaveUnder(file);
+    p.ProjectFileName = file;
     setCaption(kTitleSaved + file);
 }
 
@@ -156,11 +182,12 @@ void TMain_Form::SaveAs1Click() {
         Dialogs::showMessage("依頼人名がありません。保存をキャンセルします！");
         return;
     }
+    if (RefusePlanName(plan)) return;
     SaveDialogFileName = plan + ".rk5";
-    p.ProjectFileName = plan + ".rk5";
     std::string file = SaveDialogFileName;
     if (!Dialogs::saveFile(kFilterV5, file)) return;
     SaveUnder(file);
+    p.ProjectFileName = file;
     setCaption(kTitleSaved + file);
 }
 
@@ -175,17 +202,25 @@ void TMain_Form::FormCloseQuery(bool& canClose) {
         return;
     }
     if (a == Answer::No) return;
+    // Yes saves under the plan name in the working folder, without a dialog.
+    // Whenever nothing could be saved the program stays open, so the work is
+    // not lost (a failed write ends this handler with its error; the frame
+    // then keeps the window open).
     Project& p = TheProject();
     std::string plan = Form_Ippan()->PlanName();
-    p.ProjectFileName = plan + ".rk5";
     if (plan.empty()) {
-        // Nothing could be saved: the program stays open, so the work is not lost.
         Dialogs::showMessage("計画名が未入力です！（保存をキャンセルします）");
         canClose = false;
         return;
     }
+    if (RefusePlanName(plan)) {
+        canClose = false;
+        return;
+    }
     if (SaveProjectToImages) SaveProjectToImages();
-    SaveUnder(p.ProjectFileName);
+    const std::string name = plan + ".rk5";
+    SaveUnder(name);
+    p.ProjectFileName = name;
 }
 
 void TMain_Form::N2Click() {

@@ -44,10 +44,13 @@ public:
     void About2Click();
     void FormCloseQuery(bool& canClose);
 
-    // Attached by the project files. OpenProjectFile reads the chosen file of
-    // the format into the model and the windows and sets the title;
-    // SaveProjectToImages copies the windows and registers into the file
-    // image; WriteProjectFile writes the current format to the path.
+    // Attached by the project files (project_commands.h). OpenProjectFile
+    // reads and checks the whole file of the format and only then loads it
+    // into the model and the windows; it throws, changing nothing, when the
+    // file cannot be read or does not fit. SaveProjectToImages copies the
+    // general-items window into the model's items; WriteProjectFile writes
+    // the current format to the path and throws when it cannot, leaving the
+    // file that was there as it was.
     std::function<void(ProjectFormat format, const std::string& path)> OpenProjectFile;
     std::function<void()> SaveProjectToImages;
     std::function<void(const std::string& path)> WriteProjectFile;
@@ -56,6 +59,10 @@ public:
 
     // The dialogs' proposed save name (the plan name + ".rk5").
     std::string SaveDialogFileName;
+
+    // Shown when the plan name holds a folder separator, before anything is saved.
+    static constexpr const char* kPlanNameSeparatorMessage =
+        "計画名に「/」や「\\」は使えません！（保存をキャンセルします）";
 
     MenuItem* File1;
     MenuItem* N7;
@@ -78,7 +85,12 @@ public:
     MenuItem* About2;
 
 private:
+    // Opens the chosen file through OpenProjectFile, then names it and sets the title.
+    void OpenUnder(ProjectFormat format, const std::string& file);
+    // Writes the project to path; throws when it cannot (see WriteProjectFile).
     void SaveUnder(const std::string& path);
+    // Shows the message and returns true when the plan name cannot name a file.
+    static bool RefusePlanName(const std::string& plan);
 };
 
 // The one instance, created first at start-up; null before and after the run.

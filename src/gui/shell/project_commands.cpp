@@ -1,0 +1,36 @@
+#include "gui/shell/project_commands.h"
+
+#include "core/shell/model.h"
+#include "core/shell/project_file.h"
+#include "gui/shell/form_ippan.h"
+#include "gui/shell/main_form.h"
+#include "gui/shell/the_project.h"
+
+namespace rk::gui {
+
+namespace {
+
+void OpenFile(ProjectFormat format, const std::string& path) {
+    // Read and check the whole file before the project or the window changes.
+    const LoadedProject f = format == ProjectFormat::V5 ? ReadProjectFile(path) : ReadProjectFileV4(path);
+    Project& p = TheProject();
+    ClearProjectData(p);
+    ClearReservedStoreySlot(p);
+    Form_Ippan()->FillGeneralItemsForm();
+    LoadProjectFromImages(p, f);
+    Form_Ippan()->PutFormAssignments(f.FormAssignments);
+}
+
+void SaveImages() { SaveProjectToImages(TheProject(), Form_Ippan()->ReadForm()); }
+
+void WriteFile(const std::string& path) { WriteProjectFile(TheProject(), path); }
+
+}  // namespace
+
+void AttachProjectCommands(TMain_Form& main) {
+    main.OpenProjectFile = OpenFile;
+    main.SaveProjectToImages = SaveImages;
+    main.WriteProjectFile = WriteFile;
+}
+
+}  // namespace rk::gui

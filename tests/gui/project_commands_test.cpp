@@ -1,0 +1,348 @@
+// Open, Save, Save As and the close question on real files: what they write,
+// the file name and the title they leave, and what a failure leaves alone.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "core/shell/general_items.h"
+#include "core/shell/model.h"
+#include "core/shell/project_file.h"
+#include "core/text/linefile.h"
+#include "gui/shell/app.h"
+#include "gui/shell/form_ippan.h"
+#include "gui/shell/main_form.h"
+#include "gui/shell/the_project.h"
+#include "test_support.h"
+
+namespace rk::gui {
+namespace {
+
+// A small two-storey plan: two columns and a room name on the first storey,
+// a wall on the second and a column of the reserved third storey.
+std::unique_ptr<Project> SmallPlan() {
+    auto p = std::make_unique<Project>();
+    ClearProjectData(*p);
+    ClearReservedStoreySlot(*p);
+    SetGeneralItemDefaults(*p);
+    p->Plans[0].Columns.count = 2;
+    p->Plans[0].Columns[1] = {0, 0, 1, 0, 0, 0};
+    p->Plans[0].Columns[2] = {3640, 0, 2, 0, 0, 0};
+    p->Plans[0].RoomNames.count = 1;
+    p->Plans[0].RoomNames[1] = {"100.5", "200", "居間"};
+    p->Plans[1].Walls[DirX].count = 1;
+    p->Plans[1].Walls[DirX][1] = {0, 0, 3640, 0, 1, 0, 0};
+    p->ReservedStoreySlot.Columns.count = 1;
+    p->ReservedStoreySlot.Columns[1] = {5, 6, 7, 8, 9, -10};
+    return p;
+}
+
+// The lines of p as a current-format file: the window's start values with
+// the plan name.
+std::vector<std::string> Rk5Lines(Project& p, const std::string& plan) {
+    GeneralItemsForm form = DefaultGeneralItemsForm();
+    form.Edit[2] = plan;
+    SaveProjectToImages(p, form);
+    return ProjectFileLines(p);
+}
+
+void WriteLines(const std::vector<std::string>& lines, const std::string& path) {
+    LineWriter w;
+    for (const auto& l : lines) w.WriteLine(l);
+    w.CommitTo(path);
+}
+
+// A previous-format file: every line "0" but the plan name, two storeys, a
+// first-storey column, a reserved column and a first-storey room name.
+std::vector<std::string> Rk4Lines(const std::string& plan) {
+    std::vector<std::string> l(kRk4LineCount, "0");
+    auto line = [&](int n) -> std::string& { return l.at(static_cast<size_t>(n - 1)); };
+    line(2) = plan;
+    line(133) = "2";
+    line(151) = "1";  // columns, first storey
+    line(153) = "1";  // columns, reserved
+    line(202) = "1";  // room names, first storey
+    const char* column[] = {"910", "1820", "2", "0", "0", "0"};
+    for (int f = 0; f < 6; ++f) line(205 + f) = column[f];
+    const char* reserved[] = {"5", "6", "7", "8", "9", "-10"};
+    for (int f = 0; f < 6; ++f) line(1405 + f) = reserved[f];
+    line(17538) = "100.5";
+    line(17539) = "200";
+    line(17540) = "居間";
+    return l;
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ProjectCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        folder = QDir(dir.path()).canonicalPath().toStdString();
+        StartProgram();
+    }
+    void TearDown() override {
+        EndProgram();
+        QDir::setCurrent(before);  // the dialogs make the chosen file's folder the working folder
+    }
+
+    std::string at(const std::string& name) const { return folder + "/" + name; }
+    // The files in the temporary folder, sorted.
+    std::vector<std::string> files() const {
+        std::vector<std::string> out;
+        for (const QString& f : QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name))
+            out.push_back(f.toStdString());
+        return out;
+    }
+    // The plan-name field; made here when the window has no controls of its own yet.
+    void setPlanName(const std::string& name) {
+        if (!Form_Ippan()->Edit2) Form_Ippan()->Edit2 = new Edit(Form_Ippan());
+        Form_Ippan()->Edit2->setText(name);
+    }
+    void open(ProjectFormat format, const std::string& path) {
+        responder.answer(Answer::Ok, path);
+        (format == ProjectFormat::V5 ? Main_Form()->N82 : Main_Form()->N81)->action()->trigger();
+    }
+    // Writes the small plan as "opened.rk5" and opens it.
+    std::string openSmallPlan() {
+        source = SmallPlan();
+        const std::string path = at("opened.rk5");
+        WriteLines(Rk5Lines(*source, "山田邸"), path);
+        open(ProjectFormat::V5, path);
+        setPlanName("山田邸");
+        return path;
+    }
+    std::vector<std::string> texts(DialogKind kind) const {
+        std::vector<std::string> out;
+        for (const auto& r : responder.of(kind)) out.push_back(r.text);
+        return out;
+    }
+
+    QString before = QDir::currentPath();
+    QTemporaryDir dir;
+    std::string folder;
+    std::unique_ptr<Project> source;
+    test::ScriptedResponder responder;
+};
+
+TEST_F(ProjectCommandsTest, OpenThenSaveOverwritesTheOpenedFileInPlace) {
+    QDir::setCurrent(QDir::tempPath());
+    const std::string path = openSmallPlan();
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+    EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + path);
+    EXPECT_EQ(TheProject().ProjectFileName, path);
+    EXPECT_EQ(QDir::currentPath().toStdString(), folder);
+    EXPECT_EQ(RegistersOf(TheProject()), RegistersOf(*source));
+    EXPECT_EQ(TheProject().StoreyCount, 2);
+    EXPECT_EQ(TheProject().CalcOpenFlag, 0);
+
+    Project& p = TheProject();
+    p.Plans[0].Columns.count = 3;
+    p.Plans[0].Columns[3] = {3640, 2730, 3, 0, 0, 0};
+    Main_Form()->N10->action()->trigger();
+    EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
+    EXPECT_TRUE(responder.of(DialogKind::Information).empty());
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+    EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + path);
+    EXPECT_EQ(ReadProjectFile(path).Registers, RegistersOf(p));
+    EXPECT_EQ(files(), (std::vector<std::string>{"opened.rk5"}));  // no file under the plan name, no leftovers
+}
+
+TEST_F(ProjectCommandsTest, SaveOfAPreviousFormatFileWritesPlanNameRk5BesideIt) {
+    const std::string old = at("old.rk4");
+    WriteLines(Rk4Lines("旧邸"), old);
+    const std::string oldBytes = Bytes(old);
+    QDir::setCurrent(QDir::tempPath());
+    open(ProjectFormat::V4, old);
+    ASSERT_TRUE(responder.of(DialogKind::Error).empty());
+    EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + old);
+    const Project& p = TheProject();
+    EXPECT_EQ(p.Plans[0].Columns.count, 1);
+    EXPECT_EQ(p.Plans[0].Columns[1], (TPlanColumn{910, 1820, 2, 0, 0, 0}));
+    EXPECT_EQ(p.ReservedStoreySlot.Columns.count, 1);
+    EXPECT_EQ(p.ReservedStoreySlot.Columns[1], (TPlanColumn{5, 6, 7, 8, 9, -10}));
+    EXPECT_EQ(p.Plans[0].RoomNames[1], (TRoomName{"100.5", "200", "居間"}));
+
+    setPlanName("旧邸");
+    Main_Form()->N10->action()->trigger();
+    EXPECT_EQ(texts(DialogKind::Information), (std::vector<std::string>{"ロクサムv5形式で保存します。"}));
+    EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+    EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -旧邸.rk5");
+    EXPECT_EQ(p.ProjectFileName, at("旧邸.rk5"));
+    EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5"}));
+    EXPECT_EQ(ReadProjectFile(at("旧邸.rk5")).Registers, RegistersOf(p));  // reserved member included
+    EXPECT_EQ(Bytes(old), oldBytes);
+
+    Main_Form()->N10->action()->trigger();  // the second save writes the same file without the message
+    EXPECT_EQ(responder.of(DialogKind::Information).size(), 1u);
+    EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5"}));
+}
+
+TEST_F(ProjectCommandsTest, NewThenSaveWithTheDialogCancelledWritesNothingAndNamesNoFile) {
+    QDir::setCurrent(QString::fromStdString(folder));
+    Main_Form()->N7->action()->trigger();
+    setPlanName("山田邸");
+    Main_Form()->N10->action()->trigger();  // the responder cancels the dialog
+    Main_Form()->N10->action()->trigger();  // so the next Save asks again
+    auto saves = responder.of(DialogKind::SaveFile);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[1].fileName, "山田邸.rk5");
+    EXPECT_TRUE(files().empty());
+    EXPECT_EQ(TheProject().ProjectFileName, "");
+    EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -  .rk5");
+}
+
+TEST_F(ProjectCommandsTest, SaveAsToAnotherNameWritesThatFileAndLaterSavesGoThere) {
+    const std::string opened = openSmallPlan();
+    const std::string openedBytes = Bytes(opened);
+    const std::string other = at("別名.rk5");
+    responder.answer(Answer::Ok, other);
+    Main_Form()->SaveAs1->action()->trigger();
+    ASSERT_EQ(responder.of(DialogKind::SaveFile).size(), 1u);
+    EXPECT_EQ(responder.of(DialogKind::SaveFile)[0].fileName, "山田邸.rk5");
+    EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -" + other);
+    EXPECT_EQ(TheProject().ProjectFileName, other);
+    EXPECT_EQ(ReadProjectFile(other).Registers, RegistersOf(*source));
+    EXPECT_EQ(Bytes(opened), openedBytes);
+
+    TheProject().Plans[1].Columns.count = 1;
+    TheProject().Plans[1].Columns[1] = {910, 910, 1, 0, 0, 0};
+    Main_Form()->N10->action()->trigger();
+    EXPECT_EQ(responder.of(DialogKind::SaveFile).size(), 1u);
+    EXPECT_EQ(ReadProjectFile(other).Registers, RegistersOf(TheProject()));
+    EXPECT_EQ(Bytes(opened), openedBytes);
+    EXPECT_EQ(files(), (std::vector<std::string>{"opened.rk5", "別名.rk5"}));
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+}
+
+TEST_F(ProjectCommandsTest, AFileThatCannotBeOpenedChangesNothing) {
+    const std::string good = openSmallPlan();
+    std::vector<std::string> rk5 = Rk5Lines(*source, "山田邸");
+    auto damaged = [&](std::vector<std::string> lines, int line, const std::string& text) {
+        lines.at(static_cast<size_t>(line - 1)) = text;
+        return lines;
+    };
+    auto cut = [](std::vector<std::string> lines, size_t n) {
+        lines.resize(n);
+        return lines;
+    };
+    struct Case {
+        const char* file;
+        ProjectFormat format;
+        std::vector<std::string> lines;  // none: the file does not exist
+        std::string where;               // expected in the message
+        std::string what;
+    };
+    const Case cases[] = {
+        {"decimal.rk5", ProjectFormat::V5, damaged(rk5, 3914, "1.5"), "3914行目", "''1.5'' は整数ではありません"},
+        {"storeys.rk5", ProjectFormat::V5, damaged(rk5, 133, "二"), "133行目", "''二'' は整数ではありません"},
+        {"too_many.rk5", ProjectFormat::V5, damaged(rk5, 251, "201"), "251行目", "201"},
+        {"items_only.rk5", ProjectFormat::V5, cut(rk5, 250), "251行目", "'''' は整数ではありません"},
+        {"too_many.rk4", ProjectFormat::V4, damaged(Rk4Lines("旧邸"), 151, "101"), "151行目", "101"},
+        {"cut_short.rk4", ProjectFormat::V4, cut(Rk4Lines("旧邸"), 2000), "2001行目", "'''' は整数ではありません"},
+        {"missing.rk5", ProjectFormat::V5, {}, "missing.rk5", ""},
+    };
+
+    const Project& p = TheProject();
+    const ProjectRegisters registers = RegistersOf(p);
+    const GeneralItemsForm form = Form_Ippan()->ReadForm();
+    const auto items = p.GeneralItems;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (!c.lines.empty()) WriteLines(c.lines, at(c.file));
+        responder.requests.clear();
+        open(c.format, at(c.file));
+        auto errors = texts(DialogKind::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.where), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.what), std::string::npos) << errors[0];
+        EXPECT_TRUE(responder.of(DialogKind::Information).empty());
+        EXPECT_EQ(RegistersOf(p), registers);
+        EXPECT_EQ(p.GeneralItems, items);
+        EXPECT_EQ(p.StoreyCount, 2);
+        EXPECT_EQ(Form_Ippan()->ReadForm(), form);
+        EXPECT_EQ(Form_Ippan()->PlanName(), "山田邸");
+        EXPECT_EQ(p.ProjectFileName, good);
+        EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + good);
+    }
+}
+
+TEST_F(ProjectCommandsTest, AFailedSaveLeavesTheFileTheNameAndTheTitleAsTheyWere) {
+    const std::string opened = openSmallPlan();
+    const std::string openedBytes = Bytes(opened);
+    const std::string title = Main_Form()->caption();
+
+    // A room name that CP932 cannot hold: refused, naming the field.
+    Project& p = TheProject();
+    p.Plans[1].RoomNames.count = 1;
+    p.Plans[1].RoomNames[1] = {"1", "2", "和室😀"};
+    Main_Form()->N10->action()->trigger();
+    // A folder that is a regular file: the write fails.
+    p.Plans[1].RoomNames[1].Name = "和室";
+    WriteLines({"x"}, at("plain"));
+    responder.answer(Answer::Ok, at("plain") + "/x.rk5");
+    Main_Form()->SaveAs1->action()->trigger();
+
+    auto errors = texts(DialogKind::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("室名"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("保存できない文字があります"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("書き込めません"), std::string::npos) << errors[1];
+    EXPECT_EQ(Bytes(opened), openedBytes);
+    EXPECT_EQ(p.ProjectFileName, opened);
+    EXPECT_EQ(Main_Form()->caption(), title);
+    EXPECT_EQ(files(), (std::vector<std::string>{"opened.rk5", "plain"}));
+}
+
+TEST_F(ProjectCommandsTest, APlanNameWithAFolderSeparatorIsRefusedBeforeSaving) {
+    QDir::setCurrent(QString::fromStdString(folder));
+    for (const std::string name : {"a/b", "a\\b"}) {
+        SCOPED_TRACE(name);
+        setPlanName(name);
+        responder.requests.clear();
+        Main_Form()->N10->action()->trigger();
+        Main_Form()->SaveAs1->action()->trigger();
+        responder.answer(Answer::Yes);
+        EXPECT_FALSE(Main_Form()->close());
+        EXPECT_EQ(texts(DialogKind::Information), std::vector<std::string>(3, TMain_Form::kPlanNameSeparatorMessage));
+        EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
+        EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+        EXPECT_FALSE(Main_Form()->closed());
+    }
+    EXPECT_EQ(std::string(TMain_Form::kPlanNameSeparatorMessage), "計画名に「/」や「\\」は使えません！（保存をキャンセルします）");
+    EXPECT_TRUE(files().empty());
+    EXPECT_EQ(TheProject().ProjectFileName, "");
+}
+
+TEST_F(ProjectCommandsTest, CloseQuestionYesWithAFailingWriteKeepsTheProgramOpen) {
+    QDir::setCurrent(QString::fromStdString(folder));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("山田邸.rk5"));  // the file cannot replace a folder
+    setPlanName("山田邸");
+    responder.answer(Answer::Yes);
+    EXPECT_FALSE(Main_Form()->close());
+    auto errors = texts(DialogKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("書き込めません"), std::string::npos) << errors[0];
+    EXPECT_FALSE(Main_Form()->closed());
+    EXPECT_TRUE(Main_Form()->isVisible());
+    EXPECT_EQ(TheProject().ProjectFileName, "");
+    EXPECT_EQ(files(), (std::vector<std::string>{"山田邸.rk5"}));  // no temporary file left
+
+    // With the way clear the same answer saves and closes.
+    ASSERT_TRUE(QDir(dir.path()).rmdir("山田邸.rk5"));
+    responder.answer(Answer::Yes);
+    EXPECT_TRUE(Main_Form()->close());
+    EXPECT_EQ(TheProject().ProjectFileName, "山田邸.rk5");
+    EXPECT_EQ(ReadProjectFile(at("山田邸.rk5")).Registers, RegistersOf(TheProject()));
+}
+
+}  // namespace
+}  // namespace rk::gui
