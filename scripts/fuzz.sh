@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 B=build-fuzz
 SECS="${RK_FUZZ_SECONDS:-30}"
 CC=clang CXX=clang++ cmake -S fuzz -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$B" -j"$(nproc)"
+cmake --build "$B" -j"$(nproc)" >/dev/null
 rm -rf "$B/seeds"
 "$B/make_seeds" "$B/seeds"
 for t in rk5 rk4; do
@@ -21,7 +21,7 @@ for t in rk5 rk4; do
   if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
      "$B/fuzz_$t" -max_total_time="$SECS" -rss_limit_mb=4096 -print_final_stats=1 \
      -artifact_prefix="$B/crash-$t-" "$B/corpus-$t" >"$B/fuzz-$t.log" 2>&1; then
-    tail -n 12 "$B/fuzz-$t.log"
+    grep -E '^(Done|stat::number_of_executed_units)' "$B/fuzz-$t.log" || true
   else
     tail -n 60 "$B/fuzz-$t.log"
     echo "fuzz_$t failed; see $B/fuzz-$t.log" >&2
