@@ -1,0 +1,39 @@
+# Runs rk_driver once and checks its outcome.
+#   -DDRIVER=path -DMODE=roundtrip -DIN=file -DOUT=file   exit 0 and OUT has the bytes of IN
+#   -DDRIVER=path -DMODE=load -DIN=file -DEXPECT=regex    exit 0 and stdout matches
+#   -DDRIVER=path -DMODE=refused -DIN=file -DEXPECT=text  exit non-zero and stderr holds the text
+if(MODE STREQUAL "roundtrip")
+  get_filename_component(out_dir "${OUT}" DIRECTORY)
+  file(REMOVE "${OUT}")
+  file(MAKE_DIRECTORY "${out_dir}")
+  execute_process(COMMAND "${DRIVER}" roundtrip "${IN}" "${OUT}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "rk_driver roundtrip exited ${rc}\n${out}${err}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${IN}" "${OUT}" RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "${OUT} differs from ${IN}\n${out}")
+  endif()
+elseif(MODE STREQUAL "load")
+  execute_process(COMMAND "${DRIVER}" load "${IN}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "rk_driver load exited ${rc}\n${out}${err}")
+  endif()
+  if(NOT out MATCHES "${EXPECT}")
+    message(FATAL_ERROR "unexpected output:\n${out}\nexpected to match:\n${EXPECT}")
+  endif()
+elseif(MODE STREQUAL "refused")
+  execute_process(COMMAND "${DRIVER}" load "${IN}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "rk_driver load accepted ${IN}\n${out}")
+  endif()
+  string(FIND "${err}" "${EXPECT}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the message does not say \"${EXPECT}\":\n${err}")
+  endif()
+else()
+  message(FATAL_ERROR "driver_test.cmake: unknown MODE '${MODE}'")
+endif()

@@ -1,0 +1,199 @@
+// The test driver: runs the program's own windows under the offscreen
+// platform and its menu commands from the command line, answering every
+// message box and dialog. Built with the tests, never installed.
+//
+//   rk_driver load FILE          Open FILE (.rk5 or .rk4, by its extension)
+//   rk_driver roundtrip IN OUT   Open IN, then Save As OUT (an .rk4 IN is saved as .rk5)
+//
+// Each command prints what it did on stdout and exits 0. When the program
+// refuses (any message or error box), the messages go to stderr and the exit
+// code is 1; a wrong command line exits with 2.
+#include <QApplication>
+#include <QFileInfo>
+#include <algorithm>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/shell/model.h"
+#include "core/shell/project_file.h"
+#include "gui/platform/application.h"
+#include "gui/platform/dialogs.h"
+#include "gui/shell/app.h"
+#include "gui/shell/form_ippan.h"
+#include "gui/shell/main_form.h"
+#include "gui/shell/the_project.h"
+
+namespace rk::gui {
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kRefused = 1;
+constexpr int kUsage = 2;
+
+// Answers the program's dialogs: a file dialog takes the next of the files
+// given, or is cancelled when there is none; questions and modal windows are
+// cancelled. Every message and error box is recorded.
+class Driver {
+public:
+    Driver() {
+        Dialogs::setResponder([this](const DialogRequest& r) { return respond(r); });
+    }
+    ~Driver() { Dialogs::setResponder(nullptr); }
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // The file the next file dialog chooses.
+    void choose(const std::string& file) { files_.push_back(file); }
+
+    // Runs a menu command through its handler (inside the handler's exception
+    // boundary, as a click does). False, with the messages on stderr, when the
+    // program showed any message.
+    bool run(MenuItem* item) {
+        messages_.clear();
+        item->action()->trigger();
+        for (const auto& m : messages_) std::cerr << m << "\n";
+        return messages_.empty();
+    }
+
+private:
+    DialogReply respond(const DialogRequest& r) {
+        switch (r.kind) {
+            case DialogKind::Information:
+            case DialogKind::Error:
+                messages_.push_back(r.text);
+                return {Answer::Ok, {}};
+            case DialogKind::OpenFile:
+            case DialogKind::SaveFile: {
+                if (files_.empty()) return {Answer::Cancel, {}};
+                std::string file = files_.front();
+                files_.pop_front();
+                return {Answer::Ok, file};
+            }
+            default:
+                return {Answer::Cancel, {}};
+        }
+    }
+
+    std::deque<std::string> files_;
+    std::vector<std::string> messages_;
+};
+
+std::string Absolute(const std::string& path) {
+    // The dialogs move the working folder: name every file from where the driver started.
+    return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+}
+
+std::string LowerExtension(const std::string& path) {
+    std::string ext = QFileInfo(QString::fromStdString(path)).suffix().toStdString();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+
+void PrintState() {
+    const Project& p = TheProject();
+    std::cout << "title: " << Main_Form()->caption() << "\n";
+    std::cout << "file: " << p.ProjectFileName << "\n";
+    std::cout << "plan name: " << Form_Ippan()->PlanName() << "\n";
+    std::cout << "storeys: " << p.StoreyCount << "\n";
+    // The counts in the order the project file keeps them.
+    const std::vector<std::string> lines = ProjectFileLines(p);
+    std::cout << "counts:";
+    for (int k = kRk5ItemCount; k < kRk5ItemCount + kRk5CountCount; ++k) std::cout << " " << lines[static_cast<size_t>(k)];
+    std::cout << "\n";
+}
+
+// The Open command of the format the file's extension names.
+int Open(Driver& d, const std::string& file) {
+    const std::string ext = LowerExtension(file);
+    MenuItem* command = ext == "rk5" ? Main_Form()->N82 : ext == "rk4" ? Main_Form()->N81 : nullptr;
+    if (!command) {
+        std::cerr << "rk_driver: " << file << ": not an .rk5 or .rk4 file\n";
+        return kUsage;
+    }
+    const std::string path = Absolute(file);
+    d.choose(path);
+    if (!d.run(command)) return kRefused;
+    std::cout << "opened: " << path << "\n";
+    return kDone;
+}
+
+int Load(Driver& d, const std::vector<std::string>& args) {
+    int rc = Open(d, args[0]);
+    if (rc == kDone) PrintState();
+    return rc;
+}
+
+int Roundtrip(Driver& d, const std::vector<std::string>& args) {
+    const std::string out = Absolute(args[1]);
+    if (int rc = Open(d, args[0]); rc != kDone) return rc;
+    d.choose(out);
+    if (!d.run(Main_Form()->SaveAs1)) return kRefused;
+    std::cout << "saved: " << out << "\n";
+    PrintState();
+    return kDone;
+}
+
+struct Command {
+    const char* name;
+    std::vector<const char*> params;
+    const char* what;
+    int (*run)(Driver&, const std::vector<std::string>&);
+};
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> table = {
+        {"load", {"FILE"}, "Open FILE (.rk5 or .rk4, by its extension)", Load},
+        {"roundtrip", {"IN", "OUT"}, "Open IN, then Save As OUT", Roundtrip},
+    };
+    return table;
+}
+
+int Usage() {
+    std::cerr << "usage:\n";
+    for (const Command& c : Commands()) {
+        std::cerr << "  rk_driver " << c.name;
+        for (const char* p : c.params) std::cerr << " " << p;
+        std::cerr << "\n      " << c.what << "\n";
+    }
+    return kUsage;
+}
+
+// Keeps stderr for the program's messages: the offscreen platform reports
+// each window operation it leaves out, and Qt the runtime folder it makes up.
+void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (msg.startsWith("This plugin does not support") || msg.startsWith("QStandardPaths:")) return;
+    if (type != QtDebugMsg) std::cerr << msg.toStdString() << "\n";
+}
+
+}  // namespace
+}  // namespace rk::gui
+
+int main(int argc, char** argv) {
+    using namespace rk::gui;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const Command* command = nullptr;
+    for (const Command& c : Commands())
+        if (!args.empty() && args[0] == c.name) command = &c;
+    if (!command || args.size() != command->params.size() + 1) return Usage();
+    args.erase(args.begin());
+
+    qInstallMessageHandler(QuietHandler);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    std::setlocale(LC_ALL, "C");
+    InitApplication(app, "ロクサム");
+    int rc;
+    {
+        Driver driver;
+        StartProgram();
+        rc = command->run(driver, args);
+        EndProgram();
+    }
+    return rc;
+}
