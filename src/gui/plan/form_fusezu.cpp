@@ -19,4 +19,6 @@ TForm_Fusezu::~TForm_Fusezu() {
     if (g_instance == this) g_instance = nullptr;
 }
 
+void TForm_Fusezu::InvalidatePlan() {}
+
 }  // namespace rk::gui

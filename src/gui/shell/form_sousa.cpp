@@ -1,5 +1,9 @@
 #include "gui/shell/form_sousa.h"
 
+#include <QScrollBar>
+
+#include "core/shell/overview_text.h"
+
 namespace rk::gui {
 
 namespace {
@@ -12,11 +16,29 @@ TForm_Sousa::TForm_Sousa() : Form(FormKind::Normal, "操作の概要", 825, 443)
     g_instance = this;
     setObjectName(QStringLiteral("Form_Sousa"));
     setColor(clSilver);
+
+    Memo1 = new Memo(this);
+    Memo1->setName("Memo1");
+    Memo1->setBounds(16, 16, 793, 417);
+    Memo1->setReadOnly(true);
+    // Only a vertical bar: a line wider than the memo goes on below.
+    Memo1->setScrollBars(true, false);
+    Memo1->setWordWrap(true);
+
+    OnShow = [this] { FormShow(); };
     setVisibleAtCreation(false, false);
 }
 
 TForm_Sousa::~TForm_Sousa() {
     if (g_instance == this) g_instance = nullptr;
+}
+
+void TForm_Sousa::FormShow() {
+    Memo1->clear();
+    for (const std::string& line : rk::OperationOverviewLines()) Memo1->addLine(line);
+    // The reader starts at the top.
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->verticalScrollBar()->setValue(0);
 }
 
 }  // namespace rk::gui

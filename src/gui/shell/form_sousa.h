@@ -1,5 +1,7 @@
 #pragma once
-// shell1
+// The operation-overview window (操作の概要): a read-only text about the
+// program, its menus, the input limits and the unit loads, written anew
+// each time the window is shown.
 #include "gui/platform/form.h"
 
 namespace rk::gui {
@@ -8,6 +10,11 @@ class TForm_Sousa : public Form {
 public:
     TForm_Sousa();
     ~TForm_Sousa() override;
+
+    Memo* Memo1;
+
+    // Empties the memo and adds the overview's lines.
+    void FormShow();
 };
 
 // The one instance, created at start-up; null before and after the run.

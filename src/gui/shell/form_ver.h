@@ -1,5 +1,6 @@
 #pragma once
-// The version window: stays on top, shown by the Help menu.
+// The version window (バージョン情報): stays on top, shown by the Help menu;
+// the program's name, its version and the method it follows. OK hides it.
 #include "gui/platform/form.h"
 
 namespace rk::gui {
@@ -9,9 +10,11 @@ public:
     TForm_Ver();
     ~TForm_Ver() override;
 
-    Label* Label1;
-    Label* Label2;
-    Label* Label3;
+    Label* Label1;  // the program's name
+    Label* Label2;  // its version
+    Label* Label3;  // the diagnosis method
+    Label* Label4;  // the standard it follows
+    Button* Button1;  // OK: hides the window (also Enter and Esc)
 };
 
 // The one instance, created at start-up; null before and after the run.
