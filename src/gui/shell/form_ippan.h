@@ -1,12 +1,16 @@
 #pragma once
-// The general-items window: an MDI child, open from start-up, the front
-// window after start-up.
+// The general-items window (一般事項): an MDI child, open from start-up, the
+// front window after start-up. Three pages of labels, edit fields, a memo,
+// combo boxes and check boxes; the items themselves, their lists and what the
+// handlers compute live in core (core/shell/general_items.h).
+#include <array>
 #include <string>
-
 #include <vector>
 
 #include "core/shell/general_items.h"
 #include "gui/platform/form.h"
+
+class QResizeEvent;
 
 namespace rk::gui {
 
@@ -18,8 +22,9 @@ public:
     // Puts the start values of the general items into the controls. Runs at
     // creation and on New.
     void FillGeneralItemsForm();
-    // Derives the model values from the controls. Runs before the plan window,
-    // the input check and printing, and when the window is deactivated.
+    // Derives the model values from the controls and shows each message of
+    // the derivation. Runs before the plan window, the input check and
+    // printing, and when the window is deactivated.
     void ApplyGeneralItems();
     // The plan name (計画名), the text of Edit2; empty while there is none.
     std::string PlanName() const;
@@ -30,8 +35,60 @@ public:
     // memo and check-box handlers run. Used when a project file is opened.
     void PutFormAssignments(const std::vector<FormAssignment>& assignments);
 
-    // The plan-name field; the window's controls create it.
-    Edit* Edit2 = nullptr;
+    // The controls by designer number (Edit1..Edit54, ComboBox1..ComboBox63,
+    // CheckBox1..CheckBox108); index 0 and the numbers the window does not
+    // have (Edit7..Edit10, Edit16..Edit20, Edit26..Edit30) are null. Each
+    // control also carries its designer name as its object name.
+    std::array<gui::Edit*, 55> Edits{};
+    std::array<gui::ComboBox*, 64> ComboBoxes{};
+    std::array<gui::CheckBox*, 109> CheckBoxes{};
+    Memo* Memo1 = nullptr;
+    // The plan-name field (Edits[2]).
+    gui::Edit* Edit2 = nullptr;
+    PageControl* PageControl1 = nullptr;
+    TabSheet* TabSheet1 = nullptr;  // 一般事項(1)
+    TabSheet* TabSheet2 = nullptr;  // 一般事項(2), in front at the first show
+    TabSheet* TabSheet3 = nullptr;  // 一般事項(3)
+
+    // ---- Handlers (wired to the controls; public so that tests can see them run).
+
+    // The plan number decides which column is being worked on.
+    void Edit1Change();
+    // Enter in one of the sixteen text fields moves to the next of its chain.
+    void EditKeyPress(int editNumber, int& key);
+    // Floor-area fields Edit11..15, Edit21..25: on change and on leaving.
+    void FloorAreaCheck(int editNumber);
+    // Leaving a user-defined element field Edit31..54.
+    void UserElementExit(int editNumber);
+    // The memo keeps eight lines.
+    void Memo1Change();
+    void Memo1KeyPress(int& key);
+    // 建物仕様 rows: the change handlers set the weight class and preset the
+    // unit loads; the clicks of CheckBox37..40 only preset.
+    void WeightComboChange();
+    void WeightBoxClick();
+    // ComboBox57..60 changed by the user: the one-storey guard.
+    void SecondStoreyLoadChange(int comboNumber);
+
+    // The next field of an Enter chain, 0 for a field outside the chains.
+    static int NextInEnterChain(int editNumber);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // Builds the pages and their controls (form_ippan_layout.cpp).
+    void CreateControls();
+    void WireHandlers();
+    void SetPlanColumn(PlanColumn column);
+    ComboValue ReadCombo(int n) const;
+    // Puts a combo value as code does: the entry it selects, or its text
+    // with no entry selected. Runs no handler.
+    void PutCombo(int n, const ComboValue& v);
+    // Puts a whole window value, in the order of the start values: edit
+    // fields, memo, combo boxes, check boxes, user-defined elements.
+    void PutForm(const GeneralItemsForm& f);
+    void PutUnitLoads(const GeneralItemsForm& f);
 };
 
 // The one instance, created at start-up; null before and after the run.
