@@ -1,10 +1,28 @@
 #include "gui/calc/form_nyuu_che.h"
 
+#include "core/calc/check_input.h"
+#include "core/calc/clear_score_grids.h"
+#include "gui/calc/wall_table_commands.h"
+#include "gui/platform/fonts.h"
+#include "gui/platform/string_grid.h"
+#include "gui/results/form_fes.h"
+#include "gui/results/form_hyouji.h"
+#include "gui/shell/form_ippan.h"
+#include "gui/shell/main_form.h"
+#include "gui/shell/the_project.h"
+
 namespace rk::gui {
 
 namespace {
 TForm_nyuu_che* g_instance = nullptr;
+
+RadioButton* MakeRadio(QWidget* parent, const char* name, const char* caption, int l, int t, int w, int h) {
+    auto* b = new RadioButton(parent, caption);
+    b->setName(name);
+    b->setBounds(l, t, w, h);
+    return b;
 }
+}  // namespace
 
 TForm_nyuu_che* Form_nyuu_che() { return g_instance; }
 
@@ -12,11 +30,148 @@ TForm_nyuu_che::TForm_nyuu_che() : Form(FormKind::StayOnTop, "入力チェック
     g_instance = this;
     setObjectName(QStringLiteral("Form_nyuu_che"));
     setColor(clSilver);
+    setFont(MakeFont("ＭＳ Ｐゴシック", 9));
+
+    Memo1 = new Memo(this);
+    Memo1->setName("Memo1");
+    Memo1->setBounds(16, 8, 513, 145);
+    Memo1->setReadOnly(true);
+    Memo1->setScrollBars(true, false);
+    Memo1->setFont(MakeFont("ＭＳ Ｐゴシック", 12));
+
+    GroupBox1 = new GroupBox(this);
+    GroupBox1->setName("GroupBox1");
+    GroupBox1->setBounds(550, 8, 69, 65);
+    RadioButton1 = MakeRadio(GroupBox1, "RadioButton1", "雪なし", 7, 10, 49, 17);
+    RadioButton2 = MakeRadio(GroupBox1, "RadioButton2", "積雪時", 7, 25, 57, 20);
+
+    GroupBox2 = new GroupBox(this);
+    GroupBox2->setName("GroupBox2");
+    GroupBox2->setBounds(619, 8, 129, 65);
+    RadioButton3 = MakeRadio(GroupBox2, "RadioButton3", "評点計算", 8, 9, 97, 18);
+    RadioButton4 = MakeRadio(GroupBox2, "RadioButton4", "耐力剛性詳細", 8, 25, 97, 18);
+    RadioButton5 = MakeRadio(GroupBox2, "RadioButton5", "診断用N値", 8, 42, 97, 18);
+
+    Label1 = new Label(this, "注）計算項目を選択して開始ボタンを　　　押します");
+    Label1->setName("Label1");
+    Label1->setBounds(556, 79, 192, 24);
+    Label1->setWordWrap(true);
+
+    Button1 = new Button(this, " 計算開始");
+    Button1->setName("Button1");
+    Button1->setBounds(633, 116, 119, 27);
+    Button2 = new Button(this, "戻る");
+    Button2->setName("Button2");
+    Button2->setBounds(633, 149, 119, 27);
+
+    setTabOrder(Button1, Memo1);
+    setTabOrder(Memo1, Button2);
+    setTabOrder(Button2, GroupBox1);
+    setTabOrder(GroupBox1, GroupBox2);
+
+    OnShow = [this] { FormShow(); };
+    OnHide = [this] { FormHide(); };
+    RadioButton1->OnClick = [this] { RadioButton1Click(); };
+    RadioButton2->OnClick = [this] { RadioButton2Click(); };
+    RadioButton3->OnClick = [this] { RadioButton3Click(); };
+    RadioButton4->OnClick = [this] { RadioButton4Click(); };
+    RadioButton5->OnClick = [this] { RadioButton5Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
+
+    InputCheck = [](Project& p, std::vector<std::string>& lines) { CheckInput(p, lines); };
+
+    // The input-check command of the main window builds the tables this
+    // window checks.
+    if (TMain_Form* main = Main_Form()) AttachWallTableCommands(*main);
+
     setVisibleAtCreation(false, false);
 }
 
 TForm_nyuu_che::~TForm_nyuu_che() {
     if (g_instance == this) g_instance = nullptr;
+}
+
+void TForm_nyuu_che::FormShow() {
+    Project& p = TheProject();
+    if (TForm_Ippan* ippan = Form_Ippan()) ippan->ApplyGeneralItems();
+
+    // The input check.
+    if (TForm_Hyouji* detail = Form_Hyouji()) detail->hide();
+    if (p.CalcOpenFlag == 1) {
+        Memo1->setFont(MakeFont("MS Pゴシック", 12));
+        Memo1->setFontColor(clBlack);
+    }
+    std::vector<std::string> findings;
+    if (InputCheck) InputCheck(p, findings);
+    for (const std::string& line : findings) Memo1->addLine(line);
+
+    if (p.SnowLoadWs == 0) {
+        GroupBox1->setEnabled(true);
+        GroupBox2->setEnabled(true);
+        RadioButton1->setEnabled(true);
+        RadioButton2->setEnabled(false);
+    }
+    if (p.SnowLoadWs >= 0.26L) {
+        GroupBox1->setEnabled(true);
+        GroupBox2->setEnabled(true);
+        RadioButton1->setEnabled(true);
+        RadioButton2->setEnabled(true);
+    }
+    if (p.InputErrorFlag == 1) {
+        Memo1->addLine(kStopped);
+        GroupBox1->setEnabled(false);
+        GroupBox2->setEnabled(false);
+        Button1->setEnabled(false);
+        Button2->setEnabled(true);
+    }
+    if (p.InputErrorFlag == 0) {
+        Memo1->addLine(kReady);
+        GroupBox1->setEnabled(true);
+        GroupBox2->setEnabled(true);
+        Button1->setEnabled(true);
+        Button2->setEnabled(true);
+    }
+}
+
+void TForm_nyuu_che::FormHide() {
+    Project& p = TheProject();
+    Memo1->clear();
+    p.InputErrorFlag = 0;
+    p.CalcOpenFlag = 0;
+    for (RadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
+        b->setChecked(false);
+}
+
+void TForm_nyuu_che::RadioButton1Click() {
+    if (RadioButton1->checked()) TheProject().SnowCase = 0;
+}
+
+void TForm_nyuu_che::RadioButton2Click() {
+    if (RadioButton2->checked()) TheProject().SnowCase = 1;
+}
+
+void TForm_nyuu_che::ItemChosen(RadioButton* b, const char* notice) {
+    if (!b->checked()) return;
+    Memo1->clear();
+    Memo1->addLine(notice);
+    Button1->setEnabled(true);
+    Button2->setEnabled(true);
+}
+
+void TForm_nyuu_che::RadioButton3Click() { ItemChosen(RadioButton3, kScoreNotice); }
+void TForm_nyuu_che::RadioButton4Click() { ItemChosen(RadioButton4, kDetailNotice); }
+void TForm_nyuu_che::RadioButton5Click() { ItemChosen(RadioButton5, kNValueNotice); }
+
+void TForm_nyuu_che::Button2Click() { hide(); }
+
+void TForm_nyuu_che::ClearScoreGrids() {
+    TForm_Fes* fes = Form_Fes();
+    if (!fes) return;
+    const Project& p = TheProject();
+    rk::ClearScoreGrids({fes->StringGrid51->grid(), fes->StringGrid52->grid(), fes->StringGrid53->grid(),
+                         fes->StringGrid55->grid()},
+                        p.ReqAreaTableRows[Storey2F], p.ReqAreaTableRows[Storey1F]);
+    for (StringGrid* g : {fes->StringGrid51, fes->StringGrid52, fes->StringGrid53, fes->StringGrid55}) g->refresh();
 }
 
 }  // namespace rk::gui

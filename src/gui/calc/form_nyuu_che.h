@@ -1,5 +1,11 @@
 #pragma once
-// calc1
+// The input-check window: lists the findings of the input check and offers
+// the calculation (snow case and item) only when there are none.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/shell/model.h"
 #include "gui/platform/form.h"
 
 namespace rk::gui {
@@ -8,6 +14,49 @@ class TForm_nyuu_che : public Form {
 public:
     TForm_nyuu_che();
     ~TForm_nyuu_che() override;
+
+    // The notices and verdict lines.
+    static constexpr const char* kStopped = "評点算定・耐力剛性詳細を中止します！";
+    static constexpr const char* kReady = "入力漏れはありません。計算項目を選択！";
+    static constexpr const char* kScoreNotice = "評点算定を表示します！";
+    static constexpr const char* kDetailNotice = "耐力剛性詳細を表示します！";
+    static constexpr const char* kNValueNotice = "診断用N値計算を表示します！";
+
+    // Applies the general items, runs the input check and puts its findings
+    // and the verdict into Memo1; enables the choices the project allows.
+    void FormShow();
+    // Empties the list, clears the input-error and open flags and the
+    // choices; the snow case keeps its value.
+    void FormHide();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    // "戻る".
+    void Button2Click();
+    // Empties the result cells of the score window's grids before a
+    // calculation run, by the row counts of the required-area tables.
+    void ClearScoreGrids();
+
+    // The check the window runs when it is shown: it appends its findings
+    // and sets InputErrorFlag. The program's own check unless replaced.
+    std::function<void(Project&, std::vector<std::string>&)> InputCheck;
+
+    Memo* Memo1;
+    GroupBox* GroupBox1;
+    RadioButton* RadioButton1;
+    RadioButton* RadioButton2;
+    GroupBox* GroupBox2;
+    RadioButton* RadioButton3;
+    RadioButton* RadioButton4;
+    RadioButton* RadioButton5;
+    Label* Label1;
+    Button* Button1;
+    Button* Button2;
+
+private:
+    void ItemChosen(RadioButton* b, const char* notice);
 };
 
 // The one instance, created at start-up; null before and after the run.

@@ -1,10 +1,21 @@
 #include "gui/results/form_fes.h"
 
+#include "gui/platform/string_grid.h"
+
 namespace rk::gui {
 
 namespace {
 TForm_Fes* g_instance = nullptr;
+
+StringGrid* MakeGrid(QWidget* parent, const char* name, int cols, int rows, int left, int top) {
+    auto* g = new StringGrid(parent);
+    g->setName(name);
+    g->setSize(cols, rows);
+    g->setFixed(0, 1);
+    g->setBounds(left, top, cols * 65 + 4, 4 * 25 + 4);
+    return g;
 }
+}  // namespace
 
 TForm_Fes* Form_Fes() { return g_instance; }
 
@@ -12,6 +23,12 @@ TForm_Fes::TForm_Fes() : Form(FormKind::MdiChild, "評点算定", 1279, 698) {
     g_instance = this;
     setObjectName(QStringLiteral("Form_Fes"));
     setColor(clSilver);
+    // Up to 20 required-area rectangles per storey: the header, 20 second-
+    // storey rows, the row between and 20 first-storey rows.
+    StringGrid51 = MakeGrid(this, "StringGrid51", 7, 1 + 20 + 1 + 20, 8, 8);
+    StringGrid52 = MakeGrid(this, "StringGrid52", 3, 3, 472, 8);
+    StringGrid53 = MakeGrid(this, "StringGrid53", 3, 2, 680, 8);
+    StringGrid55 = MakeGrid(this, "StringGrid55", 4, 4, 888, 8);
     setVisibleAtCreation(true, false);
 }
 

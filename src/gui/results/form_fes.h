@@ -4,10 +4,18 @@
 
 namespace rk::gui {
 
+class StringGrid;
+
 class TForm_Fes : public Form {
 public:
     TForm_Fes();
     ~TForm_Fes() override;
+
+    // Result grids that a calculation run empties first.
+    StringGrid* StringGrid51;  // required-area table: 7 columns, a header row, 2F rows, a row between, 1F rows
+    StringGrid* StringGrid52;  // A2, A1 and the short side: 3 x 3
+    StringGrid* StringGrid53;  // Rfl and the floor-load values: 3 x 2
+    StringGrid* StringGrid55;  // required-strength formulas by weight class: 4 x 4
 };
 
 // The one instance, created at start-up; null before and after the run.
