@@ -177,8 +177,9 @@ TEST(OverviewTextTest, EntriesAreNumberedPerSection) {
 }
 
 // Every line that is not a spacer, separator, heading, entry or unit-load part
-// continues the entry above it and lines up under the text it continues: the
-// explanation after the entry's run of hyphens, or the text after its number.
+// continues the entry above it: it starts with an ideographic space and is
+// indented further than its entry. (That it lines up under the entry's text
+// depends on the window's font; the window's test checks it.)
 TEST(OverviewTextTest, IndentationFollowsTheLayoutRules) {
     const std::set<int> threeSpaces = {2, 4, 5, 6, 8, 12, 13, 14, 24, 32, 49, 58, 67, 68, 90, 94, 98};
     const std::set<int> headings = {65, 88};
@@ -198,16 +199,8 @@ TEST(OverviewTextTest, IndentationFollowsTheLayoutRules) {
             EXPECT_EQ(ind, std::string(8, ' '));
         } else if (continuations.count(n)) {
             ASSERT_GT(lastEntry, 0);
-            const std::string& entry = Line(lastEntry);
-            size_t dash = entry.find("--");
-            size_t at;
-            if (dash != std::string::npos) {
-                at = entry.find_first_not_of("- ", dash);
-            } else {
-                at = entry.find('.', Indent(entry).size()) + 1;
-            }
-            EXPECT_EQ(Width(ind), Width(entry.substr(0, at))) << "under line " << lastEntry;
-            EXPECT_EQ(ind.find_first_not_of(" "), 0u) << "starts with an ideographic space";
+            EXPECT_EQ(ind.rfind(kIdeo, 0), 0u);
+            EXPECT_GT(Width(ind), Width(Indent(Line(lastEntry)))) << "under line " << lastEntry;
         } else {
             EXPECT_EQ(ind, " \u3000");
             EXPECT_NE(EntryNumber(l), 0);

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <functional>
@@ -123,9 +124,15 @@ TEST_F(HelpWindowsTest, TypedNameWithEnterIsTakenAndShownAgainNextTime) {
     EXPECT_EQ(Form_Shitsu()->ComboBox1->itemIndex(), -1);
     EXPECT_EQ(TheProject().RoomNameBuffer, "子供室");
 
-    result = runRoomNameDialog([](TForm_Shitsu& d) { d.Button2->click(); });
-    EXPECT_EQ(result, mrCancel);
+    // It opens with the last name, selected: typing replaces it.
+    result = runRoomNameDialog([](TForm_Shitsu& d) {
+        typeJapanese(d.ComboBox1, "書斎");
+        d.Button1->click();
+    });
+    EXPECT_EQ(result, mrOk);
     EXPECT_EQ(openedWith, (std::vector<std::string>{"", "子供室"}));
+    EXPECT_EQ(Form_Shitsu()->ComboBox1->text(), "書斎");
+    EXPECT_EQ(TheProject().RoomNameBuffer, "書斎");
 }
 
 TEST_F(HelpWindowsTest, CancelByButtonOrEscTakesNothing) {
@@ -166,6 +173,31 @@ TEST_F(HelpWindowsTest, OverviewShowsItsLinesEachTimeItOpens) {
     // Shown while already shown: nothing is added.
     Form_Sousa()->show();
     EXPECT_EQ(memo->lineCount(), 109);
+}
+
+// A continuation line lines up, in the memo's font, under the text it
+// continues: the explanation after its entry's run of hyphens, or the text
+// after the entry's number.
+TEST_F(HelpWindowsTest, OverviewContinuationLinesLineUpUnderTheirEntries) {
+    const QFontMetrics fm(Form_Sousa()->Memo1->font());
+    const auto line = [](int n) { return QString::fromStdString(OperationOverviewLines().at(size_t(n - 1))); };
+    const std::pair<int, int> continuations[] = {{7, 6},   {15, 14}, {36, 35},  {39, 38},
+                                                 {45, 44}, {60, 59}, {105, 104}, {106, 104}};
+    for (const auto& [n, entryLine] : continuations) {
+        QString cont = line(n), entry = line(entryLine);
+        int run = 0;
+        while (run < cont.size() && (cont[run] == u' ' || cont[run] == u'\u3000')) ++run;
+        int at = entry.indexOf(QStringLiteral("--"));
+        if (at >= 0) {
+            while (at < entry.size() && (entry[at] == u'-' || entry[at] == u' ')) ++at;
+        } else {
+            at = entry.indexOf(u'.') + 1;
+        }
+        // Within one space.
+        EXPECT_NEAR(fm.horizontalAdvance(cont.left(run)), fm.horizontalAdvance(entry.left(at)),
+                    fm.horizontalAdvance(u' '))
+            << "line " << n << " under line " << entryLine;
+    }
 }
 
 TEST_F(HelpWindowsTest, VersionWindowNamesTheProgramAndOkHidesIt) {

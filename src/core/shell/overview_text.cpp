@@ -9,7 +9,9 @@ const std::string kEntryIndent = " \u3000";
 const std::string kHeadingIndent = "\u3000 ";
 const std::string kPartIndent = "        ";
 
-// A run of ideographic spaces followed by spaces, the indentation of a continuation line.
+// A run of ideographic spaces followed by spaces, the indentation of a
+// continuation line. The runs are measured in the window's font (IPA P
+// Gothic, 12 px: an ideographic space 12 px, a space 3 px).
 std::string Run(int ideographic, int spaces) {
     std::string s;
     for (int i = 0; i < ideographic; ++i) s += "\u3000";
@@ -27,7 +29,7 @@ std::vector<std::string> MakeLines() {
         kIndent + "当ソフトは2012年改訂の保有耐力診断法支援ソフトです。",
         kIndent + "１.耐震補強の設計を行うことを目的として作成しています。",
         kIndent + "２.多雪区域では、積雪を考慮しない場合と考慮する場合の２通りについて",
-        Run(3, 0) + "補強の判定を行う必要があります。",
+        Run(1, 3) + "補強の判定を行う必要があります。",
         kIndent + "３.積雪深は、1.9mまで対応。雪下ろしを行う場合は積雪深1.0mと入力します。",
         spacer,
         // 10: menu: file
@@ -36,7 +38,7 @@ std::vector<std::string> MakeLines() {
         kIndent + "メニュー（ファイル）",
         kIndent + "１.新規------------------新しい物件の入力を始めます。",
         kIndent + "２.既存ファイル----------保存してある物件のファイルを開きます。",
-        Run(14, 0) + "開いたファイルの名前はタイトルバーに表示されます。",
+        Run(10, 2) + "開いたファイルの名前はタイトルバーに表示されます。",
         kEntryIndent + "３.上書保存--------------入力中の物件を現在のファイルに上書きして保存します。",
         kEntryIndent + "４.名前を付けて保存------ファイル名を指定して保存します。",
         kEntryIndent + "５.印刷------------------印刷できるシートは、各プラン、診断書すべて。",
@@ -59,16 +61,16 @@ std::vector<std::string> MakeLines() {
         kEntryIndent + "１.壁・開口入力----------グリッド線上をドラッグして入力します。",
         kEntryIndent + "２.柱・室名入力----------グリッド線上をクリックして入力します。",
         kEntryIndent + "３.壁仕様入力------------グリッド線上をドラッグして入力します。",
-        Run(14, 0) + "同じ仕様の壁・開口は、まとめて１つの壁として入力できます。",
+        Run(11, 2) + "同じ仕様の壁・開口は、まとめて１つの壁として入力できます。",
         kEntryIndent + "４.筋カイ入力------------グリッド線上をドラッグして入力します。",
         kEntryIndent + "５.基礎入力--------------グリッド線上をドラッグして入力します。",
-        Run(14, 0) + "同じ仕様の基礎は、壁・開口に関係なく連続した１つの基礎として入力します。",
+        Run(11, 1) + "同じ仕様の基礎は、壁・開口に関係なく連続した１つの基礎として入力します。",
         kEntryIndent + "６.削除------------------削除する部材の上で右クリックします。",
         kEntryIndent + "７.グリッド ---------------0.91mグリッド(0.91mを1pと定義します）",
         kEntryIndent + "８.入力単位--------------0.2275m",
         kEntryIndent + "９.表示倍率--------------100%表示、200%表示を切替えできます。",
         kEntryIndent + "10.スクロール機能---------100%表示のとき、マウスホイールで上下にスクロールできます",
-        Run(14, 1) + "200%表示のとき、マウスホイールクリックで上下・左右スクロール切替え",
+        Run(12, 2) + "200%表示のとき、マウスホイールクリックで上下・左右スクロール切替え",
         spacer,
         // 47: menu: rectangle input
         separator,
@@ -85,7 +87,7 @@ std::vector<std::string> MakeLines() {
         spacer,
         kIndent + "メニュー（入力チェック）",
         kEntryIndent + "１.評点計算の前に、最低限必要な入力がされているかをチェックします。",
-        Run(3, 0) + "問題がなければ、そのまま評点計算に進みます。",
+        Run(2, 0) + "問題がなければ、そのまま評点計算に進みます。",
         spacer,
         // 62: input limits
         separator,
@@ -132,8 +134,8 @@ std::vector<std::string> MakeLines() {
         kEntryIndent + "４.任意荷重入力------------------- これらの単位荷重ほか任意数値を入力できます。",
         kEntryIndent + "５.積載荷重  --------------------- 令85条に準ずる",
         kEntryIndent + "６.雪荷重",
-        Run(3, 0) + "雪荷重=0.03･sqrt(cos(1.5･角度))･0.35･積雪深",
-        Run(3, 0) + "軒面積は軒の出入力値から屋根面積に自動加算",
+        Run(2, 1) + "雪荷重=0.03･sqrt(cos(1.5･角度))･0.35･積雪深",
+        Run(2, 1) + "軒面積は軒の出入力値から屋根面積に自動加算",
         spacer,
         separator,
         spacer,

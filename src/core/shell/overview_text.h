@@ -10,8 +10,9 @@
 // and of the unit loads by an ideographic space and a space; the other
 // numbered entries by a space and an ideographic space; the unit-load parts by
 // eight spaces. A continuation line starts with a run of ideographic spaces
-// and spaces as wide as the part of its entry line before the text it
-// continues (a full-width character counts two, any other one).
+// and spaces that, in the window's proportional font, is as wide as the
+// part of its entry line before the text it continues: the explanation
+// after the entry's run of hyphens, or the text after its number.
 #include <string>
 #include <vector>
 

@@ -59,6 +59,12 @@ TForm_Shitsu::TForm_Shitsu() : Form(FormKind::Dialog, "室名入力", 334, 212) 
 
     setTabOrder(ComboBox1, Button1);
     setTabOrder(Button1, Button2);
+    // The dialog opens on the box with the last name selected: Enter takes
+    // it, typing replaces it.
+    OnShow = [this] {
+        ComboBox1->setFocus(Qt::OtherFocusReason);
+        ComboBox1->lineEdit()->selectAll();
+    };
     setVisibleAtCreation(false, false);
 }
 
