@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextCursor>
@@ -360,7 +361,8 @@ TEST_F(FormIppanTest, MemoKeepsEightLogicalLines) {
         pasted += QString::fromStdString(ten.back()) + (i < 10 ? "\n" : "");
     }
     w->Memo1->setFocus();
-    w->Memo1->insertPlainText(pasted);  // as a paste inserts it
+    QApplication::clipboard()->setText(pasted);
+    w->Memo1->paste();
     EXPECT_EQ(w->Memo1->lines(), Texts(ten.begin(), ten.begin() + 8));
     EXPECT_EQ(messages(), Texts{"補強方針の入力は8行まで！"});
 
