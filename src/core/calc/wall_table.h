@@ -16,6 +16,11 @@ void ClearWallTables(Project& p);
 // Reorders the first-storey wall and opening registers in place.
 void CalcWallTable1F(Project& p);
 
+// Builds both second-storey tables; nothing unless StoreyCount is not 1 and
+// CalcOpenFlag is 1. Runs right after CalcWallTable1F, whose clearing it
+// relies on. Reorders the second-storey wall and opening registers in place.
+void CalcWallTable2F(Project& p);
+
 // ---- the steps, in build order
 
 // Register sort of the first-storey walls and openings.
@@ -46,5 +51,16 @@ void ApplyFactors1F(Project& p);
 // Minimum factor, reduced values, strength, stiffness, line subtotals and
 // totals of both tables of the storey.
 void SetProductsAndSums(Project& p, int storey);
+
+// ---- steps of the second storey that differ from the first
+
+// Register sort of the second-storey walls and openings.
+void SortWallRegisters2F(Project& p);
+// Run marks [36] of both second-storey tables (with the backward passes).
+void MarkOpeningRuns2F(Project& p);
+// Lengths, effective lengths, cap and opening coefficient of a second-storey table.
+void SetLengthsAndOpeningCoefficients2F(Project& p, int dir);
+// Joint factor by the snow case and deterioration factor of the second storey.
+void ApplyFactors2F(Project& p);
 
 }  // namespace rk
