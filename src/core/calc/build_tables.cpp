@@ -7,7 +7,7 @@ namespace rk {
 void BuildWallTables(Project& p) {
     try {
         CalcWallTable1F(p);
-        // The second-storey build follows here once it exists.
+        CalcWallTable2F(p);
     } catch (...) {
         ClearWallTables(p);
         p.CalcOpenFlag = 0;

@@ -29,7 +29,8 @@ void SortWallRegisters1F(Project& p);
 void FillWallTable(Project& p, int storey, int dir);
 // Rows ordered by line, then by start along the line.
 void SortWallTableRows(WallTable& t, int dir);
-// Row count and the column match: joint kind [13] and match mark [30].
+// Row count and the column match: joint kind [13] and match mark [30]; on
+// the second storey also the joint kinds of the end columns [38] [39].
 void MatchColumns(Project& p, int storey, int dir);
 // Finish values of one face (1: Code1, 2: Code2) of the outer-wall and then
 // the partition finishes, X then Y.
@@ -54,7 +55,7 @@ void SetProductsAndSums(Project& p, int storey);
 
 // ---- steps of the second storey that differ from the first
 
-// Register sort of the second-storey walls and openings.
+// Register sort of the second-storey walls and openings, by line only.
 void SortWallRegisters2F(Project& p);
 // Run marks [36] of both second-storey tables (with the backward passes).
 void MarkOpeningRuns2F(Project& p);

@@ -1,4 +1,6 @@
-// The build of the second-storey tables and its own steps of rows and order.
+// The build of the second-storey tables. The rows, their order and the column
+// match come from the steps both storeys share; the register sort of the
+// second storey lives beside the first storey's in wall_table_build.cpp.
 #include "core/calc/finishes.h"
 #include "core/calc/wall_table.h"
 
@@ -25,7 +27,5 @@ void CalcWallTable2F(Project& p) {
     ApplyFactors2F(p);
     SetProductsAndSums(p, Storey2F);
 }
-
-void SortWallRegisters2F(Project&) {}
 
 }  // namespace rk

@@ -38,6 +38,21 @@ void BubbleSortRegister(Reg& reg, Compared compared, Greater greater) {
 
 bool InRange(int32_t v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// A pair of an X register is compared when both starts lie in lo..hi; a pair
+// of a Y register when both lower ends do.
+auto BothX1In(int lo, int hi) {
+    return [lo, hi](const TPlanSegment& a, const TPlanSegment& b) {
+        return InRange(a.X1, lo, hi) && InRange(b.X1, lo, hi);
+    };
+}
+auto BothY1In(int lo, int hi) {
+    return [lo, hi](const TPlanSegment& a, const TPlanSegment& b) {
+        return InRange(a.Y1, lo, hi) && InRange(b.Y1, lo, hi);
+    };
+}
+bool Y1Greater(const TPlanSegment& a, const TPlanSegment& b) { return a.Y1 > b.Y1; }
+bool X1Greater(const TPlanSegment& a, const TPlanSegment& b) { return a.X1 > b.X1; }
+
 const char* WallKind(int32_t code1) {
     switch (code1) {
         case 1: return "外無";
@@ -81,6 +96,8 @@ RowPos PosOf(const TWallTableRow& row) {
     return p;
 }
 
+// Everything the fill wrote lies in [1]..[29]; the cells after them are
+// still "0" when the rows are sorted.
 void SwapRowCells1To29(TWallTableRow& a, TWallTableRow& b) {
     for (int k = 1; k <= 29; ++k) std::swap(a[k], b[k]);
 }
@@ -99,53 +116,55 @@ void ClearWallTables(Project& p) {
 
 void SortWallRegisters1F(Project& p) {
     StoreyRegisters& r = p.plan(Storey1F);
-    auto y1Greater = [](const TPlanSegment& a, const TPlanSegment& b) { return a.Y1 > b.Y1; };
-    auto x1Greater = [](const TPlanSegment& a, const TPlanSegment& b) { return a.X1 > b.X1; };
-    BubbleSortRegister(
-        r.Walls[DirX], [](const TPlanSegment& a, const TPlanSegment& b) {
-            return InRange(a.X1, 72, 756) && InRange(b.X1, 72, 756);
-        },
-        y1Greater);
-    BubbleSortRegister(
-        r.Walls[DirY], [](const TPlanSegment& a, const TPlanSegment& b) {
-            return InRange(a.Y1, 36, 1260) && InRange(b.Y1, 36, 1260);
-        },
-        x1Greater);
-    BubbleSortRegister(
-        r.Openings[DirX], [](const TPlanSegment& a, const TPlanSegment& b) {
-            return InRange(a.X1, 36, 756) && InRange(b.X1, 36, 756);
-        },
-        y1Greater);
+    BubbleSortRegister(r.Walls[DirX], BothX1In(72, 756), Y1Greater);
+    BubbleSortRegister(r.Walls[DirY], BothY1In(36, 1260), X1Greater);
+    BubbleSortRegister(r.Openings[DirX], BothX1In(36, 756), Y1Greater);
     BubbleSortRegister(
         r.Openings[DirX], [](const TPlanSegment& a, const TPlanSegment& b) {
             return a.Y1 == b.Y1 && a.Y1 >= 36 && b.X1 >= 72;
         },
-        x1Greater);
-    BubbleSortRegister(
-        r.Openings[DirY], [](const TPlanSegment& a, const TPlanSegment& b) {
-            return InRange(a.Y1, 36, 1260) && InRange(b.Y1, 36, 1260);
-        },
-        x1Greater);
+        X1Greater);
+    BubbleSortRegister(r.Openings[DirY], BothY1In(36, 1260), X1Greater);
+}
+
+void SortWallRegisters2F(Project& p) {
+    // By line only; the order along a line is left to the row sort.
+    StoreyRegisters& r = p.plan(Storey2F);
+    BubbleSortRegister(r.Walls[DirX], BothX1In(72, 756), Y1Greater);
+    BubbleSortRegister(r.Walls[DirY], BothY1In(36, 1260), X1Greater);
+    BubbleSortRegister(r.Openings[DirX], BothX1In(72, 756), Y1Greater);
+    BubbleSortRegister(r.Openings[DirY], BothY1In(36, 1260), X1Greater);
 }
 
 void FillWallTable(Project& p, int storey, int dir) {
+    // Both storeys write each positive coordinate of a wall, its kind and its
+    // deterioration. The first storey also marks where a row came from ([28]
+    // wall, [29] opening) and gives an opening its position only when it has
+    // a start; the second storey treats an opening's coordinates like a
+    // wall's and writes no source mark.
+    const bool firstStorey = storey == Storey1F;
     const LineRegister100& walls = p.plan(storey).Walls[static_cast<size_t>(dir)];
     const LineRegister100& openings = p.plan(storey).Openings[static_cast<size_t>(dir)];
     WallTable& t = p.wallTable(storey, dir);
+    auto writePositivePositions = [](TWallTableRow& row, const TPlanSegment& s) {
+        const int32_t pos[4] = {s.X1, s.Y1, s.X2, s.Y2};
+        for (int k = 0; k < 4; ++k)
+            if (pos[k] > 0) row[k + 1] = IntToStr(pos[k]);
+    };
     for (int r = 1; r <= walls.count; ++r) {
         const TPlanSegment& w = walls[r];
         TWallTableRow& row = t.row.at(static_cast<size_t>(r));
-        const int32_t pos[4] = {w.X1, w.Y1, w.X2, w.Y2};
-        for (int k = 0; k < 4; ++k)
-            if (pos[k] > 0) row[k + 1] = IntToStr(pos[k]);
+        writePositivePositions(row, w);
         SetIf(row, 5, WallKind(w.Code1));
         SetIf(row, 16, Deterioration(w.Code2));
-        row[28] = "1";
+        if (firstStorey) row[28] = "1";
     }
     for (int k = 1; k <= openings.count; ++k) {
         const TPlanSegment& o = openings[k];
         TWallTableRow& row = t.row.at(static_cast<size_t>(walls.count + k));
-        if (o.X1 > 0) {
+        if (!firstStorey) {
+            writePositivePositions(row, o);
+        } else if (o.X1 > 0) {
             row[1] = IntToStr(o.X1);
             row[2] = IntToStr(o.Y1);
             row[3] = IntToStr(o.X2);
@@ -191,6 +210,9 @@ void MatchColumns(Project& p, int storey, int dir) {
     WallTable& t = p.wallTable(storey, dir);
     t.count = RowsOf(p, storey, dir);
     const ColumnRegister& cols = p.plan(storey).Columns;
+    // The second storey also keeps the joint kind of each end column, [38] at
+    // the start and [39] at the end (the first-storey tables leave them "0").
+    const bool endColumns = storey == Storey2F;
     std::vector<RowPos> pos(static_cast<size_t>(t.count) + 1);
     for (int i = 1; i <= t.count; ++i) pos[static_cast<size_t>(i)] = PosOf(t.row.at(static_cast<size_t>(i)));
     // Start points.
@@ -200,6 +222,7 @@ void MatchColumns(Project& p, int storey, int dir) {
         for (int c = 1; c <= cols.count; ++c)
             if (rp.v[1] == cols[c].X && rp.v[2] == cols[c].Y) {
                 row[13] = IntToStr(cols[c].JointKind);
+                if (endColumns) row[38] = IntToStr(cols[c].JointKind);
                 row[30] = "0.5";
             }
     }
@@ -210,6 +233,7 @@ void MatchColumns(Project& p, int storey, int dir) {
         for (int c = 1; c <= cols.count; ++c)
             if (rp.v[3] == cols[c].X && rp.v[4] == cols[c].Y) {
                 if (StrToInt(row[13]) > cols[c].JointKind) row[13] = IntToStr(cols[c].JointKind);
+                if (endColumns) row[39] = IntToStr(cols[c].JointKind);
                 if (row[30] == "0.5") row[30] = "1";
             }
     }
