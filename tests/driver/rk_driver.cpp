@@ -4,6 +4,10 @@
 //
 //   rk_driver load FILE          Open FILE (.rk5 or .rk4, by its extension)
 //   rk_driver roundtrip IN OUT   Open IN, then Save As OUT (an .rk4 IN is saved as .rk5)
+//   rk_driver tables FILE [--snow 0|1]
+//                                Open FILE, set the snow case, run the input check as
+//                                the menu does; print the input-check window's lines,
+//                                then every used row of the four wall tables
 //
 // Each command prints what it did on stdout and exits 0. When the program
 // refuses (any message or error box), the messages go to stderr and the exit
@@ -21,6 +25,7 @@
 
 #include "core/shell/model.h"
 #include "core/shell/project_file.h"
+#include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/application.h"
 #include "gui/platform/dialogs.h"
 #include "gui/shell/app.h"
@@ -107,8 +112,9 @@ void PrintState() {
     std::cout << "\n";
 }
 
-// The Open command of the format the file's extension names.
-int Open(Driver& d, const std::string& file) {
+// The Open command of the format the file's extension names; `announce`
+// prints the opened path.
+int Open(Driver& d, const std::string& file, bool announce = true) {
     const std::string ext = LowerExtension(file);
     MenuItem* command = ext == "rk5" ? Main_Form()->N82 : ext == "rk4" ? Main_Form()->N81 : nullptr;
     if (!command) {
@@ -118,7 +124,7 @@ int Open(Driver& d, const std::string& file) {
     const std::string path = Absolute(file);
     d.choose(path);
     if (!d.run(command)) return kRefused;
-    std::cout << "opened: " << path << "\n";
+    if (announce) std::cout << "opened: " << path << "\n";
     return kDone;
 }
 
@@ -138,17 +144,59 @@ int Roundtrip(Driver& d, const std::vector<std::string>& args) {
     return kDone;
 }
 
+// The input-check window's lines, then the used rows of the wall tables, one
+// line each: the table, the row number and cells [1] to [42], tab-separated.
+void PrintTables() {
+    for (const std::string& line : Form_nyuu_che()->Memo1->lines()) std::cout << line << "\n";
+    const Project& p = TheProject();
+    const char* names[2][2] = {{"1FX", "1FY"}, {"2FX", "2FY"}};
+    for (int storey : {Storey1F, Storey2F})
+        for (int dir : {DirX, DirY}) {
+            const WallTable& t = p.wallTable(storey, dir);
+            for (int i = 1; i <= t.count; ++i) {
+                std::cout << names[storey][dir] << "\t" << i;
+                for (int k = 1; k <= TWallTableRow::cellCount; ++k)
+                    std::cout << "\t" << t.row[static_cast<size_t>(i)][k];
+                std::cout << "\n";
+            }
+        }
+}
+
+int Tables(Driver& d, const std::vector<std::string>& args) {
+    int snowCase = -1;
+    if (args.size() == 3) {
+        if (args[1] != "--snow" || (args[2] != "0" && args[2] != "1")) {
+            std::cerr << "rk_driver tables: the option is --snow 0 or --snow 1\n";
+            return kUsage;
+        }
+        snowCase = args[2] == "1" ? 1 : 0;
+    } else if (args.size() != 1) {
+        std::cerr << "rk_driver tables: FILE [--snow 0|1]\n";
+        return kUsage;
+    }
+    if (int rc = Open(d, args[0], false); rc != kDone) return rc;
+    if (snowCase >= 0) TheProject().SnowCase = snowCase;
+    if (!d.run(Main_Form()->N5)) return kRefused;
+    PrintTables();
+    return kDone;
+}
+
 struct Command {
     const char* name;
     std::vector<const char*> params;
     const char* what;
     int (*run)(Driver&, const std::vector<std::string>&);
+    const char* options = nullptr;  // shown after the params
+    size_t optionArgs = 0;          // arguments the options may add
 };
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
         {"load", {"FILE"}, "Open FILE (.rk5 or .rk4, by its extension)", Load},
         {"roundtrip", {"IN", "OUT"}, "Open IN, then Save As OUT", Roundtrip},
+        {"tables", {"FILE"},
+         "Open FILE, set the snow case, run the input check; print its lines and the wall tables", Tables,
+         "[--snow 0|1]", 2},
     };
     return table;
 }
@@ -158,6 +206,7 @@ int Usage() {
     for (const Command& c : Commands()) {
         std::cerr << "  rk_driver " << c.name;
         for (const char* p : c.params) std::cerr << " " << p;
+        if (c.options) std::cerr << " " << c.options;
         std::cerr << "\n      " << c.what << "\n";
     }
     return kUsage;
@@ -179,7 +228,9 @@ int main(int argc, char** argv) {
     const Command* command = nullptr;
     for (const Command& c : Commands())
         if (!args.empty() && args[0] == c.name) command = &c;
-    if (!command || args.size() != command->params.size() + 1) return Usage();
+    if (!command || args.size() < command->params.size() + 1 ||
+        args.size() > command->params.size() + 1 + command->optionArgs)
+        return Usage();
     args.erase(args.begin());
 
     qInstallMessageHandler(QuietHandler);

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Writes one_storey_walls.rk5, the fixture of the wall-table golden test.
+
+    python3 tests/golden/make_wall_table_fixture.py [DIR]
+
+A one-storey house of 4 x 3 modules (module 910) in plan pixels
+(x = 72 + 36 i, y = 1260 - 36 j), with walls, a window, a door, a partition
+and columns, and no finishes, braces, mud walls or foundations. The wall and
+opening records are stored out of order, so the build has to sort them.
+
+    y = 1152  o--------------------------------o
+              |                                D    door on x = 216, y 1188..1152
+    y = 1188  |               o                o
+              |               |                |    partition on x = 144
+    y = 1260  o------o========o========o-------o    window on y = 1260, x 108..180
+             x=72   108      144      180     216
+
+Columns (o) stand at every end; the joint kinds differ so that the weaker
+joint of each row shows.
+"""
+import os
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the fixtures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_project_fixtures import count_order, layout  # noqa: E402  (the file layout)
+
+PLAN = {
+    # X, Y, joint kind (1 釘打, 2 VP, 3 告示)
+    "Columns1F": [(216, 1152, 3, 0, 0, 0), (72, 1260, 1, 0, 0, 0), (108, 1260, 2, 0, 0, 0),
+                  (180, 1260, 2, 0, 0, 0), (216, 1260, 3, 0, 0, 0), (72, 1152, 1, 0, 0, 0),
+                  (216, 1188, 1, 0, 0, 0), (144, 1260, 2, 0, 0, 0), (144, 1188, 2, 0, 0, 0)],
+    # X1, Y1, X2, Y2, Code1 (1 outer, 2 partition), Code2 (1 健全, 2 分劣, 3 劣化), vacated mark
+    "Walls1FX": [(72, 1152, 216, 1152, 1, 1, 0), (180, 1260, 216, 1260, 1, 2, 0), (72, 1260, 108, 1260, 1, 1, 0)],
+    "Walls1FY": [(216, 1260, 216, 1188, 1, 1, 0), (144, 1260, 144, 1188, 2, 1, 0), (72, 1260, 72, 1152, 1, 3, 0)],
+    # Code1: 1 outer window, 2 outer door
+    "Openings1FX": [(108, 1260, 180, 1260, 1, 1, 0)],
+    "Openings1FY": [(216, 1188, 216, 1152, 2, 1, 0)],
+}
+
+
+def general_items():
+    """Items 1..250 as the program saves them: one storey (平屋, ticked,
+    item 133 = 1), module 910 (item 138 = 0), no snow."""
+    items = ["0"] * 251
+
+    def put(first, values):
+        for k, v in enumerate(values, start=first):
+            items[k] = v
+    put(1, ["0", "壁表検証邸", "東京都杉並区高円寺南1-2-3", "山田太郎"])
+    put(13, ["013.25", "000.00", "000.00", "000.00", "000.00"])
+    put(18, ["013.25", "000.00", "000.00", "000.00", "000.00"])
+    put(23, ["000.00", "000.00"])
+    put(25, ["平屋", "平屋"])
+    ticks = ["0"] * 72
+    ticks[0] = "1"  # 階数, 現況
+    put(59, ticks)
+    put(131, ["一般地", "Z=1.0", "1", "000.0", "000.0", "000.0", "000.0", "0"])
+    put(158, ["000.0"] * 20)
+    put(214, ["0", "0", "0", "0", "1", "2", "1"])
+    return items
+
+
+def project_lines():
+    lines = general_items()[1:251]
+    lines += [str(len(PLAN.get(name, []))) for name in count_order(v4=False)]
+    for name, first, last, fields in layout(v4=False):
+        records = PLAN.get(name, [])
+        for i in range(first, last + 1):
+            if 1 <= i <= len(records):
+                lines += [str(v) for v in records[i - 1]]
+            else:
+                lines += ["0"] * fields
+    assert len(lines) == 27358, len(lines)
+    return lines
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(out, "one_storey_walls.rk5"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in project_lines()).encode("cp932"))
+
+
+if __name__ == "__main__":
+    main()
