@@ -48,6 +48,10 @@ extern const TJointFactorTable kJointTableOneStoreySnow;
 // Rows of band "2.0" (walls under the upper storey); without and with snow.
 extern const TJointFactorTable kJointTableUpperStorey;
 extern const TJointFactorTable kJointTableUpperStoreySnow;
+// Every row of the second storey (byFoundationClass false); without and with
+// snow.
+extern const TJointFactorTable kJointTableSecondStorey;
+extern const TJointFactorTable kJointTableSecondStoreySnow;
 
 // Band (1..6) of v; 0 for a value in no band (NaN).
 int JointFactorBand(Real v);

@@ -43,12 +43,18 @@ void MarkForwardChain(WallTable& t, const Axis& ax) {
     }
 }
 
+// How an opening must meet the solid wall that follows it in the table for
+// the backward pass to mark it: at either end (first storey), or only with
+// the opening's end at the wall's start (second storey).
+enum class WallAfterOpening { TouchEitherWay, OpeningEndsAtWall };
+
 // An opening right before a solid wall it touches.
-void MarkBeforeSolid(WallTable& t, const Axis& ax) {
+void MarkBeforeSolid(WallTable& t, const Axis& ax, WallAfterOpening meet) {
     for (int i = t.count - 1; i >= 1; --i) {
         TWallTableRow& a = Row(t, i);
         TWallTableRow& b = Row(t, i + 1);
-        if (IsRunOpening(a[5]) && IsSolidWall(b[5]) && SameLine(a, b, ax) && TouchEitherWay(a, b, ax)) a[36] = "3";
+        const bool meets = meet == WallAfterOpening::TouchEitherWay ? TouchEitherWay(a, b, ax) : Touches(a, b, ax);
+        if (IsRunOpening(a[5]) && IsSolidWall(b[5]) && SameLine(a, b, ax) && meets) a[36] = "3";
     }
 }
 
@@ -80,9 +86,9 @@ Real LengthOf(const TWallTableRow& row, const Axis& ax, Real f) {
     return static_cast<Real>(d) / 36 * f;
 }
 
-}  // namespace
-
-void MarkOpeningRuns(Project& p, int storey) {
+// The four passes, each on the X and then on the Y table of the storey; each
+// pass sees the marks set before it.
+void MarkRuns(Project& p, int storey, WallAfterOpening meet) {
     WallTable& x = p.wallTable(storey, DirX);
     WallTable& y = p.wallTable(storey, DirY);
     const Axis ax = AxisOf(DirX), ay = AxisOf(DirY);
@@ -90,11 +96,17 @@ void MarkOpeningRuns(Project& p, int storey) {
     MarkAfterSolid(y, ay);
     MarkForwardChain(x, ax);
     MarkForwardChain(y, ay);
-    MarkBeforeSolid(x, ax);
-    MarkBeforeSolid(y, ay);
+    MarkBeforeSolid(x, ax, meet);
+    MarkBeforeSolid(y, ay, meet);
     MarkBackwardChain(x, ax);
     MarkBackwardChain(y, ay);
 }
+
+}  // namespace
+
+void MarkOpeningRuns(Project& p, int storey) { MarkRuns(p, storey, WallAfterOpening::TouchEitherWay); }
+
+void MarkOpeningRuns2F(Project& p) { MarkRuns(p, Storey2F, WallAfterOpening::OpeningEndsAtWall); }
 
 void SetLengthsAndOpeningCoefficients(Project& p, int storey, int dir) {
     WallTable& t = p.wallTable(storey, dir);
