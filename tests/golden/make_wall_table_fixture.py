@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes one_storey_walls.rk5, the fixture of the wall-table golden test.
+"""Writes the fixtures of the wall-table golden tests:
+one_storey_walls.rk5 (walls, openings and columns only) and
+one_storey_finished.rk5 (the same with finishes and foundations).
 
     python3 tests/golden/make_wall_table_fixture.py [DIR]
 
@@ -17,6 +19,10 @@ opening records are stored out of order, so the build has to sort them.
 
 Columns (o) stand at every end; the joint kinds differ so that the weaker
 joint of each row shows.
+
+one_storey_finished.rk5 adds an outer finish on each outer line (outside and
+inside face), a partition finish on x = 144, and foundations of all three
+classes under every row, so that every row carries strength and stiffness.
 """
 import os
 import sys
@@ -37,6 +43,20 @@ PLAN = {
     "Openings1FX": [(108, 1260, 180, 1260, 1, 1, 0)],
     "Openings1FY": [(216, 1188, 216, 1152, 2, 1, 0)],
 }
+
+FINISHED = dict(PLAN)
+FINISHED.update({
+    # X1, Y1, X2, Y2, Code1 (outside / first face), Code2 (inside / second face), vacated mark
+    "OuterSpecs1FX": [(72, 1260, 216, 1260, 1, 1, 0),    # M + ﾗ1 over wall, window, wall
+                      (72, 1152, 216, 1152, 3, 8, 0)],   # P1 + G1
+    "OuterSpecs1FY": [(72, 1260, 72, 1152, 2, 4, 0),     # S3 + G3
+                      (216, 1260, 216, 1152, 4, 0, 0)],  # P2 alone, over wall and door
+    "PartitionSpecs1FY": [(144, 1260, 144, 1188, 5, 6, 0)],  # G4 + G5
+    # Code1: foundation class 1 基Ⅰ, 2 基Ⅱ, 3 基Ⅲ
+    "FoundationsX": [(72, 1260, 216, 1260, 1, 0, 0), (72, 1152, 216, 1152, 2, 0, 0)],
+    "FoundationsY": [(72, 1260, 72, 1152, 3, 0, 0), (144, 1260, 144, 1188, 1, 0, 0),
+                     (216, 1260, 216, 1152, 2, 0, 0)],
+})
 
 
 def general_items():
@@ -61,11 +81,11 @@ def general_items():
     return items
 
 
-def project_lines():
+def project_lines(plan):
     lines = general_items()[1:251]
-    lines += [str(len(PLAN.get(name, []))) for name in count_order(v4=False)]
+    lines += [str(len(plan.get(name, []))) for name in count_order(v4=False)]
     for name, first, last, fields in layout(v4=False):
-        records = PLAN.get(name, [])
+        records = plan.get(name, [])
         for i in range(first, last + 1):
             if 1 <= i <= len(records):
                 lines += [str(v) for v in records[i - 1]]
@@ -77,8 +97,9 @@ def project_lines():
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(out, "one_storey_walls.rk5"), "wb") as f:
-        f.write("".join(line + "\r\n" for line in project_lines()).encode("cp932"))
+    for name, plan in (("one_storey_walls.rk5", PLAN), ("one_storey_finished.rk5", FINISHED)):
+        with open(os.path.join(out, name), "wb") as f:
+            f.write("".join(line + "\r\n" for line in project_lines(plan)).encode("cp932"))
 
 
 if __name__ == "__main__":
