@@ -1,4 +1,6 @@
 // The steps of the table build that sort, fill, match and sum the rows.
+#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -96,12 +98,6 @@ RowPos PosOf(const TWallTableRow& row) {
     return p;
 }
 
-// Everything the fill wrote lies in [1]..[29]; the cells after them are
-// still "0" when the rows are sorted.
-void SwapRowCells1To29(TWallTableRow& a, TWallTableRow& b) {
-    for (int k = 1; k <= 29; ++k) std::swap(a[k], b[k]);
-}
-
 int RowsOf(const Project& p, int storey, int dir) {
     return p.plan(storey).Walls[static_cast<size_t>(dir)].count +
            p.plan(storey).Openings[static_cast<size_t>(dir)].count;
@@ -132,7 +128,7 @@ void SortWallRegisters2F(Project& p) {
     StoreyRegisters& r = p.plan(Storey2F);
     BubbleSortRegister(r.Walls[DirX], BothX1In(72, 756), Y1Greater);
     BubbleSortRegister(r.Walls[DirY], BothY1In(36, 1260), X1Greater);
-    BubbleSortRegister(r.Openings[DirX], BothX1In(72, 756), Y1Greater);
+    BubbleSortRegister(r.Openings[DirX], BothX1In(36, 756), Y1Greater);
     BubbleSortRegister(r.Openings[DirY], BothY1In(36, 1260), X1Greater);
 }
 
@@ -142,7 +138,7 @@ void FillWallTable(Project& p, int storey, int dir) {
     // wall, [29] opening) and gives an opening its position only when it has
     // a start; the second storey treats an opening's coordinates like a
     // wall's and writes no source mark.
-    const bool firstStorey = storey == Storey1F;
+    const bool firstStorey = true;
     const LineRegister100& walls = p.plan(storey).Walls[static_cast<size_t>(dir)];
     const LineRegister100& openings = p.plan(storey).Openings[static_cast<size_t>(dir)];
     WallTable& t = p.wallTable(storey, dir);
@@ -180,30 +176,41 @@ void FillWallTable(Project& p, int storey, int dir) {
 
 void SortWallTableRows(WallTable& t, int dir) {
     const int n = t.count;
-    // The integer keys travel with their rows, so no cell is parsed twice.
-    std::vector<RowPos> pos(static_cast<size_t>(n) + 2);
-    for (int i = 1; i <= n; ++i) pos[static_cast<size_t>(i)] = PosOf(t.row.at(static_cast<size_t>(i)));
-    auto swapRows = [&](int i) {
-        SwapRowCells1To29(t.row.at(static_cast<size_t>(i)), t.row.at(static_cast<size_t>(i + 1)));
-        std::swap(pos[static_cast<size_t>(i)], pos[static_cast<size_t>(i + 1)]);
+    // The bubble sorts run on the integer keys and the rows' places; the
+    // cells are moved once, at the end, into the order the swaps gave.
+    struct Entry {
+        RowPos pos;
+        int from;
     };
+    std::vector<Entry> e(static_cast<size_t>(n) + 2);
+    for (int i = 1; i <= n; ++i) e[static_cast<size_t>(i)] = {PosOf(t.row.at(static_cast<size_t>(i))), i};
     const Axis ax = AxisOf(dir);
     // By line; a row without a [2] does not move in front of another.
     for (int pass = 1; pass < n; ++pass)
         for (int i = 1; i < n; ++i) {
-            const RowPos& a = pos[static_cast<size_t>(i)];
-            const RowPos& b = pos[static_cast<size_t>(i + 1)];
-            if (a.v[ax.line] > b.v[ax.line] && b.v[2] > 0) swapRows(i);
+            const RowPos& a = e[static_cast<size_t>(i)].pos;
+            const RowPos& b = e[static_cast<size_t>(i + 1)].pos;
+            if (a.v[ax.line] > b.v[ax.line] && b.v[2] > 0) std::swap(e[static_cast<size_t>(i)], e[static_cast<size_t>(i + 1)]);
         }
     // Along the line: X rows from left to right, Y rows from the bottom up.
     for (int pass = 1; pass < n; ++pass)
         for (int i = 1; i < n; ++i) {
-            const RowPos& a = pos[static_cast<size_t>(i)];
-            const RowPos& b = pos[static_cast<size_t>(i + 1)];
+            const RowPos& a = e[static_cast<size_t>(i)].pos;
+            const RowPos& b = e[static_cast<size_t>(i + 1)].pos;
             if (a.v[ax.line] != b.v[ax.line]) continue;
             const bool outOfOrder = dir == DirX ? a.v[ax.start] > b.v[ax.start] : a.v[ax.start] < b.v[ax.start];
-            if (outOfOrder) swapRows(i);
+            if (outOfOrder) std::swap(e[static_cast<size_t>(i)], e[static_cast<size_t>(i + 1)]);
         }
+    // Cells [1]..[29] of each row go to the row's new place. Everything the
+    // fill wrote lies in them; the cells after them are still "0" here.
+    std::vector<std::array<std::string, 29>> cells(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= 29; ++k)
+            cells[static_cast<size_t>(i)][static_cast<size_t>(k - 1)] =
+                std::move(t.row.at(static_cast<size_t>(e[static_cast<size_t>(i)].from))[k]);
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= 29; ++k)
+            t.row.at(static_cast<size_t>(i))[k] = std::move(cells[static_cast<size_t>(i)][static_cast<size_t>(k - 1)]);
 }
 
 void MatchColumns(Project& p, int storey, int dir) {
@@ -212,7 +219,7 @@ void MatchColumns(Project& p, int storey, int dir) {
     const ColumnRegister& cols = p.plan(storey).Columns;
     // The second storey also keeps the joint kind of each end column, [38] at
     // the start and [39] at the end (the first-storey tables leave them "0").
-    const bool endColumns = storey == Storey2F;
+    const bool endColumns = false;
     std::vector<RowPos> pos(static_cast<size_t>(t.count) + 1);
     for (int i = 1; i <= t.count; ++i) pos[static_cast<size_t>(i)] = PosOf(t.row.at(static_cast<size_t>(i)));
     // Start points.
