@@ -128,7 +128,7 @@ void SortWallRegisters2F(Project& p) {
     StoreyRegisters& r = p.plan(Storey2F);
     BubbleSortRegister(r.Walls[DirX], BothX1In(72, 756), Y1Greater);
     BubbleSortRegister(r.Walls[DirY], BothY1In(36, 1260), X1Greater);
-    BubbleSortRegister(r.Openings[DirX], BothX1In(36, 756), Y1Greater);
+    BubbleSortRegister(r.Openings[DirX], BothX1In(72, 756), Y1Greater);
     BubbleSortRegister(r.Openings[DirY], BothY1In(36, 1260), X1Greater);
 }
 
@@ -138,7 +138,7 @@ void FillWallTable(Project& p, int storey, int dir) {
     // wall, [29] opening) and gives an opening its position only when it has
     // a start; the second storey treats an opening's coordinates like a
     // wall's and writes no source mark.
-    const bool firstStorey = true;
+    const bool firstStorey = storey == Storey1F;
     const LineRegister100& walls = p.plan(storey).Walls[static_cast<size_t>(dir)];
     const LineRegister100& openings = p.plan(storey).Openings[static_cast<size_t>(dir)];
     WallTable& t = p.wallTable(storey, dir);
@@ -219,7 +219,7 @@ void MatchColumns(Project& p, int storey, int dir) {
     const ColumnRegister& cols = p.plan(storey).Columns;
     // The second storey also keeps the joint kind of each end column, [38] at
     // the start and [39] at the end (the first-storey tables leave them "0").
-    const bool endColumns = false;
+    const bool endColumns = storey == Storey2F;
     std::vector<RowPos> pos(static_cast<size_t>(t.count) + 1);
     for (int i = 1; i <= t.count; ++i) pos[static_cast<size_t>(i)] = PosOf(t.row.at(static_cast<size_t>(i)));
     // Start points.
