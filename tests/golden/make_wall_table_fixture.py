@@ -23,6 +23,12 @@ joint of each row shows.
 one_storey_finished.rk5 adds an outer finish on each outer line (outside and
 inside face), a partition finish on x = 144, and foundations of all three
 classes under every row, so that every row carries strength and stiffness.
+It is also a complete project, so the input check finds nothing: every
+general item entered and ticked, a required-area rectangle, a gravity
+rectangle and two roof rectangles that adjoin on x = 144.
+one_storey_walls.rk5 keeps the general items of a first draft (building
+specification, soil class and the height marks missing) and no rectangles,
+so the input check lists what is missing.
 """
 import os
 import sys
@@ -56,12 +62,20 @@ FINISHED.update({
     "FoundationsX": [(72, 1260, 216, 1260, 1, 0, 0), (72, 1152, 216, 1152, 2, 0, 0)],
     "FoundationsY": [(72, 1260, 72, 1152, 3, 0, 0), (144, 1260, 144, 1188, 1, 0, 0),
                      (216, 1260, 216, 1152, 2, 0, 0)],
+    # X1, Y1, X2, Y2, Code1, Code2, Kind
+    "ReqAreaRects1F": [(72, 1260, 216, 1152, 0, 0, 1)],
+    "GravityRects1F": [(72, 1260, 216, 1152, 0, 0, 4)],      # 4-軽い屋根
+    # Code1 8 a roof specification, Code2 12 the first horizontal bracing
+    "FloorSpecRects1F": [(72, 1260, 144, 1152, 8, 12, 0), (144, 1260, 216, 1152, 8, 12, 0)],
 })
 
+LIGHT_BUILDING = "軽い建物（屋根ｽﾚｰﾄ等外装モルタル内装ﾎﾞｰﾄﾞ）"
 
-def general_items():
+
+def general_items(complete=False):
     """Items 1..250 as the program saves them: one storey (平屋, ticked,
-    item 133 = 1), module 910 (item 138 = 0), no snow."""
+    item 133 = 1), module 910 (item 138 = 0), no snow. `complete` enters and
+    ticks (現況) what the input check asks for besides."""
     items = ["0"] * 251
 
     def put(first, values):
@@ -78,11 +92,25 @@ def general_items():
     put(131, ["一般地", "Z=1.0", "1", "000.0", "000.0", "000.0", "000.0", "0"])
     put(158, ["000.0"] * 20)
     put(214, ["0", "0", "0", "0", "1", "2", "1"])
+    if complete:
+        items[43] = LIGHT_BUILDING      # 建物仕様 (ComboBox19)
+        items[48] = "平坦な一般地"        # 地形 (ComboBox24)
+        items[58 + 37] = "1"            # 建物仕様, 現況 (CheckBox37)
+        items[58 + 45] = "1"            # 地盤, 現況 (CheckBox45)
+        items[58 + 69] = "1"            # 積雪深, 現況 (CheckBox69)
+        items[58 + 71] = "1"            # 地震地域係数, 現況 (CheckBox71)
+        items[157] = "1種"               # 地盤種 (ComboBox56)
+        # first rows of 最高の高さ .. 1階屋根軒の出 (ComboBox38, 40, .., 54)
+        # with their 現況 marks (CheckBox73, 77, .., 105)
+        heights = ["4.5", "3.2", "0", "2.8", "0.5", "0", "0", "4.0", "0.6"]
+        for q, v in enumerate(heights):
+            items[139 + 2 * q] = v
+            items[178 + 4 * q] = "1"
     return items
 
 
-def project_lines(plan):
-    lines = general_items()[1:251]
+def project_lines(plan, complete):
+    lines = general_items(complete)[1:251]
     lines += [str(len(plan.get(name, []))) for name in count_order(v4=False)]
     for name, first, last, fields in layout(v4=False):
         records = plan.get(name, [])
@@ -97,9 +125,9 @@ def project_lines(plan):
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    for name, plan in (("one_storey_walls.rk5", PLAN), ("one_storey_finished.rk5", FINISHED)):
+    for name, plan, complete in (("one_storey_walls.rk5", PLAN, False), ("one_storey_finished.rk5", FINISHED, True)):
         with open(os.path.join(out, name), "wb") as f:
-            f.write("".join(line + "\r\n" for line in project_lines(plan)).encode("cp932"))
+            f.write("".join(line + "\r\n" for line in project_lines(plan, complete)).encode("cp932"))
 
 
 if __name__ == "__main__":

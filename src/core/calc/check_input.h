@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/general_items.h"
 #include "core/shell/model.h"
 
 namespace rk {
@@ -10,7 +11,16 @@ namespace rk {
 // Checks the project for input that stops the calculation: appends one line
 // per finding to `lines` (it never clears them) and sets InputErrorFlag to 1
 // when it finds any. Works only while CalcOpenFlag is 1, and then first sets
-// InputErrorFlag to 0; otherwise it does nothing.
-void CheckInput(Project& p, std::vector<std::string>& lines);
+// InputErrorFlag to 0 and refreshes the Article 88 unit weights and part
+// areas; otherwise it does nothing.
+//
+// `f` is the general-items window as it stands; p holds the items as they
+// were last applied. The findings, in order: general items and marks, unit
+// loads (by storey count), element counts, the wall-table rows of the second
+// storey (two storeys) and of the first storey, then whether the floor
+// rectangles of each storey adjoin. All tests run, whatever was found before.
+// A plan number or a typed unit load that is not a number is a finding too;
+// the check never throws for it.
+void CheckInput(Project& p, const GeneralItemsForm& f, std::vector<std::string>& lines);
 
 }  // namespace rk

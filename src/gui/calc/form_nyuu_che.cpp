@@ -78,7 +78,10 @@ TForm_nyuu_che::TForm_nyuu_che() : Form(FormKind::StayOnTop, "入力チェック
     RadioButton5->OnClick = [this] { RadioButton5Click(); };
     Button2->OnClick = [this] { Button2Click(); };
 
-    InputCheck = [](Project& p, std::vector<std::string>& lines) { CheckInput(p, lines); };
+    InputCheck = [](Project& p, std::vector<std::string>& lines) {
+        const TForm_Ippan* ippan = Form_Ippan();
+        CheckInput(p, ippan ? ippan->ReadForm() : GeneralItemsForm{}, lines);
+    };
 
     // The input-check command of the main window builds the tables this
     // window checks.
