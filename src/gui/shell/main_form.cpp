@@ -132,6 +132,15 @@ void TMain_Form::SaveUnder(const std::string& path) {
     if (WriteProjectFile) WriteProjectFile(path);
 }
 
+void TMain_Form::SaveThroughDialog(const std::string& plan) {
+    SaveDialogFileName = plan + ".rk5";
+    std::string file = SaveDialogFileName;
+    if (!Dialogs::saveFile(kFilterV5, file)) return;
+    SaveUnder(file);
+    TheProject().ProjectFileName = file;
+    setCaption(kTitleSaved + file);
+}
+
 bool TMain_Form::RefusePlanName(const std::string& plan) {
     if (plan.find_first_of("/\\") == std::string::npos) return false;
     Dialogs::showMessage(kPlanNameSeparatorMessage);
@@ -166,16 +175,10 @@ void TMain_Form::N10Click() {
         SaveUnder(p.ProjectFileName);
         return;
     }
-    SaveDialogFileName = plan + ".rk5";
-    std::string file = SaveDialogFileName;
-    if (!Dialogs::saveFile(kFilterV5, file)) return;
-    SaveUnder(file);
-    p.ProjectFileName = file;
-    setCaption(kTitleSaved + file);
+    SaveThroughDialog(plan);
 }
 
 void TMain_Form::SaveAs1Click() {
-    Project& p = TheProject();
     if (SaveProjectToImages) SaveProjectToImages();
     std::string plan = Form_Ippan()->PlanName();
     if (plan.empty()) {
@@ -183,12 +186,7 @@ void TMain_Form::SaveAs1Click() {
         return;
     }
     if (RefusePlanName(plan)) return;
-    SaveDialogFileName = plan + ".rk5";
-    std::string file = SaveDialogFileName;
-    if (!Dialogs::saveFile(kFilterV5, file)) return;
-    SaveUnder(file);
-    p.ProjectFileName = file;
-    setCaption(kTitleSaved + file);
+    SaveThroughDialog(plan);
 }
 
 void TMain_Form::N12Click() { Form_Prn()->showModal(); }

@@ -89,6 +89,8 @@ private:
     void OpenUnder(ProjectFormat format, const std::string& file);
     // Writes the project to path; throws when it cannot (see WriteProjectFile).
     void SaveUnder(const std::string& path);
+    // Proposes plan + ".rk5" in the save dialog and writes the chosen file.
+    void SaveThroughDialog(const std::string& plan);
     // Shows the message and returns true when the plan name cannot name a file.
     static bool RefusePlanName(const std::string& plan);
 };
