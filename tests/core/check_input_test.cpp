@@ -415,6 +415,9 @@ TEST_F(Check, FloorRectanglesAdjoin) {
          {"1階床仕様矩形 X0,Y0-X4.5,Y3が他の矩形と隣接していません"}},
         {"half modules", {one, {90, 1242, 144, 1170}},
          {"1階床仕様矩形 X0.5,Y0.5-X2,Y2.5が他の矩形と隣接していません"}},
+        // a third of a module: fifteen significant digits
+        {"third modules", {one, {84, 1248, 108, 1236}},
+         {"1階床仕様矩形 X0.333333333333333,Y0.333333333333333-X1,Y0.666666666666667が他の矩形と隣接していません"}},
         {"inside, sharing part of the left side", {one, {GX(0), GY(1), GX(2), GY(2)}},
          {"1階床仕様矩形 X0,Y1-X2,Y2が他の矩形と隣接していません"}},
         {"overlapping", {one, {GX(3), GY(1), GX(6), GY(2)}},

@@ -227,9 +227,10 @@ std::string ShortText(Real v) {
     const std::string wide = FormatFloat("0.000000000000000000000000", v);
     const size_t first = wide.find_first_of("123456789");
     if (first == std::string::npos) return "0";
-    const size_t point = wide.find('.');
-    const long digitsBefore = static_cast<long>(point) - static_cast<long>(first);  // <= 0 below 1
-    const long decimals = std::max(0L, 15 - digitsBefore);
+    const long point = static_cast<long>(wide.find('.'));
+    const long at = static_cast<long>(first);
+    // Integer digits above 1; below 1 the zeros after the point add decimals.
+    const long decimals = at < point ? std::max(0L, 15 - (point - at)) : 15 + (at - point - 1);
     std::string s = FormatFloat(decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0", v);
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
