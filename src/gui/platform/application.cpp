@@ -1,5 +1,7 @@
 #include "gui/platform/application.h"
 
+#include <QPalette>
+
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -31,6 +33,12 @@ public:
 void InitApplication(QApplication& app, const std::string& title) {
     g_title = title;
     app.setStyle(new ProgramStyle(QStyleFactory::create("Fusion")));
+    // Greyed captions in the system's grey, which stays readable on the
+    // silver window backgrounds (Fusion's own is too close to silver).
+    QPalette pal = app.palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    app.setPalette(pal);
     app.setFont(MakeFont("ＭＳ Ｐゴシック", 9));
 }
 
