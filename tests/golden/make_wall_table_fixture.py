@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the fixtures of the wall-table golden tests:
-one_storey_walls.rk5 (walls, openings and columns only) and
-one_storey_finished.rk5 (the same with finishes and foundations).
 
     python3 tests/golden/make_wall_table_fixture.py [DIR]
 
-A one-storey house of 4 x 3 modules (module 910) in plan pixels
-(x = 72 + 36 i, y = 1260 - 36 j), with walls, a window, a door, a partition
-and columns, and no finishes, braces, mud walls or foundations. The wall and
+one_storey_walls.rk5 (walls, openings and columns only), one_storey_finished.rk5
+(the same with finishes, braces, a mud wall and foundations) and one_storey_runs.rk5
+(window runs).
+Plan pixels: x = 72 + 36 i, y = 1260 - 36 j; module 910 everywhere.
+
+one_storey_walls.rk5 / one_storey_finished.rk5: a one-storey house of 4 x 3
+modules with walls, a window, a door, a partition and columns. The wall and
 opening records are stored out of order, so the build has to sort them.
 
     y = 1152  o--------------------------------o
@@ -21,14 +23,28 @@ Columns (o) stand at every end; the joint kinds differ so that the weaker
 joint of each row shows.
 
 one_storey_finished.rk5 adds an outer finish on each outer line (outside and
-inside face), a partition finish on x = 144, and foundations of all three
-classes under every row, so that every row carries strength and stiffness.
-It is also a complete project, so the input check finds nothing: every
-general item entered and ticked, a required-area rectangle, a gravity
-rectangle and two roof rectangles that adjoin on x = 144.
-one_storey_walls.rk5 keeps the general items of a first draft (building
-specification, soil class and the height marks missing) and no rectangles,
-so the input check lists what is missing.
+inside face), a partition finish on x = 144, foundations of all three classes
+under every row, a brace B5 and a mud wall T2 on the wall y = 1260, x 72..108
+(M, B5, T2, ﾗ1: 4.10 after the brace, 6.90 after the mud wall, 7.90 and 1760
+at the end, "MB5T2ﾗ1", [33] [34] "1", [40] 3, [41] 1) and a brace B1 on the
+wall x = 72 ("S3B1G3", 4.40 / 760, [41] 2). It is also a complete project, so
+the input check finds nothing: every general item entered and ticked, a
+required-area rectangle, a gravity rectangle and two roof rectangles that
+adjoin on x = 144. one_storey_walls.rk5 keeps the general items of a first
+draft (building specification, soil class and the height marks missing) and
+no rectangles, so the input check lists what is missing.
+
+one_storey_runs.rk5: a complete one-storey house of 5 x 2 modules whose X
+lines hold runs of 36 px windows between solid walls: three windows on
+y = 1188 (x 108..216; the first gets 2.73 / 0.15 / 2.73 in [7] [10] [21], the
+other two "0.0") and two on y = 1260 (x 108..180; 1.82 / 0.22 / 1.82, then
+"0.0"). Y lines x = 72 and x = 252 are solid walls.
+
+Checked by hand: every cell of every row of all the expected files of
+one_storey_finished (both snow cases) and one_storey_runs, the subtotals and totals included, was worked out from the
+rules in a separate decimal calculation (half away from zero at each written
+text) from the plan above, not from the program's output, and compared with
+the program's; the run lines were also traced by hand step by step.
 """
 import os
 import sys
@@ -67,31 +83,65 @@ FINISHED.update({
     "GravityRects1F": [(72, 1260, 216, 1152, 0, 0, 4)],      # 4-軽い屋根
     # Code1 8 a roof specification, Code2 12 the first horizontal bracing
     "FloorSpecRects1F": [(72, 1260, 144, 1152, 8, 12, 0), (144, 1260, 216, 1152, 8, 12, 0)],
+    # X1, Y1, X2, Y2, Code1 (brace specification), Code2 (direction), vacated mark
+    "Braces1FX": [(72, 1260, 108, 1260, 3, 1, 0)],     # B5 on the 36 px wall
+    "Braces1FY": [(72, 1260, 72, 1152, 1, 2, 0)],      # B1 on the wall of x = 72
+    # Code1: mud-wall specification 5 T1, 7 T2, 9 T3, 11 T4
+    "MudWalls1FX": [(72, 1260, 108, 1260, 7, 0, 0)],   # T2 on the same wall as B5
 })
+
+# A one-storey house of 5 x 2 modules with window runs on both X lines.
+RUNS = {
+    "Columns1F": [(72, 1188, 1, 0, 0, 0), (108, 1188, 2, 0, 0, 0), (144, 1188, 3, 0, 0, 0),
+                  (180, 1188, 2, 0, 0, 0), (216, 1188, 3, 0, 0, 0), (252, 1188, 3, 0, 0, 0),
+                  (72, 1260, 3, 0, 0, 0), (108, 1260, 1, 0, 0, 0), (144, 1260, 2, 0, 0, 0),
+                  (180, 1260, 2, 0, 0, 0), (252, 1260, 1, 0, 0, 0)],
+    "Walls1FX": [(72, 1260, 108, 1260, 1, 1, 0), (180, 1260, 252, 1260, 1, 1, 0),
+                 (72, 1188, 108, 1188, 1, 1, 0), (216, 1188, 252, 1188, 1, 2, 0)],
+    "Walls1FY": [(252, 1260, 252, 1188, 1, 1, 0), (72, 1260, 72, 1188, 1, 1, 0)],
+    # three windows on y = 1188, two on y = 1260, 36 px each
+    "Openings1FX": [(144, 1260, 180, 1260, 1, 1, 0), (108, 1260, 144, 1260, 1, 1, 0),
+                    (108, 1188, 144, 1188, 1, 1, 0), (144, 1188, 180, 1188, 1, 1, 0),
+                    (180, 1188, 216, 1188, 1, 1, 0)],
+    "OuterSpecs1FX": [(72, 1260, 252, 1260, 1, 1, 0),   # M + ﾗ1
+                      (72, 1188, 252, 1188, 3, 8, 0)],  # P1 + G1
+    "OuterSpecs1FY": [(72, 1260, 72, 1188, 2, 4, 0),    # S3 + G3
+                      (252, 1260, 252, 1188, 4, 0, 0)], # P2
+    "FoundationsX": [(72, 1260, 252, 1260, 1, 0, 0), (72, 1188, 252, 1188, 2, 0, 0)],
+    "FoundationsY": [(72, 1260, 72, 1188, 1, 0, 0), (252, 1260, 252, 1188, 3, 0, 0)],
+    "ReqAreaRects1F": [(72, 1260, 252, 1188, 0, 0, 1)],
+    "GravityRects1F": [(72, 1260, 252, 1188, 0, 0, 4)],
+    "FloorSpecRects1F": [(72, 1260, 252, 1188, 8, 12, 0)],
+}
 
 LIGHT_BUILDING = "軽い建物（屋根ｽﾚｰﾄ等外装モルタル内装ﾎﾞｰﾄﾞ）"
 
 
-def general_items(complete=False):
+def general_items(complete=False, storeys=1, snow="一般地"):
     """Items 1..250 as the program saves them: one storey (平屋, ticked,
-    item 133 = 1), module 910 (item 138 = 0), no snow. `complete` enters and
-    ticks (現況) what the input check asks for besides."""
+    item 133 = 1) or two (2階建, item 133 = 2, the second-storey unit loads
+    chosen), module 910 (item 138 = 0), the snow depth `snow` (ticked 現況
+    when `complete`). `complete` enters and ticks (現況) what the input check
+    asks for besides."""
     items = ["0"] * 251
 
     def put(first, values):
         for k, v in enumerate(values, start=first):
             items[k] = v
     put(1, ["0", "壁表検証邸", "東京都杉並区高円寺南1-2-3", "山田太郎"])
-    put(13, ["013.25", "000.00", "000.00", "000.00", "000.00"])
-    put(18, ["013.25", "000.00", "000.00", "000.00", "000.00"])
+    area2 = "013.25" if storeys == 2 else "000.00"
+    put(13, ["019.87", area2, "000.00", "000.00", "000.00"] if storeys == 2 else
+        ["013.25", "000.00", "000.00", "000.00", "000.00"])
+    put(18, ["019.87", area2, "000.00", "000.00", "000.00"] if storeys == 2 else
+        ["013.25", "000.00", "000.00", "000.00", "000.00"])
     put(23, ["000.00", "000.00"])
-    put(25, ["平屋", "平屋"])
+    put(25, ["2階建", "2階建"] if storeys == 2 else ["平屋", "平屋"])
     ticks = ["0"] * 72
     ticks[0] = "1"  # 階数, 現況
     put(59, ticks)
-    put(131, ["一般地", "Z=1.0", "1", "000.0", "000.0", "000.0", "000.0", "0"])
+    put(131, [snow, "Z=1.0", str(storeys), "000.0", "000.0", "000.0", "000.0", "0"])
     put(158, ["000.0"] * 20)
-    put(214, ["0", "0", "0", "0", "1", "2", "1"])
+    put(214, ["1", "1", "1", "1", "1", "2", "1"] if storeys == 2 else ["0", "0", "0", "0", "1", "2", "1"])
     if complete:
         items[43] = LIGHT_BUILDING      # 建物仕様 (ComboBox19)
         items[48] = "平坦な一般地"        # 地形 (ComboBox24)
@@ -102,15 +152,16 @@ def general_items(complete=False):
         items[157] = "1種"               # 地盤種 (ComboBox56)
         # first rows of 最高の高さ .. 1階屋根軒の出 (ComboBox38, 40, .., 54)
         # with their 現況 marks (CheckBox73, 77, .., 105)
-        heights = ["4.5", "3.2", "0", "2.8", "0.5", "0", "0", "4.0", "0.6"]
+        heights = (["7.0", "6.0", "2.8", "2.9", "0.5", "4.0", "0.6", "4.0", "0.6"] if storeys == 2 else
+                   ["4.5", "3.2", "0", "2.8", "0.5", "0", "0", "4.0", "0.6"])
         for q, v in enumerate(heights):
             items[139 + 2 * q] = v
             items[178 + 4 * q] = "1"
     return items
 
 
-def project_lines(plan, complete):
-    lines = general_items(complete)[1:251]
+def project_lines(plan, complete, storeys=1, snow="一般地"):
+    lines = general_items(complete, storeys, snow)[1:251]
     lines += [str(len(plan.get(name, []))) for name in count_order(v4=False)]
     for name, first, last, fields in layout(v4=False):
         records = plan.get(name, [])
@@ -125,9 +176,13 @@ def project_lines(plan, complete):
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    for name, plan, complete in (("one_storey_walls.rk5", PLAN, False), ("one_storey_finished.rk5", FINISHED, True)):
+    fixtures = (("one_storey_walls.rk5", PLAN, False, 1, "一般地"),
+                ("one_storey_finished.rk5", FINISHED, True, 1, "一般地"),
+                ("one_storey_runs.rk5", RUNS, True, 1, "一般地"))
+    for name, plan, complete, storeys, snow in fixtures:
         with open(os.path.join(out, name), "wb") as f:
-            f.write("".join(line + "\r\n" for line in project_lines(plan, complete)).encode("cp932"))
+            lines = project_lines(plan, complete, storeys, snow)
+            f.write("".join(line + "\r\n" for line in lines).encode("cp932"))
 
 
 if __name__ == "__main__":
