@@ -4,8 +4,8 @@
     python3 tests/golden/make_wall_table_fixture.py [DIR]
 
 one_storey_walls.rk5 (walls, openings and columns only), one_storey_finished.rk5
-(the same with finishes, braces, a mud wall and foundations) and one_storey_runs.rk5
-(window runs).
+(the same with finishes, braces, a mud wall and foundations), one_storey_runs.rk5
+(window runs) and two_storey_finished.rk5 (a complete two-storey project).
 Plan pixels: x = 72 + 36 i, y = 1260 - 36 j; module 910 everywhere.
 
 one_storey_walls.rk5 / one_storey_finished.rk5: a one-storey house of 4 x 3
@@ -40,11 +40,26 @@ y = 1188 (x 108..216; the first gets 2.73 / 0.15 / 2.73 in [7] [10] [21], the
 other two "0.0") and two on y = 1260 (x 108..180; 1.82 / 0.22 / 1.82, then
 "0.0"). Y lines x = 72 and x = 252 are solid walls.
 
+two_storey_finished.rk5: a complete two-storey project with snow depth 1.5 m
+(so both snow cases apply). First storey 6 x 4 modules (x 72..288, y 1116..1260)
+with a 2階床 gravity rectangle over x 72..216 and a 軽い屋根 one over the rest,
+so the storey-above band [37] is "2.0" (rows inside x 72..216), "1.0" (the
+walls y = 1260 x 180..252 and y = 1116 x 216..288, which cross x = 216) or "0"
+(x 252..288 and the line x = 288); a brace B5, a window, a partition door,
+deterioration 分劣 and 劣化, foundations of all classes. Second storey
+4 x 4 modules over the left part: on y = 1260 a window and a sweep-out opening
+in a run (1.82 / 0.11 / 1.82 and "0.0"), on x = 216 a run of two windows in Y
+(1.82 / 0.22 / 1.82 and "0.0"), a wall y = 1116 with P1, B7 and G1 (11.60, so
+釘 gives "0.2" without and "0.3" with snow), a partition x = 144, a 分劣 wall,
+and columns whose kinds differ at the two ends of most rows ([38] / [39]).
+
 Checked by hand: every cell of every row of all the expected files of
-one_storey_finished (both snow cases) and one_storey_runs, the subtotals and totals included, was worked out from the
+one_storey_finished (both snow cases), one_storey_runs and two_storey_finished
+(both snow cases), the subtotals and totals included, was worked out from the
 rules in a separate decimal calculation (half away from zero at each written
 text) from the plan above, not from the program's output, and compared with
-the program's; the run lines were also traced by hand step by step.
+the program's; the second-storey lines y = 1260 and x = 216 and the run lines
+were also traced by hand step by step.
 """
 import os
 import sys
@@ -114,6 +129,57 @@ RUNS = {
     "FloorSpecRects1F": [(72, 1260, 252, 1188, 8, 12, 0)],
 }
 
+# A two-storey house: the first storey 6 x 4 modules, the second storey over
+# its left 4 x 4 modules (a 2階床 gravity rectangle), a lower roof on the right.
+TWO_STOREY = {
+    "Columns1F": [(72, 1260, 1, 0, 0, 0), (144, 1260, 2, 0, 0, 0), (180, 1260, 2, 0, 0, 0),
+                  (252, 1260, 3, 0, 0, 0), (288, 1260, 1, 0, 0, 0), (216, 1260, 3, 0, 0, 0),
+                  (216, 1188, 2, 0, 0, 0), (72, 1116, 3, 0, 0, 0), (216, 1116, 2, 0, 0, 0),
+                  (288, 1116, 2, 0, 0, 0)],
+    "Walls1FX": [(72, 1116, 216, 1116, 1, 2, 0), (216, 1116, 288, 1116, 1, 1, 0),
+                 (72, 1260, 144, 1260, 1, 1, 0), (180, 1260, 252, 1260, 1, 2, 0),
+                 (252, 1260, 288, 1260, 1, 1, 0)],
+    "Walls1FY": [(288, 1260, 288, 1116, 1, 3, 0), (72, 1260, 72, 1116, 1, 1, 0),
+                 (216, 1260, 216, 1188, 2, 1, 0)],
+    "Openings1FX": [(144, 1260, 180, 1260, 1, 1, 0)],   # window
+    "Openings1FY": [(216, 1188, 216, 1116, 4, 1, 0)],   # partition door
+    "OuterSpecs1FX": [(72, 1260, 288, 1260, 1, 1, 0),   # M + ﾗ1
+                      (72, 1116, 288, 1116, 3, 8, 0)],  # P1 + G1
+    "OuterSpecs1FY": [(72, 1260, 72, 1116, 2, 4, 0),    # S3 + G3
+                      (288, 1260, 288, 1116, 4, 1, 0)], # P2 + ﾗ1
+    "PartitionSpecs1FY": [(216, 1260, 216, 1116, 6, 6, 0)],  # G5 + G5
+    "Braces1FX": [(72, 1260, 144, 1260, 3, 1, 0)],      # B5
+    "FoundationsX": [(72, 1260, 288, 1260, 1, 0, 0), (72, 1116, 288, 1116, 2, 0, 0)],
+    "FoundationsY": [(72, 1260, 72, 1116, 1, 0, 0), (216, 1260, 216, 1116, 2, 0, 0),
+                     (288, 1260, 288, 1116, 3, 0, 0)],
+    "ReqAreaRects1F": [(72, 1260, 288, 1116, 0, 0, 1)],
+    "GravityRects1F": [(72, 1260, 216, 1116, 0, 0, 1),     # 1-2階床: the storey above
+                       (216, 1260, 288, 1116, 0, 0, 4)],   # 4-軽い屋根: no storey above
+    "FloorSpecRects1F": [(72, 1260, 216, 1116, 2, 12, 0),  # second floor
+                         (216, 1260, 288, 1116, 8, 12, 0)],  # lower roof
+    "Columns2F": [(72, 1260, 3, 0, 0, 0), (108, 1260, 1, 0, 0, 0), (144, 1260, 2, 0, 0, 0),
+                  (180, 1260, 2, 0, 0, 0), (216, 1260, 3, 0, 0, 0), (72, 1116, 1, 0, 0, 0),
+                  (216, 1116, 2, 0, 0, 0), (216, 1224, 1, 0, 0, 0), (216, 1188, 3, 0, 0, 0),
+                  (216, 1152, 2, 0, 0, 0), (144, 1188, 1, 0, 0, 0)],
+    "Walls2FX": [(180, 1260, 216, 1260, 1, 1, 0), (72, 1116, 216, 1116, 1, 1, 0),
+                 (72, 1260, 108, 1260, 1, 1, 0)],
+    "Walls2FY": [(216, 1260, 216, 1224, 1, 1, 0), (216, 1152, 216, 1116, 1, 1, 0),
+                 (72, 1260, 72, 1116, 1, 2, 0), (144, 1260, 144, 1188, 2, 1, 0)],
+    "Openings2FX": [(144, 1260, 180, 1260, 2, 1, 0),    # sweep-out opening
+                    (108, 1260, 144, 1260, 1, 1, 0)],   # window: with it a run of two
+    "Openings2FY": [(216, 1224, 216, 1188, 1, 1, 0),    # two windows: a run in Y
+                    (216, 1188, 216, 1152, 1, 1, 0)],
+    "OuterSpecs2FX": [(72, 1260, 216, 1260, 1, 1, 0),   # M + ﾗ1
+                      (72, 1116, 216, 1116, 3, 8, 0)],  # P1 + G1
+    "OuterSpecs2FY": [(72, 1260, 72, 1116, 2, 4, 0),    # S3 + G3
+                      (216, 1260, 216, 1116, 4, 6, 0)], # P2 + G5
+    "PartitionSpecs2FY": [(144, 1260, 144, 1188, 5, 5, 0)],  # G4 + G4
+    "Braces2FX": [(72, 1116, 216, 1116, 5, 3, 0)],      # B7, crossed
+    "ReqAreaRects2F": [(72, 1260, 216, 1116, 0, 0, 1)],
+    "GravityRects2F": [(72, 1260, 216, 1116, 0, 0, 4)],
+    "FloorSpecRects2F": [(72, 1260, 216, 1116, 8, 12, 0)],
+}
+
 LIGHT_BUILDING = "軽い建物（屋根ｽﾚｰﾄ等外装モルタル内装ﾎﾞｰﾄﾞ）"
 
 
@@ -178,7 +244,8 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     fixtures = (("one_storey_walls.rk5", PLAN, False, 1, "一般地"),
                 ("one_storey_finished.rk5", FINISHED, True, 1, "一般地"),
-                ("one_storey_runs.rk5", RUNS, True, 1, "一般地"))
+                ("one_storey_runs.rk5", RUNS, True, 1, "一般地"),
+                ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m"))
     for name, plan, complete, storeys, snow in fixtures:
         with open(os.path.join(out, name), "wb") as f:
             lines = project_lines(plan, complete, storeys, snow)
