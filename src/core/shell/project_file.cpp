@@ -417,10 +417,10 @@ void LoadProjectFromImages(Project& p, const LoadedProject& f) {
     p.ReservedStoreySlot = f.Registers.ReservedStoreySlot;
     p.Foundations = f.Registers.Foundations;
     p.FootingStones = f.Registers.FootingStones;
-    for (const FormAssignment& a : f.FormAssignments) {
-        if (a.kind == FormAssignment::SetStoreyCount) p.StoreyCount = a.value;
-        if (a.kind == FormAssignment::SetGridModule) p.GridModule = a.value;
-    }
+    // StoreyCount and GridModule are set by the window's assignments when
+    // items 133 and 138 are reached: the handlers that run while the items
+    // before them are set (the unit-load presets of a ticked 建物仕様 box)
+    // still see the start storey count.
 }
 
 void OpenLoadedProject(Project& p, GeneralItemsForm& form, const LoadedProject& f) {

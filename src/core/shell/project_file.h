@@ -106,9 +106,11 @@ LoadedProject ReadProjectLines(LineReader& in, ProjectFileFormat format);
 
 // Puts a checked file into the project: general items, the counts and
 // registers (reserved members included; records beyond an .rk4 file's ranges
-// and the registers .rk4 lacks become zero), StoreyCount and GridModule (the
-// latter only when item 138 selects a grid). Call after the reset of the
-// project and the window. Cannot fail.
+// and the registers .rk4 lacks become zero). StoreyCount and GridModule are
+// left to f.FormAssignments, which set them in item order (items 133 and
+// 138; the grid only when item 138 selects one). Call after the reset of the
+// project and the window, then put f.FormAssignments into the window. Cannot
+// fail.
 void LoadProjectFromImages(Project& p, const LoadedProject& f);
 inline void LoadProjectFromImagesV4(Project& p, const LoadedProject& f) { LoadProjectFromImages(p, f); }
 
