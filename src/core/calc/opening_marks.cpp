@@ -82,7 +82,8 @@ Real ModuleFactor(int32_t gridModule) {
 }
 
 Real LengthOf(const TWallTableRow& row, const Axis& ax, Real f) {
-    const int32_t d = std::abs(StrToInt(row[ax.end]) - StrToInt(row[ax.start]));
+    // In 64 bits: coordinates from a damaged file may lie far apart.
+    const int64_t d = std::abs(static_cast<int64_t>(StrToInt(row[ax.end])) - StrToInt(row[ax.start]));
     return static_cast<Real>(d) / 36 * f;
 }
 
