@@ -14,7 +14,6 @@
 namespace rk::gui {
 
 namespace {
-TForm_nyuu_che* g_instance = nullptr;
 
 RadioButton* MakeRadio(QWidget* parent, const char* name, const char* caption, int l, int t, int w, int h) {
     auto* b = new RadioButton(parent, caption);
@@ -24,10 +23,9 @@ RadioButton* MakeRadio(QWidget* parent, const char* name, const char* caption, i
 }
 }  // namespace
 
-TForm_nyuu_che* Form_nyuu_che() { return g_instance; }
+TForm_nyuu_che* Form_nyuu_che() { return TForm_nyuu_che::instance(); }
 
 TForm_nyuu_che::TForm_nyuu_che() : Form(FormKind::StayOnTop, "入力チェック", 775, 212) {
-    g_instance = this;
     setObjectName(QStringLiteral("Form_nyuu_che"));
     setColor(clSilver);
     setFont(MakeFont("ＭＳ Ｐゴシック", 9));
@@ -88,10 +86,6 @@ TForm_nyuu_che::TForm_nyuu_che() : Form(FormKind::StayOnTop, "入力チェック
     if (TMain_Form* main = Main_Form()) AttachWallTableCommands(*main);
 
     setVisibleAtCreation(false, false);
-}
-
-TForm_nyuu_che::~TForm_nyuu_che() {
-    if (g_instance == this) g_instance = nullptr;
 }
 
 void TForm_nyuu_che::FormShow() {

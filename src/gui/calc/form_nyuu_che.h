@@ -7,13 +7,13 @@
 
 #include "core/shell/model.h"
 #include "gui/platform/form.h"
+#include "gui/platform/single_instance.h"
 
 namespace rk::gui {
 
-class TForm_nyuu_che : public Form {
+class TForm_nyuu_che : public Form, public SingleInstance<TForm_nyuu_che> {
 public:
     TForm_nyuu_che();
-    ~TForm_nyuu_che() override;
 
     // The notices and verdict lines.
     static constexpr const char* kStopped = "評点算定・耐力剛性詳細を中止します！";

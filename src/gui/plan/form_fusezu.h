@@ -1,13 +1,13 @@
 #pragma once
-// plan1
+// The plan input window (プラン入力); its sheets and tools come with the plan editor.
 #include "gui/platform/form.h"
+#include "gui/platform/single_instance.h"
 
 namespace rk::gui {
 
-class TForm_Fusezu : public Form {
+class TForm_Fusezu : public Form, public SingleInstance<TForm_Fusezu> {
 public:
     TForm_Fusezu();
-    ~TForm_Fusezu() override;
 
     // Draws the current sheet again (invalidates the plan canvas). Nothing
     // to draw until the window has its canvas.

@@ -1,13 +1,13 @@
 #pragma once
-// print1
+// The print-selection dialog; its sheets come with printing.
 #include "gui/platform/form.h"
+#include "gui/platform/single_instance.h"
 
 namespace rk::gui {
 
-class TForm_Prn : public Form {
+class TForm_Prn : public Form, public SingleInstance<TForm_Prn> {
 public:
     TForm_Prn();
-    ~TForm_Prn() override;
 };
 
 // The one instance, created at start-up; null before and after the run.

@@ -5,7 +5,6 @@
 namespace rk::gui {
 
 namespace {
-TForm_Fes* g_instance = nullptr;
 
 StringGrid* MakeGrid(QWidget* parent, const char* name, int cols, int rows, int left, int top) {
     auto* g = new StringGrid(parent);
@@ -17,10 +16,9 @@ StringGrid* MakeGrid(QWidget* parent, const char* name, int cols, int rows, int 
 }
 }  // namespace
 
-TForm_Fes* Form_Fes() { return g_instance; }
+TForm_Fes* Form_Fes() { return TForm_Fes::instance(); }
 
 TForm_Fes::TForm_Fes() : Form(FormKind::MdiChild, "評点算定", 1279, 698) {
-    g_instance = this;
     setObjectName(QStringLiteral("Form_Fes"));
     setColor(clSilver);
     // Up to 20 required-area rectangles per storey: the header, 20 second-
@@ -30,10 +28,6 @@ TForm_Fes::TForm_Fes() : Form(FormKind::MdiChild, "評点算定", 1279, 698) {
     StringGrid53 = MakeGrid(this, "StringGrid53", 3, 2, 680, 8);
     StringGrid55 = MakeGrid(this, "StringGrid55", 4, 4, 888, 8);
     setVisibleAtCreation(true, false);
-}
-
-TForm_Fes::~TForm_Fes() {
-    if (g_instance == this) g_instance = nullptr;
 }
 
 }  // namespace rk::gui

@@ -1,15 +1,15 @@
 #pragma once
-// results1
+// The score window (評点算定): an MDI child holding the result grids.
 #include "gui/platform/form.h"
+#include "gui/platform/single_instance.h"
 
 namespace rk::gui {
 
 class StringGrid;
 
-class TForm_Fes : public Form {
+class TForm_Fes : public Form, public SingleInstance<TForm_Fes> {
 public:
     TForm_Fes();
-    ~TForm_Fes() override;
 
     // Result grids that a calculation run empties first.
     StringGrid* StringGrid51;  // required-area table: 7 columns, a header row, 2F rows, a row between, 1F rows

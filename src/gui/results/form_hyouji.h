@@ -1,13 +1,13 @@
 #pragma once
-// results1
+// The detail window (詳細表示): shown centred on the desktop after a detail run.
 #include "gui/platform/form.h"
+#include "gui/platform/single_instance.h"
 
 namespace rk::gui {
 
-class TForm_Hyouji : public Form {
+class TForm_Hyouji : public Form, public SingleInstance<TForm_Hyouji> {
 public:
     TForm_Hyouji();
-    ~TForm_Hyouji() override;
 };
 
 // The one instance, created at start-up; null before and after the run.

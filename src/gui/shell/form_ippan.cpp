@@ -10,18 +10,15 @@ namespace rk::gui {
 
 namespace {
 
-TForm_Ippan* g_instance = nullptr;
-
 size_t At(int i) { return static_cast<size_t>(i); }
 
 bool IsFloorArea(int n) { return (n >= 11 && n <= 15) || (n >= 21 && n <= 25); }
 
 }  // namespace
 
-TForm_Ippan* Form_Ippan() { return g_instance; }
+TForm_Ippan* Form_Ippan() { return TForm_Ippan::instance(); }
 
 TForm_Ippan::TForm_Ippan() : Form(FormKind::MdiChild, "一般事項", 980, 639) {
-    g_instance = this;
     setObjectName(QStringLiteral("Form_Ippan"));
     setColor(clSilver);
     CreateControls();
@@ -29,10 +26,6 @@ TForm_Ippan::TForm_Ippan() : Form(FormKind::MdiChild, "一般事項", 980, 639) 
     setVisibleAtCreation(true);
     FillGeneralItemsForm();
     OnDeactivate = [this] { ApplyGeneralItems(); };
-}
-
-TForm_Ippan::~TForm_Ippan() {
-    if (g_instance == this) g_instance = nullptr;
 }
 
 void TForm_Ippan::resizeEvent(QResizeEvent* e) {

@@ -9,15 +9,15 @@
 
 #include "core/shell/general_items.h"
 #include "gui/platform/form.h"
+#include "gui/platform/single_instance.h"
 
 class QResizeEvent;
 
 namespace rk::gui {
 
-class TForm_Ippan : public Form {
+class TForm_Ippan : public Form, public SingleInstance<TForm_Ippan> {
 public:
     TForm_Ippan();
-    ~TForm_Ippan() override;
 
     // Puts the start values of the general items into the controls. Runs at
     // creation and on New.

@@ -6,11 +6,7 @@
 
 namespace rk::gui {
 
-namespace {
-TForm_Shitsu* g_instance = nullptr;
-}
-
-TForm_Shitsu* Form_Shitsu() { return g_instance; }
+TForm_Shitsu* Form_Shitsu() { return TForm_Shitsu::instance(); }
 
 const std::vector<std::string>& RoomNameEntries() {
     static const std::vector<std::string> entries = {
@@ -21,7 +17,6 @@ const std::vector<std::string>& RoomNameEntries() {
 }
 
 TForm_Shitsu::TForm_Shitsu() : Form(FormKind::Dialog, "室名入力", 334, 212) {
-    g_instance = this;
     setObjectName(QStringLiteral("Form_Shitsu"));
     setColor(clSilver);
     // No system menu, so no buttons in the title bar: the dialog ends by its
@@ -66,10 +61,6 @@ TForm_Shitsu::TForm_Shitsu() : Form(FormKind::Dialog, "室名入力", 334, 212) 
         ComboBox1->lineEdit()->selectAll();
     };
     setVisibleAtCreation(false, false);
-}
-
-TForm_Shitsu::~TForm_Shitsu() {
-    if (g_instance == this) g_instance = nullptr;
 }
 
 void TForm_Shitsu::ComboBox1Change() { TheProject().RoomNameBuffer = ComboBox1->text(); }

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "gui/platform/form.h"
+#include "gui/platform/single_instance.h"
 
 namespace rk::gui {
 
-class TForm_Shitsu : public Form {
+class TForm_Shitsu : public Form, public SingleInstance<TForm_Shitsu> {
 public:
     TForm_Shitsu();
-    ~TForm_Shitsu() override;
 
     Label* Label1;
     Label* Label2;

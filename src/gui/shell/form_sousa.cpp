@@ -6,14 +6,9 @@
 
 namespace rk::gui {
 
-namespace {
-TForm_Sousa* g_instance = nullptr;
-}
-
-TForm_Sousa* Form_Sousa() { return g_instance; }
+TForm_Sousa* Form_Sousa() { return TForm_Sousa::instance(); }
 
 TForm_Sousa::TForm_Sousa() : Form(FormKind::Normal, "操作の概要", 825, 443) {
-    g_instance = this;
     setObjectName(QStringLiteral("Form_Sousa"));
     setColor(clSilver);
 
@@ -27,10 +22,6 @@ TForm_Sousa::TForm_Sousa() : Form(FormKind::Normal, "操作の概要", 825, 443)
 
     OnShow = [this] { FormShow(); };
     setVisibleAtCreation(false, false);
-}
-
-TForm_Sousa::~TForm_Sousa() {
-    if (g_instance == this) g_instance = nullptr;
 }
 
 void TForm_Sousa::FormShow() {

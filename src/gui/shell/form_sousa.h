@@ -3,13 +3,13 @@
 // program, its menus, the input limits and the unit loads, written anew
 // each time the window is shown.
 #include "gui/platform/form.h"
+#include "gui/platform/single_instance.h"
 
 namespace rk::gui {
 
-class TForm_Sousa : public Form {
+class TForm_Sousa : public Form, public SingleInstance<TForm_Sousa> {
 public:
     TForm_Sousa();
-    ~TForm_Sousa() override;
 
     Memo* Memo1;
 

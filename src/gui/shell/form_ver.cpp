@@ -4,14 +4,9 @@
 
 namespace rk::gui {
 
-namespace {
-TForm_Ver* g_instance = nullptr;
-}
-
-TForm_Ver* Form_Ver() { return g_instance; }
+TForm_Ver* Form_Ver() { return TForm_Ver::instance(); }
 
 TForm_Ver::TForm_Ver() : Form(FormKind::StayOnTop, "バージョン情報", 400, 210) {
-    g_instance = this;
     setObjectName(QStringLiteral("Form_Ver"));
     setColor(clSilver);
 
@@ -32,10 +27,6 @@ TForm_Ver::TForm_Ver() : Form(FormKind::StayOnTop, "バージョン情報", 400,
     Button1->setDefaultButton(true);
     Button1->setCancelButton(true);
     Button1->OnClick = [this] { hide(); };
-}
-
-TForm_Ver::~TForm_Ver() {
-    if (g_instance == this) g_instance = nullptr;
 }
 
 }  // namespace rk::gui

@@ -2,13 +2,13 @@
 // The version window (バージョン情報): stays on top, shown by the Help menu;
 // the program's name, its version and the method it follows. OK hides it.
 #include "gui/platform/form.h"
+#include "gui/platform/single_instance.h"
 
 namespace rk::gui {
 
-class TForm_Ver : public Form {
+class TForm_Ver : public Form, public SingleInstance<TForm_Ver> {
 public:
     TForm_Ver();
-    ~TForm_Ver() override;
 
     Label* Label1;  // the program's name
     Label* Label2;  // its version

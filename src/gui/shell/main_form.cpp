@@ -20,8 +20,6 @@ namespace rk::gui {
 
 namespace {
 
-TMain_Form* g_instance = nullptr;
-
 bool EndsWithRk4(const std::string& name) {
     if (name.size() < 4) return false;
     std::string ext = name.substr(name.size() - 4);
@@ -31,10 +29,9 @@ bool EndsWithRk4(const std::string& name) {
 
 }  // namespace
 
-TMain_Form* Main_Form() { return g_instance; }
+TMain_Form* Main_Form() { return SingleInstance<TMain_Form>::instance(); }
 
 TMain_Form::TMain_Form() {
-    g_instance = this;
     setObjectName(QStringLiteral("Main_Form"));
     setFont(MakeFont("ＭＳ Ｐゴシック", 9));
     setClientColor(clBtnShadow);
@@ -81,10 +78,6 @@ TMain_Form::TMain_Form() {
     showMaximized();
     setCaption(kTitleNoFile);
     ClearProjectData(TheProject());
-}
-
-TMain_Form::~TMain_Form() {
-    if (g_instance == this) g_instance = nullptr;
 }
 
 void TMain_Form::HideTransientWindows() {

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "gui/platform/form.h"
+#include "gui/platform/single_instance.h"
 
 namespace rk::gui {
 
 enum class ProjectFormat { V4, V5 };
 
-class TMain_Form : public MdiFrame {
+class TMain_Form : public MdiFrame, public SingleInstance<TMain_Form> {
 public:
     // Runs the creation steps: maximised, shown, titled, project reset.
     TMain_Form();
-    ~TMain_Form() override;
 
     // The window titles.
     static constexpr const char* kTitleNoFile = " ロクサムv5 -  .rk5";
