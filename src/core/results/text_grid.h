@@ -45,11 +45,27 @@ public:
     void clear() {
         for (auto& c : cells_) c.clear();
     }
+
+    // The current (selected) cell, or none (-1, -1). Several fills select one.
+    int currentCol() const { return curCol_; }
+    int currentRow() const { return curRow_; }
+    bool hasCurrent() const { return curCol_ >= 0 && curRow_ >= 0; }
+    void setCurrent(int col, int row) {
+        curCol_ = col;
+        curRow_ = row;
+    }
+    void clearCurrent() { curCol_ = curRow_ = -1; }
+
+    // Whether the grid's widget takes input and paints its cells as enabled.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
     bool inside(int col, int row) const { return col >= 0 && row >= 0 && col < cols_ && row < rows_; }
 
 private:
     size_t index(int col, int row) const { return static_cast<size_t>(row) * cols_ + col; }
     int cols_ = 0, rows_ = 0, fixedCols_ = 0, fixedRows_ = 0;
+    int curCol_ = -1, curRow_ = -1;
+    bool enabled_ = true;
     std::vector<std::string> cells_;
 };
 

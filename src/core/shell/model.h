@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/results/result_grids.h"
+
 namespace rk {
 
 using Real = long double;
@@ -241,6 +243,9 @@ struct Project {
     std::array<std::array<std::array<ColumnWork, 200>, 2>, 2> NValueColumnWork{};
     std::array<std::array<int32_t, 301>, 2> LineCoords{};       // LineCoordsX, LineCoordsY [1..300]
     std::array<std::array<std::string, 301>, 2> LineNames;      // LineNamesX, LineNamesY [1..300]
+
+    // ---- result grids of the score, detail and N-value windows
+    ResultGrids Grids;
 };
 
 // Resets the model to the start values of a new project. Also empties the

@@ -11,6 +11,10 @@ class TForm_Fes : public Form, public SingleInstance<TForm_Fes> {
 public:
     TForm_Fes();
 
+    // Repaints every grid widget after the model's grids were changed.
+    void refreshGrids();
+
+    // The widgets show the model's grids (TheProject().Grids.Fes).
     // Result grids that a calculation run empties first.
     StringGrid* StringGrid51;  // required-area table: 7 columns, a header row, 2F rows, a row between, 1F rows
     StringGrid* StringGrid52;  // A2, A1 and the short side: 3 x 3
