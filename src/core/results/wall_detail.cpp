@@ -1,0 +1,66 @@
+#include "core/results/wall_detail.h"
+
+#include <algorithm>
+
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+constexpr const char* kHeaders[25] = {"方向", "補No", "通",   "始点", "タイプ", "仕様", "壁長", "基耐", "基剛",
+                                      "開口", "修耐", "金物", "基礎", "接係",   "劣化", "劣係", "最小", "修小",
+                                      "有効", "耐力", "剛性", "耐小", "剛小",   "耐計", "剛計"};
+
+// "Y3.50": modules from grid line Y0 (y = 1260) or X0 (x = 72).
+std::string LineFromY(int32_t y) { return "Y" + FormatFloat("0.00", (1260 - static_cast<Real>(y)) / 36.0L); }
+std::string LineFromX(int32_t x) { return "X" + FormatFloat("0.00", (static_cast<Real>(x) - 72) / 36.0L); }
+
+void FillRow(const TWallTableRow& r, Dir dir, TextGrid& g, int row) {
+    const int32_t x1 = StrToInt(r[1]);
+    const int32_t y1 = StrToInt(r[2]);
+    g.setCell(0, row, dir == DirX ? "X" : "Y");
+    g.setCell(2, row, dir == DirX ? LineFromY(y1) : LineFromX(x1));
+    g.setCell(3, row, dir == DirX ? LineFromX(x1) : LineFromY(y1));
+    g.setCell(4, row, r[5]);
+    if (r[5] != "外全" && r[5] != "間全") g.setCell(5, row, r[6]);
+    for (int f = 7; f <= 11; ++f) g.setCell(f - 1, row, r[f]);  // 壁長 .. 修耐
+    for (int f = 13; f <= 19; ++f) g.setCell(f - 2, row, r[f]);  // 金物 .. 修小
+    for (int f = 21; f <= 23; ++f) g.setCell(f - 3, row, r[f]);  // 有効 .. 剛性
+    if (r[24] != "0") g.setCell(21, row, r[24]);
+    if (r[25] != "0") g.setCell(22, row, r[25]);
+}
+
+// The rows of one direction from grid row first on; the totals on the last.
+void FillDirection(const WallTable& t, int n, Dir dir, TextGrid& g, int first) {
+    for (int r = 1; r <= n; ++r)
+        if (t.row[static_cast<size_t>(r)][1] != "0") FillRow(t.row[static_cast<size_t>(r)], dir, g, first + r - 1);
+    if (n > 0) {
+        const TWallTableRow& last = t.row[static_cast<size_t>(n)];
+        g.setCell(23, first + n - 1, last[26]);
+        g.setCell(24, first + n - 1, last[27]);
+    }
+}
+
+// The used rows of a table, within its size.
+int UsedRows(const WallTable& t) { return std::clamp<int>(t.count, 0, WallTable::lastRow); }
+
+}  // namespace
+
+void FillWallDetail(const Project& p, Storey storey, TextGrid& g) {
+    const WallTable& tx = p.wallTable(storey, DirX);
+    const WallTable& ty = p.wallTable(storey, DirY);
+    const int nX = UsedRows(tx);
+    const int nY = UsedRows(ty);
+    g.resize(25, nX + nY + 2);
+    g.setFixed(0, 1);
+    g.clear();
+    for (int c = 0; c < 25; ++c) g.setCell(c, 0, kHeaders[c]);
+    FillDirection(tx, nX, DirX, g, 1);
+    FillDirection(ty, nY, DirY, g, nX + 2);
+}
+
+void FillWallDetail1F(Project& p) { FillWallDetail(p, Storey1F, p.Grids.Hyouji.StringGrid11); }
+void FillWallDetail2F(Project& p) { FillWallDetail(p, Storey2F, p.Grids.Hyouji.StringGrid21); }
+
+}  // namespace rk
