@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/calc/module_factor.h"
 #include "core/calc/wall_row_kinds.h"
 #include "core/calc/wall_table.h"
 #include "core/text/numtext.h"
@@ -65,19 +66,6 @@ void MarkBackwardChain(WallTable& t, const Axis& ax) {
         TWallTableRow& a = Row(t, i - 1);
         if (IsRunOpening(b[5]) && b[36] == "3" && IsRunOpening(a[5]) && SameLine(a, b, ax) && Touches(a, b, ax))
             a[36] = "3";
-    }
-}
-
-// Length factor of the grid module (millimetres per 36 plan pixels).
-Real ModuleFactor(int32_t gridModule) {
-    switch (gridModule) {
-        case 910: return 0.91L;
-        case 940: return 0.94L;
-        case 985: return 0.985L;
-        case 1000: return 1.0L;
-        default:
-            throw std::runtime_error("グリッドモジュール " + IntToStr(gridModule) +
-                                     " では壁長を計算できません（910, 940, 985, 1000 のいずれかにします）");
     }
 }
 

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/calc/module_factor.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -54,17 +55,6 @@ OpeningClass ClassOf(std::string_view kind) {
     if (TailFromSecondChar(kind, 4) == "マド") return OpeningClass::Window;
     if (TailFromSecondChar(kind, 2) == "戸") return OpeningClass::Door;
     return OpeningClass::None;
-}
-
-// Metres per grid module; 0 for a module the general items never give.
-Real ModuleFactor(int gridModule) {
-    switch (gridModule) {
-        case 910: return 0.91L;
-        case 940: return 0.94L;
-        case 985: return 0.985L;
-        case 1000: return 1.0L;
-        default: return 0.0L;
-    }
 }
 
 // Cell numbers of an element's line and of its two ends along the line.
@@ -140,8 +130,8 @@ void EvaluateCandidate(WallTable& t, const Axis& a, int first, int m, Real f) {
 
 void EvaluateOpeningRuns(WallTable& t, int dir, int gridModule) {
     const Axis a = dir == DirY ? Axis{1, 2, 4} : Axis{2, 1, 3};
+    if (!IsGridModule(gridModule)) return;  // no lengths to evaluate
     const Real f = ModuleFactor(gridModule);
-    if (f == 0.0L) return;  // every length would be 0
     const int count = std::clamp<int>(t.count, 0, WallTable::lastRow);
     for (int m = 2; m <= 8; ++m)
         for (int i = 1; i + m - 1 <= count; ++i) EvaluateCandidate(t, a, i, m, f);
