@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/results/eccentricity_data.h"
 #include "core/results/result_grids.h"
 
 namespace rk {
@@ -243,6 +244,11 @@ struct Project {
     std::array<std::array<std::array<ColumnWork, 200>, 2>, 2> NValueColumnWork{};
     std::array<std::array<int32_t, 301>, 2> LineCoords{};       // LineCoordsX, LineCoordsY [1..300]
     std::array<std::array<std::string, 301>, 2> LineNames;      // LineNamesX, LineNamesY [1..300]
+
+    // ---- plan extents and the rigidity and torsion worksheets [storey]
+    PlanExtents Extents;
+    std::array<TRigidityWorksheet, 2> RigidityWorksheet;
+    std::array<TTorsionWorksheet, 2> TorsionWorksheet;
 
     // ---- result grids of the score, detail and N-value windows
     ResultGrids Grids;

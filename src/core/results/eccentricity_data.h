@@ -1,0 +1,45 @@
+#pragma once
+// What the centre-of-rigidity and torsion steps leave for the views and the
+// printed plans: the plan references, the column extents and one worksheet
+// of each kind per storey.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace rk {
+
+// Plan references and column extents (plan pixels). The views draw the plan
+// 306 px lower: a plan point (x, y) stands at (x, y + 306).
+struct PlanExtents {
+    int32_t PlanRefLeft = 0, PlanRefBottom = 0, ViewRefLeft = 0, ViewRefBottom = 0;
+    int32_t ColumnsMaxX = 0, ColumnsMinY = 0;        // over the building
+    int32_t ColumnsMaxX1F = 0, ColumnsMinY1F = 0;    // two storeys only
+    int32_t ColumnsMaxX2F = 0, ColumnsMinY2F = 0;    // two storeys only
+};
+
+// The line distances and stiffness moments of one storey, with the lists
+// that place its dimension lines. X line i (1..205) lies at plan y 6i + 30,
+// Y line i (1..115) at plan x 6i + 66; totals at 206 and 116. The squeezed
+// lists hold their entries from index 1 in line order, then 0 or "0".
+struct TRigidityWorksheet {
+    std::array<int32_t, 119> YLinePx{}, YDimRowPx{}, YDimLabelX{}, YDimLabelY{};
+    std::array<int32_t, 209> XDimColPx{}, XLinePx{}, XDimLabelX{}, XDimLabelY{};
+    std::array<long double, 119> YDimDist{}, YLineX{}, YLineMoment{};
+    std::array<long double, 209> XDimDist{}, XLineY{}, XLineMoment{};
+    std::array<std::string, 119> YLineText;
+    std::array<std::string, 209> XLineText;
+};
+
+// The distances from the centre of rigidity and the K·d² of one storey, with
+// the lists that place its dimension lines; the lists of wall lines run
+// from entry 0. KR = XLineKdd[206] + YLineKdd[116].
+struct TTorsionWorksheet {
+    std::array<long double, 119> YLineDist{}, YLineKdd{};
+    std::array<long double, 209> XLineDist{}, XLineKdd{};
+    std::array<int32_t, 119> YLinePx{}, YRowPx{}, YMarkPx{}, YTextPx{};
+    std::array<std::string, 119> YLineText;
+    std::array<int32_t, 209> XColPx{}, XLinePx{}, XTextPx{}, XMarkPx{};
+    std::array<std::string, 209> XLineText;
+};
+
+}  // namespace rk

@@ -1,0 +1,285 @@
+#include "core/results/rigidity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "core/calc/module_factor.h"
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+constexpr int kXLines = 205, kXTotal = 206;
+constexpr int kYLines = 115, kYTotal = 116;
+constexpr int kViewShift = 306;
+
+Real Round(std::string_view pattern, Real v) { return StrToFloat(FormatFloat(pattern, v)); }
+Real Round2(Real v) { return Round("0.00", v); }
+Real Round0(Real v) { return Round("0", v); }
+
+int32_t XLineY(int i) { return 6 * i + 30; }
+int32_t YLineX(int i) { return 6 * i + 66; }
+
+std::array<Real, 209>& Sums(Project& p, Storey s, Dir d) {
+    return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
+}
+
+// The column extents a storey's worksheets are placed by.
+void ExtentsOf(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
+    const PlanExtents& e = p.Extents;
+    maxX = s == Storey1F ? e.ColumnsMaxX : e.ColumnsMaxX2F;
+    minY = s == Storey1F ? e.ColumnsMinY : e.ColumnsMinY2F;
+}
+
+// Adjusts maxX and minY over the storey's columns (a coordinate 0 is ignored).
+void OverColumns(const ColumnRegister& cols, int32_t& maxX, int32_t& minY) {
+    const int n = std::clamp<int>(cols.count, 0, ColumnRegister::capacity);
+    for (int i = 1; i <= n; ++i) {
+        const TPlanColumn& c = cols[i];
+        if (c.Y > 0 && c.Y < minY) minY = c.Y;
+        if (c.X > 0 && c.X > maxX) maxX = c.X;
+    }
+}
+
+// Moves the nonzero entries of a[1..last] to the front in their order.
+template <class T, size_t N>
+void Squeeze(std::array<T, N>& a, int last) {
+    int to = 1;
+    for (int k = 1; k <= last; ++k)
+        if (a[static_cast<size_t>(k)] != T{}) a[static_cast<size_t>(to++)] = a[static_cast<size_t>(k)];
+    for (; to <= last; ++to) a[static_cast<size_t>(to)] = T{};
+}
+
+// Appends v at a[n] (n counted from first), within the array.
+template <class T, size_t N>
+void Append(std::array<T, N>& a, int& n, T v) {
+    if (n >= 0 && static_cast<size_t>(n) < N) a[static_cast<size_t>(n)] = v;
+    ++n;
+}
+
+int UsedRows(const WallTable& t) { return std::clamp<int>(t.count, 0, WallTable::lastRow); }
+
+}  // namespace
+
+void CalcPlanExtents(Project& p) {
+    PlanExtents& e = p.Extents;
+    e = PlanExtents{};
+    e.PlanRefLeft = 72;
+    e.ViewRefLeft = 72;
+    e.PlanRefBottom = 1260;
+    e.ViewRefBottom = 1566;
+    if (p.StoreyCount == 1) {
+        e.ColumnsMinY = 1260;
+        e.ColumnsMaxX = 72;
+        OverColumns(p.plan(Storey1F).Columns, e.ColumnsMaxX, e.ColumnsMinY);
+    } else if (p.StoreyCount == 2) {
+        e.ColumnsMinY1F = 1566;
+        e.ColumnsMaxX1F = 72;
+        OverColumns(p.plan(Storey1F).Columns, e.ColumnsMaxX1F, e.ColumnsMinY1F);
+        e.ColumnsMinY2F = 1566;
+        e.ColumnsMaxX2F = 72;
+        OverColumns(p.plan(Storey2F).Columns, e.ColumnsMaxX2F, e.ColumnsMinY2F);
+        e.ColumnsMaxX = std::max(e.ColumnsMaxX1F, e.ColumnsMaxX2F);
+        e.ColumnsMinY = std::min(e.ColumnsMinY1F, e.ColumnsMinY2F);
+    }
+}
+
+void CalcRigidityLines(Project& p, Storey s) {
+    TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];
+    w = TRigidityWorksheet{};
+    for (int k = 0; k <= kYLines; ++k) w.YLineText[static_cast<size_t>(k)] = "0";
+    for (int k = 0; k <= kXLines; ++k) w.XLineText[static_cast<size_t>(k)] = "0";
+
+    const Real m = ModuleFactor(p.GridModule);
+    const PlanExtents& e = p.Extents;
+    auto& xs = Sums(p, s, DirX);
+    auto& ys = Sums(p, s, DirY);
+    int32_t maxX = 0, minY = 0;
+    ExtentsOf(p, s, maxX, minY);
+    const bool upper = s == Storey2F;
+
+    // Distances from Y0 and X0 and the stiffness moments of the loaded lines.
+    for (int i = 1; i <= kXLines; ++i) {
+        if (!(xs[static_cast<size_t>(i)] > 0)) continue;
+        const Real d = Round2((e.PlanRefBottom - XLineY(i)) * m / 36);
+        w.XLineY[static_cast<size_t>(i)] = d;
+        w.XLineMoment[static_cast<size_t>(i)] = Round0(xs[static_cast<size_t>(i)] * d);
+        w.XLineMoment[kXTotal] += w.XLineMoment[static_cast<size_t>(i)];
+    }
+    for (int i = 1; i <= kYLines; ++i) {
+        if (!(ys[static_cast<size_t>(i)] > 0)) continue;
+        const Real d = Round2((YLineX(i) - e.PlanRefLeft) * m / 36);
+        w.YLineX[static_cast<size_t>(i)] = d;
+        w.YLineMoment[static_cast<size_t>(i)] = Round0(ys[static_cast<size_t>(i)] * d);
+        w.YLineMoment[kYTotal] += w.YLineMoment[static_cast<size_t>(i)];
+    }
+
+    // Dimension rows above the plan, one per loaded Y line, and the wall
+    // lines that carry a stiffness subtotal (the line on X0 left out).
+    int n = 1;
+    for (int i = 1; i <= kYLines; ++i)
+        if (ys[static_cast<size_t>(i)] > 0) {
+            const int32_t row = minY + kViewShift - 18 * n - 18;
+            Append(w.YDimRowPx, n, row);
+        }
+    const WallTable& ty = p.wallTable(s, DirY);
+    n = 1;
+    for (int r = 1; r <= UsedRows(ty); ++r)
+        if (ty.row[static_cast<size_t>(r)][25] != "0") Append(w.YLinePx, n, StrToInt(ty.row[static_cast<size_t>(r)][1]));
+    for (auto& x : w.YLinePx)
+        if (x <= 72) x = 0;
+    n = 1;
+    for (int i = 1; i <= kXLines; ++i)
+        if (xs[static_cast<size_t>(i)] > 0) {
+            const int32_t col = maxX + 18 * n + 18;
+            Append(w.XDimColPx, n, col);
+        }
+    const WallTable& tx = p.wallTable(s, DirX);
+    n = 1;
+    for (int r = 1; r <= UsedRows(tx); ++r)
+        if (tx.row[static_cast<size_t>(r)][25] != "0")
+            Append(w.XLinePx, n, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kViewShift);
+    Squeeze(w.YDimRowPx, kYLines);
+    Squeeze(w.YLinePx, kYLines);
+    Squeeze(w.XLinePx, kXLines);
+    Squeeze(w.XDimColPx, kXLines);
+    for (int i = 1; i <= kYLines; ++i) w.YDimDist[static_cast<size_t>(i)] = w.YLineX[static_cast<size_t>(i)];
+    for (int i = 1; i <= kXLines; ++i) w.XDimDist[static_cast<size_t>(i)] = w.XLineY[static_cast<size_t>(i)];
+    Squeeze(w.YDimDist, kYLines);
+    Squeeze(w.XDimDist, kXLines);
+    for (int k = 1; k <= kYLines; ++k)
+        if (w.YDimDist[static_cast<size_t>(k)] > 0)
+            w.YLineText[static_cast<size_t>(k)] = FormatFloat("0.00", w.YDimDist[static_cast<size_t>(k)]);
+    for (int k = 1; k <= kXLines; ++k)
+        if (w.XDimDist[static_cast<size_t>(k)] > 0)
+            w.XLineText[static_cast<size_t>(k)] = FormatFloat("0.00", w.XDimDist[static_cast<size_t>(k)]);
+
+    // Label places of the dimension lines that the view draws.
+    for (int k = 1; k <= kYLines; ++k) {
+        const size_t K = static_cast<size_t>(k);
+        const int32_t row = w.YDimRowPx[K], x = w.YLinePx[K];
+        const bool below = upper ? row >= 342 : row > 294;
+        if (below && row < e.ViewRefBottom && x >= 72 && x <= 756 && w.YDimDist[K] > 0) {
+            w.YDimLabelX[K] = RoundToInt((static_cast<Real>(x) + e.ViewRefLeft) / 2 + 2);
+            w.YDimLabelY[K] = row - 4;
+        }
+    }
+    for (int k = 1; k <= kXLines; ++k) {
+        const size_t K = static_cast<size_t>(k);
+        const int32_t col = w.XDimColPx[K], y = w.XLinePx[K];
+        const bool onPlan = upper ? y >= 342 : y > 342;
+        if (col > 72 && col < 792 && onPlan && w.XDimDist[K] > 0) {
+            w.XDimLabelY[K] = RoundToInt((static_cast<Real>(y) + e.ViewRefBottom) / 2 + 2);
+            w.XDimLabelX[K] = col - (upper ? 13 : 18);
+        }
+    }
+
+    // The loaded line sums as the tables show them, in whole numbers.
+    for (int i = 1; i <= kXLines; ++i)
+        if (xs[static_cast<size_t>(i)] > 0) xs[static_cast<size_t>(i)] = Round0(xs[static_cast<size_t>(i)]);
+    if (xs[kXTotal] > 0) xs[kXTotal] = Round0(xs[kXTotal]);
+    for (int i = 1; i <= kYLines; ++i)
+        if (ys[static_cast<size_t>(i)] > 0) ys[static_cast<size_t>(i)] = Round0(ys[static_cast<size_t>(i)]);
+    if (ys[kYTotal] > 0) ys[kYTotal] = Round0(ys[kYTotal]);
+}
+
+void CalcRigidityCentre(Project& p, Storey s) {
+    StoreyDirResults& rx = p.res(s, DirX);
+    StoreyDirResults& ry = p.res(s, DirY);
+    rx.Rigidity = ry.Rigidity = 0;
+    rx.RigidityMark = ry.RigidityMark = 0;
+    const auto& xs = Sums(p, s, DirX);
+    const auto& ys = Sums(p, s, DirY);
+    if (!(ys[kYTotal] > 0 && xs[kXTotal] > 0)) return;
+    const TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];
+    const Real m = ModuleFactor(p.GridModule);
+    rx.Rigidity = Round2(w.YLineMoment[kYTotal] / ys[kYTotal]);
+    ry.Rigidity = Round2(w.XLineMoment[kXTotal] / xs[kXTotal]);
+    rx.RigidityMark = RoundToInt(p.Extents.PlanRefLeft + rx.Rigidity * 36 / m);
+    ry.RigidityMark = RoundToInt(p.Extents.PlanRefBottom - ry.Rigidity * 36 / m);
+}
+
+void CalcTorsion(Project& p, Storey s) {
+    TTorsionWorksheet& w = p.TorsionWorksheet[static_cast<size_t>(s)];
+    w = TTorsionWorksheet{};
+    const Real m = ModuleFactor(p.GridModule);
+    const PlanExtents& e = p.Extents;
+    const auto& xs = Sums(p, s, DirX);
+    const auto& ys = Sums(p, s, DirY);
+    const Real Xs = p.res(s, DirX).Rigidity, Ys = p.res(s, DirY).Rigidity;
+    const int32_t markX = p.res(s, DirX).RigidityMark, markY = p.res(s, DirY).RigidityMark;
+    int32_t maxX = 0, minY = 0;
+    ExtentsOf(p, s, maxX, minY);
+    const bool upper = s == Storey2F;
+    const std::string_view yPattern = upper ? "0" : "0.00";
+
+    for (int i = 1; i <= kXLines; ++i) {
+        const size_t I = static_cast<size_t>(i);
+        const Real d = Round2(std::fabs(e.PlanRefBottom - Ys * 36 / m - XLineY(i)) * m / 36);
+        w.XLineDist[I] = d;
+        w.XLineKdd[I] = Round0(xs[I] * d * d);
+        w.XLineKdd[kXTotal] = Round0(w.XLineKdd[kXTotal] + w.XLineKdd[I]);
+    }
+    for (int i = 1; i <= kYLines; ++i) {
+        const size_t I = static_cast<size_t>(i);
+        if (!(ys[I] > 0)) continue;
+        const Real d = Round2(std::fabs(e.PlanRefLeft + Xs * 36 / m - YLineX(i)) * m / 36);
+        w.YLineDist[I] = d;
+        w.YLineKdd[I] = Round(yPattern, ys[I] * d * d);
+        w.YLineKdd[kYTotal] = Round(yPattern, w.YLineKdd[kYTotal] + w.YLineKdd[I]);
+    }
+
+    // Dimension rows and columns, and the wall lines that carry a strength
+    // subtotal, each list from entry 0.
+    for (int k = 0; k <= 114; ++k) w.YRowPx[static_cast<size_t>(k)] = minY + kViewShift - 36 - 18 * k;
+    const WallTable& ty = p.wallTable(s, DirY);
+    int nY = 0;
+    for (int r = 1; r <= UsedRows(ty); ++r)
+        if (ty.row[static_cast<size_t>(r)][24] != "0") Append(w.YLinePx, nY, StrToInt(ty.row[static_cast<size_t>(r)][1]));
+    for (int k = 0; k <= 204; ++k) w.XColPx[static_cast<size_t>(k)] = maxX + 36 + 18 * k;
+    const WallTable& tx = p.wallTable(s, DirX);
+    int nX = 0;
+    for (int r = 1; r <= UsedRows(tx); ++r)
+        if (tx.row[static_cast<size_t>(r)][24] != "0")
+            Append(w.XLinePx, nX, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kViewShift);
+    nY = std::min<int>(nY, static_cast<int>(w.YLinePx.size()));
+    nX = std::min<int>(nX, static_cast<int>(w.XLinePx.size()));
+
+    std::array<Real, 119> yDist{};
+    std::array<Real, 209> xDist{};
+    for (int k = 0; k < nY; ++k) {
+        const size_t K = static_cast<size_t>(k);
+        yDist[K] = Round2(std::fabs(w.YLinePx[K] - Xs * 36 / m - e.ViewRefLeft) * m / 36);
+        w.YLineText[K] = FormatFloat("0.00", yDist[K]);
+    }
+    for (int k = 0; k < nX; ++k) {
+        const size_t K = static_cast<size_t>(k);
+        xDist[K] = Round2(std::fabs(e.ViewRefBottom - Ys * 36 / m - w.XLinePx[K]) * m / 36);
+        w.XLineText[K] = FormatFloat("0.00", xDist[K]);
+    }
+
+    // Label places of the dimension lines that the view draws.
+    for (int k = 0; k <= 114 && k < nY; ++k) {
+        const size_t K = static_cast<size_t>(k);
+        if (w.YRowPx[K] >= 342 && w.YLinePx[K] >= 72 && w.YLinePx[K] <= 756 && yDist[K] > 0) {
+            w.YMarkPx[K] = RoundToInt((static_cast<Real>(w.YLinePx[K]) + markX) / 2 - 8);
+            w.YTextPx[K] = w.YRowPx[K] - (upper ? 5 : 13);
+        }
+    }
+    for (int k = 0; k <= 205 && k < nX; ++k) {
+        const size_t K = static_cast<size_t>(k);
+        if (w.XLinePx[K] >= 342 && w.XColPx[K] <= 756 && xDist[K] > 0) {
+            w.XMarkPx[K] = RoundToInt((static_cast<Real>(w.XLinePx[K]) + markY + kViewShift) / 2 + 6);
+            w.XTextPx[K] = w.XColPx[K] - 13;
+        }
+    }
+}
+
+long double TorsionalStiffness(const Project& p, Storey s) {
+    const TTorsionWorksheet& w = p.TorsionWorksheet[static_cast<size_t>(s)];
+    return w.XLineKdd[kXTotal] + w.YLineKdd[kYTotal];
+}
+
+}  // namespace rk

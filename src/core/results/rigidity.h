@@ -1,0 +1,26 @@
+#pragma once
+// Plan extents, centre of rigidity and torsional stiffness of each storey:
+// computed by the calculation run and kept in the model, where the views
+// and the printed plans find them.
+#include "core/shell/model.h"
+
+namespace rk {
+
+// The plan references and the column extents (one or two storeys; any other
+// storey count leaves the extents 0).
+void CalcPlanExtents(Project& p);
+
+// The storey's rigidity worksheet from its line stiffness sums and wall
+// tables; rounds the loaded line sums in place to whole numbers.
+void CalcRigidityLines(Project& p, Storey s);
+// The centre of rigidity (Xs, Ys in metres) and its mark in plan pixels; all
+// 0 when a stiffness total of the storey is 0.
+void CalcRigidityCentre(Project& p, Storey s);
+// The storey's torsion worksheet: distances from the centre of rigidity and
+// K·d² of every line with their totals.
+void CalcTorsion(Project& p, Storey s);
+
+// The torsional stiffness KR of a storey from its worksheet.
+long double TorsionalStiffness(const Project& p, Storey s);
+
+}  // namespace rk
