@@ -8,6 +8,11 @@
 
 namespace rk {
 
+// A centre-of-gravity rectangle as the calculation took it (plan pixels).
+struct TGravityRect {
+    int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Kind = 0;
+};
+
 // Plan references and column extents (plan pixels). The views draw the plan
 // 306 px lower: a plan point (x, y) stands at (x, y + 306).
 struct PlanExtents {
@@ -40,6 +45,18 @@ struct TTorsionWorksheet {
     std::array<std::string, 119> YLineText;
     std::array<int32_t, 209> XColPx{}, XLinePx{}, XTextPx{}, XMarkPx{};
     std::array<std::string, 209> XLineText;
+};
+
+// The weights and moments of one storey's centre-of-gravity rectangles:
+// entries 1..20 per rectangle, 21 the storey's sums, 22 (first storey only)
+// the sums of both storeys. The centroids are kept as "0.00" texts in metres
+// from X0 and Y0; Rects and RectCount are the rectangles the sums were
+// taken from, which the gravity view draws.
+struct GravitySums {
+    std::array<long double, 23> Area{}, MomentX{}, MomentY{};
+    std::array<std::string, 51> CentroidXText, CentroidYText;
+    int32_t RectCount = 0;
+    std::array<TGravityRect, 21> Rects{};
 };
 
 }  // namespace rk

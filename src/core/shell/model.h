@@ -249,6 +249,7 @@ struct Project {
     PlanExtents Extents;
     std::array<TRigidityWorksheet, 2> RigidityWorksheet;
     std::array<TTorsionWorksheet, 2> TorsionWorksheet;
+    std::array<GravitySums, 2> Gravity;  // GravityArea1F .. GravityMomentY2F, centroid texts
 
     // ---- result grids of the score, detail and N-value windows
     ResultGrids Grids;

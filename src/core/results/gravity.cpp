@@ -1,0 +1,232 @@
+#include "core/results/gravity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "core/calc/module_factor.h"
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+constexpr int kXTotal = 206, kYTotal = 116;
+constexpr int kViewShift = 306;
+
+Real Round2(Real v) { return StrToFloat(FormatFloat("0.00", v)); }
+
+struct KindRow {
+    Real coefficient;
+    const char* text;
+    const char* coefficientText;
+};
+constexpr KindRow kKinds[8] = {{0.0L, "", "0.0"},          {3.5L, "2F床", "3.5"},     {1.4L, "バルコニ", "1.4"},
+                               {1.0L, "吹抜", "1.0"},      {1.8L, "軽い屋根", "1.8"}, {2.2L, "重い屋根", "2.2"},
+                               {4.0L, "非重屋根", "4.0"}, {2.0L, "小屋収納", "2.0"}};
+
+const KindRow& KindOf(int32_t kind) { return kKinds[kind >= 1 && kind <= 7 ? kind : 0]; }
+
+const char* const kLabels[25] = {"No",
+                                 "屋根・床",
+                                 "重み係",
+                                 "矩形面積",
+                                 "図心(X)",
+                                 "面*係*(X)",
+                                 "図心(Y)",
+                                 "面*係*(Y)",
+                                 "",
+                                 "面*係計",
+                                 "面係(X)計",
+                                 "面係(Y)計",
+                                 "1,2階面積×係計",
+                                 "1,2階面×係×(X)",
+                                 "1,2階面×係×(Y)",
+                                 "1階重心(Xg)",
+                                 "1階重心(Yg)",
+                                 "剛心(Xs)",
+                                 "剛心(Ys)",
+                                 "偏心距離(ex)",
+                                 "偏心距離(ey)",
+                                 "弾力半径(rex)",
+                                 "弾力半径(rey)",
+                                 "Rex = ey / rex",
+                                 "Rey = ex / rey"};
+
+// Square of the module factor, as the areas use it.
+Real ModuleSquare(int32_t module) {
+    switch (module) {
+        case 910: return 0.8281L;
+        case 940: return 0.8836L;
+        case 985: return 0.970225L;
+        default: return 1.0L;
+    }
+}
+
+}  // namespace
+
+long double GravityCoefficient(int32_t kind) { return KindOf(kind).coefficient; }
+const char* GravityKindText(int32_t kind) { return KindOf(kind).text; }
+
+void CalcGravityEccentricity(Project& p, Storey s) {
+    GravitySums& g = p.Gravity[static_cast<size_t>(s)];
+    const Real m = ModuleFactor(p.GridModule);
+    const Real m2 = ModuleSquare(p.GridModule);
+    const PlanExtents& e = p.Extents;
+    g.Area.fill(0);
+    g.MomentX.fill(0);
+    g.MomentY.fill(0);
+    for (auto& t : g.CentroidXText) t.clear();
+    for (auto& t : g.CentroidYText) t.clear();
+
+    const RectRegister& rects = p.plan(s).GravityRects;
+    const int n = std::clamp<int>(rects.count, 0, RectRegister::capacity);
+    g.RectCount = n;
+    g.Rects = {};
+
+    // Areas and centroids of the rectangles.
+    for (int i = 1; i <= n; ++i) {
+        const size_t I = static_cast<size_t>(i);
+        const TPlanRect& r = rects[i];
+        g.Rects[I] = TGravityRect{r.X1, r.Y1, r.X2, r.Y2, r.Kind};
+        const int32_t y1v = r.Y1 + kViewShift, y2v = r.Y2 + kViewShift;
+        const int32_t hw = RoundToInt(static_cast<Real>(r.X2 - r.X1) / 2);
+        const int32_t hh = RoundToInt(static_cast<Real>(y1v - y2v) / 2);
+        if (r.X1 > 0 && y1v > 0)
+            g.Area[I] = Round2(static_cast<Real>(r.X2 - r.X1) * (y1v - y2v) * m2 / 1296);
+        g.CentroidXText[I] = FormatFloat("0.00", static_cast<Real>(r.X1 - e.ViewRefLeft + hw) * m / 36);
+        g.CentroidYText[I] = FormatFloat("0.00", static_cast<Real>(e.ViewRefBottom - y1v + hh) * m / 36);
+    }
+
+    StoreyDirResults& rx = p.res(s, DirX);
+    StoreyDirResults& ry = p.res(s, DirY);
+    rx.Gravity = ry.Gravity = rx.EccDist = ry.EccDist = 0;
+    rx.ElasticRadius = ry.ElasticRadius = rx.EccRatio = ry.EccRatio = 0;
+
+    // Weights and moments from the rounded areas and centroids.
+    for (int i = 1; i <= n; ++i) {
+        const size_t I = static_cast<size_t>(i);
+        if (rects[i].X1 < 0) continue;
+        const Real w = GravityCoefficient(rects[i].Kind);
+        if (!g.CentroidXText[I].empty()) g.MomentX[I] = StrToFloat(g.CentroidXText[I]) * g.Area[I] * w;
+        if (!g.CentroidYText[I].empty()) g.MomentY[I] = StrToFloat(g.CentroidYText[I]) * g.Area[I] * w;
+        g.Area[21] += g.Area[I] * w;
+    }
+    Real sumX = 0, sumY = 0;
+    for (int i = 1; i <= n; ++i) {
+        sumX += g.MomentX[static_cast<size_t>(i)];
+        sumY += g.MomentY[static_cast<size_t>(i)];
+    }
+    g.MomentX[21] = Round2(sumX);
+    g.MomentY[21] = Round2(sumY);
+
+    Real xg = 0, yg = 0;
+    if (s == Storey1F) {
+        // The second storey's sums of this run, in a two-storey building only.
+        const GravitySums& up = p.Gravity[Storey2F];
+        const bool two = p.StoreyCount == 2;
+        g.Area[21] = Round2(g.Area[21]);
+        g.Area[22] = Round2(g.Area[21] + (two ? up.Area[21] : 0));
+        g.MomentX[22] = Round2(g.MomentX[21] + (two ? up.MomentX[21] : 0));
+        g.MomentY[22] = Round2(g.MomentY[21] + (two ? up.MomentY[21] : 0));
+        if (g.Area[22] != 0) {
+            xg = Round2(g.MomentX[22] / g.Area[22]);
+            yg = Round2(g.MomentY[22] / g.Area[22]);
+        }
+    } else if (p.StoreyCount == 2 && g.Area[21] > 0) {
+        xg = Round2(g.MomentX[21] / g.Area[21]);
+        yg = Round2(g.MomentY[21] / g.Area[21]);
+    }
+    rx.Gravity = xg;
+    ry.Gravity = yg;
+    rx.EccDist = Round2(std::fabs(rx.Rigidity - xg));
+    ry.EccDist = Round2(std::fabs(ry.Rigidity - yg));
+
+    // Elastic radii: only a direction with strength and stiffness has one.
+    const TTorsionWorksheet& t = p.TorsionWorksheet[static_cast<size_t>(s)];
+    const Real kr = t.XLineKdd[kXTotal] + t.YLineKdd[kYTotal];
+    const auto& strength = p.LineStrength[static_cast<size_t>(s)];
+    const auto& stiffness = p.LineStiffness[static_cast<size_t>(s)];
+    const Real kx = stiffness[DirX][kXTotal], ky = stiffness[DirY][kYTotal];
+    if (strength[DirX][kXTotal] > 0 && kx > 0 && kr >= 0) rx.ElasticRadius = Round2(std::sqrt(kr / kx));
+    if (strength[DirY][kYTotal] > 0 && ky > 0 && kr >= 0) ry.ElasticRadius = Round2(std::sqrt(kr / ky));
+    if (rx.ElasticRadius > 0) rx.EccRatio = Round2(ry.EccDist / rx.ElasticRadius);
+    if (ry.ElasticRadius > 0) ry.EccRatio = Round2(rx.EccDist / ry.ElasticRadius);
+}
+
+void PlaceGravityMark(Project& p, Storey s) {
+    StoreyDirResults& rx = p.res(s, DirX);
+    StoreyDirResults& ry = p.res(s, DirY);
+    rx.GravityMark = ry.GravityMark = 0;
+    const auto& strength = p.LineStrength[static_cast<size_t>(s)];
+    if (!(strength[DirY][kYTotal] > 0 && strength[DirX][kXTotal] > 0)) return;
+    const Real m = ModuleFactor(p.GridModule);
+    rx.GravityMark = RoundToInt(p.Extents.ViewRefLeft + rx.Gravity * 36 / m);
+    ry.GravityMark = RoundToInt(p.Extents.ViewRefBottom - ry.Gravity * 36 / m);
+}
+
+void FillGravityTable(const Project& p, Storey s, TextGrid& grid) {
+    const GravitySums& g = p.Gravity[static_cast<size_t>(s)];
+    const bool upper = s == Storey2F;
+    const int n = std::clamp<int>(g.RectCount, 0, RectRegister::capacity);
+    grid.resize(n + 2, 25);
+    grid.setFixed(1, 0);
+    for (int c = 1; c <= n + 1; ++c)
+        for (int r = 0; r <= 8; ++r) grid.setCell(c, r, "");
+    if (upper)
+        for (int r = 12; r <= 14; ++r) grid.setCell(1, r, "");
+    for (int r = 0; r < 25; ++r) grid.setCell(0, r, kLabels[r]);
+    if (upper) {
+        for (int r = 12; r <= 14; ++r) grid.setCell(0, r, "");
+        grid.setCell(0, 15, "2階重心(Xg)");
+        grid.setCell(0, 16, "2階重心(Yg)");
+    }
+
+    for (int i = 1; i <= n; ++i) {
+        const size_t I = static_cast<size_t>(i);
+        if (g.Rects[I].X1 < 0) continue;
+        const KindRow& k = KindOf(g.Rects[I].Kind);
+        grid.setCell(i, 0, (upper ? "A2-" : "A1-") + IntToStr(i));
+        grid.setCell(i, 1, k.text);
+        grid.setCell(i, 2, k.coefficientText);
+        grid.setCell(i, 3, FormatFloat("0.00", g.Area[I]));
+        if (g.CentroidXText[I] != "0.00") grid.setCell(i, 4, g.CentroidXText[I]);
+        if (const std::string t = FormatFloat("0.00", g.MomentX[I]); t != "0.00") grid.setCell(i, 5, t);
+        if (g.CentroidYText[I] != "0.00") grid.setCell(i, 6, g.CentroidYText[I]);
+        if (const std::string t = FormatFloat("0.00", g.MomentY[I]); t != "0.00") grid.setCell(i, 7, t);
+    }
+
+    const StoreyDirResults& rx = p.res(s, DirX);
+    const StoreyDirResults& ry = p.res(s, DirY);
+    auto put = [&grid](int row, Real v) { grid.setCell(1, row, FormatFloat("0.00", v)); };
+    put(9, g.Area[21]);
+    put(10, g.MomentX[21]);
+    put(11, g.MomentY[21]);
+    if (!upper) {
+        put(12, g.Area[22]);
+        put(13, g.MomentX[22]);
+        put(14, g.MomentY[22]);
+    }
+    put(15, rx.Gravity);
+    put(16, ry.Gravity);
+    put(17, rx.Rigidity);
+    put(18, ry.Rigidity);
+    put(19, rx.EccDist);
+    put(20, ry.EccDist);
+    put(21, rx.ElasticRadius);
+    put(22, ry.ElasticRadius);
+    put(23, rx.EccRatio);
+    put(24, ry.EccRatio);
+}
+
+void FillGravityTable1F(Project& p) {
+    PlaceGravityMark(p, Storey1F);
+    FillGravityTable(p, Storey1F, p.Grids.Fes.StringGrid13);
+}
+
+void FillGravityTable2F(Project& p) {
+    PlaceGravityMark(p, Storey2F);
+    FillGravityTable(p, Storey2F, p.Grids.Fes.StringGrid23);
+}
+
+}  // namespace rk
