@@ -1,0 +1,290 @@
+#include "core/draw/eccentricity_views.h"
+
+#include <algorithm>
+
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+constexpr int kXLines = 205, kXTotal = 206;
+constexpr int kYLines = 115, kYTotal = 116;
+constexpr int kViewShift = 306;
+constexpr const char* kFace = "MS Pゴシック";
+
+const std::array<Real, 209>& Sums(const Project& p, Storey s, Dir d) {
+    return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
+}
+
+// The staggered row (0..5) of Y line i in the tables above the plan.
+int YRow(int i) { return i == kYLines ? 0 : (6 - i % 6) % 6; }
+
+void SetPen(Canvas& c, Color color, int width, PenStyle style = PenStyle::Solid) {
+    c.pen.color = color;
+    c.pen.width = width;
+    c.pen.style = style;
+    c.pen.mode = PenMode::Copy;
+}
+
+void SetBrush(Canvas& c, Color color, BrushStyle style = BrushStyle::Solid) {
+    c.brush.color = color;
+    c.brush.style = style;
+}
+
+void SetFont(Canvas& c, Color color, int size) {
+    c.font.name = kFace;
+    c.font.size = size;
+    c.font.color = color;
+}
+
+void Line(Canvas& c, int x1, int y1, int x2, int y2) {
+    c.moveTo(x1, y1);
+    c.lineTo(x2, y2);
+}
+
+void Dot(Canvas& c, int x, int y, int r) { c.ellipse(x - r, y - r, x + r, y + r); }
+
+// A black dimension line with a dot at each end, then its label on silver.
+void Dimension(Canvas& c, int x1, int y1, int x2, int y2, int tx, int ty, const std::string& text) {
+    SetPen(c, clBlack, 1);
+    SetBrush(c, clBlack);
+    Line(c, x1, y1, x2, y2);
+    Dot(c, x1, y1, 3);
+    Dot(c, x2, y2, 3);
+    SetFont(c, clBlack, 9);
+    SetBrush(c, clSilver);
+    c.textOut(tx, ty, text);
+}
+
+std::string F0(Real v) { return FormatFloat("0", v); }
+std::string F2(Real v) { return FormatFloat("0.00", v); }
+
+Real Number(const std::string& text) {
+    Real v = 0;
+    return TryStrToFloat(text, v) ? v : 0;
+}
+
+void ColumnExtents(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
+    maxX = s == Storey1F ? p.Extents.ColumnsMaxX : p.Extents.ColumnsMaxX2F;
+    minY = s == Storey1F ? p.Extents.ColumnsMinY : p.Extents.ColumnsMinY2F;
+}
+
+}  // namespace
+
+void DrawWallsOpenings(Canvas& c, const Project& p, Storey s, Dir d) {
+    const StoreyRegisters& r = p.plan(s);
+    const LineRegister100& walls = r.Walls[static_cast<size_t>(d)];
+    const int nw = std::clamp<int>(walls.count, 0, LineRegister100::capacity);
+    for (int i = 1; i <= nw; ++i) {
+        const TPlanSegment& w = walls[i];
+        if (w.X1 < 72 || w.X2 > 756) continue;
+        const Color color = w.Code1 == 1 ? clTeal : w.Code1 == 2 ? clPurple : 0;
+        if (w.Code1 != 1 && w.Code1 != 2) continue;
+        SetPen(c, color, 1);
+        SetBrush(c, color);
+        if (d == DirX) {
+            const int y = w.Y1 + kViewShift;
+            c.rectangle(w.X1 + 3, y + 2, w.X2 - 3, y - 2);
+        } else {
+            c.rectangle(w.X1 + 2, w.Y1 + kViewShift - 3, w.X1 - 2, w.Y2 + kViewShift + 3);
+        }
+    }
+    const LineRegister100& openings = r.Openings[static_cast<size_t>(d)];
+    const int no = std::clamp<int>(openings.count, 0, LineRegister100::capacity);
+    for (int i = 1; i <= no; ++i) {
+        const TPlanSegment& o = openings[i];
+        if (o.X1 < 72 || o.X2 > 756) continue;
+        if (o.Code1 < 1 || o.Code1 > 4) continue;  // full openings are not drawn
+        SetPen(c, o.Code1 <= 2 ? clTeal : clPurple, 2);
+        const bool window = o.Code1 == 1 || o.Code1 == 3;
+        if (d == DirX) {
+            const int y = o.Y1 + kViewShift;
+            Line(c, o.X1 + 3, y, o.X2 - 3, y);
+            const int m = RoundToInt((static_cast<Real>(o.X1) + o.X2) / 2);
+            for (int t : window ? std::vector<int>{m} : std::vector<int>{m - 2, m + 3}) Line(c, t, y + 4, t, y - 4);
+        } else {
+            const int x = o.X1;
+            const int y1 = o.Y1 + kViewShift - 3, y2 = o.Y2 + kViewShift + 3;
+            Line(c, x, y1, x, y2);
+            const int m = RoundToInt((static_cast<Real>(y1) + y2) / 2);
+            for (int t : window ? std::vector<int>{m} : std::vector<int>{m - 2, m + 3}) Line(c, x - 4, t, x + 4, t);
+        }
+    }
+}
+
+void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
+    const TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];
+    const auto& xs = Sums(p, s, DirX);
+    const auto& ys = Sums(p, s, DirY);
+    const PlanExtents& e = p.Extents;
+    const bool upper = s == Storey2F;
+
+    if (upper)
+        SetBrush(c, clSilver);
+    else
+        SetBrush(c, c.brush.color, BrushStyle::Clear);
+    c.font.size = 9;
+
+    for (int i = 1; i <= kXLines; ++i) {
+        if (!(xs[static_cast<size_t>(i)] > 0)) continue;
+        const int y = 6 * i + 336;
+        const bool odd = i % 2 == 1;
+        c.textOut(odd ? 904 : 872, y, F2(w.XLineY[static_cast<size_t>(i)]));
+        c.textOut(odd ? 982 : 950, y, F0(w.XLineMoment[static_cast<size_t>(i)]));
+    }
+    if (xs[kXTotal] > 0) c.textOut(982, 1584, F0(w.XLineMoment[kXTotal]));
+    for (int i = 1; i <= kYLines; ++i) {
+        if (!(ys[static_cast<size_t>(i)] > 0)) continue;
+        const int x = 6 * i + 66, k = YRow(i);
+        c.textOut(x, 129 + 11 * k, F2(w.YLineX[static_cast<size_t>(i)]));
+        c.textOut(x, 45 + 11 * k, F0(w.YLineMoment[static_cast<size_t>(i)]));
+    }
+    if (ys[kYTotal] > 0) c.textOut(822, upper ? 45 : 56, F0(w.YLineMoment[kYTotal]));
+
+    for (int k = 1; k <= kYLines; ++k) {
+        const size_t K = static_cast<size_t>(k);
+        const int row = w.YDimRowPx[K], x = w.YLinePx[K];
+        const bool below = upper ? row >= 342 : row > 294;
+        if (below && row < e.ViewRefBottom && x >= 72 && x <= 756 && w.YDimDist[K] > 0)
+            Dimension(c, e.ViewRefLeft, row, x, row, w.YDimLabelX[K], w.YDimLabelY[K], w.YLineText[K]);
+    }
+    for (int k = 1; k <= kXLines; ++k) {
+        const size_t K = static_cast<size_t>(k);
+        const int col = w.XDimColPx[K], y = w.XLinePx[K];
+        const bool onPlan = upper ? y >= 342 : y > 342;
+        if (col > 72 && col < 792 && onPlan && w.XDimDist[K] > 0)
+            Dimension(c, col, e.ViewRefBottom, col, y, w.XDimLabelX[K], w.XDimLabelY[K], w.XLineText[K]);
+    }
+
+    SetBrush(c, c.brush.color, BrushStyle::Clear);
+    for (int i = 1; i <= kXLines; ++i)
+        if (xs[static_cast<size_t>(i)] > 0) c.textOut(i % 2 == 1 ? 824 : 796, 6 * i + 336, F0(xs[static_cast<size_t>(i)]));
+    if (xs[kXTotal] > 0) c.textOut(796, 1584, F0(xs[kXTotal]));
+    for (int i = 1; i < kYLines; ++i)
+        if (ys[static_cast<size_t>(i)] > 0) c.textOut(6 * i + 66, 213 + 11 * YRow(i), F0(ys[static_cast<size_t>(i)]));
+    if (ys[kYLines] > 0) c.textOut(756, 279, F0(ys[kYLines]));
+    if (ys[kYTotal] > 0) c.textOut(822, 213, F0(ys[kYTotal]));
+}
+
+void DrawRigidityMark(Canvas& c, const Project& p, Storey s) {
+    if (!(Sums(p, s, DirY)[kYTotal] > 0 && Sums(p, s, DirX)[kXTotal] > 0)) return;
+    const int mx = p.res(s, DirX).RigidityMark, my = p.res(s, DirY).RigidityMark + kViewShift;
+    SetPen(c, clRed, 1);
+    SetBrush(c, clRed);
+    Dot(c, mx, my, 5);
+    SetFont(c, clRed, 10);
+    SetBrush(c, clSilver);
+    c.textOut(mx - 5, my - 18, "剛");
+    SetFont(c, clBlack, 10);
+    c.font.style = 0;
+    SetPen(c, clBlack, 1);
+    SetBrush(c, c.brush.color, BrushStyle::Clear);
+}
+
+void DrawTorsionTables(Canvas& c, const Project& p, Storey s) {
+    const TTorsionWorksheet& w = p.TorsionWorksheet[static_cast<size_t>(s)];
+    const auto& xs = Sums(p, s, DirX);
+    const auto& ys = Sums(p, s, DirY);
+    const int markX = p.res(s, DirX).RigidityMark, markY = p.res(s, DirY).RigidityMark;
+
+    SetBrush(c, clSilver);
+    c.font.size = 9;
+    for (int i = 1; i <= kXLines; ++i) {
+        const size_t I = static_cast<size_t>(i);
+        if (!(xs[I] > 0)) continue;
+        const int y = 6 * i + 336;
+        const bool odd = i % 2 == 1;
+        c.textOut(odd ? 828 : 796, y, F0(xs[I]));
+        c.textOut(odd ? 904 : 872, y, F2(w.XLineDist[I]));
+        c.textOut(odd ? 982 : 950, y, F0(w.XLineKdd[I]));
+    }
+    if (xs[kXTotal] > 0) c.textOut(796, 1584, F0(xs[kXTotal]));
+    c.textOut(950, 1584, F0(w.XLineKdd[kXTotal]));
+    for (int i = 1; i <= kYLines; ++i) {
+        const size_t I = static_cast<size_t>(i);
+        if (!(ys[I] > 0)) continue;
+        const int x = 6 * i + 66, r = YRow(i);
+        c.textOut(x, 45 + 11 * r, F0(w.YLineKdd[I]));
+        c.textOut(x, 129 + 11 * r, F2(w.YLineDist[I]));
+        c.textOut(x, 213 + 11 * r, F0(ys[I]));
+    }
+    c.textOut(822, 56, F0(w.YLineKdd[kYTotal]));
+    if (ys[kYTotal] > 0) c.textOut(822, 224, F0(ys[kYTotal]));
+
+    for (int n = 0; n <= 114; ++n) {
+        const size_t N = static_cast<size_t>(n);
+        if (w.YRowPx[N] >= 342 && w.YLinePx[N] >= 72 && w.YLinePx[N] <= 756 && Number(w.YLineText[N]) > 0)
+            Dimension(c, markX, w.YRowPx[N], w.YLinePx[N], w.YRowPx[N], w.YMarkPx[N], w.YRowPx[N] - 5,
+                      w.YLineText[N]);
+    }
+    for (int n = 0; n <= 205; ++n) {
+        const size_t N = static_cast<size_t>(n);
+        if (w.XLinePx[N] >= 342 && w.XColPx[N] <= 756 && Number(w.XLineText[N]) > 0)
+            Dimension(c, w.XColPx[N], markY + kViewShift, w.XColPx[N], w.XLinePx[N], w.XTextPx[N], w.XMarkPx[N],
+                      w.XLineText[N]);
+    }
+}
+
+void DrawGravityMark(Canvas& c, const Project& p, Storey s) {
+    const auto& strength = p.LineStrength[static_cast<size_t>(s)];
+    if (!(strength[DirY][kYTotal] > 0 && strength[DirX][kXTotal] > 0)) return;
+    const int x = p.res(s, DirX).GravityMark, y = p.res(s, DirY).GravityMark;
+    SetPen(c, clBlack, 1);
+    SetBrush(c, clBlack);
+    Dot(c, x, y, 5);
+    SetFont(c, clBlack, 10);
+    SetBrush(c, clSilver);
+    c.textOut(x - 5, y + 7, "重");
+}
+
+void DrawGravityRects(Canvas& c, const Project& p, Storey s) {
+    const GravitySums& g = p.Gravity[static_cast<size_t>(s)];
+    const PlanExtents& e = p.Extents;
+    int32_t maxX = 0, minY = 0;
+    ColumnExtents(p, s, maxX, minY);
+    const int n = std::clamp<int>(g.RectCount, 0, RectRegister::capacity);
+    for (int i = 1; i <= n; ++i) {
+        const TGravityRect& r = g.Rects[static_cast<size_t>(i)];
+        const int y1v = r.Y1 + kViewShift, y2v = r.Y2 + kViewShift;
+        const int hw = RoundToInt(static_cast<Real>(r.X2 - r.X1) / 2);
+        const int hh = RoundToInt(static_cast<Real>(y1v - y2v) / 2);
+        SetPen(c, clBlue, 4, PenStyle::InsideFrame);
+        SetBrush(c, clBtnFace);
+        c.rectangle(r.X1, y1v, r.X2, y2v);
+        if (r.Kind == 6) {
+            Line(c, r.X1 + 4, y1v - 4, r.X2 - 4, y2v + 4);
+            Line(c, r.X1 + 4, y2v + 4, r.X2 - 4, y1v - 4);
+        }
+        SetFont(c, clBlack, 10);
+        c.textOut(r.X1 + 8, y1v - 18,
+                  std::string(s == Storey1F ? "A1-" : "A2-") + IntToStr(i) + "(" + IntToStr(r.Kind) + ")");
+        const std::string& tx = g.CentroidXText[static_cast<size_t>(i)];
+        const std::string& ty = g.CentroidYText[static_cast<size_t>(i)];
+        const int rowY = minY + kViewShift - 18 - 18 * i;
+        if (hw > 0)
+            Dimension(c, e.ViewRefLeft, rowY, r.X1 + hw, rowY, (e.ViewRefLeft + r.X1 + hw) / 2 - 10, rowY - 6, tx);
+        const int colX = maxX + 18 + 18 * i;
+        if (hh > 0)
+            Dimension(c, colX, e.ViewRefBottom, colX, y1v - hh, maxX + 18 * i, (e.ViewRefBottom + y1v - hh) / 2 - 4,
+                      ty);
+    }
+}
+
+void DrawRigidityView(Canvas& c, const Project& p, Storey s) {
+    DrawWallsOpenings(c, p, s, DirX);
+    DrawWallsOpenings(c, p, s, DirY);
+    DrawRigidityTables(c, p, s);
+}
+
+void DrawTorsionView(Canvas& c, const Project& p, Storey s) {
+    DrawWallsOpenings(c, p, s, DirX);
+    DrawWallsOpenings(c, p, s, DirY);
+    DrawRigidityMark(c, p, s);
+    DrawTorsionTables(c, p, s);
+    DrawGravityMark(c, p, s);
+}
+
+void DrawGravityView(Canvas& c, const Project& p, Storey s) { DrawGravityRects(c, p, s); }
+
+}  // namespace rk
