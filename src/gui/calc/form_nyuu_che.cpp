@@ -208,7 +208,7 @@ bool TForm_nyuu_che::Calculate(CalcItem item) {
     // Steps 2 to 44 on a copy; a stop or an error keeps the last good run.
     Project result;
     try {
-        result = RunCalculation(p, form, item, p.SnowCase);
+        result = RunCalculation(p, form, item, p.SnowCase, Steps ? *Steps : DefaultCalcSteps());
     } catch (const CalcStop& stop) {
         Dialogs::showMessage(stop.what());
         return false;

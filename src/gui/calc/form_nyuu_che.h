@@ -49,6 +49,8 @@ public:
     // The check the window runs when it is shown: it appends its findings
     // and sets InputErrorFlag. The program's own check unless replaced.
     std::function<void(Project&, std::vector<std::string>&)> InputCheck;
+    // The steps the start button runs; the program's own unless replaced.
+    const CalcSteps* Steps = nullptr;
 
     // The result window the last press showed, or null when it showed none.
     Form* ResultWindow = nullptr;
