@@ -16,6 +16,12 @@ public:
 
     // Repaints both grid widgets after the model's grids were changed.
     void refreshGrids();
+    // Places the window, fills both grids from the wall tables and captions
+    // the tabs by the snow case.
+    void FormShow();
+    // After New and Open: no row of the previous project stays, and the
+    // window waits hidden for the next detail run.
+    void ClearAndHide();
 
     PageControl* PageControl1;
     TabSheet* TabSheet1;        // first storey

@@ -11,6 +11,7 @@
 #include "gui/platform/fonts.h"
 #include "gui/plan/form_fusezu.h"
 #include "gui/print/form_prn.h"
+#include "gui/results/form_hyouji.h"
 #include "gui/shell/form_ippan.h"
 #include "gui/shell/form_sousa.h"
 #include "gui/shell/form_ver.h"
@@ -86,6 +87,10 @@ void TMain_Form::HideTransientWindows() {
     if (Form_Sousa()) Form_Sousa()->hide();
 }
 
+void TMain_Form::ClearResultWindows() {
+    if (Form_Hyouji()) Form_Hyouji()->ClearAndHide();
+}
+
 void TMain_Form::File1Click() { HideTransientWindows(); }
 void TMain_Form::N8Click() { HideTransientWindows(); }
 
@@ -98,6 +103,7 @@ void TMain_Form::N7Click() {
     ClearReservedStoreySlot(p);
     Form_Ippan()->FillGeneralItemsForm();
     HideTransientWindows();
+    ClearResultWindows();
 }
 
 void TMain_Form::N81Click() {
@@ -117,6 +123,7 @@ void TMain_Form::OpenUnder(ProjectFormat format, const std::string& file) {
     // Throws, with the project, the windows, the file name and the title as
     // they were, when the file cannot be read or does not fit the format.
     OpenProjectFile(format, file);
+    ClearResultWindows();
     TheProject().ProjectFileName = file;
     setCaption(kTitleOpened + file);
 }
