@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/results/calc_run.h"
 #include "core/results/calc_stop.h"
 #include "core/text/numtext.h"
 
@@ -419,6 +420,29 @@ TEST(StoreyShear, NoStoreyCountWritesTheStoreyNumbersOnly) {
         for (int c = 0; c <= 2; ++c)
             EXPECT_EQ(p->Art88Table[At(r)][At(c)], r == 1 && c == 1 ? 2 : r == 1 && c == 2 ? 1 : 0) << r << c;
     EXPECT_EQ(GridRows(p->Grids.Fes.StringGrid59), rows);
+}
+
+// ================================================================ in the run
+
+TEST(Art88Steps, StepsTwentyFourToTwentySixOfTheRunAreTheTableRtAndShear) {
+    // One storey: part 10 of 1.00 x 50 = 50 kN; h (4.5 + 3.2) / 2, T 0.116,
+    // Rt 1; Q1 = 50 x 0.200 x 1.0 = 10.000.
+    P p = NewProject(1);
+    SetPart(*p, 10, 1, 50);
+    p->Now.MaxHeight = 4.5L;
+    p->Now.EavesHeight = 3.2L;
+    p->SoilClass = 1;
+    p->ZoneFactorZ = 1;
+    p->GroundFactorCg = 1;
+    const CalcSteps& s = DefaultCalcSteps();
+    for (int n = 24; n <= 26; ++n) s.step[At(n)](*p, GeneralItemsForm{});
+    EXPECT_EQ(p->Grids.Fes.StringGrid57.cell(4, 1), "50.000");
+    EXPECT_EQ(p->Grids.Fes.StringGrid58.cell(1, 1), "0.12");
+    EXPECT_EQ(p->Art88Table[10][2], 10);
+
+    SetPart(*p, 10, 1, 0);
+    s.step[24](*p, GeneralItemsForm{});
+    EXPECT_THROW(s.step[26](*p, GeneralItemsForm{}), CalcStop);
 }
 
 }  // namespace
