@@ -2,6 +2,7 @@
 
 #include "core/calc/clear_score_grids.h"
 #include "core/calc/wall_table.h"
+#include "core/results/art88_shear.h"
 #include "core/results/art88_weights.h"
 #include "core/results/gravity.h"
 #include "core/results/rigidity.h"
@@ -54,9 +55,9 @@ CalcSteps MakeDefaultSteps() {
     set(21, "CalcPlanExtents", P(CalcPlanExtents));
     set(22, "CalcUnitWeights", [](Project& p, const GeneralItemsForm& f) { CalcUnitWeights(p, f); });
     set(23, "CalcWeightAreas", P(CalcWeightAreas));
-    set(24, "FillSelfWeightTable", none);
-    set(25, "CalcRt", none);
-    set(26, "CalcArt88Qi", none);
+    set(24, "FillSelfWeightTable", P(FillSelfWeightTable));
+    set(25, "CalcRt", P(CalcRt));
+    set(26, "CalcArt88Qi", P(CalcArt88Qi));
     set(27, "CalcRigidityLines2F", P([](Project& p) { CalcRigidityLines(p, Storey2F); }));
     set(28, "CalcRigidityCentre2F", P([](Project& p) { CalcRigidityCentre(p, Storey2F); }));
     set(29, "CalcTorsion2F", P([](Project& p) { CalcTorsion(p, Storey2F); }));
