@@ -79,6 +79,25 @@ TEST(FormatFloat, NonFiniteValuesAndBadPatterns) {
     }
 }
 
+TEST(FormatGeneral, ShortestTextOfFifteenSignificantDigits) {
+    struct Case {
+        Real value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {66.25L + 0.66L, "66.91"},  // a sum of two-decimal values: no binary tail shows
+        {60.0L, "60"},
+        {0.0L, "0"},
+        {5.46L, "5.46"},
+        {1.0L / 3, "0.333333333333333"},
+        {-2.5L, "-2.5"},
+        {0.0625L, "0.0625"},
+        {123456.789L, "123456.789"},
+        {2.0L / 3 * 1000, "666.666666666667"},  // rounded at the fifteenth digit
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.value), c.expected) << static_cast<double>(c.value);
+}
+
 TEST(TruncateDecimals, CutsTheDecimalExpansionTowardsZero) {
     struct Case {
         Real value;

@@ -4,6 +4,8 @@
 #include "core/calc/wall_table.h"
 #include "core/results/art88_shear.h"
 #include "core/results/art88_weights.h"
+#include "core/results/floor_load_required.h"
+#include "core/results/floor_load_tables.h"
 #include "core/results/gravity.h"
 #include "core/results/rigidity.h"
 #include "core/results/wall_detail.h"
@@ -38,14 +40,14 @@ CalcSteps MakeDefaultSteps() {
     set(4, "ClearScoreGrids", P(ClearScoreGridsStep));
     set(5, "FillWallDetail1F", P(FillWallDetail1F));
     set(6, "FillWallDetail2F", P(FillWallDetail2F));
-    set(7, "CalcRequiredAreas", none);
-    set(8, "FillAreaShapeTable", none);
+    set(7, "CalcRequiredAreas", P(CalcRequiredAreas));
+    set(8, "FillAreaShapeTable", P(FillAreaShapeTable));
     set(9, "SnowStep", P(SnowStep));
-    set(10, "CalcFloorLoadRequired", none);
-    set(11, "FillRflTable", none);
-    set(12, "FillRequiredAreaTable", none);
-    set(13, "FillRequiredFormulaTable", none);
-    set(14, "FillCdTable", none);
+    set(10, "CalcFloorLoadRequired", [](Project& p, const GeneralItemsForm& f) { CalcFloorLoadRequired(p, f); });
+    set(11, "FillRflTable", P(FillRflTable));
+    set(12, "FillRequiredAreaTable", P(FillRequiredAreaTable));
+    set(13, "FillRequiredFormulaTable", P(FillRequiredFormulaTable));
+    set(14, "FillCdTable", P(FillCdTable));
     set(15, "CalcFloorSpecRects", none);
     set(16, "FillFloorMagnification", none);
     set(17, "SumLines1FX", none);
@@ -112,10 +114,12 @@ void SnowStep(Project& p) {
     if (p.SnowCase == 0) {
         // Without snow the table is not shown: no value of an earlier run stays.
         g.setEnabled(false);
-        g.clear();
-        g.clearCurrent();
+        EmptySnowTable(p);
     }
-    if (p.SnowCase == 1) g.setEnabled(true);
+    if (p.SnowCase == 1) {
+        g.setEnabled(true);
+        FillSnowTable(p);
+    }
 }
 
 }  // namespace rk

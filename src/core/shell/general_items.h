@@ -66,6 +66,15 @@ constexpr int kFirstUnitLoadCombo = 57;
 constexpr int kLastUnitLoadCombo = 63;
 bool IsListedUnitLoadIndex(int n, int index);
 
+// The snow-depth entries of ComboBox35 in list order ("一般地", "1.0m" ..
+// "1.9m") with the snow load Ws (kN/m²) and the design depth (cm) of each.
+struct SnowDepthEntry {
+    const char* text;
+    Real load;
+    int32_t depthCm;
+};
+const std::array<SnowDepthEntry, 11>& SnowDepthTable();
+
 // The window's start values (FillGeneralItemsForm).
 GeneralItemsForm DefaultGeneralItemsForm();
 // The derived model values the window's start gives (StoreyCount 2,

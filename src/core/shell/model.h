@@ -201,6 +201,11 @@ struct Project {
     // ---- results: floor-area load method
     Real Rfl = 0, QKfl1 = 0, QKfl2 = 0, AreaA1 = 0, AreaA2 = 0;
 
+    // ---- results: floor-area load method, required strength of each storey
+    //      in kN ("0.00"); ReqStrengthFL2F is 0 for one storey. Set by
+    //      CalcFloorLoadRequired, kept until the next calculation.
+    Real ReqStrengthFL1F = 0, ReqStrengthFL2F = 0;
+
     // ---- results per storey and direction (totals, gravity, rigidity,
     //      eccentricity, reductions, stiffness ratio)
     std::array<std::array<StoreyDirResults, 2>, 2> Results;

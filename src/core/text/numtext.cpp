@@ -1,5 +1,6 @@
 #include "core/text/numtext.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -190,6 +191,24 @@ std::string FormatFloat(std::string_view pattern, Real v) {
         out.append(units, units.size() - decimals, std::string::npos);
     }
     return out;
+}
+
+std::string FormatGeneral(Real v) {
+    if (!std::isfinite(v)) return FormatFloat("0", v);
+    const std::string wide = FormatFloat("0.000000000000000000000000", v);
+    const size_t first = wide.find_first_of("123456789");
+    if (first == std::string::npos) return "0";
+    const long point = static_cast<long>(wide.find('.'));
+    const long at = static_cast<long>(first);
+    // Integer digits take their share of the fifteen; below 1 the zeros after
+    // the point add decimals.
+    const long decimals = at < point ? std::max(0L, 15 - (point - at)) : 15 + (at - point - 1);
+    std::string s = FormatFloat(decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0", v);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s;
 }
 
 Real TruncateDecimals(Real v, int decimals) {
