@@ -217,6 +217,13 @@ struct Project {
     std::array<int32_t, 2> ReqAreaTableRows{};
     std::array<std::array<std::array<std::string, 9>, 21>, 2> FloorMagTable;
     std::array<int32_t, 2> FloorMagTableRows{};
+    std::array<Real, 2> AvgFloorMag{};   // AvgFloorMag1F, AvgFloorMag2F: average floor magnification, "0.00"
+
+    // ---- required strength by the floor-area load method, per storey (kN, two
+    //      decimals; 0 for the second storey of a one-storey building).
+    //      ReqStrengthFL1F, ReqStrengthFL2F. Written by the floor-area required
+    //      strength; read by the stiffness ratio and the score tables.
+    std::array<Real, 2> ReqStrengthFL{};
 
     // ---- weight method (Article 88)
     std::array<std::array<Real, 3>, 26> Art88UnitWeights{};  // [1..25][1..2]

@@ -240,6 +240,57 @@ Real StrToFloat(std::string_view text) {
     return v;
 }
 
+std::string FormatGeneral(Real v) {
+    constexpr int kDigits = 15;
+    if (std::isnan(v)) return "NAN";
+    if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+    const Decimal18 d = Expand(v);
+    if (d.zero) return "0";
+    // The first 15 digits, rounded half away from zero at the last.
+    std::string digits(d.digits, kDigits);
+    int exp10 = d.exp10;
+    if (d.digits[kDigits] >= '5') {
+        int i = kDigits - 1;
+        for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exp10;
+        }
+    }
+    const size_t last = digits.find_last_not_of('0');
+    digits.resize(last + 1);
+
+    std::string out;
+    if (d.negative) out.push_back('-');
+    if (exp10 >= kDigits || exp10 < -5) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1, std::string::npos);
+        }
+        out.push_back('E');
+        out += IntToStr(exp10);
+    } else if (exp10 < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exp10 - 1), '0');
+        out += digits;
+    } else {
+        const size_t intDigits = static_cast<size_t>(exp10) + 1;
+        if (digits.size() <= intDigits) {
+            out += digits;
+            out.append(intDigits - digits.size(), '0');
+        } else {
+            out.append(digits, 0, intDigits);
+            out.push_back('.');
+            out.append(digits, intDigits, std::string::npos);
+        }
+    }
+    return out;
+}
+
 std::string IntToStr(int64_t v) {
     char buf[24];
     auto res = std::to_chars(buf, buf + sizeof buf, v);

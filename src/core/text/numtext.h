@@ -61,4 +61,12 @@ bool TryStrToFloat(std::string_view text, Real& out);
 
 std::string IntToStr(int64_t v);
 
+// A number written without a pattern: the shortest decimal text of v with at
+// most 15 significant digits (rounded half away from zero on the 18-digit
+// expansion), without trailing zeros: 13.25, 53, 0, -0.5. Values whose
+// integer part needs more than 15 digits, and values below 0.00001, are
+// written in scientific form with the fewest digits: 1E20, 1.5E-6.
+// NaN and the infinities give "NAN", "INF" and "-INF".
+std::string FormatGeneral(Real v);
+
 }  // namespace rk
