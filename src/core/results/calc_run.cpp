@@ -3,8 +3,12 @@
 #include "core/calc/clear_score_grids.h"
 #include "core/calc/wall_table.h"
 #include "core/results/art88_weights.h"
+#include "core/results/fe.h"
+#include "core/results/floor_magnification.h"
 #include "core/results/gravity.h"
+#include "core/results/line_sums.h"
 #include "core/results/rigidity.h"
+#include "core/results/stiffness_ratio.h"
 #include "core/results/wall_detail.h"
 
 namespace rk {
@@ -45,12 +49,12 @@ CalcSteps MakeDefaultSteps() {
     set(12, "FillRequiredAreaTable", none);
     set(13, "FillRequiredFormulaTable", none);
     set(14, "FillCdTable", none);
-    set(15, "CalcFloorSpecRects", none);
-    set(16, "FillFloorMagnification", none);
-    set(17, "SumLines1FX", none);
-    set(18, "SumLines1FY", none);
-    set(19, "SumLines2FX", none);
-    set(20, "SumLines2FY", none);
+    set(15, "CalcFloorSpecRects", P(CalcFloorSpecRects));
+    set(16, "FillFloorMagnification", P(FillFloorMagnification));
+    set(17, "SumLines1FX", P(SumLines1FX));
+    set(18, "SumLines1FY", P(SumLines1FY));
+    set(19, "SumLines2FX", P(SumLines2FX));
+    set(20, "SumLines2FY", P(SumLines2FY));
     set(21, "CalcPlanExtents", P(CalcPlanExtents));
     set(22, "CalcUnitWeights", [](Project& p, const GeneralItemsForm& f) { CalcUnitWeights(p, f); });
     set(23, "CalcWeightAreas", P(CalcWeightAreas));
@@ -65,11 +69,11 @@ CalcSteps MakeDefaultSteps() {
     set(32, "CalcRigidityCentre1F", P([](Project& p) { CalcRigidityCentre(p, Storey1F); }));
     set(33, "CalcTorsion1F", P([](Project& p) { CalcTorsion(p, Storey1F); }));
     set(34, "CalcGravityEccentricity1F", P([](Project& p) { CalcGravityEccentricity(p, Storey1F); }));
-    set(35, "CalcStiffnessRatio", none);
-    set(36, "CalcStrengthTotals", none);
+    set(35, "CalcStiffnessRatio", P(CalcStiffnessRatio));
+    set(36, "CalcStrengthTotals", P(CalcStrengthTotals));
     set(37, "FillGravityTable2F", P(FillGravityTable2F));
     set(38, "FillGravityTable1F", P(FillGravityTable1F));
-    set(39, "CalcFe", none);
+    set(39, "CalcFe", P(CalcFe));
     set(40, "FillScoreFloorLoad", none);
     set(41, "FillScoreArt88", none);
     set(42, "CalcNValueX", none);
