@@ -8,6 +8,7 @@
 #include "core/results/gravity.h"
 #include "core/results/line_sums.h"
 #include "core/results/rigidity.h"
+#include "core/results/score_tables.h"
 #include "core/results/stiffness_ratio.h"
 #include "core/results/wall_detail.h"
 
@@ -74,8 +75,8 @@ CalcSteps MakeDefaultSteps() {
     set(37, "FillGravityTable2F", P(FillGravityTable2F));
     set(38, "FillGravityTable1F", P(FillGravityTable1F));
     set(39, "CalcFe", P(CalcFe));
-    set(40, "FillScoreFloorLoad", none);
-    set(41, "FillScoreArt88", none);
+    set(40, "FillScoreFloorLoad", P(FillScoreFloorLoad));
+    set(41, "FillScoreArt88", P(FillScoreArt88));
     set(42, "CalcNValueX", none);
     set(43, "CalcNValueY", none);
     set(44, "FillNValueGrid", none);

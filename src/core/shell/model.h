@@ -126,6 +126,7 @@ struct StoreyDirResults {
     int32_t GravityMark = 0, RigidityMark = 0;
     Real Fe = 0, EccReduction = 0, Fs = 0;
     Real InvDrift = 0, StiffRatio = 0;
+    Real Score = 0;  // ScoreX1F .. ScoreY2F: score of the last score table filled, "0.00"
 };
 
 struct TOutlineCorner {
@@ -229,6 +230,15 @@ struct Project {
     std::array<std::array<Real, 3>, 26> Art88UnitWeights{};  // [1..25][1..2]
     std::array<std::array<Real, 3>, 26> Art88PartAreas{};    // [1..25][1..2]
     std::array<std::array<Real, 26>, 11> Art88WeightTable{}; // [1..10][1..25]
+    // Article 88 results [1..11][1..2]: column 1 the second storey, column 2
+    // the first; row 10 is the storey shear Qi. Written by the Article 88
+    // chain; read by the score table of the method.
+    std::array<std::array<Real, 3>, 12> Art88Table{};
+
+    // ---- scores of the last score table filled (the Article 88 table after a run)
+    std::array<Real, 2> ScoreDir{};  // ScoreX, ScoreY: the smaller score of the storeys
+    Real UpperScore = 0;
+    std::string UpperScoreText;
 
     // ---- per-line sums [storey][dir]; X arrays 0..208, Y arrays 0..118
     std::array<std::array<std::array<Real, 209>, 2>, 2> LineStrength{};
