@@ -121,8 +121,8 @@ TEST(FloorLoadRequired, WorkedExampleByClassAndSnow) {
         EXPECT_EQ(p->QKfl1, R(c.qkfl1));
         EXPECT_EQ(p->QKfl2, R(c.qkfl2));
         EXPECT_EQ(p->SnowLoadWs, c.snowCase ? 0.26L : 0.0L);
-        EXPECT_EQ(p->ReqStrengthFL2F, R(c.fl2));
-        EXPECT_EQ(p->ReqStrengthFL1F, R(c.fl1));
+        EXPECT_EQ(p->ReqStrengthFL[Storey2F], R(c.fl2));
+        EXPECT_EQ(p->ReqStrengthFL[Storey1F], R(c.fl1));
     }
 }
 
@@ -261,8 +261,8 @@ TEST(FloorLoadRequired, OneStorey) {
         EXPECT_EQ(p->QKfl1, 1.0L);
         EXPECT_EQ(p->QKfl2, R("1.42"));
         EXPECT_EQ(p->ShapeFactorCd, 1.3L);
-        EXPECT_EQ(p->ReqStrengthFL2F, 0.0L);
-        EXPECT_EQ(p->ReqStrengthFL1F, R(c.fl1));
+        EXPECT_EQ(p->ReqStrengthFL[Storey2F], 0.0L);
+        EXPECT_EQ(p->ReqStrengthFL[Storey1F], R(c.fl1));
     }
 }
 

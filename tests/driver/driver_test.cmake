@@ -2,6 +2,8 @@
 #   -DDRIVER=path -DMODE=roundtrip -DIN=file -DOUT=file   exit 0 and OUT has the bytes of IN
 #   -DDRIVER=path -DMODE=load -DIN=file -DEXPECT=regex    exit 0 and stdout matches
 #   -DDRIVER=path -DMODE=refused -DIN=file -DEXPECT=text  exit non-zero and stderr holds the text
+#   -DDRIVER=path -DMODE=calc_stopped -DIN=file -DSNOW=n -DITEM=item -DEXPECT=text
+#                                      calc exits 1 and prints the message box "message<TAB>text"
 if(MODE STREQUAL "roundtrip")
   get_filename_component(out_dir "${OUT}" DIRECTORY)
   file(REMOVE "${OUT}")
@@ -33,6 +35,16 @@ elseif(MODE STREQUAL "refused")
   string(FIND "${err}" "${EXPECT}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the message does not say \"${EXPECT}\":\n${err}")
+  endif()
+elseif(MODE STREQUAL "calc_stopped")
+  execute_process(COMMAND "${DRIVER}" calc "${IN}" --snow "${SNOW}" --item "${ITEM}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1)
+    message(FATAL_ERROR "rk_driver calc exited ${rc}, not 1\n${out}${err}")
+  endif()
+  string(FIND "${out}" "message\t${EXPECT}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no message box \"${EXPECT}\":\n${out}${err}")
   endif()
 else()
   message(FATAL_ERROR "driver_test.cmake: unknown MODE '${MODE}'")

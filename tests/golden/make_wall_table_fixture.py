@@ -5,7 +5,9 @@
 
 one_storey_walls.rk5 (walls, openings and columns only), one_storey_finished.rk5
 (the same with finishes, braces, a mud wall and foundations), one_storey_runs.rk5
-(window runs) and two_storey_finished.rk5 (a complete two-storey project).
+(window runs), two_storey_finished.rk5 (a complete two-storey project) and
+one_storey_bad_floor_code.rk5 (one_storey_finished with a floor-specification
+rectangle whose bracing code 22 is outside the table).
 Plan pixels: x = 72 + 36 i, y = 1260 - 36 j; module 910 everywhere.
 
 one_storey_walls.rk5 / one_storey_finished.rk5: a one-storey house of 4 x 3
@@ -104,6 +106,11 @@ FINISHED.update({
     # Code1: mud-wall specification 5 T1, 7 T2, 9 T3, 11 T4
     "MudWalls1FX": [(72, 1260, 108, 1260, 7, 0, 0)],   # T2 on the same wall as B5
 })
+
+# one_storey_finished with a bracing code outside the table (22) on its first
+# floor-specification rectangle: the calculation stops with a message.
+BAD_FLOOR_CODE = dict(FINISHED)
+BAD_FLOOR_CODE["FloorSpecRects1F"] = [(72, 1260, 144, 1152, 8, 22, 0), (144, 1260, 216, 1152, 8, 12, 0)]
 
 # A one-storey house of 5 x 2 modules with window runs on both X lines.
 RUNS = {
@@ -245,6 +252,7 @@ def main():
     fixtures = (("one_storey_walls.rk5", PLAN, False, 1, "一般地"),
                 ("one_storey_finished.rk5", FINISHED, True, 1, "一般地"),
                 ("one_storey_runs.rk5", RUNS, True, 1, "一般地"),
+                ("one_storey_bad_floor_code.rk5", BAD_FLOOR_CODE, True, 1, "一般地"),
                 ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m"))
     for name, plan, complete, storeys, snow in fixtures:
         with open(os.path.join(out, name), "wb") as f:

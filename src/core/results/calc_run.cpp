@@ -4,10 +4,15 @@
 #include "core/calc/wall_table.h"
 #include "core/results/art88_shear.h"
 #include "core/results/art88_weights.h"
+#include "core/results/fe.h"
 #include "core/results/floor_load_required.h"
 #include "core/results/floor_load_tables.h"
+#include "core/results/floor_magnification.h"
 #include "core/results/gravity.h"
+#include "core/results/line_sums.h"
 #include "core/results/rigidity.h"
+#include "core/results/score_tables.h"
+#include "core/results/stiffness_ratio.h"
 #include "core/results/wall_detail.h"
 
 namespace rk {
@@ -48,12 +53,12 @@ CalcSteps MakeDefaultSteps() {
     set(12, "FillRequiredAreaTable", P(FillRequiredAreaTable));
     set(13, "FillRequiredFormulaTable", P(FillRequiredFormulaTable));
     set(14, "FillCdTable", P(FillCdTable));
-    set(15, "CalcFloorSpecRects", none);
-    set(16, "FillFloorMagnification", none);
-    set(17, "SumLines1FX", none);
-    set(18, "SumLines1FY", none);
-    set(19, "SumLines2FX", none);
-    set(20, "SumLines2FY", none);
+    set(15, "CalcFloorSpecRects", P(CalcFloorSpecRects));
+    set(16, "FillFloorMagnification", P(FillFloorMagnification));
+    set(17, "SumLines1FX", P(SumLines1FX));
+    set(18, "SumLines1FY", P(SumLines1FY));
+    set(19, "SumLines2FX", P(SumLines2FX));
+    set(20, "SumLines2FY", P(SumLines2FY));
     set(21, "CalcPlanExtents", P(CalcPlanExtents));
     set(22, "CalcUnitWeights", [](Project& p, const GeneralItemsForm& f) { CalcUnitWeights(p, f); });
     set(23, "CalcWeightAreas", P(CalcWeightAreas));
@@ -68,13 +73,13 @@ CalcSteps MakeDefaultSteps() {
     set(32, "CalcRigidityCentre1F", P([](Project& p) { CalcRigidityCentre(p, Storey1F); }));
     set(33, "CalcTorsion1F", P([](Project& p) { CalcTorsion(p, Storey1F); }));
     set(34, "CalcGravityEccentricity1F", P([](Project& p) { CalcGravityEccentricity(p, Storey1F); }));
-    set(35, "CalcStiffnessRatio", none);
-    set(36, "CalcStrengthTotals", none);
+    set(35, "CalcStiffnessRatio", P(CalcStiffnessRatio));
+    set(36, "CalcStrengthTotals", P(CalcStrengthTotals));
     set(37, "FillGravityTable2F", P(FillGravityTable2F));
     set(38, "FillGravityTable1F", P(FillGravityTable1F));
-    set(39, "CalcFe", none);
-    set(40, "FillScoreFloorLoad", none);
-    set(41, "FillScoreArt88", none);
+    set(39, "CalcFe", P(CalcFe));
+    set(40, "FillScoreFloorLoad", P(FillScoreFloorLoad));
+    set(41, "FillScoreArt88", P(FillScoreArt88));
     set(42, "CalcNValueX", none);
     set(43, "CalcNValueY", none);
     set(44, "FillNValueGrid", none);

@@ -134,14 +134,14 @@ void CalcFloorLoadRequired(Project& p, const GeneralItemsForm& f) {
 
     const Real a1 = p.AreaA1, a2 = p.AreaA2, ws = p.SnowLoadWs, z = p.ZoneFactorZ, cg = p.GroundFactorCg;
     if (k && p.StoreyCount == 2) {
-        p.ReqStrengthFL2F = (k->upper * a2 * p.QKfl2 + a2 * ws) * z * cg;
-        p.ReqStrengthFL1F = ((k->lower * a1 * p.QKfl1 + a1 * ws) * p.ShapeFactorCd) * z * cg;
+        p.ReqStrengthFL[Storey2F] = (k->upper * a2 * p.QKfl2 + a2 * ws) * z * cg;
+        p.ReqStrengthFL[Storey1F] = ((k->lower * a1 * p.QKfl1 + a1 * ws) * p.ShapeFactorCd) * z * cg;
     } else if (k && p.StoreyCount == 1) {
-        p.ReqStrengthFL2F = 0;
-        p.ReqStrengthFL1F = (k->upper * a1 + a1 * ws) * z * cg;
+        p.ReqStrengthFL[Storey2F] = 0;
+        p.ReqStrengthFL[Storey1F] = (k->upper * a1 + a1 * ws) * z * cg;
     }
-    p.ReqStrengthFL2F = Round2(p.ReqStrengthFL2F);
-    p.ReqStrengthFL1F = Round2(p.ReqStrengthFL1F);
+    p.ReqStrengthFL[Storey2F] = Round2(p.ReqStrengthFL[Storey2F]);
+    p.ReqStrengthFL[Storey1F] = Round2(p.ReqStrengthFL[Storey1F]);
 }
 
 }  // namespace rk

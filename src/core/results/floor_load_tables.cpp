@@ -120,11 +120,11 @@ void FillRequiredFormulaTable(const Project& p, TextGrid& grid) {
     if (k < 1 || k > 3) return;
     const FormulaTexts& f = kFormulas[k - 1];
     if (p.StoreyCount == 2) {
-        grid.setCell(1, k, f.upper + Two(p.ReqStrengthFL2F));
-        grid.setCell(2, k, f.lower + Two(p.ReqStrengthFL1F));
+        grid.setCell(1, k, f.upper + Two(p.ReqStrengthFL[Storey2F]));
+        grid.setCell(2, k, f.lower + Two(p.ReqStrengthFL[Storey1F]));
         if (k == 1) grid.setCurrent(1, 1);
     } else if (p.StoreyCount == 1) {
-        grid.setCell(3, k, f.single + Two(p.ReqStrengthFL1F));
+        grid.setCell(3, k, f.single + Two(p.ReqStrengthFL[Storey1F]));
         if (k == 1) grid.setCurrent(3, 1);
     }
 }

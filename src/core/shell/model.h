@@ -126,6 +126,7 @@ struct StoreyDirResults {
     int32_t GravityMark = 0, RigidityMark = 0;
     Real Fe = 0, EccReduction = 0, Fs = 0;
     Real InvDrift = 0, StiffRatio = 0;
+    Real Score = 0;  // ScoreX1F .. ScoreY2F: score of the last score table filled, "0.00"
 };
 
 struct TOutlineCorner {
@@ -201,11 +202,6 @@ struct Project {
     // ---- results: floor-area load method
     Real Rfl = 0, QKfl1 = 0, QKfl2 = 0, AreaA1 = 0, AreaA2 = 0;
 
-    // ---- results: floor-area load method, required strength of each storey
-    //      in kN ("0.00"); ReqStrengthFL2F is 0 for one storey. Set by
-    //      CalcFloorLoadRequired, kept until the next calculation.
-    Real ReqStrengthFL1F = 0, ReqStrengthFL2F = 0;
-
     // ---- results per storey and direction (totals, gravity, rigidity,
     //      eccentricity, reductions, stiffness ratio)
     std::array<std::array<StoreyDirResults, 2>, 2> Results;
@@ -222,11 +218,22 @@ struct Project {
     std::array<int32_t, 2> ReqAreaTableRows{};
     std::array<std::array<std::array<std::string, 9>, 21>, 2> FloorMagTable;
     std::array<int32_t, 2> FloorMagTableRows{};
+    std::array<Real, 2> AvgFloorMag{};   // AvgFloorMag1F, AvgFloorMag2F: average floor magnification, "0.00"
+
+    // ---- required strength by the floor-area load method, per storey (kN, two
+    //      decimals; 0 for the second storey of a one-storey building).
+    //      ReqStrengthFL1F, ReqStrengthFL2F. Written by the floor-area required
+    //      strength; read by the stiffness ratio and the score tables.
+    std::array<Real, 2> ReqStrengthFL{};
 
     // ---- weight method (Article 88)
     std::array<std::array<Real, 3>, 26> Art88UnitWeights{};  // [1..25][1..2]
     std::array<std::array<Real, 3>, 26> Art88PartAreas{};    // [1..25][1..2]
     std::array<std::array<Real, 26>, 11> Art88WeightTable{}; // [1..10][1..25]
+    // ---- scores of the last score table filled (the Article 88 table after a run)
+    std::array<Real, 2> ScoreDir{};  // ScoreX, ScoreY: the smaller score of the storeys
+    Real UpperScore = 0;
+    std::string UpperScoreText;
 
     // ---- weight method (Article 88): vibration factor and storey shear.
     //      They keep the last run's results; the project reset leaves them (and

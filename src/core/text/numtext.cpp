@@ -193,24 +193,6 @@ std::string FormatFloat(std::string_view pattern, Real v) {
     return out;
 }
 
-std::string FormatGeneral(Real v) {
-    if (!std::isfinite(v)) return FormatFloat("0", v);
-    const std::string wide = FormatFloat("0.000000000000000000000000", v);
-    const size_t first = wide.find_first_of("123456789");
-    if (first == std::string::npos) return "0";
-    const long point = static_cast<long>(wide.find('.'));
-    const long at = static_cast<long>(first);
-    // Integer digits take their share of the fifteen; below 1 the zeros after
-    // the point add decimals.
-    const long decimals = at < point ? std::max(0L, 15 - (point - at)) : 15 + (at - point - 1);
-    std::string s = FormatFloat(decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0", v);
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    return s;
-}
-
 Real TruncateDecimals(Real v, int decimals) {
     if (!std::isfinite(v) || v == 0) return v == 0 ? 0.0L : v;
     const Decimal18 d = Expand(v);
@@ -346,6 +328,57 @@ Real StrToFloat(std::string_view text) {
                            "''" + std::string(text) + "'' は正しい浮動小数点値ではありません");
     }
     return v;
+}
+
+std::string FormatGeneral(Real v) {
+    constexpr int kDigits = 15;
+    if (std::isnan(v)) return "NAN";
+    if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+    const Decimal18 d = Expand(v);
+    if (d.zero) return "0";
+    // The first 15 digits, rounded half away from zero at the last.
+    std::string digits(d.digits, kDigits);
+    int exp10 = d.exp10;
+    if (d.digits[kDigits] >= '5') {
+        int i = kDigits - 1;
+        for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exp10;
+        }
+    }
+    const size_t last = digits.find_last_not_of('0');
+    digits.resize(last + 1);
+
+    std::string out;
+    if (d.negative) out.push_back('-');
+    if (exp10 >= kDigits || exp10 < -5) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1, std::string::npos);
+        }
+        out.push_back('E');
+        out += IntToStr(exp10);
+    } else if (exp10 < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exp10 - 1), '0');
+        out += digits;
+    } else {
+        const size_t intDigits = static_cast<size_t>(exp10) + 1;
+        if (digits.size() <= intDigits) {
+            out += digits;
+            out.append(intDigits - digits.size(), '0');
+        } else {
+            out.append(digits, 0, intDigits);
+            out.push_back('.');
+            out.append(digits, intDigits, std::string::npos);
+        }
+    }
+    return out;
 }
 
 std::string IntToStr(int64_t v) {

@@ -33,11 +33,6 @@ private:
 // NaN gives "NAN", infinities "INF" and "-INF" (texts no conversion accepts).
 std::string FormatFloat(std::string_view pattern, Real v);
 
-// General number text: the shortest decimal text of v with at most 15
-// significant digits, trailing zeros and a trailing point dropped (66.91
-// gives "66.91", 60 gives "60", 0 gives "0").
-std::string FormatGeneral(Real v);
-
 // Truncates v towards zero to the given count of decimals, on the 18-digit
 // decimal expansion (0.290 stays 0.29). The result is the long double
 // nearest to the cut decimal text; v is returned unchanged when the cut
@@ -65,5 +60,13 @@ Real StrToFloat(std::string_view text);
 bool TryStrToFloat(std::string_view text, Real& out);
 
 std::string IntToStr(int64_t v);
+
+// A number written without a pattern: the shortest decimal text of v with at
+// most 15 significant digits (rounded half away from zero on the 18-digit
+// expansion), without trailing zeros: 13.25, 53, 0, -0.5. Values whose
+// integer part needs more than 15 digits, and values below 0.00001, are
+// written in scientific form with the fewest digits: 1E20, 1.5E-6.
+// NaN and the infinities give "NAN", "INF" and "-INF".
+std::string FormatGeneral(Real v);
 
 }  // namespace rk

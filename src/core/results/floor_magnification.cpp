@@ -1,0 +1,123 @@
+#include "core/results/floor_magnification.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/calc/module_factor.h"
+#include "core/results/calc_stop.h"
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+// Floor specifications 1..7 and roof specifications 8..11.
+constexpr const char* kSpecValues[12] = {nullptr, "0.24", "0.24", "0.26", "0.00", "0.70", "1.12",
+                                         "1.4",   "0.10", "0.50", "0.20", "0.70"};
+// Horizontal bracing 12..21.
+constexpr const char* kBracingValues[10] = {"0.15", "0.18", "0.24", "0.00", "0.30",
+                                            "0.36", "0.48", "0.50", "0.60", "0.80"};
+
+bool HasValues(const TPlanRect& r) {
+    return FloorSpecValueText(r.Code1) != nullptr && BracingValueText(r.Code2) != nullptr;
+}
+
+Real RoundTo2(Real v) { return StrToFloat(FormatFloat("0.00", v)); }
+
+void BuildTable(Project& p, Storey s, Real module) {
+    const RectRegister& reg = p.plan(s).FloorSpecRects;
+    auto& table = p.FloorMagTable[static_cast<size_t>(s)];
+    const int count = std::clamp<int>(reg.count, 0, RectRegister::capacity);
+    Real sumArea = 0, sumAreaMag = 0;
+    for (int n = 1; n <= count; ++n) {
+        const TPlanRect& r = reg[n];
+        auto& row = table[static_cast<size_t>(n)];
+        const Real dx = static_cast<Real>(std::llabs(static_cast<long long>(r.X1) - r.X2)) / 36 * module;
+        const Real dy = static_cast<Real>(std::llabs(static_cast<long long>(r.Y1) - r.Y2)) / 36 * module;
+        row[1] = "(" + IntToStr(n) + ")";
+        row[2] = FormatFloat("0.00", std::min(dx, dy));
+        row[3] = FormatFloat("0.00", dx <= dy ? dy : dx);
+        const Real shortSide = StrToFloat(row[2]);
+        const Real longSide = StrToFloat(row[3]);
+        const Real mag = HasValues(r) ? StrToFloat(FloorSpecValueText(r.Code1)) + StrToFloat(BracingValueText(r.Code2))
+                                      : 0.0L;
+        row[4] = FormatFloat("0.00", mag);
+        row[5] = FormatFloat("0.00", longSide * shortSide);
+        row[6] = FormatFloat("0.00", mag * longSide * shortSide);
+        sumArea += StrToFloat(row[5]);
+        sumAreaMag += StrToFloat(row[6]);
+    }
+    p.FloorMagTableRows[static_cast<size_t>(s)] = count;
+    if (count > 0) {
+        table[static_cast<size_t>(count)][7] = FormatGeneral(sumArea);
+        table[static_cast<size_t>(count)][8] = FormatGeneral(sumAreaMag);
+    }
+}
+
+// Rows of one storey's block from grid row `start`; returns the average.
+Real FillBlock(const Project& p, Storey s, int start, TextGrid& g) {
+    const auto& table = p.FloorMagTable[static_cast<size_t>(s)];
+    const int k = std::clamp<int>(p.FloorMagTableRows[static_cast<size_t>(s)], 0, RectRegister::capacity);
+    if (k == 0) return 0;
+    for (int j = 1; j <= k; ++j) {
+        g.setCell(0, start + j - 1, s == Storey1F ? "1F" : "2F");
+        for (int c = 1; c <= 6; ++c) g.setCell(c, start + j - 1, table[static_cast<size_t>(j)][static_cast<size_t>(c)]);
+    }
+    const auto& last = table[static_cast<size_t>(k)];
+    const int lastRow = start + k - 1;
+    g.setCell(7, lastRow, last[7]);
+    g.setCell(8, lastRow, last[8]);
+    const Real area = StrToFloat(last[7]);
+    const Real areaMag = StrToFloat(last[8]);
+    if (!(area > 0)) return 0;
+    const Real avg = RoundTo2(areaMag / area);
+    g.setCell(9, lastRow, FormatFloat("0.00", avg));
+    return avg;
+}
+
+}  // namespace
+
+const char* FloorSpecValueText(int32_t code1) { return code1 >= 1 && code1 <= 11 ? kSpecValues[code1] : nullptr; }
+
+const char* BracingValueText(int32_t code2) { return code2 >= 12 && code2 <= 21 ? kBracingValues[code2 - 12] : nullptr; }
+
+std::string FloorSpecCodeMessage(Storey s, int rectNumber) {
+    return std::string(s == Storey1F ? "１階" : "２階") + "床仕様矩形(" + IntToStr(rectNumber) +
+           ")の仕様コードが正しくありません！";
+}
+
+void CalcFloorSpecRects(Project& p) {
+    // Everything is checked before the first write.
+    for (Storey s : {Storey2F, Storey1F}) {
+        if (s == Storey2F && p.StoreyCount < 2) continue;
+        const RectRegister& reg = p.plan(s).FloorSpecRects;
+        const int count = std::clamp<int>(reg.count, 0, RectRegister::capacity);
+        for (int n = 1; n <= count; ++n)
+            if (!HasValues(reg[n])) throw CalcStop(FloorSpecCodeMessage(s, n));
+    }
+    const Real module = ModuleFactor(p.GridModule);
+    BuildTable(p, Storey2F, module);
+    BuildTable(p, Storey1F, module);
+}
+
+void FillFloorMagnification(Project& p) {
+    const int rows1 = std::clamp<int>(p.FloorMagTableRows[Storey1F], 0, RectRegister::capacity);
+    const int rows2 = std::clamp<int>(p.FloorMagTableRows[Storey2F], 0, RectRegister::capacity);
+    TextGrid& g = p.Grids.Fes.StringGrid4;
+    g.resize(10, rows1 + rows2 + 1);
+    g.setFixed(0, 1);
+    g.clear();
+    static const char* const kHeads[10] = {"階",       "矩形No",   "短辺(m)", "長辺(m)", "床倍率",
+                                           "矩形面積", "面積x倍率", "面積計",  "面倍計",  "平均床倍率"};
+    for (int c = 0; c < 10; ++c) g.setCell(c, 0, kHeads[c]);
+
+    p.AvgFloorMag = {};
+    if (p.StoreyCount == 1) {
+        p.AvgFloorMag[Storey1F] = FillBlock(p, Storey1F, 1, g);
+    } else if (p.StoreyCount == 2) {
+        p.AvgFloorMag[Storey2F] = FillBlock(p, Storey2F, 1, g);
+        p.AvgFloorMag[Storey1F] = FillBlock(p, Storey1F, rows2 + 1, g);
+    }
+}
+
+}  // namespace rk

@@ -1,0 +1,33 @@
+#pragma once
+// Floor-specification rectangles and the average floor magnification of each
+// storey, with the table "平均床倍率" of the score window (StringGrid4).
+#include <string>
+
+#include "core/shell/model.h"
+
+namespace rk {
+
+// Value text of a floor or roof specification (Code1 1..11) and of a
+// horizontal bracing (Code2 12..21); null for a code outside them. One table
+// serves both storeys.
+const char* FloorSpecValueText(int32_t code1);
+const char* BracingValueText(int32_t code2);
+
+// The message that stops the run for a rectangle whose codes are outside the
+// tables: "１階床仕様矩形(3)の仕様コードが正しくありません！".
+std::string FloorSpecCodeMessage(Storey s, int rectNumber);
+
+// One row per rectangle into FloorMagTable2F, then FloorMagTable1F: number,
+// short and long side, magnification, area and area x magnification, with
+// the sums on the last row. Every rectangle of the first storey, and of the
+// second storey in a two-storey building, must carry codes of the tables;
+// otherwise CalcStop is thrown before anything is written. A leftover
+// second-storey rectangle of a one-storey building with such codes counts a
+// magnification of 0.
+void CalcFloorSpecRects(Project& p);
+
+// StringGrid4 from both tables, and AvgFloorMag1F / AvgFloorMag2F =
+// Σ(area x magnification) / Σ area of the storeys in use (0 otherwise).
+void FillFloorMagnification(Project& p);
+
+}  // namespace rk

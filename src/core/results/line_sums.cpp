@@ -1,0 +1,45 @@
+#include "core/results/line_sums.h"
+
+#include <algorithm>
+
+#include "core/text/numtext.h"
+
+namespace rk {
+
+LineSlots LineSlotsOf(Dir d) {
+    return d == DirX ? LineSlots{2, 30, 205, 206} : LineSlots{1, 66, 115, 116};
+}
+
+void SumLines(Project& p, Storey s, Dir d) {
+    const LineSlots slots = LineSlotsOf(d);
+    auto& strength = p.LineStrength[static_cast<size_t>(s)][static_cast<size_t>(d)];
+    auto& stiffness = p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
+    strength.fill(0);
+    stiffness.fill(0);
+
+    const WallTable& t = p.wallTable(s, d);
+    const int rows = std::clamp<int>(t.count, 0, WallTable::lastRow);
+    // Each row goes to the one slot its line names; rows of one slot are
+    // added in row order.
+    for (int r = 1; r <= rows; ++r) {
+        const TWallTableRow& row = t.row[static_cast<size_t>(r)];
+        const int64_t off = static_cast<int64_t>(StrToInt(row[slots.lineField])) - slots.offset;
+        if (off % 6 != 0) continue;
+        const int64_t i = off / 6;
+        if (i < 1 || i > slots.lastSlot) continue;
+        strength[static_cast<size_t>(i)] += StrToFloat(row[24]);
+        stiffness[static_cast<size_t>(i)] += StrToInt(row[25]);
+    }
+    for (int r = 1; r <= rows; ++r) {
+        const TWallTableRow& row = t.row[static_cast<size_t>(r)];
+        strength[static_cast<size_t>(slots.totalSlot)] += StrToFloat(row[26]);
+        stiffness[static_cast<size_t>(slots.totalSlot)] += StrToInt(row[27]);
+    }
+}
+
+void SumLines1FX(Project& p) { SumLines(p, Storey1F, DirX); }
+void SumLines1FY(Project& p) { SumLines(p, Storey1F, DirY); }
+void SumLines2FX(Project& p) { SumLines(p, Storey2F, DirX); }
+void SumLines2FY(Project& p) { SumLines(p, Storey2F, DirY); }
+
+}  // namespace rk

@@ -1,0 +1,36 @@
+#pragma once
+// Per-line wall sums: each wall table condensed into the strength and
+// stiffness of every wall line of a 6-pixel raster, plus the table's own
+// totals in one extra slot.
+//
+//   X direction: slot i (1..205) is the line y = 6i + 30, total slot 206;
+//   Y direction: slot i (1..115) is the line x = 6i + 66, total slot 116.
+#include "core/shell/model.h"
+
+namespace rk {
+
+// Layout of the line-sum arrays of one direction.
+struct LineSlots {
+    int lineField;  // wall-table field holding the line position: [2] for X rows, [1] for Y rows
+    int offset;     // slot i lies on the line 6i + offset
+    int lastSlot;   // last line slot
+    int totalSlot;  // slot of the table totals
+};
+LineSlots LineSlotsOf(Dir d);
+
+// Total slot of a direction: 206 for X, 116 for Y.
+inline int LineTotalSlot(Dir d) { return d == DirX ? 206 : 116; }
+
+// Clears both arrays of the storey and direction, adds each row's line
+// subtotals (fields [24], [25]) to the slot of its line and the table totals
+// (fields [26], [27]) to the total slot. A row off the raster adds to no line
+// slot. A field that is not a number raises ConvertError.
+void SumLines(Project& p, Storey s, Dir d);
+
+// The run's steps.
+void SumLines1FX(Project& p);
+void SumLines1FY(Project& p);
+void SumLines2FX(Project& p);
+void SumLines2FY(Project& p);
+
+}  // namespace rk
