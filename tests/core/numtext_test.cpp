@@ -238,10 +238,11 @@ TEST(NumText, IgnoresTheGlobalNumericLocale) {
             break;
         }
     }
-    if (!found) GTEST_SKIP() << "no locale with a decimal comma installed";
+    ASSERT_NE(found, nullptr) << "no locale with a decimal comma: scripts/setup.sh generates de_DE.UTF-8";
     struct Restore {
         ~Restore() { std::setlocale(LC_NUMERIC, "C"); }
     } restore;
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << found;
     EXPECT_EQ(FormatFloat("0.00", 0.595L), "0.60");
     EXPECT_EQ(StrToFloat("1.25"), 1.25L);
     Real v = 0;

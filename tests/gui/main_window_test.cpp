@@ -313,7 +313,9 @@ TEST_F(MainWindowTest, PrintShowsThePrintWindowModallyAndPrinterSetUpItsDialog) 
     ASSERT_EQ(modal.size(), 1u);
     EXPECT_EQ(modal[0].caption, "   印  刷");
     Main_Form()->N13->action()->trigger();
-    EXPECT_EQ(responder.of(DialogKind::PrinterSetup).size(), 1u);
+    auto setUp = responder.of(DialogKind::PrinterSetup);
+    ASSERT_EQ(setUp.size(), 1u);
+    EXPECT_EQ(setUp[0].caption, "プリンタの設定");
 }
 
 TEST_F(MainWindowTest, OpenShowsItsDialogAndPassesTheChosenFileOn) {

@@ -1,6 +1,7 @@
 #include "gui/platform/dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,24 +24,46 @@ DialogResponder& Responder() {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
-// "ロクサム(*.rk5)|*.rk5" -> "ロクサム(*.rk5) (*.rk5)"
-QString QtFilter(const std::string& filter) {
-    QStringList parts = QString::fromStdString(filter).split('|');
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        out << parts[i] + " (" + patterns + ")";
-    }
-    return out.join(";;");
-}
-
 QMessageBox::StandardButton Exec(QMessageBox& box) {
     ModalScope scope;
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 }  // namespace
+
+QString QtNameFilters(const std::string& filter) {
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        // A description that ends in its own patterns is shown as it stands.
+        if (description.endsWith('(' + patterns + ')')) out << description;
+        else out << description + " (" + patterns + ")";
+    }
+    return out.join(";;");
+}
+
+void ConfigureFileDialog(QFileDialog& dlg, bool save, const std::string& filter, const std::string& fileName) {
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setDefaultSuffix(QString());
+    dlg.setNameFilter(QtNameFilters(filter));
+    dlg.setDirectory(QDir::current());
+    if (!fileName.empty()) dlg.selectFile(QString::fromStdString(fileName));
+}
+
+void ConfigurePrinterSetupDialog(QPrintDialog& dlg, const std::string& caption) {
+    dlg.setWindowTitle(QString::fromStdString(caption));
+    // A set-up: the printer, its properties and the output file; the pages
+    // and copies belong to each print.
+    dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* box = dlg.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+}
 
 void Dialogs::setResponder(DialogResponder responder) { Responder() = std::move(responder); }
 bool Dialogs::hasResponder() { return static_cast<bool>(Responder()); }
@@ -92,14 +115,7 @@ bool Dialogs::fileDialog(bool save, const std::string& filter, std::string& file
         chosen = reply.fileName;
     } else {
         QFileDialog dlg(DialogParent());
-        dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
-        dlg.setDefaultSuffix(QString());
-        dlg.setNameFilter(QtFilter(filter));
-        dlg.setDirectory(QDir::current());
-        if (!fileName.empty()) dlg.selectFile(QString::fromStdString(fileName));
+        ConfigureFileDialog(dlg, save, filter, fileName);
         {
             ModalScope scope;
             if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
@@ -120,9 +136,12 @@ bool Dialogs::saveFile(const std::string& filter, std::string& fileName) {
     return fileDialog(true, filter, fileName);
 }
 
-bool Dialogs::printerSetup() {
-    if (hasResponder()) return Responder()({DialogKind::PrinterSetup, {}, {}, {}, {}}).answer == Answer::Ok;
+bool Dialogs::printerSetup(const std::string& caption) {
+    if (hasResponder())
+        return Responder()({DialogKind::PrinterSetup, caption, {}, {}, {}}).answer == Answer::Ok;
+    // OK puts the choice into the program's printer; Cancel leaves it as it was.
     QPrintDialog dlg(&ThePrinter(), DialogParent());
+    ConfigurePrinterSetupDialog(dlg, caption);
     ModalScope scope;
     return dlg.exec() == QDialog::Accepted;
 }

@@ -7,7 +7,10 @@
 #include <functional>
 #include <string>
 
+class QFileDialog;
+class QPrintDialog;
 class QPrinter;
+class QString;
 
 namespace rk::gui {
 
@@ -54,8 +57,10 @@ public:
     static bool openFile(const std::string& filter, std::string& fileName);
     static bool saveFile(const std::string& filter, std::string& fileName);
 
-    // The printer set-up dialog on the program's printer.
-    static bool printerSetup();
+    // The printer set-up dialog on the program's printer, with its caption:
+    // the printer (or a PDF file) and its properties; OK keeps the choice
+    // for the program's run, Cancel changes nothing.
+    static bool printerSetup(const std::string& caption);
 
     // The answer to a window shown modally, when a responder is installed.
     static Answer respondToModalWindow(const std::string& caption);
@@ -69,5 +74,13 @@ private:
 
 // The printer every print job and the printer set-up use.
 QPrinter& ThePrinter();
+
+// Qt's name filters of a "Description|pattern|..." filter. A description
+// that already ends in its patterns ("ロクサム(*.rk5)|*.rk5") is shown once,
+// as it stands; Qt filters by the patterns in the parentheses.
+QString QtNameFilters(const std::string& filter);
+// How the open and save dialogs and the printer set-up dialog are set up.
+void ConfigureFileDialog(QFileDialog& dlg, bool save, const std::string& filter, const std::string& fileName);
+void ConfigurePrinterSetupDialog(QPrintDialog& dlg, const std::string& caption);
 
 }  // namespace rk::gui

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 #include <QWheelEvent>
 
 #include "gui/platform/application.h"
@@ -68,9 +70,11 @@ void Form::finishCreation() {
 
 void Form::showFrame() {
     if (sub_) {
+        const bool wasHidden = sub_->isHidden();
         if (maximisePending_) sub_->showMaximized();
         else sub_->show();
         maximisePending_ = false;
+        if (wasHidden && g_frame) g_frame->keepChildrenInside();
         sub_->raise();
         if (g_frame) {
             int reports = g_frame->activationReports_;
@@ -177,8 +181,12 @@ void Form::maximize() {
 void Form::restore() {
     maximisePending_ = false;
     if (!visible_) return;
-    if (sub_) sub_->showNormal();
-    else QWidget::showNormal();
+    if (!sub_) {
+        QWidget::showNormal();
+        return;
+    }
+    sub_->showNormal();
+    if (g_frame) g_frame->keepChildrenInside();
 }
 
 bool Form::maximized() const {
@@ -282,6 +290,9 @@ MdiFrame::MdiFrame() : area_(new QMdiArea(this)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setCentralWidget(area_);
     area_->setBackground(ToQColor(clBtnShadow));
+    // A child that reaches past the client area can be scrolled to.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { subWindowActivated(sub); });
 }
 
@@ -347,7 +358,49 @@ Form* MdiFrame::formOf(QMdiSubWindow* sub) const {
     return sub ? dynamic_cast<Form*>(sub->widget()) : nullptr;
 }
 
+void MdiFrame::keepChildrenInside() {
+    if (shuttingDown_) return;
+    const QRect client = area_->viewport()->rect();
+    // The children that need a place, from the back to the front, cascaded
+    // from the top-left corner by the height of a title bar.
+    std::vector<QMdiSubWindow*> outside;
+    int occupied = 0;
+    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::StackingOrder)) {
+        if (sub->isHidden() || sub->isMaximized() || sub->isMinimized()) continue;
+        if (client.contains(sub->geometry())) ++occupied;
+        else outside.push_back(sub);
+    }
+    if (outside.empty()) return;
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, area_));
+    int k = outside.size() > 1 ? 0 : occupied;
+    for (QMdiSubWindow* sub : outside) {
+        const QSize size = sub->size();
+        // Cascade only as far as the child still fits; one larger than the
+        // client area starts at its top-left corner and the scroll bars reach the rest.
+        const int x = std::clamp(k * step, 0, std::max(0, client.width() - size.width()));
+        const int y = std::clamp(k * step, 0, std::max(0, client.height() - size.height()));
+        sub->move(x, y);
+        ++k;
+    }
+}
+
 bool MdiFrame::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange && !shuttingDown_) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+        auto* change = static_cast<QWindowStateChangeEvent*>(e);
+        // The restore button of a maximised child: Qt puts it back where it
+        // was last, which may lie outside the client area by now.
+        if (sub && (change->oldState() & Qt::WindowMaximized) && !sub->isMaximized() && !placementQueued_) {
+            placementQueued_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    placementQueued_ = false;
+                    keepChildrenInside();
+                },
+                Qt::QueuedConnection);
+        }
+    }
     if (e->type() == QEvent::Close && !shuttingDown_) {
         if (Form* f = formOf(qobject_cast<QMdiSubWindow*>(watched))) {
             // The close box of a child hides it.

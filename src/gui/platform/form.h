@@ -175,6 +175,11 @@ public:
     Handler OnClosed;
     bool closed() const { return closed_; }
 
+    // Moves every shown, normal child that does not lie inside the client
+    // area into it; several are cascaded from the top-left corner. Runs when
+    // a child is shown or restored.
+    void keepChildrenInside();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -197,6 +202,7 @@ private:
     bool dispatchQueued_ = false;
     bool closed_ = false;
     bool shuttingDown_ = false;
+    bool placementQueued_ = false;
 };
 
 }  // namespace rk::gui

@@ -190,7 +190,7 @@ void TMain_Form::SaveAs1Click() {
 }
 
 void TMain_Form::N12Click() { Form_Prn()->showModal(); }
-void TMain_Form::N13Click() { Dialogs::printerSetup(); }
+void TMain_Form::N13Click() { Dialogs::printerSetup(kPrinterSetupCaption); }
 void TMain_Form::N22Click() { close(); }
 
 void TMain_Form::FormCloseQuery(bool& canClose) {

@@ -22,6 +22,8 @@ public:
     // The file dialogs' filters.
     static constexpr const char* kFilterV4 = "ロクサム(*.rk4)|*.rk4";
     static constexpr const char* kFilterV5 = "ロクサム(*.rk5)|*.rk5";
+    // The printer set-up dialog's caption.
+    static constexpr const char* kPrinterSetupCaption = "プリンタの設定";
 
     // Hides the input-check, version and operation-overview windows, in this order.
     void HideTransientWindows();

@@ -1,0 +1,145 @@
+// Desktop conventions: Qt's own texts in Japanese, the file dialogs' filters,
+// the printer set-up dialog and the places of restored child windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include "gui/platform/controls.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/fonts.h"
+#include "gui/results/form_fes.h"
+#include "gui/plan/form_fusezu.h"
+#include "gui/results/form_nchi.h"
+#include "gui/shell/app.h"
+#include "gui/shell/form_ippan.h"
+#include "gui/shell/main_form.h"
+
+namespace rk::gui {
+namespace {
+
+QString ButtonText(QDialogButtonBox* box, QDialogButtonBox::StandardButton which) {
+    QPushButton* b = box ? box->button(which) : nullptr;
+    return b ? b->text() : QString();
+}
+
+TEST(QtTranslation, StandardButtonsOfDialogsAndMessageBoxesSpeakJapanese) {
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm";
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString()
+                                         << " is missing: scripts/setup.sh installs qt6-translations-l10n";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "キャンセル");
+
+    QMessageBox box(QMessageBox::Question, "t", "x", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), "キャンセル");
+    EXPECT_NE(box.button(QMessageBox::Yes)->text(), "&Yes");
+
+    QFileDialog dlg;
+    ConfigureFileDialog(dlg, true, TMain_Form::kFilterV5, "山田邸.rk5");
+    auto* buttons = dlg.findChild<QDialogButtonBox*>();
+    EXPECT_EQ(ButtonText(buttons, QDialogButtonBox::Cancel).toStdString(), "キャンセル");
+    EXPECT_NE(ButtonText(buttons, QDialogButtonBox::Save), "&Save");
+}
+
+TEST(FileDialogFilter, ShowsTheDescriptionOnceAndFiltersByThePattern) {
+    EXPECT_EQ(QtNameFilters("ロクサム(*.rk5)|*.rk5").toStdString(), "ロクサム(*.rk5)");
+    EXPECT_EQ(QtNameFilters("ロクサム(*.rk4)|*.rk4").toStdString(), "ロクサム(*.rk4)");
+    EXPECT_EQ(QtNameFilters("表|*.csv;*.txt|全て|*").toStdString(), "表 (*.csv *.txt);;全て (*)");
+
+    QFileDialog dlg;
+    ConfigureFileDialog(dlg, false, TMain_Form::kFilterV4, {});
+    EXPECT_EQ(dlg.nameFilters(), QStringList{"ロクサム(*.rk4)"});
+    auto* model = dlg.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->nameFilters(), QStringList{"*.rk4"});
+}
+
+TEST(PrinterSetupDialog, IsTitledAsTheCommandAndConfirmsWithOk) {
+    QPrintDialog dlg(&ThePrinter());
+    ConfigurePrinterSetupDialog(dlg, TMain_Form::kPrinterSetupCaption);
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.windowTitle().toStdString(), "プリンタの設定");
+    auto* buttons = dlg.findChild<QDialogButtonBox*>();
+    EXPECT_EQ(ButtonText(buttons, QDialogButtonBox::Ok).toStdString(), "OK");
+    EXPECT_FALSE(dlg.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_TRUE(dlg.testOption(QAbstractPrintDialog::PrintToFile));
+    dlg.reject();
+}
+
+// Dark pixels of a check box drawn greyed on the grey that the general-items
+// window gives the boxes of the column not being worked on.
+int DarkPixelsOfGreyedBox(bool ticked) {
+    CheckBox box(nullptr);
+    box.resize(20, 20);
+    QPalette pal = box.palette();
+    pal.setColor(QPalette::Window, ToQColor(clGray));
+    pal.setColor(QPalette::Base, ToQColor(clGray));
+    box.setPalette(pal);
+    box.setAutoFillBackground(true);
+    box.setChecked(ticked);
+    box.setEnabled(false);
+    const QImage img = box.grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 0x50) ++dark;
+    return dark;
+}
+
+TEST(GreyedCheckBox, ShowsADarkTickOnALightBox) {
+    EXPECT_EQ(DarkPixelsOfGreyedBox(false), 0);
+    EXPECT_GE(DarkPixelsOfGreyedBox(true), 10);
+}
+
+class ChildPlacementTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartProgram();
+        // A client area that holds the largest child window.
+        Main_Form()->showNormal();
+        Main_Form()->resize(1600, 1000);
+        QApplication::processEvents();
+    }
+    void TearDown() override { EndProgram(); }
+};
+
+TEST_F(ChildPlacementTest, RestoredChildrenOfAMaximisedWindowLieInsideTheClientArea) {
+    QMdiArea* area = Main_Form()->mdiArea();
+    EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    Form* children[] = {Form_Fes(), Form_Fusezu(), Form_Nchi(), Form_Ippan()};
+    // Children once placed out of the way, then maximised and restored.
+    int k = 0;
+    for (Form* f : children) {
+        f->frame()->move(900 + 100 * k, 700 + 50 * k);
+        ++k;
+    }
+    Form_Ippan()->maximize();
+    QApplication::processEvents();
+    for (Form* f : children) {
+        f->restore();
+        QApplication::processEvents();
+    }
+    const QRect client = area->viewport()->rect();
+    for (Form* f : children) {
+        EXPECT_TRUE(f->visible()) << f->caption();
+        EXPECT_FALSE(f->maximized()) << f->caption();
+        EXPECT_TRUE(client.contains(f->frame()->geometry()))
+            << f->caption() << " at " << f->frame()->x() << "," << f->frame()->y() << " size "
+            << f->frame()->width() << "x" << f->frame()->height() << " in " << client.width() << "x"
+            << client.height();
+    }
+}
+
+}  // namespace
+}  // namespace rk::gui
