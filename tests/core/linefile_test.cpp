@@ -30,10 +30,12 @@ TEST(LineReader, SplitsAtLfAndDropsEveryCr) {
         {"a\rb\r\n", {"ab"}},  // a lone CR inside a line
         {"\r\n", {""}},
         {"a\n\r", {"a"}},
+        {"a\n\r\r", {"a"}},
+        {"\r", {}},
         {"\x83\x8D\x81\x60\r\n0.00\r\n", {"ロ～", "0.00"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LineReader::FromBytes(c.bytes).Lines(), c.lines) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(LineReader::FromBytes(c.bytes).ReadRemaining(), c.lines) << testing::PrintToString(c.bytes);
     }
 }
 
@@ -45,7 +47,19 @@ TEST(LineReader, ReadsPastTheEndGiveEmptyTexts) {
     EXPECT_EQ(r.ReadLine(), "");
     EXPECT_EQ(r.ReadLine(), "");
     EXPECT_EQ(r.NextLineNumber(), 5u);
-    EXPECT_EQ(r.LineCount(), 2u);
+}
+
+// Bytes that are not CP932 read as "?", and the reader keeps the lines where
+// that happened; a UTF-8 byte-order mark is seen.
+TEST(LineReader, KeepsTheLinesWithReplacedBytes) {
+    LineReader r = LineReader::FromBytes("ok\r\n\x81\xFF\r\nx\xFD\r\n");
+    EXPECT_EQ(r.ReadLine(), "ok");
+    EXPECT_EQ(r.ReadLine(), "?");
+    EXPECT_EQ(r.ReadLine(), "x?");
+    EXPECT_EQ(r.ReplacedLines(), (std::vector<size_t>{2, 3}));
+    EXPECT_FALSE(r.StartsWithUtf8Bom());
+    EXPECT_TRUE(LineReader::FromBytes("\xEF\xBB\xBF" "1\r\n").StartsWithUtf8Bom());
+    EXPECT_FALSE(LineReader::FromBytes("\xEF\xBB").StartsWithUtf8Bom());
 }
 
 TEST(LineWriter, WritesCp932WithCrLf) {
@@ -114,7 +128,7 @@ TEST_F(LineFileOnDisk, CommitThenReadGivesTheLinesBack) {
     const fs::path file = dir_ / "plan.rk5";
     TwoLines().CommitTo(file.string());
     EXPECT_EQ(Slurp(file), "\x8A\x4F\x83\x7D\x83\x68\r\n0.60\r\n");
-    EXPECT_EQ(LineReader::FromFile(file.string()).Lines(), (std::vector<std::string>{"外マド", "0.60"}));
+    EXPECT_EQ(LineReader::FromFile(file.string()).ReadRemaining(), (std::vector<std::string>{"外マド", "0.60"}));
     EXPECT_EQ(Entries(), std::vector<std::string>{"plan.rk5"});
 }
 
