@@ -82,11 +82,12 @@ void BM_WriteProjectSizedFile(benchmark::State& state) {
 BENCHMARK(BM_WriteProjectSizedFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadProjectSizedFile(benchmark::State& state) {
-    const std::string bytes = Write(ProjectSizedLines()).Bytes();
+    const auto lines = ProjectSizedLines();
+    const std::string bytes = Write(lines).Bytes();
     for (auto _ : state) {
         rk::LineReader r = rk::LineReader::FromBytes(bytes);
         rk::Real sum = 0;
-        for (size_t i = 0; i < r.LineCount(); ++i) {
+        for (size_t i = 0; i < lines.size(); ++i) {
             std::string line = r.ReadLine();
             rk::Real v;
             if (rk::TryStrToFloat(line, v)) sum += v;

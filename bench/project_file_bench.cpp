@@ -48,7 +48,7 @@ void BM_ReadAndSplitLinesOnly(benchmark::State& state) {
     const std::string& path = Full().path;
     for (auto _ : state) {
         LineReader in = LineReader::FromFile(path);
-        benchmark::DoNotOptimize(in.LineCount());
+        benchmark::DoNotOptimize(in.ReadRemaining().size());
     }
 }
 BENCHMARK(BM_ReadAndSplitLinesOnly)->Unit(benchmark::kMillisecond);

@@ -64,6 +64,23 @@ int main(int argc, char** argv) {
     bytes.insert(bytes.find("\r\n") + 2, "\x81\xff\xa0\r");  // broken CP932 and a lone CR in item 2
     Put(dir / "rk5" / "bad_bytes.rk5", bytes);
     Put(dir / "rk5" / "short.rk5", "0\r\n計画\r\n");
+    Put(dir / "rk5" / "bom.rk5", "\xEF\xBB\xBF" + Cp932Bytes(plain));
+    bytes = Cp932Bytes(plain);
+    bytes.insert(bytes.find("\r\n") + 4, "\xFD\x81");  // not CP932 inside the plan name
+    Put(dir / "rk5" / "undecodable_text.rk5", bytes);
+    // A cut lead byte in a count.
+    bytes = Cp932Bytes(std::vector<std::string>(plain.begin(), plain.begin() + 250)) + "4\x81\r\n";
+    Put(dir / "rk5" / "undecodable_count.rk5", bytes);
+    lines = plain;
+    for (int n = 251; n <= 313; ++n) lines[size_t(n - 1)] = "2147483647";  // huge counts
+    Put(dir / "rk5" / "huge_counts.rk5", Cp932Bytes(lines));
+    lines = plain;
+    lines[252 - 1] = "-2147483648";
+    lines[3914 - 1] = "99999999999999999999";
+    Put(dir / "rk5" / "extreme_numbers.rk5", Cp932Bytes(lines));
+    bytes = Cp932Bytes(plain);
+    bytes.insert(bytes.find("\r\n") + 2, std::string("\0\x1b\x7f", 3));  // control characters in item 2
+    Put(dir / "rk5" / "control_characters.rk5", bytes + std::string(4096, '\n') + "\x81\xFF");
 
     // Previous format.
     auto rk4 = fixture::ZeroLines(ProjectFileFormat::Rk4);
@@ -79,5 +96,12 @@ int main(int argc, char** argv) {
     damaged.resize(2000);
     Put(dir / "rk4" / "cut_short.rk4", Cp932Bytes(damaged));
     Put(dir / "rk4" / "rk5_as_rk4.rk4", Cp932Bytes(plain));
+    Put(dir / "rk4" / "bom.rk4", "\xEF\xBB\xBF" + Cp932Bytes(rk4));
+    bytes = Cp932Bytes(rk4);
+    bytes.insert(bytes.find("\r\n") + 2, "\x81");  // a cut lead byte in the plan name
+    Put(dir / "rk4" / "undecodable_text.rk4", bytes);
+    damaged = rk4;
+    for (int n = 151; n <= 204; ++n) damaged[size_t(n - 1)] = "2147483647";
+    Put(dir / "rk4" / "huge_counts.rk4", Cp932Bytes(damaged));
     return 0;
 }

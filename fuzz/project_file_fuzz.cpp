@@ -1,14 +1,13 @@
 // Fuzz target of a project-file reader (.rk5 or .rk4 by RK_FUZZ_FORMAT_*).
 // Any bytes must either be refused with a ProjectFileError, or load; a file
-// that loads must save (or be refused with an EncodingError for a text CP932
-// cannot hold) and read back to the same registers. Anything else escaping,
-// a crash or a sanitizer finding is a bug.
+// that loads must save (bytes that are not CP932 were read as "?", so every
+// text it holds has a CP932 form) and read back to the same registers.
+// Anything else escaping, a crash or a sanitizer finding is a bug.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "core/shell/project_file.h"
-#include "core/text/cp932.h"
 #include "core/text/linefile.h"
 
 namespace {
@@ -31,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
         const rk::LoadedProject f = rk::ReadProjectBytes(bytes, kFormat);
+        Check(f.ReplacedLines.empty() == rk::ReplacedCharactersMessage(f).empty());
         rk::OpenLoadedProject(*project, form, f);
         rk::SaveProjectToImages(*project, form);
         const std::vector<std::string> lines = rk::ProjectFileLines(*project);
@@ -41,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(again.Registers == rk::RegistersOf(*project));
         if (kFormat == rk::ProjectFileFormat::Rk5) Check(again.Registers == f.Registers);
     } catch (const rk::ProjectFileError&) {
-    } catch (const rk::EncodingError&) {
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Set up, build and run every test: the project-file fuzz targets for a
-# bounded time, the core suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the core, GUI and golden suites.
+# bounded time, the core, GUI and driver suites under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the same suites in the ordinary build.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
@@ -12,17 +12,19 @@ JOBS="$(nproc)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j"$JOBS" >/dev/null
 
+# The whole program under the sanitizers: the core, the GUI library, the
+# driver and the GUI tests.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRK_SANITIZE=ON \
-      -DRK_BUILD_GUI=OFF -DRK_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$JOBS" --target core_tests >/dev/null
+      -DRK_BUILD_GUI=ON -DRK_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$JOBS" --target core_tests gui_tests rk_driver >/dev/null
 
 if [ -f scripts/fuzz.sh ]; then
   sh scripts/fuzz.sh
 fi
 
-echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== core, GUI and driver tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-   ctest --output-on-failure -R core_tests)
+   ctest --output-on-failure -j"$JOBS")
 
 echo "== all tests"
 (cd build-test && ctest --output-on-failure)

@@ -53,18 +53,42 @@ TEST(Cp932, TextsWithoutCp932FormAreRefused) {
     EXPECT_TRUE(FitsCp932("１階Ｘ方向　壁"));
 }
 
-TEST(Cp932, InvalidBytesBecomeReplacementCharacters) {
+// Each run of bytes that are not CP932 becomes one "?", and the caller learns
+// that something was replaced.
+TEST(Cp932, InvalidBytesBecomeQuestionMarks) {
     struct Case {
         std::string bytes;
         std::string utf8;
+        bool replaced;
     };
     const Case cases[] = {
-        {"a\x81", "a\uFFFD"},                  // lead byte cut off at the end
-        {"\x81 x", "\uFFFD x"},                // lead byte without a trail byte
-        {"\xFF\x83\x8D", "\uFFFDロ"},          // no CP932 byte at all
-        {"\x82\xA0\xFD\x82\xA2", "あ\uFFFDい"},
+        {"a\x81", "a?", true},                  // lead byte cut off at the end
+        {"\x81 x", "? x", true},                // lead byte without a trail byte
+        {"\xFF\x83\x8D", "?ロ", true},          // no CP932 byte at all
+        {"\x82\xA0\xFD\x82\xA2", "あ?い", true},
+        {"\x81\xFF\xA0\x82\xA0", "?あ", true},  // a run of three bytes, one "?"
+        {"\xFD?\xFD", "???", true},             // separate runs stay separate
+        {"\x83\x8D?", "ロ?", false},            // a "?" of the file is no replacement
+        {"", "", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(Cp932ToUtf8(c.bytes), c.utf8);
+    for (const auto& c : cases) {
+        bool replaced = !c.replaced;
+        EXPECT_EQ(Cp932ToUtf8(c.bytes, &replaced), c.utf8) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(replaced, c.replaced) << testing::PrintToString(c.bytes);
+    }
+}
+
+// Whatever is read can be written again: every one- and two-byte sequence
+// that reads as a character has a CP932 form, and every text read with
+// replacements too.
+TEST(Cp932, EverythingReadCanBeWrittenAgain) {
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        for (int trail = 0x00; trail <= 0xFF; ++trail) {
+            const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string text = Cp932ToUtf8(bytes);
+            ASSERT_TRUE(FitsCp932(text)) << testing::PrintToString(bytes) << " -> " << text;
+        }
+    }
 }
 
 }  // namespace

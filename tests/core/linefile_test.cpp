@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,10 +36,12 @@ TEST(LineReader, SplitsAtLfAndDropsEveryCr) {
         {"a\rb\r\n", {"ab"}},  // a lone CR inside a line
         {"\r\n", {""}},
         {"a\n\r", {"a"}},
+        {"a\n\r\r", {"a"}},
+        {"\r", {}},
         {"\x83\x8D\x81\x60\r\n0.00\r\n", {"ロ～", "0.00"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LineReader::FromBytes(c.bytes).Lines(), c.lines) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(LineReader::FromBytes(c.bytes).ReadRemaining(), c.lines) << testing::PrintToString(c.bytes);
     }
 }
 
@@ -45,7 +53,19 @@ TEST(LineReader, ReadsPastTheEndGiveEmptyTexts) {
     EXPECT_EQ(r.ReadLine(), "");
     EXPECT_EQ(r.ReadLine(), "");
     EXPECT_EQ(r.NextLineNumber(), 5u);
-    EXPECT_EQ(r.LineCount(), 2u);
+}
+
+// Bytes that are not CP932 read as "?", and the reader keeps the lines where
+// that happened; a UTF-8 byte-order mark is seen.
+TEST(LineReader, KeepsTheLinesWithReplacedBytes) {
+    LineReader r = LineReader::FromBytes("ok\r\n\x81\xFF\r\nx\xFD\r\n");
+    EXPECT_EQ(r.ReadLine(), "ok");
+    EXPECT_EQ(r.ReadLine(), "?");
+    EXPECT_EQ(r.ReadLine(), "x?");
+    EXPECT_EQ(r.ReplacedLines(), (std::vector<size_t>{2, 3}));
+    EXPECT_FALSE(r.StartsWithUtf8Bom());
+    EXPECT_TRUE(LineReader::FromBytes("\xEF\xBB\xBF" "1\r\n").StartsWithUtf8Bom());
+    EXPECT_FALSE(LineReader::FromBytes("\xEF\xBB").StartsWithUtf8Bom());
 }
 
 TEST(LineWriter, WritesCp932WithCrLf) {
@@ -114,7 +134,7 @@ TEST_F(LineFileOnDisk, CommitThenReadGivesTheLinesBack) {
     const fs::path file = dir_ / "plan.rk5";
     TwoLines().CommitTo(file.string());
     EXPECT_EQ(Slurp(file), "\x8A\x4F\x83\x7D\x83\x68\r\n0.60\r\n");
-    EXPECT_EQ(LineReader::FromFile(file.string()).Lines(), (std::vector<std::string>{"外マド", "0.60"}));
+    EXPECT_EQ(LineReader::FromFile(file.string()).ReadRemaining(), (std::vector<std::string>{"外マド", "0.60"}));
     EXPECT_EQ(Entries(), std::vector<std::string>{"plan.rk5"});
 }
 
@@ -163,6 +183,171 @@ TEST_F(LineFileOnDisk, ReadingAMissingFileThrowsNamingIt) {
         EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
     }
     EXPECT_THROW(LineReader::FromFile(dir_.string()), InOutError);
+}
+
+// The message of the InOutError a call throws ("" when it throws none).
+template <class Fn>
+std::string IoMessage(Fn&& fn) {
+    try {
+        fn();
+    } catch (const InOutError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// The highest resident size of the process so far, in KiB.
+long PeakKiB() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// Open reads regular files only and none larger than a project file can be;
+// what it refuses is never read, and the message names the file.
+TEST_F(LineFileOnDisk, ReadingRefusesWhatIsNoProjectFile) {
+    const fs::path fifo = dir_ / "pipe.rk5";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path zeroLink = dir_ / "zero.rk5";
+    fs::create_symlink("/dev/zero", zeroLink);
+    const fs::path huge = dir_ / "huge.rk5";
+    Put(huge, "0\r\n");
+    fs::resize_file(huge, 200u * 1024 * 1024);  // sparse: nothing on the disk
+    const fs::path over = dir_ / "over.rk5";
+    Put(over, "");
+    fs::resize_file(over, LineReader::kMaxFileBytes + 1);
+
+    const long before = PeakKiB();
+    struct Case {
+        fs::path file;
+        const char* cause;
+    };
+    for (const Case& c : {Case{dir_, "フォルダです"}, Case{fifo, "通常のファイルではありません"},
+                          Case{zeroLink, "通常のファイルではありません"}, Case{huge, "16 MB を超えています"},
+                          Case{over, "16 MB を超えています"}}) {
+        const std::string message = IoMessage([&] { LineReader::FromFile(c.file.string()); });
+        EXPECT_NE(message.find("「" + c.file.string() + "」"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+    }
+    EXPECT_LT(PeakKiB() - before, 50 * 1024);
+
+    // At the limit the file is read (one line of NULs).
+    fs::resize_file(over, LineReader::kMaxFileBytes);
+    EXPECT_EQ(LineReader::FromFile(over.string()).ReadLine().size(), LineReader::kMaxFileBytes);
+}
+
+// A valid file followed by junk up to the limit: the lines are converted as
+// they are asked for, so the junk costs no more than its bytes.
+TEST_F(LineFileOnDisk, LinesAreTakenAsTheyAreAskedFor) {
+    const fs::path file = dir_ / "junk.rk5";
+    std::string bytes = "1\r\n2\r\n";
+    bytes.resize(LineReader::kMaxFileBytes - 8, '\n');
+    bytes += "\x81\r\n";
+    Put(file, bytes);
+    const long before = PeakKiB();
+    LineReader r = LineReader::FromFile(file.string());
+    EXPECT_EQ(r.ReadLine(), "1");
+    EXPECT_EQ(r.ReadLine(), "2");
+    EXPECT_TRUE(r.ReplacedLines().empty());
+    EXPECT_LT(PeakKiB() - before, 50 * 1024);
+}
+
+class SaveOnDisk : public LineFileOnDisk {
+protected:
+    static mode_t Mode(const fs::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(p.c_str(), &st), 0);
+        return st.st_mode & 07777;
+    }
+};
+
+// A target without write permission is refused, also for root, and stays as
+// it was; nothing is left in the folder.
+TEST_F(SaveOnDisk, ReadOnlyTargetIsRefused) {
+    const fs::path file = dir_ / "plan.rk5";
+    Put(file, "old\r\n");
+    ::chmod(file.c_str(), 0444);
+    const std::string message = IoMessage([&] { TwoLines().CommitTo(file.string()); });
+    EXPECT_EQ(message, "ファイル「" + file.string() + "」は読み取り専用です（保存をキャンセルします）");
+    EXPECT_EQ(Slurp(file), "old\r\n");
+    EXPECT_EQ(Mode(file), 0444u);
+    // Through a link the same.
+    fs::create_symlink(file, dir_ / "link.rk5");
+    EXPECT_NE(IoMessage([&] { TwoLines().CommitTo((dir_ / "link.rk5").string()); }).find("読み取り専用"),
+              std::string::npos);
+    EXPECT_EQ(Slurp(file), "old\r\n");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"link.rk5", "plan.rk5"}));
+}
+
+// The replacing file keeps the permissions of the file it replaces; a new
+// file gets those of the umask.
+TEST_F(SaveOnDisk, ModeIsKept) {
+    for (mode_t mode : {0600u, 0640u, 0664u}) {
+        const fs::path file = dir_ / "plan.rk5";
+        Put(file, "old\r\n");
+        ::chmod(file.c_str(), mode);
+        TwoLines().CommitTo(file.string());
+        EXPECT_EQ(Slurp(file), TwoLines().Bytes());
+        EXPECT_EQ(Mode(file), mode);
+    }
+    const mode_t mask = ::umask(027);
+    const fs::path fresh = dir_ / "new.rk5";
+    TwoLines().CommitTo(fresh.string());
+    ::umask(mask);
+    EXPECT_EQ(Mode(fresh), 0640u);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"new.rk5", "plan.rk5"}));
+}
+
+// A link is saved through: the file it leads to is replaced, the link stays
+// (also a relative link, a chain of links and a link to a file not yet there).
+TEST_F(SaveOnDisk, SymbolicLinkStaysALink) {
+    fs::create_directory(dir_ / "real");
+    const fs::path target = dir_ / "real" / "plan.rk5";
+    Put(target, "old\r\n");
+    fs::create_symlink("real/plan.rk5", dir_ / "link.rk5");
+    fs::create_symlink("link.rk5", dir_ / "chain.rk5");
+    for (const char* name : {"link.rk5", "chain.rk5"}) {
+        Put(target, "old\r\n");
+        TwoLines().CommitTo((dir_ / name).string());
+        EXPECT_TRUE(fs::is_symlink(dir_ / name)) << name;
+        EXPECT_EQ(Slurp(target), TwoLines().Bytes()) << name;
+    }
+    EXPECT_EQ(fs::read_symlink(dir_ / "link.rk5"), "real/plan.rk5");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"chain.rk5", "link.rk5", "real"}));
+
+    fs::create_symlink(dir_ / "real" / "later.rk5", dir_ / "dangling.rk5");
+    TwoLines().CommitTo((dir_ / "dangling.rk5").string());
+    EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.rk5"));
+    EXPECT_EQ(Slurp(dir_ / "real" / "later.rk5"), TwoLines().Bytes());
+
+    fs::create_symlink("loop.rk5", dir_ / "loop.rk5");
+    EXPECT_FALSE(IoMessage([&] { TwoLines().CommitTo((dir_ / "loop.rk5").string()); }).empty());
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop.rk5"));
+}
+
+// Any name the file system takes can be saved: the temporary name is short.
+TEST_F(SaveOnDisk, LongFileNameSaves) {
+    const std::string name = std::string(246, 'a') + ".rk5";  // 250 bytes
+    TwoLines().CommitTo((dir_ / name).string());
+    EXPECT_EQ(Slurp(dir_ / name), TwoLines().Bytes());
+    const std::string japanese = std::string(82 * 3 - 3, 'b') + "邸.rk5";  // multi-byte, 250 bytes
+    ASSERT_EQ(japanese.size(), 250u);
+    TwoLines().CommitTo((dir_ / japanese).string());
+    EXPECT_EQ(Entries(), (std::vector<std::string>{name, japanese}));
+}
+
+// Targets that are no regular file are refused before anything is written.
+TEST_F(SaveOnDisk, NoRegularFileIsReplaced) {
+    const fs::path fifo = dir_ / "pipe.rk5";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_NE(IoMessage([&] { TwoLines().CommitTo(fifo.string()); }).find("通常のファイルではありません"),
+              std::string::npos);
+    fs::create_symlink("/dev/null", dir_ / "null.rk5");
+    EXPECT_NE(IoMessage([&] { TwoLines().CommitTo((dir_ / "null.rk5").string()); }).find("通常のファイル"),
+              std::string::npos);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "null.rk5"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"null.rk5", "pipe.rk5"}));
 }
 
 }  // namespace

@@ -514,5 +514,82 @@ TEST(ProjectFile, NameWithWaveDashAndCircledDigitRoundTripsByteExactly) {
     EXPECT_EQ(ReadBytes(b), bytes);
 }
 
+// Bytes that are not CP932: a text reads them as "?" and the lines are
+// reported, so the project opens and can be saved; a number refuses them.
+TEST(ProjectFile, BytesThatAreNotCp932) {
+    auto lines = ZeroLines(kRk5);
+    lines[2 - 1] = "山田#邸";
+    lines[26911 - 1] = "和室#";
+    lines.push_back("#");  // after the last line: never read
+    // "#" (never part of a two-byte character) marks where the bytes go.
+    auto withBadBytes = [](std::string bytes) {
+        for (size_t at; (at = bytes.find('#')) != std::string::npos;) bytes.replace(at, 1, "\x81\xFF\xFD");
+        return bytes;
+    };
+    const LoadedProject f = ReadProjectBytes(withBadBytes(Cp932Bytes(lines)), kRk5);
+    EXPECT_EQ(f.GeneralItems[2], "山田?邸");
+    EXPECT_EQ(f.Registers.Plans[0].RoomNames[1].Name, "和室?");
+    EXPECT_EQ(f.ReplacedLines, (std::vector<size_t>{2, 26911}));
+    EXPECT_EQ(ReplacedCharactersMessage(f), "2行目、26911行目: 読めない文字を「?」に置き換えました");
+
+    TempDir dir;
+    GeneralItemsForm form;
+    auto p = NewProject(form);
+    OpenLoadedProject(*p, form, f);
+    SaveProjectToImages(*p, form);
+    const std::string path = dir / "saved.rk5";
+    WriteProjectFile(*p, path);
+    const LoadedProject again = ReadProjectFile(path);
+    EXPECT_EQ(again.GeneralItems[2], "山田?邸");
+    EXPECT_TRUE(again.ReplacedLines.empty());
+    EXPECT_EQ(ReplacedCharactersMessage(again), "");
+
+    // Many lines: ten by number, the rest counted.
+    auto many = ZeroLines(kRk5);
+    for (int k = 1; k <= 12; ++k) many[size_t(26911 + 3 * (k - 1) - 1)] = "#";
+    EXPECT_EQ(ReplacedCharactersMessage(ReadProjectBytes(withBadBytes(Cp932Bytes(many)), kRk5)),
+              "26911行目、26914行目、26917行目、26920行目、26923行目、26926行目、26929行目、26932行目、"
+              "26935行目、26938行目 ほか 2 行: 読めない文字を「?」に置き換えました");
+
+    // In a count or item 133 the "?" is no integer.
+    for (size_t line : {251u, 133u, 3914u}) {
+        auto bad = ZeroLines(kRk5);
+        bad[line - 1] = "1#";
+        try {
+            ReadProjectBytes(withBadBytes(Cp932Bytes(bad)), kRk5);
+            ADD_FAILURE() << "no error on line " << line;
+        } catch (const ProjectFileError& e) {
+            EXPECT_EQ(e.line(), line);
+            EXPECT_EQ(std::string(e.what()), std::to_string(line) + "行目: ''1?'' は整数ではありません");
+        }
+    }
+}
+
+// A file saved as UTF-8 with a byte-order mark is refused on line 1, and a
+// control character of the file is shown as "?" so the message keeps its tail.
+TEST(ProjectFile, ByteOrderMarkAndControlCharactersInMessages) {
+    const std::string bytes = Cp932Bytes(ZeroLines(kRk5));
+    try {
+        ReadProjectBytes("\xEF\xBB\xBF" + bytes, kRk5);
+        ADD_FAILURE() << "no error";
+    } catch (const ProjectFileError& e) {
+        EXPECT_EQ(e.line(), 1u);
+        EXPECT_EQ(std::string(e.what()).rfind("1行目: ", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Shift-JIS のプロジェクトファイルではありません"), std::string::npos);
+    }
+    for (ProjectFileFormat format : {kRk5, ProjectFileFormat::Rk4}) {
+        auto zeros = ZeroLines(format);
+        zeros[251 - 1] = std::string("1\0\x1b", 3) + "2";
+        const size_t line = format == kRk5 ? 251 : 151;
+        if (format != kRk5) zeros[151 - 1] = zeros[251 - 1];
+        try {
+            ReadProjectBytes(Cp932Bytes(zeros), format);
+            ADD_FAILURE() << "no error";
+        } catch (const ProjectFileError& e) {
+            EXPECT_EQ(std::string(e.what()), std::to_string(line) + "行目: ''1??2'' は整数ではありません");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rk

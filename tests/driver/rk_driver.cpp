@@ -142,7 +142,8 @@ int Open(Driver& d, const std::string& file, bool announce = true) {
     }
     const std::string path = Absolute(file);
     d.choose(path);
-    if (!d.run(command)) return kRefused;
+    // A message after an open that went through (replaced characters) is no refusal.
+    if (!d.run(command) && TheProject().ProjectFileName != path) return kRefused;
     if (announce) std::cout << "opened: " << path << "\n";
     return kDone;
 }

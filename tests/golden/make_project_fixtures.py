@@ -14,6 +14,13 @@ through the program checks its reader against an independent writer:
   no live loads, general items 1..150).
 - damaged_decimal_in_column.rk5: items and counts, then the first column
   record with "1.5" as its third field on line 316, where the file ends.
+- damaged_bom.rk5: the first lines of two_storey_plan.rk5 behind a UTF-8
+  byte-order mark (EF BB BF).
+- damaged_byte_in_plan_name.rk5: two_storey_plan.rk5 with the bytes 81 FF
+  (a lead byte followed by a byte that is no trail byte, then one that is no
+  CP932 at all) between 山田 and 邸 of the plan name on line 2.
+- damaged_byte_in_count.rk5: the 250 items, then line 251 (the first count)
+  "4" followed by the lone lead byte 81, where the file ends.
 """
 import os
 import sys
@@ -151,9 +158,18 @@ def project_lines(v4):
     return lines
 
 
+def encode(lines):
+    return "".join(line + "\r\n" for line in lines).encode("cp932")
+
+
 def write(path, lines):
     with open(path, "wb") as f:
-        f.write("".join(line + "\r\n" for line in lines).encode("cp932"))
+        f.write(encode(lines))
+
+
+def write_bytes(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
 
 
 def main():
@@ -163,6 +179,14 @@ def main():
     damaged = project_lines(v4=False)[:316]
     damaged[316 - 1] = "1.5"
     write(os.path.join(out, "damaged_decimal_in_column.rk5"), damaged)
+
+    rk5 = project_lines(v4=False)
+    write_bytes(os.path.join(out, "damaged_bom.rk5"), b"\xef\xbb\xbf" + encode(rk5[:3]))
+    assert rk5[1] == "山田邸～①"
+    plan = encode(rk5)
+    at = plan.index("山田".encode("cp932")) + 4
+    write_bytes(os.path.join(out, "damaged_byte_in_plan_name.rk5"), plan[:at] + b"\x81\xff" + plan[at:])
+    write_bytes(os.path.join(out, "damaged_byte_in_count.rk5"), encode(rk5[:250]) + b"4\x81\r\n")
 
 
 if __name__ == "__main__":

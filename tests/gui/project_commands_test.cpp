@@ -275,6 +275,44 @@ TEST_F(ProjectCommandsTest, AFileThatCannotBeOpenedChangesNothing) {
     }
 }
 
+// Bytes that are not CP932 in the plan name: the file opens with "?" in
+// their place, one message names the line, and the project saves.
+TEST_F(ProjectCommandsTest, OpenWithUnreadableBytesTellsTheLinesAndSaves) {
+    source = SmallPlan();
+    std::string bytes;
+    {
+        LineWriter w;
+        for (const auto& l : Rk5Lines(*source, "山田#邸")) w.WriteLine(l);
+        bytes = w.Bytes();
+    }
+    bytes.replace(bytes.find('#'), 1, "\x81\xFF");
+    const std::string path = at("broken.rk5");
+    std::ofstream(path, std::ios::binary) << bytes;
+    open(ProjectFormat::V5, path);
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+    EXPECT_EQ(texts(DialogKind::Information),
+              std::vector<std::string>{"2行目: 読めない文字を「?」に置き換えました"});
+    EXPECT_EQ(TheProject().ProjectFileName, path);
+    EXPECT_EQ(TheProject().GeneralItems[2], "山田?邸");
+
+    Main_Form()->N10->action()->trigger();
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+    EXPECT_EQ(ReadProjectFile(path).GeneralItems[2], "山田?邸");
+}
+
+// A message keeps its tail: a NUL or escape of the file is shown as "?".
+TEST_F(ProjectCommandsTest, ControlCharactersInAMessageAreShownAsQuestionMarks) {
+    source = SmallPlan();
+    auto lines = Rk5Lines(*source, "山田邸");
+    lines[251 - 1] = std::string("1\0\x1b", 3) + "2";
+    const std::string path = at("nul.rk5");
+    WriteLines(lines, path);
+    open(ProjectFormat::V5, path);
+    EXPECT_EQ(texts(DialogKind::Error), std::vector<std::string>{"251行目: ''1??2'' は整数ではありません"});
+    Dialogs::showMessage(std::string("a\0b\x7f", 4) + "c\nd");
+    EXPECT_EQ(texts(DialogKind::Information).back(), "a?b?c\nd");
+}
+
 TEST_F(ProjectCommandsTest, AFailedSaveLeavesTheFileTheNameAndTheTitleAsTheyWere) {
     const std::string opened = openSmallPlan();
     const std::string openedBytes = Bytes(opened);

@@ -247,13 +247,19 @@ void emitLines(const Project& p, Sink&& sink) {
 
 // ---------------------------------------------------------------- reading
 
-// The offending text as the message shows it: long texts are cut.
+// The offending text as the message shows it: long texts are cut, and a
+// control character (a NUL would end the message) is shown as "?".
 std::string shownText(const std::string& text) {
     constexpr size_t kMax = 80;
-    if (text.size() <= kMax) return text;
-    size_t cut = kMax;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "…";
+    std::string shown = text;
+    if (shown.size() > kMax) {
+        size_t cut = kMax;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown = shown.substr(0, cut) + "…";
+    }
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return shown;
 }
 
 std::string linePrefix(size_t line) { return IntToStr(static_cast<int64_t>(line)) + "行目: "; }
@@ -344,6 +350,11 @@ LoadedProject ReadProjectLines(LineReader& in, ProjectFileFormat f) {
     const bool v5 = f == ProjectFileFormat::Rk5;
     LoadedProject out;
     out.format = f;
+    if (in.NextLineNumber() == 1 && in.StartsWithUtf8Bom()) {
+        throw ProjectFileError(1, "", linePrefix(1) +
+                                          "UTF-8 のファイルです。Shift-JIS のプロジェクトファイルではありません"
+                                          "（先頭に UTF-8 の BOM があります）");
+    }
 
     // General items; item 133 (storeys) and 138 (grid) must be integers.
     out.GeneralItems[0].clear();
@@ -393,7 +404,24 @@ LoadedProject ReadProjectLines(LineReader& in, ProjectFileFormat f) {
         throwNotInteger(line, e.text());
     }
     if (!v5) std::erase_if(out.FormAssignments, [](const FormAssignment& a) { return !belongsToV4Items(a); });
+    // Every line with a replacement that got this far is a text: a number
+    // holding "?" has been refused above.
+    out.ReplacedLines = in.ReplacedLines();
     return out;
+}
+
+std::string ReplacedCharactersMessage(const LoadedProject& f) {
+    if (f.ReplacedLines.empty()) return std::string();
+    // Up to ten lines by number; the rest as a count.
+    constexpr size_t kListed = 10;
+    std::string lines;
+    for (size_t i = 0; i < f.ReplacedLines.size() && i < kListed; ++i) {
+        if (i > 0) lines += "、";
+        lines += IntToStr(static_cast<int64_t>(f.ReplacedLines[i])) + "行目";
+    }
+    if (f.ReplacedLines.size() > kListed)
+        lines += " ほか " + IntToStr(static_cast<int64_t>(f.ReplacedLines.size() - kListed)) + " 行";
+    return lines + ": 読めない文字を「?」に置き換えました";
 }
 
 LoadedProject ReadProjectBytes(std::string_view cp932, ProjectFileFormat f) {

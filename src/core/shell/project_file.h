@@ -78,7 +78,14 @@ struct LoadedProject {
     // What the general-items window takes, in item order (items 1..220;
     // 1..138 for an .rk4 file). Applying them cannot fail.
     std::vector<FormAssignment> FormAssignments;
+    // The lines of texts in which bytes that are not CP932 became "?".
+    std::vector<size_t> ReplacedLines;
 };
+
+// The message Open shows after a file with replaced characters has been
+// read ("27行目、26911行目: 読めない文字を「?」に置き換えました"); empty when
+// nothing was replaced.
+std::string ReplacedCharactersMessage(const LoadedProject& f);
 
 // Refreshes p.GeneralItems from the window value (items 1..250 as the save
 // takes them). The counts and registers are written straight from p.
@@ -95,9 +102,13 @@ std::vector<std::string> ProjectFileLines(const Project& p);
 // in either case.
 void WriteProjectFile(const Project& p, const std::string& path);
 
-// Reads and checks a whole file. Throw InOutError (cannot read) or
-// ProjectFileError (first line that does not fit). Lines beyond the format's
-// length are ignored; missing lines read as empty texts.
+// Reads and checks a whole file. Throw InOutError (cannot read: not a
+// regular file, larger than any project file, ...) or ProjectFileError
+// (first line that does not fit; a file that begins with the UTF-8
+// byte-order mark is refused on line 1). Lines beyond the format's length
+// are not read; missing lines read as empty texts; bytes that are not CP932
+// read as "?" (see LoadedProject::ReplacedLines), which a number then
+// refuses.
 LoadedProject ReadProjectFile(const std::string& path);    // .rk5
 LoadedProject ReadProjectFileV4(const std::string& path);  // .rk4
 // The same on bytes or lines in memory.

@@ -77,16 +77,22 @@ bool Utf8ToCp932(std::string_view utf8, std::string& out) {
     return true;
 }
 
-std::string Cp932ToUtf8(std::string_view cp932) {
+std::string Cp932ToUtf8(std::string_view cp932, bool* replaced) {
+    if (replaced) *replaced = false;
     if (IsAscii(cp932)) return std::string(cp932);
     std::string out;
     out.reserve(cp932.size() * 3 / 2);
     Converter& conv = ToUtf8();
+    size_t endOfMark = std::string::npos;  // out's size just after the last "?" put in
     while (!cp932.empty()) {
         if (conv.Run(cp932, out) == 0) break;
         // A byte that starts no valid character (or a lead byte cut off at
-        // the end): replace it and go on with the next byte.
-        out.append("\xEF\xBF\xBD");
+        // the end): one "?" for the run of such bytes, then go on.
+        if (replaced) *replaced = true;
+        if (out.size() != endOfMark) {
+            out.push_back('?');
+            endOfMark = out.size();
+        }
         cp932.remove_prefix(1);
     }
     return out;

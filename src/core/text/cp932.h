@@ -17,9 +17,11 @@ public:
 // mappings of iconv's table are taken as they are: U+301C 〜 is written as
 // 0x8160 (read back as U+FF5E ～), U+2212 − as 0x817C, U+00A5 ¥ as 0x5C.
 bool Utf8ToCp932(std::string_view utf8, std::string& out);
-// CP932 -> UTF-8. Bytes that are not valid CP932 are replaced by U+FFFD so
-// that reading never fails on a damaged file.
-std::string Cp932ToUtf8(std::string_view cp932);
+// CP932 -> UTF-8. Each run of bytes that are not valid CP932 (a lead byte
+// cut off at the end included) becomes one "?", so that reading never fails
+// on a damaged file and whatever is read can be written again. *replaced,
+// when given, tells whether anything was replaced.
+std::string Cp932ToUtf8(std::string_view cp932, bool* replaced = nullptr);
 
 // Whether every character of the UTF-8 text has a CP932 form.
 bool FitsCp932(std::string_view utf8);

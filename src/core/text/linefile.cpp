@@ -4,9 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/text/cp932.h"
@@ -19,11 +18,22 @@ namespace {
     throw InOutError("ファイル「" + path + "」を" + what + "（" + std::strerror(err) + "）");
 }
 
+// The same with a cause of our own in place of the system's.
+[[noreturn]] void ThrowIo(const char* what, const std::string& path, const std::string& cause) {
+    throw InOutError("ファイル「" + path + "」を" + what + "（" + cause + "）");
+}
+
 // Closes a descriptor on scope exit unless released.
 struct Fd {
     int fd = -1;
     ~Fd() {
         if (fd >= 0) ::close(fd);
+    }
+    // Closes now; false (errno set) when the close fails.
+    bool Close() {
+        const int f = fd;
+        fd = -1;
+        return ::close(f) == 0;
     }
 };
 
@@ -41,19 +51,68 @@ bool WriteAll(int fd, const char* data, size_t size, int& err) {
     return true;
 }
 
+const char* NotRegularCause(mode_t mode) {
+    if (S_ISDIR(mode)) return "フォルダです";
+    return "通常のファイルではありません";
+}
+
+// The folder part of a path ("." when there is none).
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// The file a chain of symbolic links leads to (path itself when it is no
+// link); the file need not exist.
+std::string FollowLinks(const std::string& path) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        for (;;) {
+            const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
+            if (n < 0) ThrowIo("書き込めません", path, errno);
+            if (static_cast<size_t>(n) < link.size()) {
+                link.resize(static_cast<size_t>(n));
+                break;
+            }
+            link.resize(link.size() * 2);
+        }
+        if (link.empty()) ThrowIo("書き込めません", path, ENOENT);
+        p = link.front() == '/' || p.find('/') == std::string::npos ? link : FolderOf(p) + "/" + link;
+    }
+    ThrowIo("書き込めません", path, ELOOP);
+}
+
+mode_t ModeOfNewFiles() {
+    // The process is single-threaded while it saves: read the umask by
+    // setting it and putting it back.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
 }  // namespace
 
-LineReader LineReader::FromFile(const std::string& path) {
+LineReader LineReader::FromFile(const std::string& path, size_t maxBytes) {
     Fd f;
+    // Without blocking, so that a pipe with no writer is refused, not waited for.
     do {
-        f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (f.fd < 0 && errno == EINTR);
     if (f.fd < 0) ThrowIo("開けません", path, errno);
     struct stat st {};
     if (::fstat(f.fd, &st) != 0) ThrowIo("読み込めません", path, errno);
-    if (S_ISDIR(st.st_mode)) ThrowIo("読み込めません", path, EISDIR);
+    if (!S_ISREG(st.st_mode)) ThrowIo("読み込めません", path, NotRegularCause(st.st_mode));
+    const std::string tooLarge = "プロジェクトファイルではありません。" +
+                                 std::to_string(maxBytes / (1024 * 1024)) + " MB を超えています";
+    if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes)
+        ThrowIo("読み込めません", path, tooLarge);
     std::string bytes;
-    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    bytes.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(f.fd, buf, sizeof buf);
@@ -62,47 +121,48 @@ LineReader LineReader::FromFile(const std::string& path) {
             ThrowIo("読み込めません", path, errno);
         }
         if (n == 0) break;
+        // The file may grow while it is read: never take more than the limit.
+        if (static_cast<size_t>(n) > maxBytes - bytes.size()) ThrowIo("読み込めません", path, tooLarge);
         bytes.append(buf, static_cast<size_t>(n));
     }
-    int fd = f.fd;
-    f.fd = -1;
-    if (::close(fd) != 0) ThrowIo("読み込めません", path, errno);
-    return FromBytes(bytes);
+    if (!f.Close()) ThrowIo("読み込めません", path, errno);
+    return LineReader(std::move(bytes));
 }
 
-LineReader LineReader::FromBytes(std::string_view cp932) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(std::count(cp932.begin(), cp932.end(), '\n')) + 1);
-    std::string stripped;
-    size_t start = 0;
-    while (start < cp932.size()) {
-        size_t lf = cp932.find('\n', start);
-        const bool last = lf == std::string_view::npos;
-        std::string_view line = cp932.substr(start, last ? std::string_view::npos : lf - start);
-        // Drop every CR; usually there is just the one before the LF.
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.find('\r') != std::string_view::npos) {
-            stripped.clear();
-            for (char c : line) {
-                if (c != '\r') stripped.push_back(c);
-            }
-            line = stripped;
-        }
-        // Text after the last line end is a line only when something is left.
-        if (last && line.empty()) break;
-        lines.push_back(Cp932ToUtf8(line));
-        if (last) break;
-        start = lf + 1;
-    }
-    return LineReader(std::move(lines));
-}
+LineReader LineReader::FromBytes(std::string_view cp932) { return LineReader(std::string(cp932)); }
+
+bool LineReader::StartsWithUtf8Bom() const { return bytes_.starts_with("\xEF\xBB\xBF"); }
 
 std::string LineReader::ReadLine() {
-    if (pos_ >= lines_.size()) {
-        ++pos_;
-        return std::string();
+    const size_t line = next_++;
+    if (offset_ >= bytes_.size()) return std::string();
+    const size_t lf = bytes_.find('\n', offset_);
+    const size_t end = lf == std::string::npos ? bytes_.size() : lf;
+    std::string_view raw(bytes_.data() + offset_, end - offset_);
+    offset_ = lf == std::string::npos ? bytes_.size() : lf + 1;
+    // Drop every CR; usually there is just the one before the LF.
+    std::string stripped;
+    if (raw.find('\r') != std::string_view::npos) {
+        for (char c : raw)
+            if (c != '\r') stripped.push_back(c);
+        raw = stripped;
     }
-    return lines_[pos_++];
+    // A last piece of nothing but CRs reads as empty, as past the end does.
+    bool replaced = false;
+    std::string text = Cp932ToUtf8(raw, &replaced);
+    if (replaced) replaced_.push_back(line);
+    return text;
+}
+
+std::vector<std::string> LineReader::ReadRemaining() {
+    std::vector<std::string> lines;
+    while (offset_ < bytes_.size()) {
+        std::string line = ReadLine();
+        // A last piece of nothing but CRs is no line.
+        if (offset_ >= bytes_.size() && line.empty() && bytes_.back() != '\n') break;
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 void LineWriter::WriteLine(std::string_view utf8, std::string_view field) {
@@ -117,31 +177,48 @@ void LineWriter::WriteLine(std::string_view utf8, std::string_view field) {
 }
 
 void LineWriter::CommitTo(const std::string& path) const {
-    // A temporary file beside the target, so the rename stays on one file system.
-    static std::atomic<unsigned> counter{0};
-    std::string tmp;
-    Fd f;
-    for (int attempt = 0; f.fd < 0; ++attempt) {
-        tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-        f.fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (f.fd < 0 && (errno != EEXIST || attempt >= 100)) {
-            if (errno == EINTR) continue;
-            ThrowIo("書き込めません", path, errno);
-        }
+    // Through a link to the file it leads to, so the link stays a link.
+    const std::string target = FollowLinks(path);
+    mode_t mode = 0;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) ThrowIo("書き込めません", path, NotRegularCause(st.st_mode));
+        // A file without write permission is refused even where the system
+        // would let this user replace it (the folder is writable, or the
+        // user is root): its owner marked it read-only.
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+            ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            throw InOutError("ファイル「" + path + "」は読み取り専用です（保存をキャンセルします）");
+        mode = st.st_mode & 07777;
+    } else if (errno == ENOENT) {
+        mode = ModeOfNewFiles();
+    } else {
+        ThrowIo("書き込めません", path, errno);
     }
+
+    // A short name of its own beside the target, so the rename stays on one
+    // file system and any name the target may have fits.
+    const std::string folder = FolderOf(target);
+    std::string tmp = folder + "/.rkXXXXXX";
+    Fd f;
+    f.fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (f.fd < 0) ThrowIo("書き込めません", path, errno);
     int err = 0;
-    bool ok = WriteAll(f.fd, bytes_.data(), bytes_.size(), err);
+    bool ok = true;
+    if (::fchmod(f.fd, mode) != 0) {
+        ok = false;
+        err = errno;
+    }
+    ok = ok && WriteAll(f.fd, bytes_.data(), bytes_.size(), err);
     if (ok && ::fsync(f.fd) != 0) {
         ok = false;
         err = errno;
     }
-    int fd = f.fd;
-    f.fd = -1;
-    if (::close(fd) != 0 && ok) {
+    if (!f.Close() && ok) {
         ok = false;
         err = errno;
     }
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
         ok = false;
         err = errno;
     }
@@ -149,6 +226,12 @@ void LineWriter::CommitTo(const std::string& path) const {
         ::unlink(tmp.c_str());
         ThrowIo("書き込めません", path, err);
     }
+    // The rename is kept only once the folder is on the disk.
+    Fd dir;
+    dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir.fd < 0) ThrowIo("書き込めません", path, errno);
+    if (::fsync(dir.fd) != 0 && errno != EINVAL) ThrowIo("書き込めません", path, errno);
+    if (!dir.Close()) ThrowIo("書き込めません", path, errno);
 }
 
 }  // namespace rk

@@ -15,28 +15,45 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The lines of a file read whole. Lines split at LF; every CR is dropped,
-// also one inside a line; the text after the last LF is a line only when it
-// is not empty; reading past the end gives empty texts.
+// The lines of a file, taken one at a time as the reader asks for them.
+// Lines split at LF; every CR is dropped, also one inside a line; the text
+// after the last LF is a line only when it is not empty; reading past the end
+// gives empty texts. Each line is converted from CP932 when it is read, so
+// the lines after the last one the reader wants cost nothing.
 class LineReader {
 public:
+    // No project file comes near this size: a larger file is refused before
+    // anything of it is read.
+    static constexpr size_t kMaxFileBytes = 16u * 1024u * 1024u;
+
     LineReader() = default;
-    explicit LineReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-    // Reads and converts the whole file; throws InOutError when it cannot be read.
-    static LineReader FromFile(const std::string& path);
-    // Splits CP932 bytes into UTF-8 lines.
+    // Reads the bytes of a regular file of at most maxBytes. Throws
+    // InOutError naming the file when it cannot be read, is a folder, a
+    // device, a pipe or anything else that is not a regular file, or is
+    // larger than maxBytes.
+    static LineReader FromFile(const std::string& path, size_t maxBytes = kMaxFileBytes);
+    // CP932 bytes in memory.
     static LineReader FromBytes(std::string_view cp932);
 
     // Next line, or an empty text past the end.
     std::string ReadLine();
     // Line number (1-based) of the line the next ReadLine returns.
-    size_t NextLineNumber() const { return pos_ + 1; }
-    size_t LineCount() const { return lines_.size(); }
-    const std::vector<std::string>& Lines() const { return lines_; }
+    size_t NextLineNumber() const { return next_; }
+    // Every line not read yet (for tests and tools).
+    std::vector<std::string> ReadRemaining();
+
+    // Whether the bytes begin with the UTF-8 byte-order mark EF BB BF.
+    bool StartsWithUtf8Bom() const;
+    // The lines read so far in which bytes that are not CP932 became "?".
+    const std::vector<size_t>& ReplacedLines() const { return replaced_; }
 
 private:
-    std::vector<std::string> lines_;
-    size_t pos_ = 0;
+    explicit LineReader(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    std::string bytes_;
+    size_t offset_ = 0;  // start of the next line in bytes_
+    size_t next_ = 1;
+    std::vector<size_t> replaced_;
 };
 
 // Collects lines and writes them as CP932 with CR LF.
@@ -48,9 +65,16 @@ public:
     const std::string& Bytes() const { return bytes_; }
     size_t LineCount() const { return count_; }
 
-    // Writes the bytes to a temporary file beside path and renames it over
-    // path, so a failure never damages the file that was there (the
-    // temporary file is removed again). Throws InOutError.
+    // Writes the bytes to path through a temporary file with a short name
+    // of its own in the same folder, renamed over the target and followed by
+    // a sync of the folder, so a failure never damages the file that was
+    // there and a reported success survives a power loss. A symbolic link is
+    // followed: the file it leads to is replaced and the link stays. The new
+    // file keeps the permissions of the file it replaces (a new file gets
+    // those of the umask). Throws InOutError naming path, with nothing
+    // changed and no temporary file left: when the target exists and is not
+    // writable ("ファイル「…」は読み取り専用です（保存をキャンセルします）"),
+    // when it is not a regular file, or when writing fails.
     void CommitTo(const std::string& path) const;
 
 private:

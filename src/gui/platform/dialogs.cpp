@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStringList>
+#include <string_view>
 
 #include "gui/platform/application.h"
 
@@ -23,6 +24,27 @@ DialogResponder& Responder() {
 }
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+// A text as a message box shows it: a control character (a NUL would end
+// the text there) becomes "?"; line ends stay.
+std::string Shown(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            out.push_back('\n');
+        } else if (c < 0x20 || c == 0x7F) {
+            out.push_back('?');
+        } else if (c == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80) {
+            out.push_back('?');  // U+0080..U+009F
+            ++i;
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    return out;
+}
 
 QMessageBox::StandardButton Exec(QMessageBox& box) {
     ModalScope scope;
@@ -68,7 +90,8 @@ void ConfigurePrinterSetupDialog(QPrintDialog& dlg, const std::string& caption) 
 void Dialogs::setResponder(DialogResponder responder) { Responder() = std::move(responder); }
 bool Dialogs::hasResponder() { return static_cast<bool>(Responder()); }
 
-void Dialogs::showMessage(const std::string& text) {
+void Dialogs::showMessage(const std::string& message) {
+    const std::string text = Shown(message);
     if (hasResponder()) {
         Responder()({DialogKind::Information, ApplicationTitle(), text, {}, {}});
         return;
@@ -79,7 +102,8 @@ void Dialogs::showMessage(const std::string& text) {
     Exec(box);
 }
 
-Answer Dialogs::askYesNoCancel(const std::string& text, const std::string& caption) {
+Answer Dialogs::askYesNoCancel(const std::string& question, const std::string& caption) {
+    const std::string text = Shown(question);
     if (hasResponder()) return Responder()({DialogKind::Question, caption, text, {}, {}}).answer;
     QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, DialogParent());
@@ -95,7 +119,8 @@ Answer Dialogs::askYesNoCancel(const std::string& text, const std::string& capti
     }
 }
 
-void Dialogs::error(const std::string& text) {
+void Dialogs::error(const std::string& message) {
+    const std::string text = Shown(message);
     if (hasResponder()) {
         Responder()({DialogKind::Error, ApplicationTitle(), text, {}, {}});
         return;

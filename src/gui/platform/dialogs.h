@@ -41,6 +41,8 @@ struct DialogReply {
 
 using DialogResponder = std::function<DialogReply(const DialogRequest&)>;
 
+// Every text shown in a box keeps its tail: a NUL or other control
+// character in it is shown as "?" (line ends stay line ends).
 class Dialogs {
 public:
     // A message with an OK button, captioned with the application title.

@@ -2,6 +2,7 @@
 
 #include "core/shell/model.h"
 #include "core/shell/project_file.h"
+#include "gui/platform/dialogs.h"
 #include "gui/shell/form_ippan.h"
 #include "gui/shell/main_form.h"
 #include "gui/shell/the_project.h"
@@ -19,6 +20,8 @@ void OpenFile(ProjectFormat format, const std::string& path) {
     Form_Ippan()->FillGeneralItemsForm();
     LoadProjectFromImages(p, f);
     Form_Ippan()->PutFormAssignments(f.FormAssignments);
+    // Opened: tell which texts lost characters the file could not hold.
+    if (const std::string message = ReplacedCharactersMessage(f); !message.empty()) Dialogs::showMessage(message);
 }
 
 void SaveImages() { SaveProjectToImages(TheProject(), Form_Ippan()->ReadForm()); }
