@@ -39,7 +39,21 @@ void StringGrid::setCell(int col, int row, const std::string& text) {
 }
 
 void StringGrid::refresh() {
+    setEnabled(grid_->enabled());
     updateBars();
+    viewport()->update();
+}
+
+void StringGrid::setDrawCurrentCell(bool on) {
+    drawCurrent_ = on;
+    viewport()->update();
+}
+
+void StringGrid::setTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+
+void StringGrid::setFontFace(const std::string& faceName, int pixelHeight) {
+    fontFace_ = faceName;
+    setFont(MakeFontPx(faceName, pixelHeight));
     viewport()->update();
 }
 
@@ -138,7 +152,16 @@ void StringGrid::paintEvent(QPaintEvent*) {
     QtCanvas canvas(&p, kLayoutDpi);
     QFontMetrics fm(font());
     const QColor fixedFill = ToQColor(clBtnFace), line = ToQColor(clSilver), fixedLine = ToQColor(clGray);
+    const bool on = isEnabled();
+    const QColor text = palette().color(on ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor highlightText = palette().color(QPalette::Active, QPalette::HighlightedText);
     QRect view = viewport()->rect();
+    // The canvas of OnDrawCell: the grid's font, at the size in points that
+    // gives its pixel height.
+    canvas.font.name = fontFace_;
+    const int pixels = font().pixelSize() > 0 ? font().pixelSize() : PointsToPixels(font().pointSize());
+    canvas.font.size = (pixels * 72 + kLayoutDpi / 2) / kLayoutDpi;
 
     // Scrolling cells first, clipped to their area, then the fixed bands over them.
     auto paintCell = [&](int c, int r) {
@@ -147,7 +170,10 @@ void StringGrid::paintEvent(QPaintEvent*) {
         QRect cellRect(x, y, w, h);
         if (!cellRect.adjusted(0, 0, 1, 1).intersects(view)) return;
         bool fixed = c < fc || r < fr;
-        p.fillRect(cellRect, fixed ? fixedFill : ToQColor(color()));
+        bool current = drawCurrent_ && on && !fixed && c == g.currentCol() && r == g.currentRow();
+        QColor fill = fixed ? fixedFill : current ? highlight : ToQColor(color());
+        QColor ink = current ? highlightText : text;
+        p.fillRect(cellRect, fill);
         p.setPen(fixed ? fixedLine : line);
         p.drawLine(x + w, y, x + w, y + h);
         p.drawLine(x, y + h, x + w, y + h);
@@ -155,12 +181,14 @@ void StringGrid::paintEvent(QPaintEvent*) {
         if (!text.empty()) {
             p.save();
             p.setClipRect(cellRect.adjusted(0, 0, -1, -1), Qt::IntersectClip);
-            p.setPen(palette().color(QPalette::Text));
+            p.setPen(ink);
             p.setFont(font());
             p.drawText(QPoint(x + 2, y + 2 + fm.ascent()), QString::fromStdString(text));
             p.restore();
         }
         if (OnDrawCell) {
+            canvas.font.color = FromQColor(ink);
+            canvas.brush = Brush{FromQColor(fill), BrushStyle::Solid};
             p.save();
             Fire(OnDrawCell, static_cast<Canvas&>(canvas), c, r, x, y, x + w, y + h);
             p.restore();

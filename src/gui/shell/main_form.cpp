@@ -11,6 +11,7 @@
 #include "gui/platform/fonts.h"
 #include "gui/plan/form_fusezu.h"
 #include "gui/print/form_prn.h"
+#include "gui/results/form_fes.h"
 #include "gui/shell/form_ippan.h"
 #include "gui/shell/form_sousa.h"
 #include "gui/shell/form_ver.h"
@@ -98,6 +99,8 @@ void TMain_Form::N7Click() {
     ClearReservedStoreySlot(p);
     Form_Ippan()->FillGeneralItemsForm();
     HideTransientWindows();
+    // No result of the previous project stays on the screen.
+    if (Form_Fes()) Form_Fes()->emptyResults();
 }
 
 void TMain_Form::N81Click() {
@@ -119,6 +122,8 @@ void TMain_Form::OpenUnder(ProjectFormat format, const std::string& file) {
     OpenProjectFile(format, file);
     TheProject().ProjectFileName = file;
     setCaption(kTitleOpened + file);
+    // No result of the previous project stays on the screen.
+    if (Form_Fes()) Form_Fes()->emptyResults();
 }
 
 void TMain_Form::SaveUnder(const std::string& path) {
