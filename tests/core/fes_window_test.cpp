@@ -206,6 +206,7 @@ TEST(UpperScoreCellTest, GreenFromOneYellowBelowOnlyOnTheUpperScoreCell) {
     for (const Case& k : cases) {
         RecordingCanvas c;
         c.font.size = 11;
+        c.font.color = clWhite;  // the grid's highlighted text
         DrawUpperScoreCell(c, k.storeys, k.col, k.row, 100, 50, 247, 69, k.text);
         const auto& calls = c.calls();
         std::string what = std::to_string(k.storeys) + " storeys, (" + std::to_string(k.col) + ", " +
@@ -223,6 +224,7 @@ TEST(UpperScoreCellTest, GreenFromOneYellowBelowOnlyOnTheUpperScoreCell) {
         EXPECT_EQ(calls[1].text, k.text);
         EXPECT_EQ(calls[1].brush.color, k.colour);
         EXPECT_EQ(calls[1].font.size, 11);  // the grid's font
+        EXPECT_EQ(calls[1].font.color, clBlack);
     }
 }
 

@@ -17,6 +17,8 @@ void DrawUpperScoreCell(Canvas& c, int storeyCount, int col, int row, int left, 
     c.brush.color = v >= 1.0L ? clLime : clYellow;
     c.brush.style = BrushStyle::Solid;
     c.fillRect(left, top, right, bottom);
+    // Black on both colours, also where the cell is the grid's current one.
+    c.font.color = clBlack;
     c.textOut(left + 2, top + 2, text);
 }
 

@@ -14,7 +14,7 @@ bool IsUpperScoreCell(int storeyCount, int col, int row);
 // Drawn after the grid painted the cell (left, top)-(right, bottom): for the
 // upper-score cell with a number text, the cell filled with clLime (v >= 1.0)
 // or clYellow (v < 1.0) and the text again at (left + 2, top + 2) in the
-// canvas font. Any other cell, an empty text or one that is not a number is
+// canvas font, in black. Any other cell, an empty text or one that is not a number is
 // left as the grid painted it.
 void DrawUpperScoreCell(Canvas& c, int storeyCount, int col, int row, int left, int top, int right, int bottom,
                         const std::string& text);

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "gui/platform/application.h"
@@ -96,6 +97,7 @@ void StringGrid::setRowHeight(int row, int h) {
 void StringGrid::setScrollBars(bool horizontal, bool vertical) {
     setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    updateBars();
 }
 
 int StringGrid::fixedWidth() const {
@@ -110,16 +112,27 @@ int StringGrid::fixedHeight() const {
     return h;
 }
 
+// The bars a grid needs follow from its own size, not from the viewport as
+// the last layout left it: a bar shown while the grid was still small would
+// otherwise keep the other one showing.
 void StringGrid::updateBars() {
     int totalW = 0, totalH = 0;
     for (int c = 0; c < grid_->colCount(); ++c) totalW += colWidth(c) + 1;
     for (int r = 0; r < grid_->rowCount(); ++r) totalH += rowHeight(r) + 1;
-    QSize vis = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, totalW - vis.width()));
-    horizontalScrollBar()->setPageStep(std::max(1, vis.width() - fixedWidth()));
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool mayH = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const bool mayV = verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    int visW = width() - 2 * frameWidth(), visH = height() - 2 * frameWidth();
+    bool needH = mayH && totalW > visW, needV = mayV && totalH > visH;
+    if (needH) needV = mayV && totalH > visH - bar;
+    if (needV) needH = mayH && totalW > visW - bar;
+    if (needH) visH -= bar;
+    if (needV) visW -= bar;
+    horizontalScrollBar()->setRange(0, std::max(0, totalW - visW));
+    horizontalScrollBar()->setPageStep(std::max(1, visW - fixedWidth()));
     horizontalScrollBar()->setSingleStep(defaultColWidth_);
-    verticalScrollBar()->setRange(0, std::max(0, totalH - vis.height()));
-    verticalScrollBar()->setPageStep(std::max(1, vis.height() - fixedHeight()));
+    verticalScrollBar()->setRange(0, std::max(0, totalH - visH));
+    verticalScrollBar()->setPageStep(std::max(1, visH - fixedHeight()));
     verticalScrollBar()->setSingleStep(defaultRowHeight_);
 }
 
