@@ -175,7 +175,7 @@ TWO_STOREY = {
                       (216, 1260, 216, 1116, 4, 6, 0)], # P2 + G5
     "PartitionSpecs2FY": [(144, 1260, 144, 1188, 5, 5, 0)],  # G4 + G4
     "Braces2FX": [(72, 1116, 216, 1116, 5, 3, 0)],      # B7, crossed
-    "ReqAreaRects2F": [(72, 1260, 216, 1116, 0, 0, 1)],
+    "ReqAreaRects2F": [(72, 1260, 216, 1116, 0, 0, 3)],  # 3: 2階屋根, as the plan window writes it
     "GravityRects2F": [(72, 1260, 216, 1116, 0, 0, 4)],
     "FloorSpecRects2F": [(72, 1260, 216, 1116, 8, 12, 0)],
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/calc/module_factor.h"
 #include "core/results/art88_weights.h"
 #include "core/text/numtext.h"
 
@@ -48,14 +49,18 @@ const ValueRow kValueRows[9] = {
     {54, 105, "1階屋根軒の出、けらばの出の入力がありません", "1階屋根軒の出のチェックがありません"},
 };
 
+bool PlanNumberValid(const std::string& item) {
+    int32_t plan = 0;
+    return TryStrToInt(item, plan) && plan >= 0;
+}
+
 void CheckPlanNumber(const Project& p, Findings& out) {
     const std::string& item = p.GeneralItems[1];
     if (item == "-1") {
         out.add("計画回数の入力がありません");
         return;
     }
-    int32_t plan = 0;
-    if (!TryStrToInt(item, plan) || plan < 0) out.add("計画回数が正しくありません！");
+    if (!PlanNumberValid(item)) out.add("計画回数が正しくありません！");
 }
 
 void CheckGeneralItems(const Project& p, const GeneralItemsForm& f, Findings& out) {
@@ -85,18 +90,23 @@ void CheckGeneralItems(const Project& p, const GeneralItemsForm& f, Findings& ou
 
 const char* const kUnitLoadNames[7] = {"2階屋根", "2階外壁", "2階内壁", "2階床", "1階屋根", "1階外壁", "1階内壁"};
 
+// The first unit-load box of the storey count (the boxes run to 63), or 0.
+int FirstUnitLoadBox(int32_t storeyCount) { return storeyCount == 2 ? 57 : storeyCount == 1 ? 61 : 0; }
+
+bool TypedAndNotANumber(const ComboValue& c) {
+    Real v = 0;
+    return c.index < 0 && !TryStrToFloat(c.text, v);
+}
+
 void CheckUnitLoads(const Project& p, const GeneralItemsForm& f, Findings& out) {
-    int first = 0;
-    if (p.StoreyCount == 2) first = 57;
-    else if (p.StoreyCount == 1) first = 61;
-    else return;
+    const int first = FirstUnitLoadBox(p.StoreyCount);
+    if (first == 0) return;
     for (int n = first; n <= 63; ++n) {
         const ComboValue& c = f.ComboBox.at(At(n));
         const std::string name = kUnitLoadNames[n - 57];
-        Real v = 0;
         if (c.index == 0 || c.text == "0")
             out.add(name + "部位自重の入力がありません");
-        else if (c.index < 0 && !TryStrToFloat(c.text, v))
+        else if (TypedAndNotANumber(c))
             out.add(name + "の部位自重が正しくありません！");
     }
 }
@@ -221,24 +231,6 @@ void CheckWallTables(const Project& p, int storey, Findings& out) {
 
 // ---- adjacency of the floor-specification rectangles
 
-// Shortest decimal text of a grid number (3, 3.5, 0.25): fifteen
-// significant digits, trailing zeros and a trailing point dropped.
-std::string ShortText(Real v) {
-    const std::string wide = FormatFloat("0.000000000000000000000000", v);
-    const size_t first = wide.find_first_of("123456789");
-    if (first == std::string::npos) return "0";
-    const long point = static_cast<long>(wide.find('.'));
-    const long at = static_cast<long>(first);
-    // Integer digits above 1; below 1 the zeros after the point add decimals.
-    const long decimals = at < point ? std::max(0L, 15 - (point - at)) : 15 + (at - point - 1);
-    std::string s = FormatFloat(decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0", v);
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    return s;
-}
-
 // A corner of s on the side of r that faces it, ends included.
 bool CornerOnFacingSide(const TPlanRect& r, const TPlanRect& s) {
     const auto onX = [&r](int32_t x) { return r.X1 <= x && x <= r.X2; };
@@ -263,9 +255,9 @@ void CheckAdjacency(const RectRegister& reg, const char* prefix, Findings& out) 
     for (int k = 1; k <= n; ++k) {
         if (joined[At(k)]) continue;
         const TPlanRect& r = reg[k];
-        out.add(std::string(prefix) + ShortText(static_cast<Real>(r.X1 - 72) / 36) + ",Y" +
-                ShortText(static_cast<Real>(1260 - r.Y1) / 36) + "-X" + ShortText(static_cast<Real>(r.X2 - 72) / 36) +
-                ",Y" + ShortText(static_cast<Real>(1260 - r.Y2) / 36) + "が他の矩形と隣接していません");
+        out.add(std::string(prefix) + FormatGeneral(static_cast<Real>(r.X1 - 72) / 36) + ",Y" +
+                FormatGeneral(static_cast<Real>(1260 - r.Y1) / 36) + "-X" + FormatGeneral(static_cast<Real>(r.X2 - 72) / 36) +
+                ",Y" + FormatGeneral(static_cast<Real>(1260 - r.Y2) / 36) + "が他の矩形と隣接していません");
     }
 }
 
@@ -296,6 +288,22 @@ void CheckInput(Project& p, const GeneralItemsForm& f, std::vector<std::string>&
         CheckAdjacency(p.plan(Storey1F).FloorSpecRects, "1階床仕様矩形 X", out);
         CheckAdjacency(p.plan(Storey2F).FloorSpecRects, "2階床仕様矩形 X", out);
     }
+}
+
+std::vector<std::string> CheckCalcInputs(const Project& p, const GeneralItemsForm& f) {
+    std::vector<std::string> lines;
+    if (!PlanNumberValid(p.GeneralItems[1])) lines.push_back("計画回数が正しくありません！");
+    if (const int first = FirstUnitLoadBox(p.StoreyCount); first != 0)
+        for (int n = first; n <= 63; ++n)
+            if (TypedAndNotANumber(f.ComboBox.at(At(n))))
+                lines.push_back(std::string(kUnitLoadNames[n - 57]) + "の部位自重が正しくありません！");
+    for (std::string& line : BadHeightEntries(f)) lines.push_back(std::move(line));
+    try {
+        ModuleFactor(p.GridModule);
+    } catch (const std::runtime_error& e) {
+        lines.push_back(e.what());
+    }
+    return lines;
 }
 
 }  // namespace rk

@@ -74,17 +74,6 @@ void LastMatchWins(const GeneralItemsForm& f, int firstBox, int firstCombo, cons
     }
 }
 
-struct SnowRow {
-    const char* text;
-    Real load;
-    int depthCm;
-};
-const SnowRow kSnow[11] = {
-    {"一般地", 0.0L, 0},    {"1.0m", 0.26L, 100}, {"1.1m", 0.29L, 110}, {"1.2m", 0.31L, 120},
-    {"1.3m", 0.34L, 130}, {"1.4m", 0.36L, 140}, {"1.5m", 0.39L, 150}, {"1.6m", 0.42L, 160},
-    {"1.7m", 0.44L, 170}, {"1.8m", 0.47L, 180}, {"1.9m", 0.49L, 190},
-};
-
 struct ZoneRow {
     const char* text;
     Real z;
@@ -104,6 +93,9 @@ const HeightRow kHeights[9] = {
     {"2階屋根軒の出", &HeightValues::EavesOverhang2F}, {"１階妻壁勾配", &HeightValues::GableSlope1F},
     {"１階屋根軒の出", &HeightValues::EavesOverhang1F},
 };
+
+// The message of a row with a ticked entry that is not a number.
+std::string BadHeightMessage(const HeightRow& row) { return std::string(row.label) + "の数値が正しくありません！"; }
 
 void ApplyHeights(Project& p, const GeneralItemsForm& f, std::vector<std::string>& messages) {
     for (int q = 0; q < 9; ++q) {
@@ -125,11 +117,34 @@ void ApplyHeights(Project& p, const GeneralItemsForm& f, std::vector<std::string
             else
                 bad = true;  // this value keeps what it had
         }
-        if (bad) messages.push_back(std::string(row.label) + "の数値が正しくありません！");
+        if (bad) messages.push_back(BadHeightMessage(row));
     }
 }
 
 }  // namespace
+
+const std::array<SnowDepthEntry, 11>& SnowDepthTable() {
+    static const std::array<SnowDepthEntry, 11> table = {{
+        {"一般地", 0.0L, 0},    {"1.0m", 0.26L, 100}, {"1.1m", 0.29L, 110}, {"1.2m", 0.31L, 120},
+        {"1.3m", 0.34L, 130}, {"1.4m", 0.36L, 140}, {"1.5m", 0.39L, 150}, {"1.6m", 0.42L, 160},
+        {"1.7m", 0.44L, 170}, {"1.8m", 0.47L, 180}, {"1.9m", 0.49L, 190},
+    }};
+    return table;
+}
+
+std::vector<std::string> BadHeightEntries(const GeneralItemsForm& f) {
+    std::vector<std::string> lines;
+    for (int q = 0; q < 9; ++q) {
+        bool bad = false;
+        for (int k = 0; k < 4; ++k) {
+            Real v = 0;
+            if (f.CheckBox.at(At(73 + 4 * q + k)) && !TryStrToFloat(f.ComboBox.at(At(38 + 2 * q + k / 2)).text, v))
+                bad = true;
+        }
+        if (bad) lines.push_back(BadHeightMessage(kHeights[q]));
+    }
+    return lines;
+}
 
 void ApplyGeneralItems(Project& p, const GeneralItemsForm& f, std::vector<std::string>& messages) {
     auto& items = p.GeneralItems;
@@ -200,7 +215,7 @@ void ApplyGeneralItems(Project& p, const GeneralItemsForm& f, std::vector<std::s
 
     // Snow depth and snow load.
     if (f.CheckBox[69] || f.CheckBox[70]) {
-        for (const SnowRow& s : kSnow) {
+        for (const SnowDepthEntry& s : SnowDepthTable()) {
             if (f.ComboBox[35].text == s.text) {
                 p.SnowLoadWs = s.load;
                 p.SnowDepthCm = s.depthCm;

@@ -66,6 +66,15 @@ constexpr int kFirstUnitLoadCombo = 57;
 constexpr int kLastUnitLoadCombo = 63;
 bool IsListedUnitLoadIndex(int n, int index);
 
+// The snow-depth entries of ComboBox35 in list order ("一般地", "1.0m" ..
+// "1.9m") with the snow load Ws (kN/m²) and the design depth (cm) of each.
+struct SnowDepthEntry {
+    const char* text;
+    Real load;
+    int32_t depthCm;
+};
+const std::array<SnowDepthEntry, 11>& SnowDepthTable();
+
 // The window's start values (FillGeneralItemsForm).
 GeneralItemsForm DefaultGeneralItemsForm();
 // The derived model values the window's start gives (StoreyCount 2,
@@ -107,6 +116,10 @@ void ApplyFormAssignments(const std::vector<FormAssignment>& a, GeneralItemsForm
 // typed unit load or a ticked height, slope or eaves row that is not a
 // number gives a message, keeps the previous value and the run goes on.
 void ApplyGeneralItems(Project& p, const GeneralItemsForm& f, std::vector<std::string>& messages);
+
+// One message per height, slope or eaves row with a ticked entry that is not
+// a number ("<row>の数値が正しくありません！"), as applying the items shows it.
+std::vector<std::string> BadHeightEntries(const GeneralItemsForm& f);
 
 // ---- What the window's handlers compute (the window shows the messages).
 

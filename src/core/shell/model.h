@@ -201,6 +201,11 @@ struct Project {
     // ---- results: floor-area load method
     Real Rfl = 0, QKfl1 = 0, QKfl2 = 0, AreaA1 = 0, AreaA2 = 0;
 
+    // ---- results: floor-area load method, required strength of each storey
+    //      in kN ("0.00"); ReqStrengthFL2F is 0 for one storey. Set by
+    //      CalcFloorLoadRequired, kept until the next calculation.
+    Real ReqStrengthFL1F = 0, ReqStrengthFL2F = 0;
+
     // ---- results per storey and direction (totals, gravity, rigidity,
     //      eccentricity, reductions, stiffness ratio)
     std::array<std::array<StoreyDirResults, 2>, 2> Results;
@@ -222,6 +227,19 @@ struct Project {
     std::array<std::array<Real, 3>, 26> Art88UnitWeights{};  // [1..25][1..2]
     std::array<std::array<Real, 3>, 26> Art88PartAreas{};    // [1..25][1..2]
     std::array<std::array<Real, 26>, 11> Art88WeightTable{}; // [1..10][1..25]
+
+    // ---- weight method (Article 88): vibration factor and storey shear.
+    //      They keep the last run's results; the project reset leaves them (and
+    //      VibrationRt, the unrounded Rt, above) as they are.
+    // Art88RtTable [1..5][1..2]: [1][1] mean height h (m), [2][1] natural
+    // period T (s, three decimals), [3][1] Tc (s), [4][1] Rt (two decimals);
+    // row 5 and column 2 stay 0.
+    std::array<std::array<Real, 3>, 6> Art88RtTable{};
+    // Art88Table [1..11][1..2], column 1 the second storey, column 2 the first:
+    // 1 storey number, 2 Wi, 3 ΣWi, 4 αi, 5 Ai, 6 Z, 7 Rt, 8 0.2Ci, 9 Cg,
+    // 10 Qi (the required strength the score table of the method reads),
+    // 11 unused.
+    std::array<std::array<Real, 3>, 12> Art88Table{};
 
     // ---- per-line sums [storey][dir]; X arrays 0..208, Y arrays 0..118
     std::array<std::array<std::array<Real, 209>, 2>, 2> LineStrength{};

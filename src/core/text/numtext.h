@@ -33,6 +33,11 @@ private:
 // NaN gives "NAN", infinities "INF" and "-INF" (texts no conversion accepts).
 std::string FormatFloat(std::string_view pattern, Real v);
 
+// General number text: the shortest decimal text of v with at most 15
+// significant digits, trailing zeros and a trailing point dropped (66.91
+// gives "66.91", 60 gives "60", 0 gives "0").
+std::string FormatGeneral(Real v);
+
 // Truncates v towards zero to the given count of decimals, on the 18-digit
 // decimal expansion (0.290 stays 0.29). The result is the long double
 // nearest to the cut decimal text; v is returned unchanged when the cut

@@ -12,6 +12,7 @@
 #include "gui/plan/form_fusezu.h"
 #include "gui/print/form_prn.h"
 #include "gui/results/form_fes.h"
+#include "gui/results/form_hyouji.h"
 #include "gui/shell/form_ippan.h"
 #include "gui/shell/form_sousa.h"
 #include "gui/shell/form_ver.h"
@@ -87,6 +88,11 @@ void TMain_Form::HideTransientWindows() {
     if (Form_Sousa()) Form_Sousa()->hide();
 }
 
+void TMain_Form::ClearResultWindows() {
+    if (Form_Fes()) Form_Fes()->emptyResults();
+    if (Form_Hyouji()) Form_Hyouji()->ClearAndHide();
+}
+
 void TMain_Form::File1Click() { HideTransientWindows(); }
 void TMain_Form::N8Click() { HideTransientWindows(); }
 
@@ -99,8 +105,7 @@ void TMain_Form::N7Click() {
     ClearReservedStoreySlot(p);
     Form_Ippan()->FillGeneralItemsForm();
     HideTransientWindows();
-    // No result of the previous project stays on the screen.
-    if (Form_Fes()) Form_Fes()->emptyResults();
+    ClearResultWindows();
 }
 
 void TMain_Form::N81Click() {
@@ -120,10 +125,9 @@ void TMain_Form::OpenUnder(ProjectFormat format, const std::string& file) {
     // Throws, with the project, the windows, the file name and the title as
     // they were, when the file cannot be read or does not fit the format.
     OpenProjectFile(format, file);
+    ClearResultWindows();
     TheProject().ProjectFileName = file;
     setCaption(kTitleOpened + file);
-    // No result of the previous project stays on the screen.
-    if (Form_Fes()) Form_Fes()->emptyResults();
 }
 
 void TMain_Form::SaveUnder(const std::string& path) {

@@ -25,6 +25,9 @@ public:
 
     // Hides the input-check, version and operation-overview windows, in this order.
     void HideTransientWindows();
+    // After New and Open: the result windows show nothing of the previous
+    // project and wait hidden for the next run.
+    void ClearResultWindows();
 
     // Menu handlers.
     void File1Click();

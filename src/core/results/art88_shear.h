@@ -1,0 +1,44 @@
+#pragma once
+// The weight method of Article 88 (令88条): the self-weight table of the 25
+// parts with the storey weights W2 and W1, the vibration characteristic
+// factor Rt, and the storey shear Qi of each storey, with their grids on the
+// score window (StringGrid57, StringGrid58, StringGrid59).
+#include <string>
+
+#include "core/shell/model.h"
+
+namespace rk {
+
+// Grid text of self-weight part i (1..25), e.g. "屋根2F"; empty outside.
+const std::string& Art88PartName(int part);
+
+// Messages of the storey shear when the weight that Ai divides by is not
+// positive.
+extern const char* const kArt88NoWeightMessage;      // ΣW1 ≤ 0
+extern const char* const kArt88NoUpperRatioMessage;  // α2 ≤ 0 (two storeys)
+
+// Rows 1 to 3 of Art88WeightTable (unit weight, area, part weight) and the
+// storey weights in row 4, from Art88UnitWeights and Art88PartAreas, and the
+// self-weight grid StringGrid57 (one row per part of positive weight).
+// Two storeys: parts 1..7 make W2 ([4][7]), parts 8..25 W1 ([4][25]); part
+// weights rounded to three decimals before they are summed. One storey:
+// parts 1..16 and 19 (the attic storage of the first storey) make W1
+// ([4][16]); part weights not rounded. A group's weight stands in column 4 of
+// its last shown row; a group without a shown row shows it nowhere. Any other
+// storey count does nothing.
+void FillSelfWeightTable(Project& p);
+
+// Mean height h (by the plan number; 0 for a negative one), T = 0.03 h to
+// three decimals, Tc by the ground class and Rt by the three ranges into
+// Art88RtTable, VibrationRt (unrounded, 0 for T ≤ 0) and StringGrid58.
+// Throws ConvertError for a plan number that is not an integer, before
+// anything is written.
+void CalcRt(Project& p);
+
+// ΣWi, αi, Ai, 0.2Ci and Qi of each storey into Art88Table and StringGrid59.
+// Throws CalcStop, writing nothing, when ΣW1 ≤ 0 or, with two storeys, α2 ≤ 0
+// after rounding. With a storey count other than 1 or 2 only the storey
+// numbers are written and the grid stays as it was.
+void CalcArt88Qi(Project& p);
+
+}  // namespace rk

@@ -1,0 +1,147 @@
+#include "core/results/floor_load_required.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/calc/module_factor.h"
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+size_t At(int i) { return static_cast<size_t>(i); }
+
+Real Round2(Real v) { return StrToFloat(FormatFloat("0.00", v)); }
+
+// Factors of a building weight class: QKfl1 = a1 + b1 Rfl, QKfl2 = a2 + b2 / Rfl
+// (Rfl >= 0.1), the coefficient of the second storey (and of a one-storey
+// building) and that of the first storey of a two-storey building.
+struct WeightClassFactors {
+    Real a1, b1, a2, b2, upper, lower;
+};
+const WeightClassFactors* FactorsOf(int32_t weightClass) {
+    static const WeightClassFactors kClasses[3] = {
+        {0.4L, 0.6L, 1.3L, 0.07L, 0.28L, 0.72L},     // light
+        {0.4L, 0.6L, 1.3L, 0.07L, 0.40L, 0.92L},     // heavy
+        {0.53L, 0.47L, 1.06L, 0.15L, 0.64L, 1.22L},  // very heavy
+    };
+    if (weightClass < 1 || weightClass > 3) return nullptr;
+    return &kClasses[weightClass - 1];
+}
+
+// One storey's table from its rectangles; returns the sum of the areas.
+Real BuildStoreyTable(Project& p, Storey storey) {
+    const RectRegister& reg = p.plan(storey).ReqAreaRects;
+    auto& table = p.ReqAreaTable[At(storey)];
+    const int n = std::clamp<int>(reg.count, 0, RectRegister::capacity);
+    const Real m = ModuleFactor(p.GridModule);
+    Real sum = 0;
+    Real longestShort = 0;
+    for (int i = 1; i <= n; ++i) {
+        const TPlanRect& r = reg[i];
+        const Real dx = static_cast<Real>(std::llabs(static_cast<int64_t>(r.X1) - r.X2)) / 36 * m;
+        const Real dy = static_cast<Real>(std::llabs(static_cast<int64_t>(r.Y1) - r.Y2)) / 36 * m;
+        auto& row = table[At(i)];
+        row[1] = "(" + IntToStr(i) + ")";
+        row[2] = FormatFloat("0.00", std::min(dx, dy));
+        row[3] = FormatFloat("0.00", std::max(dx, dy));
+        const Real shortSide = StrToFloat(row[2]);
+        const Real longSide = StrToFloat(row[3]);
+        const ReqAreaKind kind = RequiredAreaKind(storey, r.Kind);
+        row[4] = kind.text;
+        row[5] = FormatFloat("0.00", longSide * shortSide * kind.factor);
+        sum += StrToFloat(row[5]);
+        if (i == 1 || shortSide > longestShort) longestShort = shortSide;
+    }
+    p.ReqAreaTableRows[At(storey)] = n;
+    if (n > 0) {
+        table[At(n)][6] = FormatGeneral(sum);
+        if (storey == Storey2F) table[At(n)][7] = FormatGeneral(longestShort);
+    }
+    return sum;
+}
+
+}  // namespace
+
+ReqAreaKind RequiredAreaKind(Storey storey, int32_t kind) {
+    if (storey == Storey2F) return {"2階屋根", 1.0L};
+    if (kind == 2) return {"バルコ", 0.4L};
+    return {"2階床・下屋", 1.0L};
+}
+
+const std::string& ReqAreaCell(const Project& p, Storey storey, int row, int col) {
+    static const std::string zero = "0";
+    if (row < 1 || row > 20 || col < 1 || col > 7) return zero;
+    return p.ReqAreaTable[At(storey)][At(row)][At(col)];
+}
+
+Real ReqAreaSum(const Project& p, Storey storey) {
+    const int n = p.ReqAreaTableRows[At(storey)];
+    return n > 0 ? StrToFloat(ReqAreaCell(p, storey, n, 6)) : 0;
+}
+
+void CalcRequiredAreas(Project& p) {
+    if (p.StoreyCount == 2) p.AreaA2 = BuildStoreyTable(p, Storey2F);
+    // A one-storey run lays its rows from the grid's first row on, whatever
+    // an earlier two-storey run left.
+    if (p.StoreyCount == 1) p.ReqAreaTableRows[Storey2F] = 0;
+    if (p.StoreyCount == 1 || p.StoreyCount == 2) p.AreaA1 = BuildStoreyTable(p, Storey1F);
+}
+
+Real ShapeFactorOf(Real shortSide) {
+    if (shortSide < 4.0L) return 1.3L;
+    if (shortSide < 6.0L) return 1.15L;
+    return 1.0L;
+}
+
+void SetShapeFactorCd(Project& p) {
+    if (p.StoreyCount != 2) return;
+    p.ShapeFactorCd = ShapeFactorOf(StrToFloat(ReqAreaCell(p, Storey2F, p.ReqAreaTableRows[Storey2F], 7)));
+}
+
+bool SnowLoadOfText(const std::string& text, Real& ws) {
+    for (const SnowDepthEntry& e : SnowDepthTable()) {
+        if (text == e.text) {
+            ws = e.load;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CalcFloorLoadRequired(Project& p, const GeneralItemsForm& f) {
+    if (p.AreaA1 > 0) p.Rfl = p.AreaA2 / p.AreaA1;
+    p.Rfl = Round2(p.Rfl);
+
+    const WeightClassFactors* k = FactorsOf(p.BuildingWeightClass);
+    if (p.StoreyCount == 1) {
+        p.Rfl = 1.0L;
+        p.QKfl1 = 1.0L;
+    } else if (p.StoreyCount == 2 && k) {
+        p.QKfl2 = p.Rfl < 0.1L ? 2.0L : k->a2 + k->b2 / p.Rfl;
+        p.QKfl1 = k->a1 + k->b1 * p.Rfl;
+    }
+    p.QKfl1 = Round2(p.QKfl1);
+    p.QKfl2 = Round2(p.QKfl2);
+
+    if (p.SnowCase == 0) {
+        p.SnowLoadWs = 0;
+    } else if (p.SnowCase == 1 && (f.CheckBox[69] || f.CheckBox[70])) {
+        Real ws = 0;
+        if (SnowLoadOfText(f.ComboBox[35].text, ws)) p.SnowLoadWs = ws;
+    }
+
+    const Real a1 = p.AreaA1, a2 = p.AreaA2, ws = p.SnowLoadWs, z = p.ZoneFactorZ, cg = p.GroundFactorCg;
+    if (k && p.StoreyCount == 2) {
+        p.ReqStrengthFL2F = (k->upper * a2 * p.QKfl2 + a2 * ws) * z * cg;
+        p.ReqStrengthFL1F = ((k->lower * a1 * p.QKfl1 + a1 * ws) * p.ShapeFactorCd) * z * cg;
+    } else if (k && p.StoreyCount == 1) {
+        p.ReqStrengthFL2F = 0;
+        p.ReqStrengthFL1F = (k->upper * a1 + a1 * ws) * z * cg;
+    }
+    p.ReqStrengthFL2F = Round2(p.ReqStrengthFL2F);
+    p.ReqStrengthFL1F = Round2(p.ReqStrengthFL1F);
+}
+
+}  // namespace rk
