@@ -39,6 +39,8 @@
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/application.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/string_grid.h"
+#include "gui/results/form_fes.h"
 #include "gui/shell/app.h"
 #include "gui/shell/form_ippan.h"
 #include "gui/shell/main_form.h"
@@ -201,17 +203,25 @@ int Tables(Driver& d, const std::vector<std::string>& args) {
     return kDone;
 }
 
-// Prints every row of every grid of the window's form, and each grid's current cell.
+// Prints every row of a grid, and its current cell.
+void PrintGrid(const std::string& key, const TextGrid& g) {
+    for (int r = 0; r < g.rowCount(); ++r) {
+        std::cout << key << "\t" << r;
+        for (int c = 0; c < g.colCount(); ++c) std::cout << "\t" << g.cell(c, r);
+        std::cout << "\n";
+    }
+    if (g.hasCurrent()) std::cout << key << "\tcurrent\t" << g.currentCol() << "\t" << g.currentRow() << "\n";
+}
+
+// Prints every grid of the window's form: the score window's in the order it
+// hands them over, the others in the order of the numbers in their names.
 void PrintGrids(const std::string& form) {
+    if (form == "Form_Fes" && Form_Fes()) {
+        for (const auto& [name, widget] : Form_Fes()->grids()) PrintGrid(form + "." + name, widget->grid());
+        return;
+    }
     ForEachResultGrid(TheProject().Grids, [&](const char* f, const char* name, const TextGrid& g) {
-        if (form != f) return;
-        const std::string key = std::string(f) + "." + name;
-        for (int r = 0; r < g.rowCount(); ++r) {
-            std::cout << key << "\t" << r;
-            for (int c = 0; c < g.colCount(); ++c) std::cout << "\t" << g.cell(c, r);
-            std::cout << "\n";
-        }
-        if (g.hasCurrent()) std::cout << key << "\tcurrent\t" << g.currentCol() << "\t" << g.currentRow() << "\n";
+        if (form == f) PrintGrid(std::string(f) + "." + name, g);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <memory>
 
+#include "gui/platform/fonts.h"
 #include "gui/platform/form.h"
 #include "gui/platform/paint_box.h"
 #include "gui/platform/string_grid.h"
@@ -311,6 +312,39 @@ TEST_F(ControlsTest, StringGridShowsItsTextGrid) {
     g->refresh();
     shot = g->viewport()->grab().toImage();
     EXPECT_FALSE(darkIn(QRect(67, 27, 60, 18)));
+}
+
+TEST_F(ControlsTest, StringGridMarksItsCurrentCellWithoutFocusAndFollowsItsGridsEnabledFlag) {
+    StringGrid* g = new StringGrid(form.get());
+    g->setBounds(0, 0, 300, 200);
+    TextGrid result(3, 4);
+    result.setFixed(0, 1);
+    result.setCell(1, 2, "0.29");
+    result.setCurrent(1, 2);
+    g->setGrid(&result);
+    form->show();
+    ASSERT_FALSE(g->hasFocus());
+    // Cell (1, 2) lies at x 65..128, y 50..73.
+    auto fillOf = [&] {
+        QApplication::processEvents();
+        return FromQColor(g->viewport()->grab().toImage().pixelColor(125, 70));
+    };
+    EXPECT_EQ(fillOf(), clWindow);  // off by default
+    g->setDrawCurrentCell(true);
+    const Color highlight = FromQColor(g->palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(fillOf(), highlight);
+    result.setCurrent(2, 2);
+    g->refresh();
+    EXPECT_EQ(fillOf(), clWindow);
+
+    // The run switches a grid off in the model; the widget follows on refresh.
+    result.setEnabled(false);
+    g->refresh();
+    EXPECT_FALSE(g->isEnabled());
+    EXPECT_FALSE(g->enabled());
+    result.setEnabled(true);
+    g->refresh();
+    EXPECT_TRUE(g->isEnabled());
 }
 
 }  // namespace

@@ -254,6 +254,8 @@ TEST_F(FormNyuuCheTest, ClearScoreGridsEmptiesTheResultCellsByTheStoreyRows) {
         {0, 2, {"x|x|x|x|x|x|x", "x|x|x|x|x|x|x", "1F||||||x", "1F||||||", "x|x|x|x|x|x|x"}},
     };
     for (const Case& c : cases) {
+        // The rows a previous calculation's required-area table left.
+        fes->StringGrid51->setSize(7, 1 + c.r2 + 1 + c.r1 + 1);
         for (StringGrid* g : grids)
             for (int col = 0; col < g->grid().colCount(); ++col)
                 for (int row = 0; row < g->grid().rowCount(); ++row) g->setCell(col, row, "x");

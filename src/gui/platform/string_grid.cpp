@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "gui/platform/application.h"
@@ -39,7 +40,21 @@ void StringGrid::setCell(int col, int row, const std::string& text) {
 }
 
 void StringGrid::refresh() {
+    setEnabled(grid_->enabled());
     updateBars();
+    viewport()->update();
+}
+
+void StringGrid::setDrawCurrentCell(bool on) {
+    drawCurrent_ = on;
+    viewport()->update();
+}
+
+void StringGrid::setTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+
+void StringGrid::setFontFace(const std::string& faceName, int pixelHeight) {
+    fontFace_ = faceName;
+    setFont(MakeFontPx(faceName, pixelHeight));
     viewport()->update();
 }
 
@@ -82,6 +97,7 @@ void StringGrid::setRowHeight(int row, int h) {
 void StringGrid::setScrollBars(bool horizontal, bool vertical) {
     setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    updateBars();
 }
 
 int StringGrid::fixedWidth() const {
@@ -96,16 +112,27 @@ int StringGrid::fixedHeight() const {
     return h;
 }
 
+// The bars a grid needs follow from its own size, not from the viewport as
+// the last layout left it: a bar shown while the grid was still small would
+// otherwise keep the other one showing.
 void StringGrid::updateBars() {
     int totalW = 0, totalH = 0;
     for (int c = 0; c < grid_->colCount(); ++c) totalW += colWidth(c) + 1;
     for (int r = 0; r < grid_->rowCount(); ++r) totalH += rowHeight(r) + 1;
-    QSize vis = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, totalW - vis.width()));
-    horizontalScrollBar()->setPageStep(std::max(1, vis.width() - fixedWidth()));
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool mayH = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const bool mayV = verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    int visW = width() - 2 * frameWidth(), visH = height() - 2 * frameWidth();
+    bool needH = mayH && totalW > visW, needV = mayV && totalH > visH;
+    if (needH) needV = mayV && totalH > visH - bar;
+    if (needV) needH = mayH && totalW > visW - bar;
+    if (needH) visH -= bar;
+    if (needV) visW -= bar;
+    horizontalScrollBar()->setRange(0, std::max(0, totalW - visW));
+    horizontalScrollBar()->setPageStep(std::max(1, visW - fixedWidth()));
     horizontalScrollBar()->setSingleStep(defaultColWidth_);
-    verticalScrollBar()->setRange(0, std::max(0, totalH - vis.height()));
-    verticalScrollBar()->setPageStep(std::max(1, vis.height() - fixedHeight()));
+    verticalScrollBar()->setRange(0, std::max(0, totalH - visH));
+    verticalScrollBar()->setPageStep(std::max(1, visH - fixedHeight()));
     verticalScrollBar()->setSingleStep(defaultRowHeight_);
 }
 
@@ -138,7 +165,16 @@ void StringGrid::paintEvent(QPaintEvent*) {
     QtCanvas canvas(&p, kLayoutDpi);
     QFontMetrics fm(font());
     const QColor fixedFill = ToQColor(clBtnFace), line = ToQColor(clSilver), fixedLine = ToQColor(clGray);
+    const bool on = isEnabled();
+    const QColor text = palette().color(on ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor highlightText = palette().color(QPalette::Active, QPalette::HighlightedText);
     QRect view = viewport()->rect();
+    // The canvas of OnDrawCell: the grid's font, at the size in points that
+    // gives its pixel height.
+    canvas.font.name = fontFace_;
+    const int pixels = font().pixelSize() > 0 ? font().pixelSize() : PointsToPixels(font().pointSize());
+    canvas.font.size = (pixels * 72 + kLayoutDpi / 2) / kLayoutDpi;
 
     // Scrolling cells first, clipped to their area, then the fixed bands over them.
     auto paintCell = [&](int c, int r) {
@@ -147,7 +183,10 @@ void StringGrid::paintEvent(QPaintEvent*) {
         QRect cellRect(x, y, w, h);
         if (!cellRect.adjusted(0, 0, 1, 1).intersects(view)) return;
         bool fixed = c < fc || r < fr;
-        p.fillRect(cellRect, fixed ? fixedFill : ToQColor(color()));
+        bool current = drawCurrent_ && on && !fixed && c == g.currentCol() && r == g.currentRow();
+        QColor fill = fixed ? fixedFill : current ? highlight : ToQColor(color());
+        QColor ink = current ? highlightText : text;
+        p.fillRect(cellRect, fill);
         p.setPen(fixed ? fixedLine : line);
         p.drawLine(x + w, y, x + w, y + h);
         p.drawLine(x, y + h, x + w, y + h);
@@ -155,12 +194,14 @@ void StringGrid::paintEvent(QPaintEvent*) {
         if (!text.empty()) {
             p.save();
             p.setClipRect(cellRect.adjusted(0, 0, -1, -1), Qt::IntersectClip);
-            p.setPen(palette().color(QPalette::Text));
+            p.setPen(ink);
             p.setFont(font());
             p.drawText(QPoint(x + 2, y + 2 + fm.ascent()), QString::fromStdString(text));
             p.restore();
         }
         if (OnDrawCell) {
+            canvas.font.color = FromQColor(ink);
+            canvas.brush = Brush{FromQColor(fill), BrushStyle::Solid};
             p.save();
             Fire(OnDrawCell, static_cast<Canvas&>(canvas), c, r, x, y, x + w, y + h);
             p.restore();

@@ -11,6 +11,7 @@
 #include "gui/platform/fonts.h"
 #include "gui/plan/form_fusezu.h"
 #include "gui/print/form_prn.h"
+#include "gui/results/form_fes.h"
 #include "gui/results/form_hyouji.h"
 #include "gui/shell/form_ippan.h"
 #include "gui/shell/form_sousa.h"
@@ -88,6 +89,7 @@ void TMain_Form::HideTransientWindows() {
 }
 
 void TMain_Form::ClearResultWindows() {
+    if (Form_Fes()) Form_Fes()->emptyResults();
     if (Form_Hyouji()) Form_Hyouji()->ClearAndHide();
 }
 
