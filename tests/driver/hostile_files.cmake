@@ -12,7 +12,7 @@ endif()
 set(RK_HOSTILE_CASES
   "folder|-DMAKE=folder|-DIN=${RK_HOSTILE_OUT}/folder.rk5|-DMODE=refused|-DEXPECT_ERR=folder.rk5」を読み込めません（フォルダです）"
   "fifo|-DMAKE=fifo|-DIN=${RK_HOSTILE_OUT}/pipe.rk5|-DMODE=refused|-DEXPECT_ERR=pipe.rk5」を読み込めません（通常のファイルではありません）"
-  "over_the_limit|-DMAKE=huge|-DIN=${RK_HOSTILE_OUT}/huge.rk5|-DMODE=refused|-DEXPECT_ERR=huge.rk5」を読み込めません（プロジェクトファイルではありません。16 MB を超えています）|${RK_HOSTILE_MAXRSS}"
+  "over_the_limit|-DMAKE=huge|-DIN=${RK_HOSTILE_OUT}/huge.rk5|-DMODE=refused|-DEXPECT_ERR=huge.rk5」を読み込めません（プロジェクトファイルではありません。16 MB を超えています）|-DBASELINE=${RK_GOLDEN}/two_storey_plan.rk5|${RK_HOSTILE_MAXRSS}"
   "trailing_junk|-DMAKE=junk|-DSRC=${RK_GOLDEN}/two_storey_plan.rk5|-DIN=${RK_HOSTILE_OUT}/junk.rk5|-DMODE=opens|-DEXPECT_OUT=plan name: 山田邸～①\nstoreys: 2\n"
   "bom|-DIN=${RK_GOLDEN}/damaged_bom.rk5|-DMODE=refused|-DEXPECT_ERR=1行目: UTF-8 のファイルです。Shift-JIS のプロジェクトファイルではありません"
   "byte_in_plan_name|-DIN=${RK_GOLDEN}/damaged_byte_in_plan_name.rk5|-DMODE=opens|-DEXPECT_OUT=plan name: 山田[?]邸～①\n|-DEXPECT_ERR=2行目: 読めない文字を「?」に置き換えました"
