@@ -221,24 +221,6 @@ void CheckWallTables(const Project& p, int storey, Findings& out) {
 
 // ---- adjacency of the floor-specification rectangles
 
-// Shortest decimal text of a grid number (3, 3.5, 0.25): fifteen
-// significant digits, trailing zeros and a trailing point dropped.
-std::string ShortText(Real v) {
-    const std::string wide = FormatFloat("0.000000000000000000000000", v);
-    const size_t first = wide.find_first_of("123456789");
-    if (first == std::string::npos) return "0";
-    const long point = static_cast<long>(wide.find('.'));
-    const long at = static_cast<long>(first);
-    // Integer digits above 1; below 1 the zeros after the point add decimals.
-    const long decimals = at < point ? std::max(0L, 15 - (point - at)) : 15 + (at - point - 1);
-    std::string s = FormatFloat(decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0", v);
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    return s;
-}
-
 // A corner of s on the side of r that faces it, ends included.
 bool CornerOnFacingSide(const TPlanRect& r, const TPlanRect& s) {
     const auto onX = [&r](int32_t x) { return r.X1 <= x && x <= r.X2; };
@@ -263,9 +245,9 @@ void CheckAdjacency(const RectRegister& reg, const char* prefix, Findings& out) 
     for (int k = 1; k <= n; ++k) {
         if (joined[At(k)]) continue;
         const TPlanRect& r = reg[k];
-        out.add(std::string(prefix) + ShortText(static_cast<Real>(r.X1 - 72) / 36) + ",Y" +
-                ShortText(static_cast<Real>(1260 - r.Y1) / 36) + "-X" + ShortText(static_cast<Real>(r.X2 - 72) / 36) +
-                ",Y" + ShortText(static_cast<Real>(1260 - r.Y2) / 36) + "が他の矩形と隣接していません");
+        out.add(std::string(prefix) + FloatToStr(static_cast<Real>(r.X1 - 72) / 36) + ",Y" +
+                FloatToStr(static_cast<Real>(1260 - r.Y1) / 36) + "-X" + FloatToStr(static_cast<Real>(r.X2 - 72) / 36) +
+                ",Y" + FloatToStr(static_cast<Real>(1260 - r.Y2) / 36) + "が他の矩形と隣接していません");
     }
 }
 

@@ -147,6 +147,54 @@ std::string FormatFloat(std::string_view pattern, Real v) {
     return out;
 }
 
+std::string FloatToStr(Real v) {
+    if (std::isnan(v)) return "NAN";
+    if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+    if (v == 0) return "0";
+    constexpr int kGeneralDigits = 15;
+    const Decimal18 d = Expand(v);
+    std::string digits(d.digits, kGeneralDigits);
+    int exp10 = d.exp10;
+    if (d.digits[kGeneralDigits] >= '5') {  // half or more: away from zero
+        int i = kGeneralDigits - 1;
+        for (; i >= 0 && digits[static_cast<size_t>(i)] == '9'; --i) digits[static_cast<size_t>(i)] = '0';
+        if (i >= 0) {
+            ++digits[static_cast<size_t>(i)];
+        } else {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exp10;
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (d.negative) out.push_back('-');
+    if (exp10 >= kGeneralDigits || exp10 < -5) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1, std::string::npos);
+        }
+        out += "E" + std::to_string(exp10);
+    } else if (exp10 >= 0) {
+        const size_t intDigits = static_cast<size_t>(exp10) + 1;
+        if (digits.size() <= intDigits) {
+            out += digits;
+            out.append(intDigits - digits.size(), '0');
+        } else {
+            out.append(digits, 0, intDigits);
+            out.push_back('.');
+            out.append(digits, intDigits, std::string::npos);
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<size_t>(-exp10 - 1), '0');
+        out += digits;
+    }
+    return out;
+}
+
 Real TruncateDecimals(Real v, int decimals) {
     if (!std::isfinite(v) || v == 0) return v == 0 ? 0.0L : v;
     const Decimal18 d = Expand(v);

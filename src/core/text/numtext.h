@@ -33,6 +33,13 @@ private:
 // NaN gives "NAN", infinities "INF" and "-INF" (texts no conversion accepts).
 std::string FormatFloat(std::string_view pattern, Real v);
 
+// General number text: the shortest decimal text of v with at most 15
+// significant digits (rounded half away from zero on the 18-digit
+// expansion), no trailing zeros and no trailing point: "1.96", "53", "0",
+// "-0.98". Values of 10^15 and above or below 10^-5 in magnitude are written
+// with an exponent ("1E15", "1.5E-7"). NaN and infinities as FormatFloat.
+std::string FloatToStr(Real v);
+
 // Truncates v towards zero to the given count of decimals, on the 18-digit
 // decimal expansion (0.290 stays 0.29). The result is the long double
 // nearest to the cut decimal text; v is returned unchanged when the cut
