@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <locale.h>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -246,6 +252,119 @@ TEST(FloatToStr, ShortestTextOfFifteenSignificantDigits) {
     };
     for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.v), c.text) << static_cast<double>(c.v);
     EXPECT_EQ(FloatToStr(std::numeric_limits<Real>::infinity()), "INF");
+}
+
+}  // namespace
+}  // namespace rk
+
+namespace rk {
+namespace {
+
+// The rule written out plainly: the 18 significant digits that printf gives,
+// then half away from zero at the pattern's last digit.
+std::string Reference(int decimals, Real v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
+    std::string digits;
+    int i = 0;
+    for (; buf[i] != 'e'; ++i)
+        if (buf[i] != '.') digits += buf[i];
+    const int exp10 = std::atoi(buf + i + 1);
+    // Digit k has the place value 10^(exp10 - k); keep those down to 10^-decimals.
+    const int kept = exp10 + decimals + 1;
+    std::string units;  // |v| x 10^decimals, rounded, as digits
+    if (v != 0 && kept >= 0) {
+        units = digits.substr(0, static_cast<size_t>(std::min(kept, 18)));
+        if (kept > 18) units.append(static_cast<size_t>(kept - 18), '0');
+        if (kept < 18 && digits[static_cast<size_t>(kept)] >= '5') {
+            int k = static_cast<int>(units.size()) - 1;
+            for (; k >= 0 && units[static_cast<size_t>(k)] == '9'; --k) units[static_cast<size_t>(k)] = '0';
+            if (k >= 0) ++units[static_cast<size_t>(k)];
+            else units.insert(units.begin(), '1');
+        }
+    }
+    while (!units.empty() && units[0] == '0') units.erase(0, 1);
+    const bool zero = units.empty();
+    if (units.size() < static_cast<size_t>(decimals) + 1) units.insert(0, decimals + 1 - units.size(), '0');
+    std::string out = (!zero && std::signbit(v)) ? "-" : "";
+    out += units.substr(0, units.size() - decimals);
+    if (decimals > 0) out += "." + units.substr(units.size() - decimals);
+    return out;
+}
+
+TEST(FormatFloat, AgreesWithTheDecimalExpansionEverywhere) {
+    const char* patterns[] = {"0", "0.0", "0.00", "0.000"};
+    std::mt19937_64 rng(20261212);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<Real> values;
+    // Values as the calculation makes them: lengths, products, quotients.
+    for (int i = -2000; i <= 2000; ++i) {
+        values.push_back(i * 0.91L / 36);
+        values.push_back(i * 0.985L / 36 * 7.8L);
+        values.push_back(i / 3.0L);
+    }
+    // Every magnitude from 1e-12 to 1e18.
+    for (int i = 0; i < 20000; ++i) {
+        const Real v = std::pow(10.0L, -12 + 30 * static_cast<Real>(unit(rng)));
+        values.push_back(i % 2 ? v : -v);
+    }
+    // Halves and their neighbours a few units in the last place away.
+    for (int d = 0; d <= 3; ++d)
+        for (int k = 0; k < 2000; ++k) {
+            Real half = (k + 0.5L) / std::pow(10.0L, d);
+            for (int step = 0; step < 3; ++step) {
+                values.push_back(half);
+                values.push_back(-half);
+                half = std::nextafter(half, 1e30L);
+            }
+            half = (k + 0.5L) / std::pow(10.0L, d);
+            for (int step = 0; step < 3; ++step) values.push_back(half = std::nextafter(half, 0.0L));
+        }
+    for (Real v : {0.0L, -0.0L, 1e-30L, -1e-30L, 0.0049999999999999999L, 9.9995L, 99.5L, 4.6116860184273879e18L})
+        values.push_back(v);
+    int failures = 0;
+    for (Real v : values)
+        for (int d = 0; d <= 3; ++d) {
+            const std::string want = Reference(d, v);
+            const std::string got = FormatFloat(patterns[d], v);
+            if (got != want && ++failures <= 10)
+                ADD_FAILURE() << patterns[d] << " of " << static_cast<double>(v) << ": " << got << " not " << want;
+        }
+    EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
+}  // namespace rk
+
+namespace rk {
+namespace {
+
+TEST(StrToFloat, AgreesWithTheCLibraryOnDecimalTexts) {
+    std::mt19937_64 rng(1212);
+    std::vector<std::string> texts = {"0", "-0", "0.0", "000.000", "1", "-1", "0.1", "0.29", "1.365", ".5", "5.",
+                                      "18446744073709551615", "9999999999999999999", "0.0000000000000000000000000001",
+                                      "123456789.123456789", "-0.000000000000000000000000001"};
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(rng() % 19);
+        std::string t = (rng() % 3 == 0) ? "-" : "";
+        const int point = static_cast<int>(rng() % (digits + 1));
+        for (int k = 0; k < digits; ++k) {
+            if (k == point) t += '.';
+            t += static_cast<char>('0' + rng() % 10);
+        }
+        texts.push_back(t);
+    }
+    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    int failures = 0;
+    for (const std::string& t : texts) {
+        const Real want = strtold_l(t.c_str(), nullptr, c);
+        Real got = 0;
+        const bool ok = TryStrToFloat(t, got);
+        if ((!ok || got != want || std::signbit(got) != std::signbit(want)) && ++failures <= 10)
+            ADD_FAILURE() << t << ": " << static_cast<double>(got);
+    }
+    freelocale(c);
+    EXPECT_EQ(failures, 0);
 }
 
 }  // namespace

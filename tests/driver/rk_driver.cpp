@@ -8,10 +8,20 @@
 //                                Open FILE, set the snow case, run the input check as
 //                                the menu does; print the input-check window's lines,
 //                                then every used row of the four wall tables
+//   rk_driver calc FILE --snow 0|1 --item score|detail|nvalue
+//                                Open FILE, run the input check, pick the snow case and the
+//                                item on the input-check window and press " 計算開始"; print
+//                                the window's lines before the press, every message box of the
+//                                press (message<TAB>text, the text's lines joined by tabs), then
+//                                the result window shown (window<TAB>caption) with every row of
+//                                its grids (<Form>.<Grid><TAB>row<TAB>cells...) and each grid's
+//                                current cell (<Form>.<Grid><TAB>current<TAB>col<TAB>row).
+//                                Exits 0 when a result window was shown, else 1
 //
 // Each command prints what it did on stdout and exits 0. When the program
 // refuses (any message or error box), the messages go to stderr and the exit
 // code is 1; a wrong command line exits with 2.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <algorithm>
@@ -23,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "core/results/result_grids.h"
 #include "core/shell/model.h"
 #include "core/shell/project_file.h"
 #include "gui/calc/form_nyuu_che.h"
@@ -54,6 +65,14 @@ public:
 
     // The file the next file dialog chooses.
     void choose(const std::string& file) { files_.push_back(file); }
+
+    // Clicks a button as the user does, inside the handler's exception
+    // boundary; the messages shown meanwhile are kept for messages().
+    void press(QAbstractButton* b) {
+        messages_.clear();
+        b->click();
+    }
+    const std::vector<std::string>& messages() const { return messages_; }
 
     // Runs a menu command through its handler (inside the handler's exception
     // boundary, as a click does). False, with the messages on stderr, when the
@@ -181,6 +200,62 @@ int Tables(Driver& d, const std::vector<std::string>& args) {
     return kDone;
 }
 
+// Prints every row of every grid of the window's form, and each grid's current cell.
+void PrintGrids(const std::string& form) {
+    ForEachResultGrid(TheProject().Grids, [&](const char* f, const char* name, const TextGrid& g) {
+        if (form != f) return;
+        const std::string key = std::string(f) + "." + name;
+        for (int r = 0; r < g.rowCount(); ++r) {
+            std::cout << key << "\t" << r;
+            for (int c = 0; c < g.colCount(); ++c) std::cout << "\t" << g.cell(c, r);
+            std::cout << "\n";
+        }
+        if (g.hasCurrent()) std::cout << key << "\tcurrent\t" << g.currentCol() << "\t" << g.currentRow() << "\n";
+    });
+}
+
+// A message box's text on one line: its lines joined by tabs.
+std::string OneLine(const std::string& text) {
+    std::string out = text;
+    std::replace(out.begin(), out.end(), '\n', '\t');
+    return out;
+}
+
+int Calc(Driver& d, const std::vector<std::string>& args) {
+    std::string snow, item;
+    for (size_t i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--snow") snow = args[i + 1];
+        else if (args[i] == "--item") item = args[i + 1];
+    }
+    if (args.size() != 5 || (snow != "0" && snow != "1") ||
+        (item != "score" && item != "detail" && item != "nvalue")) {
+        std::cerr << "rk_driver calc: FILE --snow 0|1 --item score|detail|nvalue\n";
+        return kUsage;
+    }
+    if (int rc = Open(d, args[0], false); rc != kDone) return rc == kRefused ? kUsage : rc;
+    if (!d.run(Main_Form()->N5)) return kRefused;
+
+    TForm_nyuu_che* w = Form_nyuu_che();
+    RadioButton* snowButton = snow == "1" ? w->RadioButton2 : w->RadioButton1;
+    RadioButton* itemButton = item == "score" ? w->RadioButton3 : item == "detail" ? w->RadioButton4 : w->RadioButton5;
+    for (RadioButton* b : {snowButton, itemButton}) {
+        if (b->isEnabled()) d.press(b);
+        else std::cerr << "rk_driver calc: " << b->caption() << " is disabled\n";
+    }
+    for (const std::string& line : w->Memo1->lines()) std::cout << line << "\n";
+    if (!w->Button1->isEnabled()) {
+        std::cerr << "rk_driver calc: " << w->Button1->caption() << " is disabled\n";
+        return kRefused;
+    }
+    d.press(w->Button1);
+    for (const std::string& m : d.messages()) std::cout << "message\t" << OneLine(m) << "\n";
+    Form* shown = w->ResultWindow;
+    if (!shown) return kRefused;
+    std::cout << "window\t" << shown->caption() << "\n";
+    PrintGrids(shown->objectName().toStdString());
+    return kDone;
+}
+
 struct Command {
     const char* name;
     std::vector<const char*> params;
@@ -197,6 +272,10 @@ const std::vector<Command>& Commands() {
         {"tables", {"FILE"},
          "Open FILE, set the snow case, run the input check; print its lines and the wall tables", Tables,
          "[--snow 0|1]", 2},
+        {"calc", {"FILE"},
+         "Open FILE, run the input check, pick the snow case and item, press the start button; print the "
+         "window's lines, the messages and the result window's grids",
+         Calc, "--snow 0|1 --item score|detail|nvalue", 4},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/calc/module_factor.h"
 #include "core/results/art88_weights.h"
 #include "core/text/numtext.h"
 
@@ -48,14 +49,18 @@ const ValueRow kValueRows[9] = {
     {54, 105, "1階屋根軒の出、けらばの出の入力がありません", "1階屋根軒の出のチェックがありません"},
 };
 
+bool PlanNumberValid(const std::string& item) {
+    int32_t plan = 0;
+    return TryStrToInt(item, plan) && plan >= 0;
+}
+
 void CheckPlanNumber(const Project& p, Findings& out) {
     const std::string& item = p.GeneralItems[1];
     if (item == "-1") {
         out.add("計画回数の入力がありません");
         return;
     }
-    int32_t plan = 0;
-    if (!TryStrToInt(item, plan) || plan < 0) out.add("計画回数が正しくありません！");
+    if (!PlanNumberValid(item)) out.add("計画回数が正しくありません！");
 }
 
 void CheckGeneralItems(const Project& p, const GeneralItemsForm& f, Findings& out) {
@@ -85,18 +90,23 @@ void CheckGeneralItems(const Project& p, const GeneralItemsForm& f, Findings& ou
 
 const char* const kUnitLoadNames[7] = {"2階屋根", "2階外壁", "2階内壁", "2階床", "1階屋根", "1階外壁", "1階内壁"};
 
+// The first unit-load box of the storey count (the boxes run to 63), or 0.
+int FirstUnitLoadBox(int32_t storeyCount) { return storeyCount == 2 ? 57 : storeyCount == 1 ? 61 : 0; }
+
+bool TypedAndNotANumber(const ComboValue& c) {
+    Real v = 0;
+    return c.index < 0 && !TryStrToFloat(c.text, v);
+}
+
 void CheckUnitLoads(const Project& p, const GeneralItemsForm& f, Findings& out) {
-    int first = 0;
-    if (p.StoreyCount == 2) first = 57;
-    else if (p.StoreyCount == 1) first = 61;
-    else return;
+    const int first = FirstUnitLoadBox(p.StoreyCount);
+    if (first == 0) return;
     for (int n = first; n <= 63; ++n) {
         const ComboValue& c = f.ComboBox.at(At(n));
         const std::string name = kUnitLoadNames[n - 57];
-        Real v = 0;
         if (c.index == 0 || c.text == "0")
             out.add(name + "部位自重の入力がありません");
-        else if (c.index < 0 && !TryStrToFloat(c.text, v))
+        else if (TypedAndNotANumber(c))
             out.add(name + "の部位自重が正しくありません！");
     }
 }
@@ -278,6 +288,22 @@ void CheckInput(Project& p, const GeneralItemsForm& f, std::vector<std::string>&
         CheckAdjacency(p.plan(Storey1F).FloorSpecRects, "1階床仕様矩形 X", out);
         CheckAdjacency(p.plan(Storey2F).FloorSpecRects, "2階床仕様矩形 X", out);
     }
+}
+
+std::vector<std::string> CheckCalcInputs(const Project& p, const GeneralItemsForm& f) {
+    std::vector<std::string> lines;
+    if (!PlanNumberValid(p.GeneralItems[1])) lines.push_back("計画回数が正しくありません！");
+    if (const int first = FirstUnitLoadBox(p.StoreyCount); first != 0)
+        for (int n = first; n <= 63; ++n)
+            if (TypedAndNotANumber(f.ComboBox.at(At(n))))
+                lines.push_back(std::string(kUnitLoadNames[n - 57]) + "の部位自重が正しくありません！");
+    for (std::string& line : BadHeightEntries(f)) lines.push_back(std::move(line));
+    try {
+        ModuleFactor(p.GridModule);
+    } catch (const std::runtime_error& e) {
+        lines.push_back(e.what());
+    }
+    return lines;
 }
 
 }  // namespace rk

@@ -23,4 +23,10 @@ namespace rk {
 // the check never throws for it.
 void CheckInput(Project& p, const GeneralItemsForm& f, std::vector<std::string>& lines);
 
+// What the calculation run checks before it writes anything: one line for
+// each value it would fail to convert (the plan number, the typed unit loads
+// of the storey count, the ticked height, slope and eaves entries, the grid
+// module), in that order. Empty when the run can go ahead.
+std::vector<std::string> CheckCalcInputs(const Project& p, const GeneralItemsForm& f);
+
 }  // namespace rk

@@ -1,4 +1,5 @@
 // The steps of the table build that sort, fill, match and sum the rows.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -185,15 +186,27 @@ void SortWallTableRows(WallTable& t, int dir) {
     std::vector<Entry> e(static_cast<size_t>(n) + 2);
     for (int i = 1; i <= n; ++i) e[static_cast<size_t>(i)] = {PosOf(t.row.at(static_cast<size_t>(i))), i};
     const Axis ax = AxisOf(dir);
+    bool everyRowHasItsY = true;
+    for (int i = 1; i <= n; ++i) everyRowHasItsY = everyRowHasItsY && e[static_cast<size_t>(i)].pos.v[2] > 0;
+    if (everyRowHasItsY) {
+        // Then the two bubble sorts below are one stable sort: by line, and
+        // along the line (whose rows the first sort made neighbours).
+        std::stable_sort(e.begin() + 1, e.begin() + 1 + n, [&ax, dir](const Entry& x, const Entry& y) {
+            const RowPos& a = x.pos;
+            const RowPos& b = y.pos;
+            if (a.v[ax.line] != b.v[ax.line]) return a.v[ax.line] < b.v[ax.line];
+            return dir == DirX ? a.v[ax.start] < b.v[ax.start] : a.v[ax.start] > b.v[ax.start];
+        });
+    }
     // By line; a row without a [2] does not move in front of another.
-    for (int pass = 1; pass < n; ++pass)
+    for (int pass = 1; pass < n && !everyRowHasItsY; ++pass)
         for (int i = 1; i < n; ++i) {
             const RowPos& a = e[static_cast<size_t>(i)].pos;
             const RowPos& b = e[static_cast<size_t>(i + 1)].pos;
             if (a.v[ax.line] > b.v[ax.line] && b.v[2] > 0) std::swap(e[static_cast<size_t>(i)], e[static_cast<size_t>(i + 1)]);
         }
     // Along the line: X rows from left to right, Y rows from the bottom up.
-    for (int pass = 1; pass < n; ++pass)
+    for (int pass = 1; pass < n && !everyRowHasItsY; ++pass)
         for (int i = 1; i < n; ++i) {
             const RowPos& a = e[static_cast<size_t>(i)].pos;
             const RowPos& b = e[static_cast<size_t>(i + 1)].pos;

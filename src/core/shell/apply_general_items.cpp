@@ -105,6 +105,9 @@ const HeightRow kHeights[9] = {
     {"１階屋根軒の出", &HeightValues::EavesOverhang1F},
 };
 
+// The message of a row with a ticked entry that is not a number.
+std::string BadHeightMessage(const HeightRow& row) { return std::string(row.label) + "の数値が正しくありません！"; }
+
 void ApplyHeights(Project& p, const GeneralItemsForm& f, std::vector<std::string>& messages) {
     for (int q = 0; q < 9; ++q) {
         const HeightRow& row = kHeights[q];
@@ -125,11 +128,25 @@ void ApplyHeights(Project& p, const GeneralItemsForm& f, std::vector<std::string
             else
                 bad = true;  // this value keeps what it had
         }
-        if (bad) messages.push_back(std::string(row.label) + "の数値が正しくありません！");
+        if (bad) messages.push_back(BadHeightMessage(row));
     }
 }
 
 }  // namespace
+
+std::vector<std::string> BadHeightEntries(const GeneralItemsForm& f) {
+    std::vector<std::string> lines;
+    for (int q = 0; q < 9; ++q) {
+        bool bad = false;
+        for (int k = 0; k < 4; ++k) {
+            Real v = 0;
+            if (f.CheckBox.at(At(73 + 4 * q + k)) && !TryStrToFloat(f.ComboBox.at(At(38 + 2 * q + k / 2)).text, v))
+                bad = true;
+        }
+        if (bad) lines.push_back(BadHeightMessage(kHeights[q]));
+    }
+    return lines;
+}
 
 void ApplyGeneralItems(Project& p, const GeneralItemsForm& f, std::vector<std::string>& messages) {
     auto& items = p.GeneralItems;

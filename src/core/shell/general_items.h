@@ -108,6 +108,10 @@ void ApplyFormAssignments(const std::vector<FormAssignment>& a, GeneralItemsForm
 // number gives a message, keeps the previous value and the run goes on.
 void ApplyGeneralItems(Project& p, const GeneralItemsForm& f, std::vector<std::string>& messages);
 
+// One message per height, slope or eaves row with a ticked entry that is not
+// a number ("<row>の数値が正しくありません！"), as applying the items shows it.
+std::vector<std::string> BadHeightEntries(const GeneralItemsForm& f);
+
 // ---- What the window's handlers compute (the window shows the messages).
 
 // Floor-area fields Edit11..15 and Edit21..25: the message when the text is

@@ -101,10 +101,55 @@ bool CheckFloatGrammar(std::string_view text, std::string_view& body) {
 
 }  // namespace
 
+namespace {
+
+// Powers of ten that long double holds exactly.
+constexpr int kFastMaxDecimals = 9;
+constexpr Real kPow10[kFastMaxDecimals + 1] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
+
+// The common case without the decimal expansion: |v| x 10^decimals lies
+// well inside 64 bits and clearly away from a half unit, so neither the
+// 18-digit expansion (a relative change below 5e-18) nor the one rounding of
+// the product (below 6e-20) can move it across the half. Returns false
+// where the full expansion must decide.
+bool FormatFast(int decimals, Real v, std::string& out) {
+    if (decimals > kFastMaxDecimals) return false;
+    const Real x = std::fabs(v) * kPow10[decimals];
+    if (!(x < 0x1p62L)) return false;
+    const Real q = std::floor(x);
+    const Real frac = x - q;  // exact
+    const Real margin = x * 0x1p-50L;
+    if (std::fabs(frac - 0.5L) <= margin) return false;
+    uint64_t units = static_cast<uint64_t>(q) + (frac > 0.5L ? 1 : 0);
+
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, units).ptr;
+    int n = static_cast<int>(end - digits);
+    char buf[48];
+    int k = 0;
+    if (units != 0 && std::signbit(v)) buf[k++] = '-';
+    const int whole = n - decimals;  // digits before the point
+    if (whole > 0) {
+        for (int i = 0; i < whole; ++i) buf[k++] = digits[i];
+    } else {
+        buf[k++] = '0';
+    }
+    if (decimals > 0) {
+        buf[k++] = '.';
+        for (int i = whole; i < 0; ++i) buf[k++] = '0';
+        for (int i = whole > 0 ? whole : 0; i < n; ++i) buf[k++] = digits[i];
+    }
+    out.assign(buf, static_cast<size_t>(k));
+    return true;
+}
+
+}  // namespace
+
 std::string FormatFloat(std::string_view pattern, Real v) {
     const int decimals = PatternDecimals(pattern);
     if (std::isnan(v)) return "NAN";
     if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+    if (std::string out; FormatFast(decimals, v, out)) return out;
 
     const Decimal18 d = Expand(v);
     // units: the decimal digits of |v| x 10^decimals after rounding, most
@@ -256,9 +301,53 @@ int32_t StrToInt(std::string_view text) {
     return v;
 }
 
+namespace {
+
+// The common texts: an optional sign, at most 19 digits with an optional
+// point, no exponent. The digits make an exact 64-bit integer and the power
+// of ten an exact long double, so the one division (or multiplication) is
+// the correctly rounded value, the same as the C library gives. False for
+// every other text (the caller goes the long way).
+bool ParseSimpleDecimal(std::string_view body, Real& out) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) negative = body[i++] == '-';
+    uint64_t m = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < body.size(); ++i) {
+        const char c = body[i];
+        if (c >= '0' && c <= '9') {
+            if (m == 0 && c == '0') {
+                if (point) ++decimals;  // leading zeros add no digit
+                continue;
+            }
+            if (++digits > 19) return false;
+            m = m * 10 + static_cast<uint64_t>(c - '0');
+            if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (decimals > kFastMaxDecimals + 18) return false;
+    Real v = static_cast<Real>(m);
+    if (decimals > 0) {
+        Real p10 = 1;
+        for (int k = 0; k < decimals; ++k) p10 *= 10;  // exact up to 10^27
+        v /= p10;
+    }
+    out = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
 bool TryStrToFloat(std::string_view text, Real& out) {
     std::string_view body;
     if (!CheckFloatGrammar(text, body)) return false;
+    if (ParseSimpleDecimal(body, out)) return true;
     // The grammar is a subset of what strtold accepts, so the C library's
     // correctly rounded conversion can do the rest, in the C locale.
     char small[64];

@@ -3,10 +3,13 @@
 #include "core/calc/check_input.h"
 #include "core/calc/clear_score_grids.h"
 #include "gui/calc/wall_table_commands.h"
+#include "core/results/calc_stop.h"
+#include "gui/platform/dialogs.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/string_grid.h"
 #include "gui/results/form_fes.h"
 #include "gui/results/form_hyouji.h"
+#include "gui/results/form_nchi.h"
 #include "gui/shell/form_ippan.h"
 #include "gui/shell/main_form.h"
 #include "gui/shell/the_project.h"
@@ -74,6 +77,7 @@ TForm_nyuu_che::TForm_nyuu_che() : Form(FormKind::StayOnTop, "入力チェック
     RadioButton3->OnClick = [this] { RadioButton3Click(); };
     RadioButton4->OnClick = [this] { RadioButton4Click(); };
     RadioButton5->OnClick = [this] { RadioButton5Click(); };
+    Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
 
     InputCheck = [](Project& p, std::vector<std::string>& lines) {
@@ -158,6 +162,105 @@ void TForm_nyuu_che::ItemChosen(RadioButton* b, const char* notice) {
 void TForm_nyuu_che::RadioButton3Click() { ItemChosen(RadioButton3, kScoreNotice); }
 void TForm_nyuu_che::RadioButton4Click() { ItemChosen(RadioButton4, kDetailNotice); }
 void TForm_nyuu_che::RadioButton5Click() { ItemChosen(RadioButton5, kNValueNotice); }
+
+void TForm_nyuu_che::Button1Click() {
+    Project& p = TheProject();
+    ResultWindow = nullptr;
+    if (p.InputErrorFlag == 1) {
+        hide();
+        return;
+    }
+    const bool snowChosen = RadioButton1->checked() || RadioButton2->checked();
+    if (!snowChosen) Memo1->addLine(kNoSnowCase);
+    if (!RadioButton3->checked() && !RadioButton4->checked() && !RadioButton5->checked()) Memo1->addLine(kNoItem);
+    if (!snowChosen || p.InputErrorFlag != 0) return;
+
+    // The item tests as the window offers them; a run that went through
+    // hides the window, whose hide handler unchecks every choice.
+    if (RadioButton3->checked() && (p.StoreyCount == 1 || p.StoreyCount == 2)) {
+        if (Calculate(CalcItem::Score)) ShowResult(CalcItem::Score);
+        return;
+    }
+    if (RadioButton4->checked()) {
+        if (Calculate(CalcItem::Detail)) ShowResult(CalcItem::Detail);
+        return;
+    }
+    if (RadioButton5->checked()) {
+        if (Calculate(CalcItem::NValue)) ShowResult(CalcItem::NValue);
+    }
+}
+
+bool TForm_nyuu_che::Calculate(CalcItem item) {
+    // Step 1: the general items as the window holds them now.
+    TForm_Ippan* ippan = Form_Ippan();
+    if (ippan) ippan->ApplyGeneralItems();
+    const GeneralItemsForm form = ippan ? ippan->ReadForm() : GeneralItemsForm{};
+
+    Project& p = TheProject();
+    const std::vector<std::string> bad = CheckCalcInputs(p, form);
+    if (!bad.empty()) {
+        std::string text = kRunStopped;
+        for (const std::string& line : bad) text += "\n" + line;
+        Dialogs::showMessage(text);
+        return false;
+    }
+
+    // Steps 2 to 44 on a copy; a stop or an error keeps the last good run.
+    Project result;
+    try {
+        result = RunCalculation(p, form, item, p.SnowCase, Steps ? *Steps : DefaultCalcSteps());
+    } catch (const CalcStop& stop) {
+        Dialogs::showMessage(stop.what());
+        return false;
+    }
+    p = std::move(result);
+    if (TForm_Fes* fes = Form_Fes()) fes->refreshGrids();
+    if (TForm_Hyouji* detail = Form_Hyouji()) detail->refreshGrids();
+    if (TForm_Nchi* nchi = Form_Nchi()) nchi->refreshGrids();
+    return true;
+}
+
+void TForm_nyuu_che::ShowResult(CalcItem item) {
+    Project& p = TheProject();
+    const bool snow = p.SnowCase == 1;
+    TForm_Fes* fes = Form_Fes();
+    TForm_Hyouji* detail = Form_Hyouji();
+    switch (item) {
+        case CalcItem::Score:
+            if (fes) {
+                fes->show();
+                ResultWindow = fes;
+            }
+            break;
+        case CalcItem::Detail:
+            if (detail) {
+                detail->show();
+                detail->centreOnDesktop();
+                ResultWindow = detail;
+            }
+            break;
+        case CalcItem::NValue:
+            p.NValueDone = 1;
+            if (TForm_Nchi* nchi = Form_Nchi()) {
+                if (p.StoreyCount == 1) nchi->TabSheet2->setTabVisible(false);
+                if (p.StoreyCount == 2) {
+                    nchi->TabSheet1->setTabVisible(true);
+                    nchi->TabSheet2->setTabVisible(true);
+                }
+                nchi->show();
+                nchi->setCaption(snow ? "診断用Ｎ値（積雪時）" : "診断用Ｎ値（雪なし）");
+                ResultWindow = nchi;
+            }
+            break;
+    }
+    // Every run refilled the score and detail grids for its snow case.
+    if (fes) fes->setCaption(snow ? "評点算定（積雪時）" : "評点算定（雪なし）");
+    if (detail) detail->setCaption(snow ? "耐力剛性詳細（積雪時）" : "耐力剛性詳細（雪なし）");
+
+    hide();
+    p.InputErrorFlag = 0;
+    p.CalcOpenFlag = 0;
+}
 
 void TForm_nyuu_che::Button2Click() { hide(); }
 

@@ -1,0 +1,241 @@
+// The calculation run: which steps each item runs, in which order; the
+// inputs checked before anything is written; a run that stops keeps nothing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/calc/build_tables.h"
+#include "core/calc/check_input.h"
+#include "core/results/calc_run.h"
+#include "core/results/calc_stop.h"
+#include "core/shell/general_items.h"
+#include "core/shell/project_file.h"
+
+namespace rk {
+namespace {
+
+using Steps = std::vector<int>;
+
+Steps Range(int from, int to) {
+    Steps s;
+    for (int n = from; n <= to; ++n) s.push_back(n);
+    return s;
+}
+Steps Join(std::initializer_list<Steps> parts) {
+    Steps s;
+    for (const Steps& p : parts) s.insert(s.end(), p.begin(), p.end());
+    return s;
+}
+
+// Steps that only write their number into a log.
+CalcSteps Recording(Steps& log) {
+    CalcSteps s;
+    for (int n = 1; n <= CalcSteps::count; ++n)
+        s.step[static_cast<size_t>(n)] = [&log, n](Project&, const GeneralItemsForm&) { log.push_back(n); };
+    return s;
+}
+
+TEST(CalcRun, EachItemRunsItsStepsInOrder) {
+    // Score of one storey leaves out the second-storey steps 3, 6, 19, 20
+    // and 27..30; two storeys and the detail run 2..41; the N-values leave
+    // out the snow step and add 42..44.
+    const Steps s1 = Join({{2}, {4, 5}, Range(7, 18), Range(21, 26), Range(31, 41)});
+    const Steps s2 = Range(2, 41);
+    const Steps n = Join({Range(2, 8), Range(10, 44)});
+    const struct {
+        CalcItem item;
+        int storeys;
+        Steps expected;
+    } cases[] = {
+        {CalcItem::Score, 1, s1},  {CalcItem::Score, 2, s2},  {CalcItem::Detail, 1, s2},
+        {CalcItem::Detail, 2, s2}, {CalcItem::NValue, 1, n}, {CalcItem::NValue, 2, n},
+    };
+    auto p = std::make_unique<Project>();
+    for (const auto& c : cases) {
+        p->StoreyCount = c.storeys;
+        Steps log;
+        RunCalculation(*p, GeneralItemsForm{}, c.item, 0, Recording(log));
+        EXPECT_EQ(log, c.expected) << static_cast<int>(c.item) << " " << c.storeys;
+    }
+}
+
+TEST(CalcRun, EveryStepHasItsRoutineName) {
+    const CalcSteps& s = DefaultCalcSteps();
+    for (int n = 1; n <= CalcSteps::count; ++n) EXPECT_NE(s.name[static_cast<size_t>(n)], nullptr) << n;
+    EXPECT_STREQ(s.name[2], "CalcWallTable1F");
+    EXPECT_STREQ(s.name[30], "CalcGravityEccentricity2F");
+    EXPECT_STREQ(s.name[44], "FillNValueGrid");
+}
+
+TEST(CalcRun, AStepThatStopsLeavesTheProjectAsItWas) {
+    auto p = std::make_unique<Project>();
+    p->StoreyCount = 2;
+    p->SnowCase = 0;
+    p->Rfl = 0.5L;
+    p->Grids.Fes.StringGrid1.resize(2, 2);
+    p->Grids.Fes.StringGrid1.setCell(1, 1, "1.02");
+    const auto before = std::make_unique<Project>(*p);
+
+    for (bool stop : {true, false}) {
+        CalcSteps s;
+        s.step[3] = [](Project& w, const GeneralItemsForm&) {
+            w.Rfl = 9;
+            w.Grids.Fes.StringGrid1.setCell(1, 1, "9.99");
+        };
+        s.step[4] = [stop](Project&, const GeneralItemsForm&) {
+            if (stop) throw CalcStop("止まる");
+            throw std::runtime_error("壊れた");
+        };
+        EXPECT_ANY_THROW(RunCalculation(*p, GeneralItemsForm{}, CalcItem::Score, 1, s));
+        EXPECT_EQ(p->Rfl, before->Rfl);
+        EXPECT_EQ(p->SnowCase, 0);
+        EXPECT_EQ(p->Grids.Fes.StringGrid1.cell(1, 1), "1.02");
+    }
+}
+
+TEST(CalcRun, TheCopyCarriesTheSnowCaseAndTheStepsWork) {
+    auto p = std::make_unique<Project>();
+    p->StoreyCount = 1;
+    CalcSteps s;
+    int32_t seen = -1;
+    s.step[2] = [&seen](Project& w, const GeneralItemsForm&) { seen = w.SnowCase; };
+    s.step[41] = [](Project& w, const GeneralItemsForm&) { w.Rfl = 0.59L; };
+    const auto out = std::make_unique<Project>(RunCalculation(*p, GeneralItemsForm{}, CalcItem::Score, 1, s));
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(out->SnowCase, 1);
+    EXPECT_EQ(out->Rfl, 0.59L);
+    EXPECT_EQ(p->Rfl, 0);
+}
+
+TEST(CalcRun, TheSnowStepSwitchesTheSnowLoadGrid) {
+    auto p = std::make_unique<Project>();
+    TextGrid& g = p->Grids.Fes.StringGrid56;
+    g.resize(11, 2);
+    g.setCell(3, 1, " 0.31");
+    g.setCurrent(3, 1);
+    p->SnowCase = 1;
+    SnowStep(*p);
+    EXPECT_TRUE(g.enabled());
+    // Without snow: disabled, emptied, no current cell.
+    p->SnowCase = 0;
+    SnowStep(*p);
+    EXPECT_FALSE(g.enabled());
+    EXPECT_EQ(g.cell(3, 1), "");
+    EXPECT_FALSE(g.hasCurrent());
+}
+
+// ---- what the run converts, checked before it writes
+
+GeneralItemsForm Ticked() {
+    GeneralItemsForm f = DefaultGeneralItemsForm();
+    for (int q = 0; q < 9; ++q) f.CheckBox[static_cast<size_t>(73 + 4 * q)] = true;
+    return f;
+}
+
+TEST(CalcRunInputs, EachValueTheRunWouldFailToConvertIsNamed) {
+    const struct {
+        const char* what;
+        int storeys;
+        void (*change)(Project&, GeneralItemsForm&);
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"all good", 2, [](Project&, GeneralItemsForm&) {}, {}},
+        {"plan number 1a", 2, [](Project& p, GeneralItemsForm&) { p.GeneralItems[1] = "1a"; },
+         {"計画回数が正しくありません！"}},
+        {"plan number not entered", 2, [](Project& p, GeneralItemsForm&) { p.GeneralItems[1] = "-1"; },
+         {"計画回数が正しくありません！"}},
+        {"typed roof load x, two storeys", 2,
+         [](Project&, GeneralItemsForm& f) { f.ComboBox[57] = ComboValue{"x", -1}; },
+         {"2階屋根の部位自重が正しくありません！"}},
+        {"the same box with one storey is not used", 1,
+         [](Project&, GeneralItemsForm& f) { f.ComboBox[57] = ComboValue{"x", -1}; }, {}},
+        {"typed inner-wall load, one storey", 1,
+         [](Project&, GeneralItemsForm& f) { f.ComboBox[63] = ComboValue{"", -1}; },
+         {"1階内壁の部位自重が正しくありません！"}},
+        {"ticked height abc", 2, [](Project&, GeneralItemsForm& f) { f.ComboBox[38].text = "abc"; },
+         {"最高の高さの数値が正しくありません！"}},
+        {"an unticked second row is not read", 2, [](Project&, GeneralItemsForm& f) { f.ComboBox[41].text = "abc"; },
+         {}},
+        {"the second row ticked after reinforcement", 2,
+         [](Project&, GeneralItemsForm& f) {
+             f.ComboBox[55].text = "?";
+             f.CheckBox[108] = true;
+         },
+         {"１階屋根軒の出の数値が正しくありません！"}},
+        {"module 900", 2, [](Project& p, GeneralItemsForm&) { p.GridModule = 900; },
+         {"グリッドモジュール 900 では壁長を計算できません（910, 940, 985, 1000 のいずれかにします）"}},
+        {"everything at once, in order", 2,
+         [](Project& p, GeneralItemsForm& f) {
+             p.GridModule = 0;
+             p.GeneralItems[1] = "";
+             f.ComboBox[44].text = "";
+             f.ComboBox[60] = ComboValue{"0..6", -1};
+         },
+         {"計画回数が正しくありません！", "2階床の部位自重が正しくありません！", "1F階高の数値が正しくありません！",
+          "グリッドモジュール 0 では壁長を計算できません（910, 940, 985, 1000 のいずれかにします）"}},
+    };
+    for (const auto& c : cases) {
+        auto p = std::make_unique<Project>();
+        p->StoreyCount = c.storeys;
+        p->GridModule = 910;
+        p->GeneralItems[1] = "0";
+        GeneralItemsForm f = Ticked();
+        c.change(*p, f);
+        EXPECT_EQ(CheckCalcInputs(*p, f), c.expected) << c.what;
+    }
+}
+
+// ---- the N-value item on the tables of the run's own snow case
+
+std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
+
+// The cells of the wall-table lines of an expected tables file, one text per row.
+std::vector<std::string> TableLines(const std::string& file) {
+    std::ifstream in(file);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);)
+        if (line.size() > 2 && (line[0] == '1' || line[0] == '2') && line[1] == 'F') rows.push_back(line);
+    return rows;
+}
+
+std::vector<std::string> TableLines(const Project& p) {
+    std::vector<std::string> rows;
+    const char* names[2][2] = {{"1FX", "1FY"}, {"2FX", "2FY"}};
+    for (int s : {Storey1F, Storey2F})
+        for (int d : {DirX, DirY}) {
+            const WallTable& t = p.wallTable(s, d);
+            for (int i = 1; i <= t.count; ++i) {
+                std::ostringstream line;
+                line << names[s][d] << "\t" << i;
+                for (int k = 1; k <= TWallTableRow::cellCount; ++k) line << "\t" << t.row[static_cast<size_t>(i)][k];
+                rows.push_back(line.str());
+            }
+        }
+    return rows;
+}
+
+TEST(CalcRun, TheNValueItemBuildsTheTablesOfItsSnowCase) {
+    for (const char* fixture : {"one_storey_finished", "two_storey_finished"}) {
+        auto p = std::make_unique<Project>();
+        GeneralItemsForm f = DefaultGeneralItemsForm();
+        OpenLoadedProject(*p, f, ReadProjectFile(Golden(std::string(fixture) + ".rk5")));
+        std::vector<std::string> messages;
+        ApplyGeneralItems(*p, f, messages);
+        // The input check built the tables without snow ...
+        p->CalcOpenFlag = 1;
+        p->SnowCase = 0;
+        BuildWallTables(*p);
+        ASSERT_EQ(TableLines(*p), TableLines(Golden(std::string(fixture) + ".snow0.tables.txt"))) << fixture;
+        // ... the N-value run with snow reads the tables with snow.
+        const auto out = std::make_unique<Project>(RunCalculation(*p, f, CalcItem::NValue, 1));
+        EXPECT_EQ(TableLines(*out), TableLines(Golden(std::string(fixture) + ".snow1.tables.txt"))) << fixture;
+    }
+}
+
+}  // namespace
+}  // namespace rk
