@@ -4,6 +4,7 @@
 #include "core/calc/wall_table.h"
 #include "core/results/art88_weights.h"
 #include "core/results/gravity.h"
+#include "core/results/nvalue.h"
 #include "core/results/rigidity.h"
 #include "core/results/wall_detail.h"
 
@@ -72,9 +73,9 @@ CalcSteps MakeDefaultSteps() {
     set(39, "CalcFe", none);
     set(40, "FillScoreFloorLoad", none);
     set(41, "FillScoreArt88", none);
-    set(42, "CalcNValueX", none);
-    set(43, "CalcNValueY", none);
-    set(44, "FillNValueGrid", none);
+    set(42, "CalcNValueX", P(CalcNValueX));
+    set(43, "CalcNValueY", P(CalcNValueY));
+    set(44, "FillNValueGrid", P(FillNValueGrid));
     return s;
 }
 

@@ -79,8 +79,8 @@ enum : int { kLine = 0, kStorey = 2, kPos = 3, kEnd = 4, kPw = 5, kValue = 6, kC
 enum : int { wLine = 0, wPos = 1, wEnd = 2, wPw = 3, wCorner = 4, wStorey = 5, wSlot = 6, wCorrection = 21,
              wSlotCorrection = 22 };
 
-using Records = std::array<TFrameRecord, kNValuePoints + 2>;
-using Work = std::array<Project::ColumnWork, kNValueWorkPoints + 4>;
+using Records = FixedTable<TFrameRecord, kNValuePoints + 2>;
+using Work = FixedTable<Project::ColumnWork, kNValueWorkPoints + 4>;
 
 size_t At(int i) { return static_cast<size_t>(i); }
 

@@ -189,7 +189,7 @@ Hundredths BetweenRule(const TFrameRecord& p, const TFrameRecord& r) {
 }
 
 // The case that record i falls into, and its correction.
-Hundredths BraceCorrectionAt(const std::array<TFrameRecord, kNValuePoints + 2>& recs, int i) {
+Hundredths BraceCorrectionAt(const FixedTable<TFrameRecord, kNValuePoints + 2>& recs, int i) {
     const TFrameRecord& r = recs[static_cast<size_t>(i)];
     if (i == 1) return LoneRule(r.v[12], r.v[11], true);
     const TFrameRecord& prev = recs[static_cast<size_t>(i - 1)];

@@ -17,6 +17,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/results/eccentricity_data.h"
 #include "core/results/result_grids.h"
@@ -161,6 +163,32 @@ struct TFrameRecord {
     Real v[15] = {};
 };
 
+// A table of N records whose storage lives on the heap, so that a project
+// value stays small enough for the stack. Indexed and copied like an array;
+// a moved-from table is left as a fresh one of N default records.
+template <class T, size_t N>
+class FixedTable {
+public:
+    FixedTable() : v_(N) {}
+    FixedTable(const FixedTable&) = default;
+    FixedTable& operator=(const FixedTable&) = default;
+    FixedTable(FixedTable&& o) : v_(N) { v_.swap(o.v_); }
+    FixedTable& operator=(FixedTable&& o) noexcept {
+        v_.swap(o.v_);
+        return *this;
+    }
+    T& operator[](size_t i) { return v_[i]; }
+    const T& operator[](size_t i) const { return v_[i]; }
+    static constexpr size_t size() { return N; }
+    auto begin() { return v_.begin(); }
+    auto end() { return v_.end(); }
+    auto begin() const { return v_.begin(); }
+    auto end() const { return v_.end(); }
+
+private:
+    std::vector<T> v_;
+};
+
 // Sizes of the N-value tables. Every row of a wall table is a segment; each
 // segment gives at most two column points (its start and an end point), and
 // the first-storey work and the frame-line list hold the points of both
@@ -270,17 +298,19 @@ struct Project {
     //   NValueColumnWork: entries 1..kNValueWorkPoints and three empty ones
     //     after them (only the first storey uses more than kNValuePoints)
     //   LineCoords / LineNames [dir]: entries 1..kNValueWorkPoints
-    std::array<std::array<std::array<TNValueRow, kNValuePoints + 1>, 2>, 2> NValueTable;
-    std::array<std::array<std::array<THardwareMark, kNValuePoints + 1>, 2>, 2> HardwareMarks{};
+    template <class T, size_t N>
+    using PerStoreyDir = std::array<std::array<FixedTable<T, N>, 2>, 2>;
+    PerStoreyDir<TNValueRow, kNValuePoints + 1> NValueTable;
+    PerStoreyDir<THardwareMark, kNValuePoints + 1> HardwareMarks;
     std::array<std::array<int32_t, 2>, 2> NValueRows{};
-    std::array<std::array<std::array<TFrameRecord, kNValuePoints + 2>, 2>, 2> FrameRecords{};
-    std::array<std::array<std::array<TFrameRecord, kNValueSegments + 1>, 2>, 2> NValueWallWork{};
+    PerStoreyDir<TFrameRecord, kNValuePoints + 2> FrameRecords;
+    PerStoreyDir<TFrameRecord, kNValueSegments + 1> NValueWallWork;
     struct ColumnWork {
         Real v[30] = {};
     };
-    std::array<std::array<std::array<ColumnWork, kNValueWorkPoints + 4>, 2>, 2> NValueColumnWork{};
-    std::array<std::array<int32_t, kNValueWorkPoints + 1>, 2> LineCoords{};     // LineCoordsX, LineCoordsY
-    std::array<std::array<std::string, kNValueWorkPoints + 1>, 2> LineNames;    // LineNamesX, LineNamesY
+    PerStoreyDir<ColumnWork, kNValueWorkPoints + 4> NValueColumnWork;
+    std::array<FixedTable<int32_t, kNValueWorkPoints + 1>, 2> LineCoords;      // LineCoordsX, LineCoordsY
+    std::array<FixedTable<std::string, kNValueWorkPoints + 1>, 2> LineNames;   // LineNamesX, LineNamesY
 
     // ---- plan extents and the rigidity and torsion worksheets [storey]
     PlanExtents Extents;
