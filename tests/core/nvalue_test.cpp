@@ -375,6 +375,115 @@ TEST(CalcNValue, OneStoreyRowsWithSnowAndTheirCorrectionTexts) {
     EXPECT_EQ(Field(*p, Storey1F, DirX, 7), (T{"0", "0"}));
 }
 
+// ---- first-storey columns under a second storey
+
+struct UpperCase {
+    const char* what;
+    int module;
+    std::vector<Row> upper, lower;  // X walls of the second and first storey
+    std::vector<T> rows;            // fields 5, 6, 7, 8, 9, 10, 11, 12, 13 of each first-storey row
+};
+
+TEST(CalcNValue, FirstStoreyRowsCarryTheUpperColumns) {
+    const UpperCase cases[] = {
+        // 1F wall P 108 - Q 180 (two modules), 2F wall 72 - 144 with a rising
+        // 30x90 brace: its end column 144 stands at mid-span with Pw 2.94 and
+        // correction +0.98, so Pw2 = 3.92. Slot 4 of P by the next column,
+        // slot 1 of Q passed on from P; a = b = 36 / 36 x 0.91 = 0.91, W 1.82;
+        // share 3.92 x 0.5 x 0.5 = 0.98. To = (1.96 x 0.5 + 0.98 - 1.6 x
+        // 1.96) x 2.7 = -3.1752 for both.
+        {"column at mid-span", 910,
+         {{72, 540, 144, 540, "2.94", "外無", "0", "0", "3", "1"}},
+         {{108, 540, 180, 540, "1.96"}},
+         {{"1.96", "0.5", " , , ,3.92 ,", " , , ,0.5 ,", " , , ,0.91 ,", " , , ,0.91 ,", " , , ,1.82 ,", "1.96x1.6",
+           "-3.18"},
+          {"1.96", "0.5", "3.92 , , , ,", "0.5 , , , ,", "0.91 , , , ,", "0.91 , , , ,", "1.82 , , , ,", "1.96x1.6",
+           "-3.18"}}},
+        // Module 1000, a one-module wall 108 - 144, the column at 126: a = b
+        // = 0.5, W = 1, no texts; share 2 x 0.5 x 0.5 / 1 = 0.5. To = (1 x 0.5
+        // + 0.5 - 3.136) x 2.7 = -5.7672.
+        {"W of 1", 1000,
+         {{90, 540, 126, 540, "2.00"}},
+         {{108, 540, 144, 540, "1.00"}},
+         {{"1", "0.5", " , , ,2.00 ,", " , , ,0.5 ,", " , , , ,", " , , , ,", " , , , ,", "1.96x1.6", "-5.77"},
+          {"1", "0.5", "2.00 , , , ,", "0.5 , , , ,", " , , , ,", " , , , ,", " , , , ,", "1.96x1.6", "-5.77"}}},
+        // No second-storey column on the line: L 0.6, four separators.
+        // To = (1.96 x 0.5 - 0.6 x 1.96) x 2.7 = -0.5292.
+        {"no upper column", 910,
+         {{108, 252, 180, 252, "2.94"}},
+         {{108, 540, 180, 540, "1.96"}},
+         {{"1.96", "0.5", " , , , ,", " , , , ,", " , , , ,", " , , , ,", " , , , ,", "1.96x0.6", "-0.53"},
+          {"1.96", "0.5", " , , , ,", " , , , ,", " , , , ,", " , , , ,", " , , , ,", "1.96x0.6", "-0.53"}}},
+        // Kept as they are, all on the safe side:
+        // - 540:180 takes the 2F column 144 into slot 1 because the
+        //   first-storey entry three places back (252:108) lies before it,
+        //   though on another line; its reference is the entry before it,
+        //   the end point 252:180 of the other line: a = 36 px = 0.91,
+        //   b = 144 px to the coordinate 0 = 3.64, W = 4.55; share 2.94 x 0.5
+        //   x 0.91 / 4.55 = 0.294; To = (1.96 x 0.5 + 0.294 - 3.136) x 2.7 =
+        //   -5.0274.
+        // - the end point 540:252 takes the next column 360 into slot 4
+        //   without a span: a = 108 px = 2.73, b = 360 px to 0 = 9.10,
+        //   W = 11.83; share 2.94 x 0.5 x 9.1 / 11.83 = 1.130769...; To =
+        //   (0.98 + 1.130769 - 3.136) x 2.7 = -2.768123 -> -2.77.
+        {"kept rules", 910,
+         {{144, 540, 360, 540, "2.94"}},
+         {{108, 252, 180, 252, "1.96"}, {180, 540, 252, 540, "1.96"}},
+         {{"1.96", "0.5", " , , , ,", " , , , ,", " , , , ,", " , , , ,", " , , , ,", "1.96x0.6", "-0.53"},
+          {"1.96", "0.5", " , , , ,", " , , , ,", " , , , ,", " , , , ,", " , , , ,", "1.96x0.6", "-0.53"},
+          {"1.96", "0.5", "2.94 , , , ,", "0.5 , , , ,", "0.91 , , , ,", "3.64 , , , ,", "4.55 , , , ,", "1.96x1.6",
+           "-5.03"},
+          {"1.96", "0.5", " , , ,2.94 ,", " , , ,0.5 ,", " , , ,2.73 ,", " , , ,9.10 ,", " , , ,11.83 ,", "1.96x1.6",
+           "-2.77"}}},
+    };
+    for (const auto& c : cases) {
+        P p = NewProject(2);
+        p->GridModule = c.module;
+        SetTable(*p, Storey2F, DirX, c.upper);
+        SetTable(*p, Storey1F, DirX, c.lower);
+        CalcNValueX(*p);
+        ASSERT_EQ(p->NValueRows[Storey1F][DirX], static_cast<int>(c.rows.size())) << c.what;
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            const TNValueRow& row = RowOf(*p, Storey1F, DirX, static_cast<int>(i) + 1);
+            T got;
+            for (int f : {5, 6, 7, 8, 9, 10, 11, 12, 13}) got.push_back(row.f[static_cast<size_t>(f)]);
+            EXPECT_EQ(got, c.rows[i]) << c.what << " row " << i + 1;
+        }
+    }
+}
+
+TEST(CalcNValue, ColumnDirectlyAboveACornerColumn) {
+    // Both outlines 108..324 x 252..540. 1F wall 108 - 180 (3.92), 2F wall
+    // 108 - 180 (2.94); columns above both ends go into slot 3 in full.
+    // P (corner): ((3.92 + 0) x 0.8 + 2.94 x 0.8 - 1.0 x 1.96) x 2.7 =
+    // (3.136 + 2.352 - 1.96) x 2.7 = 9.5256 -> "9.53" -> HDB-10 on its bound.
+    // Q: (3.92 x 0.5 + 2.94 x 0.5 - 1.6 x 1.96) x 2.7 = 0.7938 -> "0.79".
+    P p = NewProject(2);
+    AddOutline(*p, Storey1F, 108, 540, 324, 252);
+    AddOutline(*p, Storey2F, 108, 540, 324, 252);
+    SetTable(*p, Storey2F, DirX, {{108, 540, 180, 540, "2.94"}});
+    SetTable(*p, Storey1F, DirX, {{108, 540, 180, 540, "3.92"}});
+    AddColumn(*p, 108, 540, 3);
+    CalcNValueX(*p);
+    const TNValueRow& pRow = RowOf(*p, Storey1F, DirX, 1);
+    const TNValueRow& qRow = RowOf(*p, Storey1F, DirX, 2);
+    EXPECT_EQ(pRow.f[6], "0.8");
+    EXPECT_EQ(pRow.f[7], " , ,2.94 , ,");
+    EXPECT_EQ(pRow.f[8], " , ,0.8 , ,");
+    EXPECT_EQ(pRow.f[9], " , , , ,");
+    EXPECT_EQ(pRow.f[12], "1.96x1.0");
+    EXPECT_EQ(pRow.f[13], "9.53");
+    EXPECT_EQ(pRow.f[14], "HDB-10");
+    EXPECT_EQ(p->HardwareMarks[Storey1F][DirX][1], (THardwareMark{108, 540, 6}));
+    EXPECT_EQ(qRow.f[7], " , ,2.94 , ,");
+    EXPECT_EQ(qRow.f[12], "1.96x1.6");
+    EXPECT_EQ(qRow.f[13], "0.79");
+    // The work keeps Pw2 in the slot; entry i is the point of record i.
+    const auto& work = p->NValueColumnWork[Storey1F][DirX];
+    EXPECT_EQ(work[2].v[1], p->FrameRecords[Storey1F][DirX][2].v[3]);
+    EXPECT_EQ(work[1].v[13], StrToFloat("2.94"));
+}
+
 // ---- the grid
 
 // Rows of the four tables with the storey, position and joint code given;

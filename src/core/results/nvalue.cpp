@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/calc/module_factor.h"
 #include "core/results/nvalue_records.h"
 #include "core/text/numtext.h"
 
@@ -267,6 +268,85 @@ Project::ColumnWork WorkEntry(const TFrameRecord& r, Real storey) {
     return e;
 }
 
+// The upper slots: which second-storey points a first-storey point carries.
+// Slots 1 and 2: columns inside the span of the wall that ends at the point;
+// 3: the column right above it; 4 and 5: columns inside the span of the wall
+// that starts at it. Each rule runs over all entries before the next.
+void FillSlot(Project::ColumnWork& e, int slot, const Project::ColumnWork& upper) {
+    const int at = wSlot + 3 * (slot - 1);
+    e.v[at] = upper.v[wPos];
+    e.v[at + 1] = upper.v[wPw];
+    e.v[at + 2] = upper.v[wCorner];
+    e.v[wSlotCorrection + slot - 1] = upper.v[wCorrection];
+}
+
+void CopySlot(Project::ColumnWork& to, int toSlot, const Project::ColumnWork& from, int fromSlot) {
+    const int a = wSlot + 3 * (toSlot - 1), b = wSlot + 3 * (fromSlot - 1);
+    for (int k = 0; k < 3; ++k) to.v[a + k] = from.v[b + k];
+    to.v[wSlotCorrection + toSlot - 1] = from.v[wSlotCorrection + fromSlot - 1];
+}
+
+bool SlotPresent(const Project::ColumnWork& e, int slot) { return e.v[wSlot + 3 * (slot - 1)] > 0; }
+
+void RelateUpperColumns(Work& s, const Axis& ax) {
+    const auto first = [&](int i) { return s[At(i)].v[wStorey] == 1; };
+    const auto second = [&](int i) { return s[At(i)].v[wStorey] == 2; };
+    const auto line = [&](int i) { return s[At(i)].v[wLine]; };
+    const auto pos = [&](int i) { return s[At(i)].v[wPos]; };
+    const auto sameLine = [&](int i, int j) { return line(i) > 0 && line(i) == line(j); };
+    // Strictly after the point and strictly before its wall end; none for an end point.
+    const auto inSpan = [&](int i, int j) {
+        const Real end = s[At(i)].v[wEnd];
+        return end != 0 && ax.before(pos(i), pos(j)) && ax.before(pos(j), end);
+    };
+    const auto upper = [&](int i, int j) { return second(j) && sameLine(i, j); };
+    constexpr int n = kNValueWorkPoints;
+
+    // 1. A column before the point on its line, after the first-storey
+    //    entry three places back (which may lie on another line).
+    for (int i = 4; i <= n; ++i)
+        if (first(i) && upper(i, i - 1) && ax.before(pos(i - 1), pos(i)) && first(i - 3) &&
+            ax.before(pos(i - 3), pos(i - 1)))
+            FillSlot(s[At(i)], 1, s[At(i - 1)]);
+    // 2. The next column after the point on its line, with no test of the span.
+    for (int i = 1; i < n; ++i)
+        if (first(i) && upper(i, i + 1) && ax.before(pos(i), pos(i + 1))) FillSlot(s[At(i)], 4, s[At(i + 1)]);
+    // 3. Two columns in the span.
+    for (int i = 1; i <= n - 2; ++i)
+        if (first(i) && upper(i, i + 1) && upper(i, i + 2) && inSpan(i, i + 1) && inSpan(i, i + 2)) {
+            FillSlot(s[At(i)], 4, s[At(i + 1)]);
+            FillSlot(s[At(i)], 5, s[At(i + 2)]);
+        }
+    // 4. A column above and two in the span.
+    for (int i = 1; i <= n - 3; ++i)
+        if (first(i) && upper(i, i + 1) && upper(i, i + 2) && upper(i, i + 3) && pos(i + 1) == pos(i) &&
+            inSpan(i, i + 2) && inSpan(i, i + 3)) {
+            FillSlot(s[At(i)], 3, s[At(i + 1)]);
+            FillSlot(s[At(i)], 4, s[At(i + 2)]);
+            FillSlot(s[At(i)], 5, s[At(i + 3)]);
+        }
+    // 5. A column above and one in the span.
+    for (int i = 1; i <= n - 2; ++i)
+        if (first(i) && upper(i, i + 1) && upper(i, i + 2) && pos(i + 1) == pos(i) && inSpan(i, i + 2)) {
+            FillSlot(s[At(i)], 3, s[At(i + 1)]);
+            FillSlot(s[At(i)], 4, s[At(i + 2)]);
+        }
+    // 6. A column above.
+    for (int i = 1; i < n; ++i)
+        if (first(i) && upper(i, i + 1) && pos(i + 1) == pos(i)) FillSlot(s[At(i)], 3, s[At(i + 1)]);
+}
+
+// The columns in the span of a wall reach the point at its end too.
+void PassOnSlots(Work& s) {
+    for (int i = 1; i < kNValueWorkPoints; ++i) {
+        const Project::ColumnWork& a = s[At(i)];
+        Project::ColumnWork& b = s[At(i + 1)];
+        if (!(a.v[wLine] > 0 && b.v[wLine] == a.v[wLine] && a.v[wEnd] > 0 && b.v[wPos] == a.v[wEnd])) continue;
+        if (SlotPresent(a, 4)) CopySlot(b, 1, a, 4);
+        if (SlotPresent(a, 5)) CopySlot(b, 2, a, 5);
+    }
+}
+
 // The points of both storeys merged and ordered; the second-storey entries
 // then dropped again, which leaves work entry i the point of first-storey
 // record i.
@@ -281,10 +361,12 @@ void FirstStoreyWork(Project& p, const Axis& ax) {
     }
     for (int i = 1; i <= kNValuePoints; ++i) w1[At(kNValuePoints + i)] = w2[At(i)];
     SortWork(w1, ax, true);
+    RelateUpperColumns(w1, ax);
 
     for (int i = 1; i <= kNValueWorkPoints; ++i)
         if (w1[At(i)].v[wStorey] == 2) w1[At(i)] = Project::ColumnWork{};
     SortWork(w1, ax, false);
+    PassOnSlots(w1);
 }
 
 // ---- frame lines
@@ -310,14 +392,76 @@ void FrameLines(Project& p, const Axis& ax) {
 
 // ---- first-storey rows
 
+// B1, L, the shares of the upper columns and To of a first-storey point
+// under a second storey; `prev` is the work entry before it (the reference
+// of slots 1 and 2, on whatever line it lies).
+void WriteUpperValues(const Project& p, TNValueRow& row, Project::ColumnWork& e, const Project::ColumnWork& prev) {
+    bool anySlot = false;
+    for (int k = 1; k <= 5; ++k) anySlot = anySlot || SlotPresent(e, k);
+    BAndL bl{0, "", 0, ""};
+    if (e.v[wPos] > 0) bl = ColumnBAndL(e.v[wCorner] == 1, anySlot, p.SnowCase, p.SnowDepthCm);
+
+    const bool knownModule = IsGridModule(p.GridModule);
+    const Real m = knownModule ? ModuleFactor(p.GridModule) : 0;
+    std::string texts[5][5];  // Pw2, B2, a, b, W by slot
+    Real share[6] = {};
+    bool present[6] = {};
+    for (int k = 1; k <= 5; ++k) {
+        if (!SlotPresent(e, k)) continue;
+        present[k] = true;
+        const int at = wSlot + 3 * (k - 1);
+        const bool corner = e.v[at + 2] == 1;
+        const Real b2 = corner ? 0.8L : 0.5L;
+        texts[1][k - 1] = corner ? "0.8" : "0.5";
+
+        const Project::ColumnWork& ref = k <= 2 ? prev : e;
+        const Real slotPos = e.v[at];
+        Real a = 0, b = 0, w = 0;
+        if (knownModule) {
+            a = std::fabs(slotPos - ref.v[wPos]) / 36 * m;
+            b = std::fabs(slotPos - ref.v[wEnd]) / 36 * m;
+        }
+        if (a > 0 && b > 0) {
+            w = a + b;
+            texts[2][k - 1] = FormatFloat("0.00", a);
+            texts[3][k - 1] = FormatFloat("0.00", b);
+            texts[4][k - 1] = FormatFloat("0.00", w);
+        } else {
+            a = 0;
+            b = 1;
+            w = 1;
+        }
+        if (w == 1) texts[2][k - 1] = texts[3][k - 1] = texts[4][k - 1] = "";
+
+        const Real pw2 = StrToFloat(FloatToStr(e.v[at + 1])) + StrToFloat(FloatToStr(e.v[wSlotCorrection + k - 1]));
+        e.v[at + 1] = pw2;
+        texts[0][k - 1] = FormatFloat("0.00", pw2);
+        share[k] = k == 3 ? pw2 * b2 : pw2 * b2 * (k <= 2 ? a : b) / w;
+    }
+    row.f[6] = bl.BText;
+    for (int f = 0; f < 5; ++f) {
+        std::string joined = texts[f][0];
+        for (int k = 1; k < 5; ++k) joined += " ," + texts[f][k];
+        row.f[static_cast<size_t>(7 + f)] = joined;
+    }
+    row.f[12] = bl.LText;
+
+    const Real pw1 = StrToFloat(FloatToStr(e.v[wPw]));
+    Real to = (pw1 + e.v[wCorrection]) * bl.B;
+    for (int k = 1; k <= 5; ++k)
+        if (present[k]) to += share[k];
+    to = (to - bl.L * 1.96L) * 2.7L;
+    row.f[13] = FormatFloat("0.00", to);
+}
+
 void FirstStoreyRows(Project& p, const Axis& ax) {
-    const Work& work = p.NValueColumnWork[Storey1F][At(ax.dir)];
+    Work& work = p.NValueColumnWork[Storey1F][At(ax.dir)];
     auto& rows = p.NValueTable[Storey1F][At(ax.dir)];
     auto& marks = p.HardwareMarks[Storey1F][At(ax.dir)];
     const ColumnRegister& columns = p.plan(Storey1F).Columns;
     const int columnCount = std::clamp<int>(columns.count, 0, ColumnRegister::capacity);
     for (int i = 1; i <= kNValuePoints; ++i) {
-        const Project::ColumnWork& e = work[At(i)];
+        Project::ColumnWork& e = work[At(i)];
         if (!(e.v[wLine] > 0)) continue;
         TNValueRow& row = rows[At(i)];
         WriteIdentification(row, ax, e.v[wLine], "1階", e.v[wPos], e.v[wCorner], e.v[wPw]);
@@ -328,6 +472,8 @@ void FirstStoreyRows(Project& p, const Axis& ax) {
             WritePlainValues(p, row, e.v[wPw], e.v[wCorrection], e.v[wCorner] == 1);
             // The X direction writes its one-storey corrections with two decimals.
             if (ax.dir == DirX) row.f[17] = FormatFloat("0.00", e.v[wCorrection]);
+        } else {
+            WriteUpperValues(p, row, e, work[At(i - 1)]);
         }
         WriteClass(row, marks[At(i)], x, y);
     }
