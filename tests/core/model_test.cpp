@@ -109,16 +109,18 @@ std::unique_ptr<Project> usedProject() {
     p->LineStrength[0][DirX][208] = 8;
     p->LineStrength[1][DirY][118] = 8;
     p->LineStiffness[0][DirX][3] = 8;
-    p->OutlineCorners[1][39].v[2] = 6;
+    p->OutlineCorners[1][kOutlineCorners].Flag = 6;
     p->OutlineRectCount[1] = 2;
-    p->NValueTable[1][1][100].c[19] = "x";
+    p->NValueTable[1][1][kNValuePoints].f[18] = "x";
+    p->NValueTable[0][0][1].f[0] = "x";
     p->NValueRows[0][0] = 3;
-    p->HardwareMarks[0][1][99].v[0] = 1;
-    p->FrameRecords[1][1][199].v[14] = 1;
-    p->NValueColumnWork[0][0][199].v[29] = 1;
-    p->LineCoords[1][300] = 4;
+    p->HardwareMarks[0][1][kNValuePoints].X = 1;
+    p->FrameRecords[1][1][kNValuePoints + 1].v[14] = 1;
+    p->NValueWallWork[0][1][kNValueSegments].v[3] = 1;
+    p->NValueColumnWork[0][0][kNValueWorkPoints + 3].v[29] = 1;
+    p->LineCoords[1][kNValueWorkPoints] = 4;
     p->LineNames[0][24] = "X24";
-    p->LineNames[0][25] = "X25";
+    p->LineNames[1][kNValueWorkPoints] = "X25";
     return p;
 }
 
@@ -176,14 +178,17 @@ TEST(ClearProjectData, GivesTheStartValuesOfEveryGroup) {
         {"line strengths 1..last 0",
          [](auto& q) { return q.LineStrength[0][DirX][208] == 0 && q.LineStrength[1][DirY][118] == 0; }},
         {"outline 0",
-         [](auto& q) { return q.OutlineCorners[1][39].v[2] == 0 && q.OutlineRectCount[1] == 0; }},
+         [](auto& q) { return q.OutlineCorners[1][kOutlineCorners].Flag == 0 && q.OutlineRectCount[1] == 0; }},
         {"N-value tables \"0\" and work arrays 0",
          [](auto& q) {
-             return q.NValueTable[1][1][100].c[19] == "0" && q.HardwareMarks[0][1][99].v[0] == 0 &&
-                    q.FrameRecords[1][1][199].v[14] == 0 && q.NValueColumnWork[0][0][199].v[29] == 0 &&
-                    q.LineCoords[1][300] == 0;
+             return q.NValueTable[1][1][kNValuePoints].f[18] == "0" && q.NValueTable[0][0][1].f[0] == "0" &&
+                    q.HardwareMarks[0][1][kNValuePoints].X == 0 && q.FrameRecords[1][1][kNValuePoints + 1].v[14] == 0 &&
+                    q.NValueWallWork[0][1][kNValueSegments].v[3] == 0 &&
+                    q.NValueColumnWork[0][0][kNValueWorkPoints + 3].v[29] == 0 &&
+                    q.LineCoords[1][kNValueWorkPoints] == 0;
          }},
-        {"line names 1..24 empty", [](auto& q) { return q.LineNames[0][24].empty(); }},
+        {"every line name empty",
+         [](auto& q) { return q.LineNames[0][24].empty() && q.LineNames[1][kNValueWorkPoints].empty(); }},
     };
     for (const auto& c : cases) EXPECT_TRUE(c.holds(*p)) << c.what;
 }
@@ -202,8 +207,7 @@ TEST(ClearProjectData, KeepsWhatItDoesNotOwn) {
         {"anchor and message scratch", [](auto& q) { return q.AnchorX == 9 && q.MsgText == "m"; }},
         {"entry 0 of the line strengths, line stiffnesses",
          [](auto& q) { return q.LineStrength[0][DirX][0] == 8 && q.LineStiffness[0][DirX][3] == 8; }},
-        {"line names from 25 on, N-value row counts",
-         [](auto& q) { return q.LineNames[0][25] == "X25" && q.NValueRows[0][0] == 3; }},
+        {"N-value row counts", [](auto& q) { return q.NValueRows[0][0] == 3; }},
     };
     for (const auto& c : cases) EXPECT_TRUE(c.holds(*p)) << c.what;
 }

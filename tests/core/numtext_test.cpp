@@ -257,6 +257,23 @@ TEST(IntToStr, WritesPlainDecimalText) {
     EXPECT_EQ(IntToStr(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
 }
 
+TEST(FormatGeneral, ShortestTextOfFifteenSignificantDigitsInTheNValueCases) {
+    const struct {
+        Real v;
+        const char* text;
+    } cases[] = {
+        {0.0L, "0"},           {-0.0L, "0"},          {53.0L, "53"},
+        {1.96L, "1.96"},       {-0.98L, "-0.98"},     {2.94L + 0.98L, "3.92"},
+        {0.98L + 0.98L, "1.96"}, {3.5L, "3.5"},       {1.0L / 3, "0.333333333333333"},
+        {2.0L / 3, "0.666666666666667"}, {100.0L / 3, "33.3333333333333"},
+        {0.9999999999999999L, "1"}, {999999999999999.5L, "1E15"}, {123456789012345.0L, "123456789012345"},
+        {0.0001L, "0.0001"},   {0.00001L, "0.00001"}, {0.0000015L, "1.5E-6"},
+        {1260.0L, "1260"},     {1152.0L, "1152"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.v), c.text) << static_cast<double>(c.v);
+    EXPECT_EQ(FormatGeneral(std::numeric_limits<Real>::infinity()), "INF");
+}
+
 }  // namespace
 }  // namespace rk
 

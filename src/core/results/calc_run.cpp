@@ -10,6 +10,7 @@
 #include "core/results/floor_magnification.h"
 #include "core/results/gravity.h"
 #include "core/results/line_sums.h"
+#include "core/results/nvalue.h"
 #include "core/results/rigidity.h"
 #include "core/results/score_tables.h"
 #include "core/results/stiffness_ratio.h"
@@ -80,9 +81,9 @@ CalcSteps MakeDefaultSteps() {
     set(39, "CalcFe", P(CalcFe));
     set(40, "FillScoreFloorLoad", P(FillScoreFloorLoad));
     set(41, "FillScoreArt88", P(FillScoreArt88));
-    set(42, "CalcNValueX", none);
-    set(43, "CalcNValueY", none);
-    set(44, "FillNValueGrid", none);
+    set(42, "CalcNValueX", P(CalcNValueX));
+    set(43, "CalcNValueY", P(CalcNValueY));
+    set(44, "FillNValueGrid", P(FillNValueGrid));
     return s;
 }
 

@@ -76,8 +76,7 @@ void ClearProjectData(Project& p) {
         p.OutlineCorners[s] = {};
         for (int d = 0; d < 2; ++d) {
             for (int i = 1; i <= Project::lineSumLast(d); ++i) p.LineStrength[s][d][i] = 0;
-            for (int i = 1; i <= 100; ++i)
-                for (int j = 1; j <= 19; ++j) p.NValueTable[s][d][i].c[j] = "0";
+            for (auto& row : p.NValueTable[s][d]) row.clear();
             p.HardwareMarks[s][d] = {};
             p.FrameRecords[s][d] = {};
             p.NValueWallWork[s][d] = {};
@@ -89,7 +88,7 @@ void ClearProjectData(Project& p) {
     p.Art88WeightTable = {};
     for (int d = 0; d < 2; ++d) {
         p.LineCoords[d] = {};
-        for (int i = 1; i <= 24; ++i) p.LineNames[d][i].clear();
+        for (auto& name : p.LineNames[d]) name.clear();
     }
 }
 

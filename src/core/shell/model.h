@@ -17,6 +17,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/results/eccentricity_data.h"
 #include "core/results/result_grids.h"
@@ -129,18 +131,73 @@ struct StoreyDirResults {
     Real Score = 0;  // ScoreX1F .. ScoreY2F: score of the last score table filled, "0.00"
 };
 
+// A corner of a storey's building outline: plan x and y, Flag 1 for an entry
+// written by a build, 0 for an empty entry.
 struct TOutlineCorner {
-    int32_t v[3] = {0, 0, 0};
+    int32_t X = 0, Y = 0, Flag = 0;
+    bool operator==(const TOutlineCorner&) const = default;
 };
+
+// The hardware mark of a column with a notified joint: plan x and y and the
+// hardware class code 1..15; Code 0 and X 0 mean no mark.
 struct THardwareMark {
-    int32_t v[3] = {0, 0, 0};
+    int32_t X = 0, Y = 0, Code = 0;
+    bool operator==(const THardwareMark&) const = default;
 };
+
+// One row of an N-value table: 19 text fields, numbered 0..18, "0" when clear.
 struct TNValueRow {
-    std::array<std::string, 20> c;  // cells 1..19
+    static constexpr int fieldCount = 19;
+    std::array<std::string, fieldCount> f;
+    TNValueRow() { clear(); }
+    void clear() {
+        for (auto& t : f) t = "0";
+    }
 };
+
+// One column point of a storey and direction: 15 reals, numbered 0..14
+// (line coordinate, -, storey, position, wall end, Pw, wall value, corner
+// flag, kind code, joint kinds at the point and at the segment's end, brace
+// code, brace direction, brace correction, -). Line coordinate 0 marks an
+// empty record.
 struct TFrameRecord {
     Real v[15] = {};
 };
+
+// A table of N records whose storage lives on the heap, so that a project
+// value stays small enough for the stack. Indexed and copied like an array;
+// a moved-from table is left as a fresh one of N default records.
+template <class T, size_t N>
+class FixedTable {
+public:
+    FixedTable() : v_(N) {}
+    FixedTable(const FixedTable&) = default;
+    FixedTable& operator=(const FixedTable&) = default;
+    FixedTable(FixedTable&& o) : v_(N) { v_.swap(o.v_); }
+    FixedTable& operator=(FixedTable&& o) noexcept {
+        v_.swap(o.v_);
+        return *this;
+    }
+    T& operator[](size_t i) { return v_[i]; }
+    const T& operator[](size_t i) const { return v_[i]; }
+    static constexpr size_t size() { return N; }
+    auto begin() { return v_.begin(); }
+    auto end() { return v_.end(); }
+    auto begin() const { return v_.begin(); }
+    auto end() const { return v_.end(); }
+
+private:
+    std::vector<T> v_;
+};
+
+// Sizes of the N-value tables. Every row of a wall table is a segment; each
+// segment gives at most two column points (its start and an end point), and
+// the first-storey work and the frame-line list hold the points of both
+// storeys.
+inline constexpr int kNValueSegments = 208;                    // rows of a wall table
+inline constexpr int kNValuePoints = 2 * kNValueSegments;      // points of a storey and direction
+inline constexpr int kNValueWorkPoints = 2 * kNValuePoints;    // points of both storeys
+inline constexpr int kOutlineCorners = 80;                     // 20 rectangles x 4 corners
 
 // Heights, gable slopes and eaves: nine quantities, each for the current state
 // and after reinforcement.
@@ -253,22 +310,32 @@ struct Project {
     std::array<std::array<std::array<Real, 209>, 2>, 2> LineStiffness{};
     static constexpr int lineSumLast(int dir) { return dir == DirX ? 208 : 118; }
 
-    // ---- storey outline
-    std::array<std::array<TOutlineCorner, 40>, 2> OutlineCorners{};
+    // ---- storey outline [storey]: corners 1..80
+    std::array<std::array<TOutlineCorner, kOutlineCorners + 1>, 2> OutlineCorners{};
     std::array<int32_t, 2> OutlineRectCount{};
 
-    // ---- N-value results and work arrays [storey][dir]
-    std::array<std::array<std::array<TNValueRow, 101>, 2>, 2> NValueTable;   // rows 1..100
-    std::array<std::array<std::array<THardwareMark, 100>, 2>, 2> HardwareMarks{};
+    // ---- N-value results and work arrays [storey][dir], all numbered from 1
+    //   NValueTable / HardwareMarks: rows and marks 1..kNValuePoints, row i of
+    //     the point of frame record i
+    //   FrameRecords: records 1..kNValuePoints and one record after them that
+    //     stays empty, so a look at record i + 1 always finds a record
+    //   NValueWallWork: the segments of wall-table rows 1..kNValueSegments
+    //   NValueColumnWork: entries 1..kNValueWorkPoints and three empty ones
+    //     after them (only the first storey uses more than kNValuePoints)
+    //   LineCoords / LineNames [dir]: entries 1..kNValueWorkPoints
+    template <class T, size_t N>
+    using PerStoreyDir = std::array<std::array<FixedTable<T, N>, 2>, 2>;
+    PerStoreyDir<TNValueRow, kNValuePoints + 1> NValueTable;
+    PerStoreyDir<THardwareMark, kNValuePoints + 1> HardwareMarks;
     std::array<std::array<int32_t, 2>, 2> NValueRows{};
-    std::array<std::array<std::array<TFrameRecord, 200>, 2>, 2> FrameRecords{};
-    std::array<std::array<std::array<TFrameRecord, 100>, 2>, 2> NValueWallWork{};
+    PerStoreyDir<TFrameRecord, kNValuePoints + 2> FrameRecords;
+    PerStoreyDir<TFrameRecord, kNValueSegments + 1> NValueWallWork;
     struct ColumnWork {
         Real v[30] = {};
     };
-    std::array<std::array<std::array<ColumnWork, 200>, 2>, 2> NValueColumnWork{};
-    std::array<std::array<int32_t, 301>, 2> LineCoords{};       // LineCoordsX, LineCoordsY [1..300]
-    std::array<std::array<std::string, 301>, 2> LineNames;      // LineNamesX, LineNamesY [1..300]
+    PerStoreyDir<ColumnWork, kNValueWorkPoints + 4> NValueColumnWork;
+    std::array<FixedTable<int32_t, kNValueWorkPoints + 1>, 2> LineCoords;      // LineCoordsX, LineCoordsY
+    std::array<FixedTable<std::string, kNValueWorkPoints + 1>, 2> LineNames;   // LineNamesX, LineNamesY
 
     // ---- plan extents and the rigidity and torsion worksheets [storey]
     PlanExtents Extents;

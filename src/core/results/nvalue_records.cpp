@@ -1,0 +1,230 @@
+#include "core/results/nvalue_records.h"
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+struct KindCode {
+    std::string_view text;
+    int code;
+};
+constexpr KindCode kKindCodes[] = {
+    {"外無", 0}, {"間無", 0}, {"外マド", 1}, {"間マド", 1}, {"外戸", 2}, {"間戸", 2}, {"外全", 3}, {"間全", 3},
+};
+
+// Brace code by brace specification 1..14 (index 0 unused).
+constexpr int kBraceCodes[15] = {0, 15, 1515, 30, 30, 3030, 3030, 45, 45, 4545, 4545, 90, 90, 9090, 9090};
+
+}  // namespace
+
+int NValueKindCode(std::string_view kindText) {
+    for (const auto& k : kKindCodes)
+        if (k.text == kindText) return k.code;
+    return 0;
+}
+
+int NValueBraceCode(Real braceSpec) {
+    for (int i = 1; i <= 14; ++i)
+        if (braceSpec == static_cast<Real>(i)) return kBraceCodes[i];
+    return 0;
+}
+
+// ---- building outline corners
+
+namespace {
+
+struct OutlineRow {
+    int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    std::array<bool, 4> outer{true, true, true, true};  // (X1,Y1) (X2,Y1) (X2,Y2) (X1,Y2)
+};
+
+bool IsOutlineKind(int32_t kind) {
+    return kind == 1 || kind == 3 || kind == 4 || kind == 5 || kind == 6;
+}
+
+bool Within(int32_t lo, int32_t v, int32_t hi) { return lo <= v && v <= hi; }
+
+// Drops the corners of b that lie on an edge of a facing them.
+void DropCornersOn(const OutlineRow& a, OutlineRow& b) {
+    if ((b.Y1 == a.Y2 && Within(a.X1, b.X1, a.X2)) || (b.X1 == a.X2 && Within(a.Y2, b.Y1, a.Y1))) b.outer[0] = false;
+    if ((b.Y1 == a.Y2 && Within(a.X1, b.X2, a.X2)) || (b.X2 == a.X1 && Within(a.Y2, b.Y1, a.Y1))) b.outer[1] = false;
+    if ((b.Y2 == a.Y1 && Within(a.X1, b.X2, a.X2)) || (b.X2 == a.X1 && Within(a.Y2, b.Y2, a.Y1))) b.outer[2] = false;
+    if ((b.Y2 == a.Y1 && Within(a.X1, b.X1, a.X2)) || (b.X1 == a.X2 && Within(a.Y2, b.Y2, a.Y1))) b.outer[3] = false;
+}
+
+}  // namespace
+
+void BuildOutlineCorners(Project& p, Storey s) {
+    auto& corners = p.OutlineCorners[static_cast<size_t>(s)];
+    corners = {};
+    const RectRegister& rects = p.plan(s).GravityRects;
+
+    std::array<OutlineRow, RectRegister::capacity> rows{};
+    int n = 0;
+    for (int slot = 1; slot <= RectRegister::capacity; ++slot) {
+        const TPlanRect& r = rects[slot];
+        if (!IsOutlineKind(r.Kind)) continue;
+        rows[static_cast<size_t>(n)] = OutlineRow{r.X1, r.Y1, r.X2, r.Y2, {true, true, true, true}};
+        ++n;
+    }
+    p.OutlineRectCount[static_cast<size_t>(s)] = n;
+
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+            if (a != b) DropCornersOn(rows[static_cast<size_t>(a)], rows[static_cast<size_t>(b)]);
+
+    int c = 0;
+    for (int k = 0; k < n; ++k) {
+        const OutlineRow& r = rows[static_cast<size_t>(k)];
+        const int32_t xs[4] = {r.X1, r.X2, r.X2, r.X1};
+        const int32_t ys[4] = {r.Y1, r.Y1, r.Y2, r.Y2};
+        for (int j = 0; j < 4; ++j)
+            if (r.outer[static_cast<size_t>(j)]) corners[static_cast<size_t>(++c)] = TOutlineCorner{xs[j], ys[j], 1};
+    }
+}
+
+void BuildOutlineCorners1F(Project& p) { BuildOutlineCorners(p, Storey1F); }
+void BuildOutlineCorners2F(Project& p) { BuildOutlineCorners(p, Storey2F); }
+
+// ---- brace correction
+
+namespace {
+
+// Corrections are whole hundredths of a kN: 0, ±98, 196, ±392, 490, 784.
+using Hundredths = std::optional<int>;
+
+// Value of a single brace (15, 30, 45, 90) or of a crossed pair (1515 ..
+// 9090) by its section; nullopt for any other code.
+Hundredths SingleValue(Real code) {
+    if (code == 15) return 0;
+    if (code == 30 || code == 45) return 98;
+    if (code == 90) return 392;
+    return std::nullopt;
+}
+Hundredths CrossedValue(Real code) {
+    if (code == 1515) return 0;
+    if (code == 3030 || code == 4545) return 98;
+    if (code == 9090) return 392;
+    return std::nullopt;
+}
+
+// The correction at a column where a segment starts (atStart) or ends and
+// no other segment meets it.
+Hundredths LoneRule(Real direction, Real code, bool atStart) {
+    const Hundredths single = SingleValue(code);
+    if (direction == 1 && single) return atStart ? -*single : *single;
+    if (direction == 2 && single) return atStart ? *single : -*single;
+    if (direction == 3 && CrossedValue(code)) return 0;
+    return std::nullopt;
+}
+
+// A brace of a segment as seen from one of its end columns.
+enum class BraceAt { None, Up, Down, Crossed, Unsurveyed, Unknown };
+
+// ending: the segment ends at the column (its direction 1 rises towards it).
+BraceAt ClassifyBrace(Real direction, Real code, bool ending) {
+    if (direction == 0) return BraceAt::None;
+    const bool single = SingleValue(code).has_value();
+    if (direction == 3) {
+        if (CrossedValue(code)) return BraceAt::Crossed;
+        return single ? BraceAt::Unsurveyed : BraceAt::Unknown;
+    }
+    if (!single || (direction != 1 && direction != 2)) return BraceAt::Unknown;
+    return (direction == 1) == ending ? BraceAt::Up : BraceAt::Down;
+}
+
+// The column between segment p (ending there) and segment r (starting there).
+Hundredths BetweenRule(const TFrameRecord& p, const TFrameRecord& r) {
+    const BraceAt bp = ClassifyBrace(p.v[12], p.v[11], true);
+    const BraceAt br = ClassifyBrace(r.v[12], r.v[11], false);
+    if (bp == BraceAt::Unknown || br == BraceAt::Unknown) return std::nullopt;
+    const auto vp = [&] { return *SingleValue(p.v[11]); };
+    const auto vr = [&] { return *SingleValue(r.v[11]); };
+    switch (bp) {
+        case BraceAt::None:
+            switch (br) {
+                case BraceAt::Up: return vr();
+                case BraceAt::Down: return -vr();
+                case BraceAt::Crossed: return 0;
+                default: return std::nullopt;
+            }
+        case BraceAt::Up:
+            switch (br) {
+                case BraceAt::None: return vp();
+                // A falling brace of r adds its value like a rising one.
+                case BraceAt::Up:
+                case BraceAt::Down: return vp() + vr();
+                // The crossed pair of r gives its own value, whatever p's brace.
+                case BraceAt::Crossed: return *CrossedValue(r.v[11]);
+                default: return std::nullopt;
+            }
+        case BraceAt::Down:
+            switch (br) {
+                case BraceAt::None: return -vp();
+                case BraceAt::Up: return std::nullopt;
+                default: return 0;
+            }
+        case BraceAt::Crossed:
+            switch (br) {
+                case BraceAt::None: return 0;
+                case BraceAt::Up: return vr();
+                default: return 0;
+            }
+        case BraceAt::Unsurveyed:
+            switch (br) {
+                case BraceAt::None:
+                case BraceAt::Up: return std::nullopt;
+                default: return 0;
+            }
+        case BraceAt::Unknown: break;
+    }
+    return std::nullopt;
+}
+
+// The case that record i falls into, and its correction.
+Hundredths BraceCorrectionAt(const FixedTable<TFrameRecord, kNValuePoints + 2>& recs, int i) {
+    const TFrameRecord& r = recs[static_cast<size_t>(i)];
+    if (i == 1) return LoneRule(r.v[12], r.v[11], true);
+    const TFrameRecord& prev = recs[static_cast<size_t>(i - 1)];
+    const Real line = r.v[0], pos = r.v[3], end = r.v[4];
+    const bool sameLine = line == prev.v[0] && line > 0;
+    if (line != prev.v[0] && line > 0 && pos != prev.v[4] && end > 0) {
+        // The first start point of a line: a window-type opening gets 0,
+        // doors and full openings nothing.
+        const Real kind = r.v[8];
+        if (kind == 1) return 0;
+        if (kind == 0) return LoneRule(r.v[12], r.v[11], true);
+        return std::nullopt;
+    }
+    if (sameLine && pos != prev.v[4] && end > 0) return LoneRule(r.v[12], r.v[11], true);
+    if (end == 0) return LoneRule(r.v[12], r.v[11], false);
+    if (sameLine && pos == prev.v[4] && end > 0) return BetweenRule(prev, r);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CalcBraceCorrection(Project& p, Storey s, Dir d) {
+    auto& recs = p.FrameRecords[static_cast<size_t>(s)][static_cast<size_t>(d)];
+    auto& rows = p.NValueTable[static_cast<size_t>(s)][static_cast<size_t>(d)];
+    for (int i = 1; i <= kNValuePoints; ++i) {
+        const Hundredths h = BraceCorrectionAt(recs, i);
+        if (!h) continue;
+        recs[static_cast<size_t>(i)].v[13] = static_cast<Real>(*h) / 100;
+        rows[static_cast<size_t>(i)].f[17] = *h == 0 ? "0.0" : FormatGeneral(static_cast<Real>(*h) / 100);
+    }
+}
+
+void CalcBraceCorrection1FX(Project& p) { CalcBraceCorrection(p, Storey1F, DirX); }
+void CalcBraceCorrection1FY(Project& p) { CalcBraceCorrection(p, Storey1F, DirY); }
+void CalcBraceCorrection2FX(Project& p) { CalcBraceCorrection(p, Storey2F, DirX); }
+void CalcBraceCorrection2FY(Project& p) { CalcBraceCorrection(p, Storey2F, DirY); }
+
+}  // namespace rk
