@@ -20,9 +20,9 @@ void BM_RunCalculation(benchmark::State& state) {
     rk::ApplyGeneralItems(*p, f, messages);
     rk::bench::SetRunValues(*p, 1);
     const auto item = static_cast<rk::CalcItem>(state.range(0));
-    auto out = std::make_unique<rk::Project>();
+    std::unique_ptr<rk::Project> out;
     for (auto _ : state) {
-        *out = rk::RunCalculation(*p, f, item, 1);
+        out = rk::RunCalculation(*p, f, item, 1);
         benchmark::DoNotOptimize(out->wallTable(rk::Storey2F, rk::DirY).row[200][26]);
     }
     for (int s : {rk::Storey1F, rk::Storey2F})

@@ -105,7 +105,7 @@ TEST(CalcRun, TheCopyCarriesTheSnowCaseAndTheStepsWork) {
     int32_t seen = -1;
     s.step[2] = [&seen](Project& w, const GeneralItemsForm&) { seen = w.SnowCase; };
     s.step[41] = [](Project& w, const GeneralItemsForm&) { w.Rfl = 0.59L; };
-    const auto out = std::make_unique<Project>(RunCalculation(*p, GeneralItemsForm{}, CalcItem::Score, 1, s));
+    const auto out = RunCalculation(*p, GeneralItemsForm{}, CalcItem::Score, 1, s);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(out->SnowCase, 1);
     EXPECT_EQ(out->Rfl, 0.59L);
@@ -232,7 +232,7 @@ TEST(CalcRun, TheNValueItemBuildsTheTablesOfItsSnowCase) {
         BuildWallTables(*p);
         ASSERT_EQ(TableLines(*p), TableLines(Golden(std::string(fixture) + ".snow0.tables.txt"))) << fixture;
         // ... the N-value run with snow reads the tables with snow.
-        const auto out = std::make_unique<Project>(RunCalculation(*p, f, CalcItem::NValue, 1));
+        const auto out = RunCalculation(*p, f, CalcItem::NValue, 1);
         EXPECT_EQ(TableLines(*out), TableLines(Golden(std::string(fixture) + ".snow1.tables.txt"))) << fixture;
     }
 }

@@ -389,3 +389,79 @@ TEST(StrToFloat, AgreesWithTheCLibraryOnDecimalTexts) {
 
 }  // namespace
 }  // namespace rk
+
+namespace rk {
+namespace {
+
+// The general text written out plainly: 15 of the 18 digits printf gives,
+// half away from zero, trailing zeros dropped, an exponent outside 1e-5..1e15.
+std::string ReferenceGeneral(Real v) {
+    if (v == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
+    std::string digits;
+    int i = 0;
+    for (; buf[i] != 'e'; ++i)
+        if (buf[i] != '.') digits += buf[i];
+    int exp10 = std::atoi(buf + i + 1);
+    std::string d15 = digits.substr(0, 15);
+    if (digits[15] >= '5') {
+        int k = 14;
+        for (; k >= 0 && d15[static_cast<size_t>(k)] == '9'; --k) d15[static_cast<size_t>(k)] = '0';
+        if (k >= 0) {
+            ++d15[static_cast<size_t>(k)];
+        } else {
+            d15 = "1" + d15.substr(0, 14);
+            ++exp10;
+        }
+    }
+    while (d15.size() > 1 && d15.back() == '0') d15.pop_back();
+    std::string out = std::signbit(v) ? "-" : "";
+    if (exp10 >= 15 || exp10 < -5) {
+        out += d15.substr(0, 1);
+        if (d15.size() > 1) out += "." + d15.substr(1);
+        return out + "E" + std::to_string(exp10);
+    }
+    if (exp10 >= 0) {
+        const size_t whole = static_cast<size_t>(exp10) + 1;
+        if (d15.size() <= whole) return out + d15 + std::string(whole - d15.size(), '0');
+        return out + d15.substr(0, whole) + "." + d15.substr(whole);
+    }
+    return out + "0." + std::string(static_cast<size_t>(-exp10 - 1), '0') + d15;
+}
+
+TEST(FormatGeneral, AgreesWithTheDecimalExpansionEverywhere) {
+    std::mt19937_64 rng(77);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<Real> values;
+    for (int i = -3000; i <= 3000; ++i) {
+        values.push_back(i * 0.91L / 36);
+        values.push_back(i / 7.0L);
+        values.push_back(i * 0.01L);
+    }
+    for (int i = 0; i < 30000; ++i) {
+        const Real v = std::pow(10.0L, -8 + 26 * static_cast<Real>(unit(rng)));
+        values.push_back(i % 2 ? v : -v);
+    }
+    // Powers of ten and their neighbours; fifteen nines.
+    for (int e = -7; e <= 16; ++e) {
+        Real p = std::pow(10.0L, e);
+        for (int k = 0; k < 3; ++k) {
+            values.push_back(p);
+            values.push_back(std::nextafter(p, 0.0L));
+            values.push_back(std::nextafter(p, 1e30L));
+            p *= 0.999999999999999L;
+        }
+    }
+    for (Real v : {99999999999999.95L, 999999999999999.4L, 0.000011L, 0.0000109999999999999995L, 1.1e-5L, 9e14L})
+        values.push_back(v);
+    int failures = 0;
+    for (Real v : values) {
+        const std::string want = ReferenceGeneral(v), got = FormatGeneral(v);
+        if (got != want && ++failures <= 10) ADD_FAILURE() << static_cast<double>(v) << ": " << got << " not " << want;
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
+}  // namespace rk

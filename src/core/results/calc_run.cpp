@@ -106,12 +106,12 @@ std::vector<int> CalcSequence(CalcItem item, int32_t storeyCount) {
     return seq;
 }
 
-Project RunCalculation(const Project& p, const GeneralItemsForm& f, CalcItem item, int32_t snowCase,
-                       const CalcSteps& steps) {
-    Project work = p;
-    work.SnowCase = snowCase;
-    for (int n : CalcSequence(item, work.StoreyCount))
-        if (const CalcStepFn& step = steps.step[static_cast<size_t>(n)]) step(work, f);
+std::unique_ptr<Project> RunCalculation(const Project& p, const GeneralItemsForm& f, CalcItem item,
+                                        int32_t snowCase, const CalcSteps& steps) {
+    auto work = std::make_unique<Project>(p);
+    work->SnowCase = snowCase;
+    for (int n : CalcSequence(item, work->StoreyCount))
+        if (const CalcStepFn& step = steps.step[static_cast<size_t>(n)]) step(*work, f);
     return work;
 }
 

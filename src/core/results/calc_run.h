@@ -4,6 +4,7 @@
 // the whole run went through, so a run that stops changes nothing.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,10 @@ const CalcSteps& DefaultCalcSteps();
 std::vector<int> CalcSequence(CalcItem item, int32_t storeyCount);
 
 // Runs the item's sequence on a copy of p (as step 1 left it) with the given
-// snow case and returns the copy. Whatever a step throws (CalcStop,
-// ConvertError, any other error) goes on to the caller, and p is untouched.
-Project RunCalculation(const Project& p, const GeneralItemsForm& f, CalcItem item, int32_t snowCase,
+// snow case and returns the copy (on the heap: a project is megabytes).
+// Whatever a step throws (CalcStop, ConvertError, any other error) goes on
+// to the caller, and p is untouched.
+std::unique_ptr<Project> RunCalculation(const Project& p, const GeneralItemsForm& f, CalcItem item, int32_t snowCase,
                        const CalcSteps& steps = DefaultCalcSteps());
 
 // The snow step: with snow the snow-load grid of the score window is enabled

@@ -1,6 +1,7 @@
 #include "core/text/numtext.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -104,31 +105,41 @@ bool CheckFloatGrammar(std::string_view text, std::string_view& body) {
 
 namespace {
 
-// Powers of ten that long double holds exactly.
-constexpr int kFastMaxDecimals = 9;
-constexpr Real kPow10[kFastMaxDecimals + 1] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
+// Powers of ten that long double holds exactly (5^27 still fits 64 bits).
+constexpr int kExactPow10 = 27;
+constexpr auto kPow10 = [] {
+    std::array<Real, kExactPow10 + 1> t{};
+    Real p = 1;
+    for (int k = 0; k <= kExactPow10; ++k, p *= 10) t[static_cast<size_t>(k)] = p;
+    return t;
+}();
 
-// The common case without the decimal expansion: |v| x 10^decimals lies
-// well inside 64 bits and clearly away from a half unit, so neither the
-// 18-digit expansion (a relative change below 5e-18) nor the one rounding of
-// the product (below 6e-20) can move it across the half. Returns false
-// where the full expansion must decide.
-bool FormatFast(int decimals, Real v, std::string& out) {
-    if (decimals > kFastMaxDecimals) return false;
-    const Real x = std::fabs(v) * kPow10[decimals];
+// |v| x 10^decimals rounded half away from zero, as the 18-digit decimal
+// expansion would round it, where that is sure without the expansion: the
+// product lies well inside 64 bits and clearly away from a half unit, so
+// neither the expansion (a relative change of at most 5e-18) nor the one
+// rounding of the product (at most 6e-20) can move it across the half.
+// False where the full expansion must decide.
+bool RoundedUnits(int decimals, Real v, uint64_t& units) {
+    if (decimals < 0 || decimals > kExactPow10) return false;
+    const Real x = std::fabs(v) * kPow10[static_cast<size_t>(decimals)];
     if (!(x < 0x1p62L)) return false;
     const Real q = std::floor(x);
     const Real frac = x - q;  // exact
-    const Real margin = x * 0x1p-50L;
-    if (std::fabs(frac - 0.5L) <= margin) return false;
-    uint64_t units = static_cast<uint64_t>(q) + (frac > 0.5L ? 1 : 0);
+    if (std::fabs(frac - 0.5L) <= x * 0x1p-56L) return false;
+    units = static_cast<uint64_t>(q) + (frac > 0.5L ? 1 : 0);
+    return true;
+}
 
+// units / 10^decimals as text with its sign; `trim` drops trailing zeros
+// after the point and a bare point.
+std::string UnitsText(uint64_t units, int decimals, bool negative, bool trim) {
     char digits[24];
     char* end = std::to_chars(digits, digits + sizeof digits, units).ptr;
-    int n = static_cast<int>(end - digits);
-    char buf[48];
+    const int n = static_cast<int>(end - digits);
+    char buf[64];
     int k = 0;
-    if (units != 0 && std::signbit(v)) buf[k++] = '-';
+    if (units != 0 && negative) buf[k++] = '-';
     const int whole = n - decimals;  // digits before the point
     if (whole > 0) {
         for (int i = 0; i < whole; ++i) buf[k++] = digits[i];
@@ -136,12 +147,16 @@ bool FormatFast(int decimals, Real v, std::string& out) {
         buf[k++] = '0';
     }
     if (decimals > 0) {
+        const int point = k;
         buf[k++] = '.';
         for (int i = whole; i < 0; ++i) buf[k++] = '0';
         for (int i = whole > 0 ? whole : 0; i < n; ++i) buf[k++] = digits[i];
+        if (trim) {
+            while (buf[k - 1] == '0') --k;
+            if (k - 1 == point) --k;
+        }
     }
-    out.assign(buf, static_cast<size_t>(k));
-    return true;
+    return std::string(buf, static_cast<size_t>(k));
 }
 
 }  // namespace
@@ -150,7 +165,7 @@ std::string FormatFloat(std::string_view pattern, Real v) {
     const int decimals = PatternDecimals(pattern);
     if (std::isnan(v)) return "NAN";
     if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
-    if (std::string out; FormatFast(decimals, v, out)) return out;
+    if (uint64_t units = 0; RoundedUnits(decimals, v, units)) return UnitsText(units, decimals, std::signbit(v), false);
 
     const Decimal18 d = Expand(v);
     // units: the decimal digits of |v| x 10^decimals after rounding, most
@@ -284,7 +299,7 @@ bool ParseSimpleDecimal(std::string_view body, Real& out) {
             return false;
         }
     }
-    if (decimals > kFastMaxDecimals + 18) return false;
+    if (decimals > kExactPow10) return false;
     Real v = static_cast<Real>(m);
     if (decimals > 0) {
         Real p10 = 1;
@@ -334,6 +349,23 @@ std::string FormatGeneral(Real v) {
     constexpr int kDigits = 15;
     if (std::isnan(v)) return "NAN";
     if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+    // Written without an exponent: the 15 digits are |v| rounded to the
+    // decimals that leave 15 of them, found from an estimate of the exponent
+    // and corrected by the digits the rounding gave.
+    if (const Real a = std::fabs(v); a >= 1.1e-5L && a < 9e14L) {
+        int e = static_cast<int>(std::floor(std::log10(a)));
+        for (int tries = 0; tries < 3; ++tries) {
+            uint64_t units = 0;
+            if (!RoundedUnits(kDigits - 1 - e, v, units)) break;
+            if (units >= 1000000000000000ULL) {
+                ++e;  // 16 digits: one decimal fewer
+            } else if (units < 100000000000000ULL) {
+                --e;  // 14 digits: one decimal more
+            } else {
+                return UnitsText(units, kDigits - 1 - e, std::signbit(v), true);
+            }
+        }
+    }
     const Decimal18 d = Expand(v);
     if (d.zero) return "0";
     // The first 15 digits, rounded half away from zero at the last.

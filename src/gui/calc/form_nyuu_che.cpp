@@ -206,14 +206,14 @@ bool TForm_nyuu_che::Calculate(CalcItem item) {
     }
 
     // Steps 2 to 44 on a copy; a stop or an error keeps the last good run.
-    Project result;
+    std::unique_ptr<Project> result;
     try {
         result = RunCalculation(p, form, item, p.SnowCase, Steps ? *Steps : DefaultCalcSteps());
     } catch (const CalcStop& stop) {
         Dialogs::showMessage(stop.what());
         return false;
     }
-    p = std::move(result);
+    p = std::move(*result);
     if (TForm_Fes* fes = Form_Fes()) fes->refreshGrids();
     if (TForm_Hyouji* detail = Form_Hyouji()) detail->refreshGrids();
     if (TForm_Nchi* nchi = Form_Nchi()) nchi->refreshGrids();
