@@ -32,7 +32,8 @@ at the end, "MB5T2ﾗ1", [33] [34] "1", [40] 3, [41] 1) and a brace B1 on the
 wall x = 72 ("S3B1G3", 4.40 / 760, [41] 2). It is also a complete project, so
 the input check finds nothing: every general item entered and ticked, a
 required-area rectangle, a gravity rectangle and two roof rectangles that
-adjoin on x = 144. one_storey_walls.rk5 keeps the general items of a first
+adjoin on x = 144; its snow depth is 1.0m (Ws 0.26), so the calculation
+runs with snow too. one_storey_walls.rk5 keeps the general items of a first
 draft (building specification, soil class and the height marks missing) and
 no rectangles, so the input check lists what is missing.
 
@@ -250,7 +251,7 @@ def project_lines(plan, complete, storeys=1, snow="一般地"):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     fixtures = (("one_storey_walls.rk5", PLAN, False, 1, "一般地"),
-                ("one_storey_finished.rk5", FINISHED, True, 1, "一般地"),
+                ("one_storey_finished.rk5", FINISHED, True, 1, "1.0m"),
                 ("one_storey_runs.rk5", RUNS, True, 1, "一般地"),
                 ("one_storey_bad_floor_code.rk5", BAD_FLOOR_CODE, True, 1, "一般地"),
                 ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m"))
