@@ -116,8 +116,6 @@ std::unique_ptr<Project> usedProject() {
     p->NValueRows[0][0] = 3;
     p->HardwareMarks[0][1][kNValuePoints].X = 1;
     p->FrameRecords[1][1][kNValuePoints + 1].v[14] = 1;
-    p->NValueWallWork[0][1][kNValueSegments].v[3] = 1;
-    p->NValueColumnWork[0][0][kNValueWorkPoints + 3].v[29] = 1;
     p->LineCoords[1][kNValueWorkPoints] = 4;
     p->LineNames[0][24] = "X24";
     p->LineNames[1][kNValueWorkPoints] = "X25";
@@ -183,8 +181,6 @@ TEST(ClearProjectData, GivesTheStartValuesOfEveryGroup) {
          [](auto& q) {
              return q.NValueTable[1][1][kNValuePoints].f[18] == "0" && q.NValueTable[0][0][1].f[0] == "0" &&
                     q.HardwareMarks[0][1][kNValuePoints].X == 0 && q.FrameRecords[1][1][kNValuePoints + 1].v[14] == 0 &&
-                    q.NValueWallWork[0][1][kNValueSegments].v[3] == 0 &&
-                    q.NValueColumnWork[0][0][kNValueWorkPoints + 3].v[29] == 0 &&
                     q.LineCoords[1][kNValueWorkPoints] == 0;
          }},
         {"every line name empty",

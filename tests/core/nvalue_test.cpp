@@ -122,8 +122,6 @@ TEST(CalcNValue, TwoAbuttingSegmentsAndTheRecordsTheyLeave) {
     EXPECT_EQ(recs[3].v[3], 252);
     EXPECT_EQ(recs[3].v[4], 0);
     EXPECT_EQ(recs[4].v[0], 0);
-    // The segments stay in the wall work, the kind code in field 5.
-    EXPECT_EQ(p->NValueWallWork[Storey1F][DirX][2].v[6], StrToFloat("2.94"));
 }
 
 TEST(CalcNValue, KindAndBraceCodesInEveryStoreyAndDirection) {
@@ -478,10 +476,6 @@ TEST(CalcNValue, ColumnDirectlyAboveACornerColumn) {
     EXPECT_EQ(qRow.f[7], " , ,2.94 , ,");
     EXPECT_EQ(qRow.f[12], "1.96x1.6");
     EXPECT_EQ(qRow.f[13], "0.79");
-    // The work keeps Pw2 in the slot; entry i is the point of record i.
-    const auto& work = p->NValueColumnWork[Storey1F][DirX];
-    EXPECT_EQ(work[2].v[1], p->FrameRecords[Storey1F][DirX][2].v[3]);
-    EXPECT_EQ(work[1].v[13], StrToFloat("2.94"));
 }
 
 // ---- the grid

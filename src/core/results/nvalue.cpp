@@ -1,5 +1,6 @@
 #include "core/results/nvalue.h"
 
+#include <memory>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -81,7 +82,14 @@ enum : int { wLine = 0, wPos = 1, wEnd = 2, wPw = 3, wCorner = 4, wStorey = 5, w
              wSlotCorrection = 22 };
 
 using Records = FixedTable<TFrameRecord, kNValuePoints + 2>;
-using Work = FixedTable<Project::ColumnWork, kNValueWorkPoints + 4>;
+
+// An entry of the first-storey work: a column point of either storey and the
+// upper columns it carries. Entries 1..kNValueWorkPoints and three empty ones
+// after them; the computation's own, cleared for every direction.
+struct ColumnWork {
+    Real v[30] = {};
+};
+using Work = FixedTable<ColumnWork, kNValueWorkPoints + 4>;
 
 size_t At(int i) { return static_cast<size_t>(i); }
 
@@ -93,7 +101,6 @@ size_t At(int i) { return static_cast<size_t>(i); }
 void StoreyPass(Project& p, Storey s, const Axis& ax) {
     const WallTable& table = p.wallTable(s, ax.dir);
     Records& recs = p.FrameRecords[At(s)][At(ax.dir)];
-    auto& wallWork = p.NValueWallWork[At(s)][At(ax.dir)];
     const Real storey = s == Storey2F ? 2 : 1;
 
     for (int i = 1; i <= kNValueSegments; ++i) {
@@ -110,10 +117,6 @@ void StoreyPass(Project& p, Storey s, const Axis& ax) {
         r.v[kEndJoint] = StrToFloat(row[39]);
         r.v[kBrace] = NValueBraceCode(StrToFloat(row[40]));
         r.v[kBraceDir] = StrToFloat(row[41]);
-        TFrameRecord& w = wallWork[At(i)];
-        w = r;
-        w.v[kPw] = r.v[kKind];
-        w.v[kKind] = 0;
     }
 
     // End points: where the next segment of the table is on another line or
@@ -247,17 +250,27 @@ void SecondStoreyRows(Project& p, const Axis& ax) {
 // Stable order of work entries: by line, along the line, the first storey
 // before the second at one place, empty entries last.
 void SortWork(Work& work, const Axis& ax, bool byStorey) {
-    auto first = work.begin() + 1, last = work.begin() + 1 + kNValueWorkPoints;
-    auto used = std::stable_partition(first, last, [](const Project::ColumnWork& e) { return e.v[wLine] > 0; });
-    std::stable_sort(first, used, [&](const Project::ColumnWork& a, const Project::ColumnWork& b) {
+    // The entries are large: order their numbers, then move each entry once.
+    std::vector<int> order;
+    order.reserve(kNValueWorkPoints);
+    for (int i = 1; i <= kNValueWorkPoints; ++i)
+        if (work[At(i)].v[wLine] > 0) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](int i, int j) {
+        const ColumnWork& a = work[At(i)];
+        const ColumnWork& b = work[At(j)];
         if (a.v[wLine] != b.v[wLine]) return a.v[wLine] < b.v[wLine];
         if (a.v[wPos] != b.v[wPos]) return ax.before(a.v[wPos], b.v[wPos]);
         return byStorey && a.v[wStorey] < b.v[wStorey];
     });
+    for (int i = 1; i <= kNValueWorkPoints; ++i)
+        if (!(work[At(i)].v[wLine] > 0)) order.push_back(i);  // empty entries last, in their order
+    std::vector<ColumnWork> sorted(order.size());
+    for (size_t k = 0; k < order.size(); ++k) sorted[k] = work[At(order[k])];
+    for (size_t k = 0; k < sorted.size(); ++k) work[k + 1] = sorted[k];
 }
 
-Project::ColumnWork WorkEntry(const TFrameRecord& r, Real storey) {
-    Project::ColumnWork e;
+ColumnWork WorkEntry(const TFrameRecord& r, Real storey) {
+    ColumnWork e;
     e.v[wLine] = r.v[kLine];
     e.v[wPos] = r.v[kPos];
     e.v[wEnd] = r.v[kEnd];
@@ -272,7 +285,7 @@ Project::ColumnWork WorkEntry(const TFrameRecord& r, Real storey) {
 // Slots 1 and 2: columns inside the span of the wall that ends at the point;
 // 3: the column right above it; 4 and 5: columns inside the span of the wall
 // that starts at it. Each rule runs over all entries before the next.
-void FillSlot(Project::ColumnWork& e, int slot, const Project::ColumnWork& upper) {
+void FillSlot(ColumnWork& e, int slot, const ColumnWork& upper) {
     const int at = wSlot + 3 * (slot - 1);
     e.v[at] = upper.v[wPos];
     e.v[at + 1] = upper.v[wPw];
@@ -280,13 +293,13 @@ void FillSlot(Project::ColumnWork& e, int slot, const Project::ColumnWork& upper
     e.v[wSlotCorrection + slot - 1] = upper.v[wCorrection];
 }
 
-void CopySlot(Project::ColumnWork& to, int toSlot, const Project::ColumnWork& from, int fromSlot) {
+void CopySlot(ColumnWork& to, int toSlot, const ColumnWork& from, int fromSlot) {
     const int a = wSlot + 3 * (toSlot - 1), b = wSlot + 3 * (fromSlot - 1);
     for (int k = 0; k < 3; ++k) to.v[a + k] = from.v[b + k];
     to.v[wSlotCorrection + toSlot - 1] = from.v[wSlotCorrection + fromSlot - 1];
 }
 
-bool SlotPresent(const Project::ColumnWork& e, int slot) { return e.v[wSlot + 3 * (slot - 1)] > 0; }
+bool SlotPresent(const ColumnWork& e, int slot) { return e.v[wSlot + 3 * (slot - 1)] > 0; }
 
 void RelateUpperColumns(Work& s, const Axis& ax) {
     const auto first = [&](int i) { return s[At(i)].v[wStorey] == 1; };
@@ -339,8 +352,8 @@ void RelateUpperColumns(Work& s, const Axis& ax) {
 // The columns in the span of a wall reach the point at its end too.
 void PassOnSlots(Work& s) {
     for (int i = 1; i < kNValueWorkPoints; ++i) {
-        const Project::ColumnWork& a = s[At(i)];
-        Project::ColumnWork& b = s[At(i + 1)];
+        const ColumnWork& a = s[At(i)];
+        ColumnWork& b = s[At(i + 1)];
         if (!(a.v[wLine] > 0 && b.v[wLine] == a.v[wLine] && a.v[wEnd] > 0 && b.v[wPos] == a.v[wEnd])) continue;
         if (SlotPresent(a, 4)) CopySlot(b, 1, a, 4);
         if (SlotPresent(a, 5)) CopySlot(b, 2, a, 5);
@@ -350,21 +363,18 @@ void PassOnSlots(Work& s) {
 // The points of both storeys merged and ordered; the second-storey entries
 // then dropped again, which leaves work entry i the point of first-storey
 // record i.
-void FirstStoreyWork(Project& p, const Axis& ax) {
+void FirstStoreyWork(const Project& p, const Axis& ax, Work& w1) {
     const Records& rec1 = p.FrameRecords[Storey1F][At(ax.dir)];
     const Records& rec2 = p.FrameRecords[Storey2F][At(ax.dir)];
-    Work& w1 = p.NValueColumnWork[Storey1F][At(ax.dir)];
-    Work& w2 = p.NValueColumnWork[Storey2F][At(ax.dir)];
     for (int i = 1; i <= kNValuePoints; ++i) {
         w1[At(i)] = WorkEntry(rec1[At(i)], 1);
-        w2[At(i)] = WorkEntry(rec2[At(i)], 2);
+        w1[At(kNValuePoints + i)] = WorkEntry(rec2[At(i)], 2);
     }
-    for (int i = 1; i <= kNValuePoints; ++i) w1[At(kNValuePoints + i)] = w2[At(i)];
     SortWork(w1, ax, true);
     RelateUpperColumns(w1, ax);
 
     for (int i = 1; i <= kNValueWorkPoints; ++i)
-        if (w1[At(i)].v[wStorey] == 2) w1[At(i)] = Project::ColumnWork{};
+        if (w1[At(i)].v[wStorey] == 2) w1[At(i)] = ColumnWork{};
     SortWork(w1, ax, false);
     PassOnSlots(w1);
 }
@@ -395,7 +405,7 @@ void FrameLines(Project& p, const Axis& ax) {
 // B1, L, the shares of the upper columns and To of a first-storey point
 // under a second storey; `prev` is the work entry before it (the reference
 // of slots 1 and 2, on whatever line it lies).
-void WriteUpperValues(const Project& p, TNValueRow& row, Project::ColumnWork& e, const Project::ColumnWork& prev) {
+void WriteUpperValues(const Project& p, TNValueRow& row, ColumnWork& e, const ColumnWork& prev) {
     bool anySlot = false;
     for (int k = 1; k <= 5; ++k) anySlot = anySlot || SlotPresent(e, k);
     BAndL bl{0, "", 0, ""};
@@ -414,7 +424,7 @@ void WriteUpperValues(const Project& p, TNValueRow& row, Project::ColumnWork& e,
         const Real b2 = corner ? 0.8L : 0.5L;
         texts[1][k - 1] = corner ? "0.8" : "0.5";
 
-        const Project::ColumnWork& ref = k <= 2 ? prev : e;
+        const ColumnWork& ref = k <= 2 ? prev : e;
         const Real slotPos = e.v[at];
         Real a = 0, b = 0, w = 0;
         if (knownModule) {
@@ -454,14 +464,13 @@ void WriteUpperValues(const Project& p, TNValueRow& row, Project::ColumnWork& e,
     row.f[13] = FormatFloat("0.00", to);
 }
 
-void FirstStoreyRows(Project& p, const Axis& ax) {
-    Work& work = p.NValueColumnWork[Storey1F][At(ax.dir)];
+void FirstStoreyRows(Project& p, const Axis& ax, Work& work) {
     auto& rows = p.NValueTable[Storey1F][At(ax.dir)];
     auto& marks = p.HardwareMarks[Storey1F][At(ax.dir)];
     const ColumnRegister& columns = p.plan(Storey1F).Columns;
     const int columnCount = std::clamp<int>(columns.count, 0, ColumnRegister::capacity);
     for (int i = 1; i <= kNValuePoints; ++i) {
-        Project::ColumnWork& e = work[At(i)];
+        ColumnWork& e = work[At(i)];
         if (!(e.v[wLine] > 0)) continue;
         TNValueRow& row = rows[At(i)];
         WriteIdentification(row, ax, e.v[wLine], "1階", e.v[wPos], e.v[wCorner], e.v[wPw]);
@@ -482,9 +491,7 @@ void FirstStoreyRows(Project& p, const Axis& ax) {
 
 void ClearDirection(Project& p, Dir d) {
     for (int s = 0; s < 2; ++s) {
-        p.NValueWallWork[At(s)][At(d)] = {};
         p.FrameRecords[At(s)][At(d)] = {};
-        p.NValueColumnWork[At(s)][At(d)] = {};
         for (auto& row : p.NValueTable[At(s)][At(d)]) row.clear();
         p.HardwareMarks[At(s)][At(d)] = {};
     }
@@ -504,9 +511,10 @@ void CalcNValue(Project& p, Dir d) {
     if (p.StoreyCount != 1 && p.StoreyCount != 2) return;
     StoreyPass(p, Storey1F, ax);
     CalcBraceCorrection(p, Storey1F, d);
-    FirstStoreyWork(p, ax);
+    auto work = std::make_unique<Work>();
+    FirstStoreyWork(p, ax, *work);
     FrameLines(p, ax);
-    FirstStoreyRows(p, ax);
+    FirstStoreyRows(p, ax, *work);
 }
 
 void CalcNValueX(Project& p) { CalcNValue(p, DirX); }

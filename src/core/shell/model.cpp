@@ -79,8 +79,6 @@ void ClearProjectData(Project& p) {
             for (auto& row : p.NValueTable[s][d]) row.clear();
             p.HardwareMarks[s][d] = {};
             p.FrameRecords[s][d] = {};
-            p.NValueWallWork[s][d] = {};
-            p.NValueColumnWork[s][d] = {};
         }
     }
     p.Art88UnitWeights = {};

@@ -314,14 +314,12 @@ struct Project {
     std::array<std::array<TOutlineCorner, kOutlineCorners + 1>, 2> OutlineCorners{};
     std::array<int32_t, 2> OutlineRectCount{};
 
-    // ---- N-value results and work arrays [storey][dir], all numbered from 1
+    // ---- N-value results [storey][dir], all numbered from 1 (the work
+    //      arrays of the computation are its own)
     //   NValueTable / HardwareMarks: rows and marks 1..kNValuePoints, row i of
     //     the point of frame record i
     //   FrameRecords: records 1..kNValuePoints and one record after them that
     //     stays empty, so a look at record i + 1 always finds a record
-    //   NValueWallWork: the segments of wall-table rows 1..kNValueSegments
-    //   NValueColumnWork: entries 1..kNValueWorkPoints and three empty ones
-    //     after them (only the first storey uses more than kNValuePoints)
     //   LineCoords / LineNames [dir]: entries 1..kNValueWorkPoints
     template <class T, size_t N>
     using PerStoreyDir = std::array<std::array<FixedTable<T, N>, 2>, 2>;
@@ -329,11 +327,6 @@ struct Project {
     PerStoreyDir<THardwareMark, kNValuePoints + 1> HardwareMarks;
     std::array<std::array<int32_t, 2>, 2> NValueRows{};
     PerStoreyDir<TFrameRecord, kNValuePoints + 2> FrameRecords;
-    PerStoreyDir<TFrameRecord, kNValueSegments + 1> NValueWallWork;
-    struct ColumnWork {
-        Real v[30] = {};
-    };
-    PerStoreyDir<ColumnWork, kNValueWorkPoints + 4> NValueColumnWork;
     std::array<FixedTable<int32_t, kNValueWorkPoints + 1>, 2> LineCoords;      // LineCoordsX, LineCoordsY
     std::array<FixedTable<std::string, kNValueWorkPoints + 1>, 2> LineNames;   // LineNamesX, LineNamesY
 
