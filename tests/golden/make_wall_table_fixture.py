@@ -47,8 +47,8 @@ two_storey_finished.rk5: a complete two-storey project with snow depth 1.5 m
 (so both snow cases apply). First storey 6 x 4 modules (x 72..288, y 1116..1260)
 with a 2階床 gravity rectangle over x 72..216 and a 軽い屋根 one over the rest,
 so the storey-above band [37] is "2.0" (rows inside x 72..216), "1.0" (the
-walls y = 1260 x 180..252 and y = 1116 x 216..288, which cross x = 216) or "0"
-(x 252..288 and the line x = 288); a brace B5, a window, a partition door,
+walls y = 1260 x 180..252, which crosses x = 216, and y = 1116 x 216..288,
+which starts on it) or "0" (x 252..288 and the line x = 288); a brace B5, a window, a partition door,
 deterioration 分劣 and 劣化, foundations of all classes. Second storey
 4 x 4 modules over the left part: on y = 1260 a window and a sweep-out opening
 in a run (1.82 / 0.11 / 1.82 and "0.0"), on x = 216 a run of two windows in Y
@@ -56,13 +56,11 @@ in a run (1.82 / 0.11 / 1.82 and "0.0"), on x = 216 a run of two windows in Y
 釘 gives "0.2" without and "0.3" with snow), a partition x = 144, a 分劣 wall,
 and columns whose kinds differ at the two ends of most rows ([38] / [39]).
 
-Checked by hand: every cell of every row of all the expected files of
-one_storey_finished (both snow cases), one_storey_runs and two_storey_finished
-(both snow cases), the subtotals and totals included, was worked out from the
-rules in a separate decimal calculation (half away from zero at each written
-text) from the plan above, not from the program's output, and compared with
-the program's; the second-storey lines y = 1260 and x = 216 and the run lines
-were also traced by hand step by step.
+Checked by hand: the expected files of every fixture were worked out from the
+rules, not from the program's output, and the working of each is committed
+beside it, cell by cell with its rule and arithmetic: one_storey_walls.tables.md,
+one_storey_finished.tables.md (both snow cases), one_storey_runs.tables.md and
+two_storey_finished.tables.md (both snow cases).
 """
 import os
 import sys
