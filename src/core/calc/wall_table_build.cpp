@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -235,12 +236,21 @@ void MatchColumns(Project& p, int storey, int dir) {
     const bool endColumns = storey == Storey2F;
     std::vector<RowPos> pos(static_cast<size_t>(t.count) + 1);
     for (int i = 1; i <= t.count; ++i) pos[static_cast<size_t>(i)] = PosOf(t.row.at(static_cast<size_t>(i)));
+    // The columns standing at each point, in register order (a later column
+    // at the same point has the last word, as in a pass over the register).
+    std::unordered_map<uint64_t, std::vector<int>> at;
+    auto key = [](int32_t x, int32_t y) { return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y); };
+    for (int c = 1; c <= cols.count; ++c) at[key(cols[c].X, cols[c].Y)].push_back(c);
+    auto columnsAt = [&](int32_t x, int32_t y) -> const std::vector<int>* {
+        auto it = at.find(key(x, y));
+        return it == at.end() ? nullptr : &it->second;
+    };
     // Start points.
     for (int i = 1; i <= t.count; ++i) {
         TWallTableRow& row = t.row.at(static_cast<size_t>(i));
         const RowPos& rp = pos[static_cast<size_t>(i)];
-        for (int c = 1; c <= cols.count; ++c)
-            if (rp.v[1] == cols[c].X && rp.v[2] == cols[c].Y) {
+        if (const std::vector<int>* found = columnsAt(rp.v[1], rp.v[2]))
+            for (int c : *found) {
                 row[13] = IntToStr(cols[c].JointKind);
                 if (endColumns) row[38] = IntToStr(cols[c].JointKind);
                 row[30] = "0.5";
@@ -250,8 +260,8 @@ void MatchColumns(Project& p, int storey, int dir) {
     for (int i = 1; i <= t.count; ++i) {
         TWallTableRow& row = t.row.at(static_cast<size_t>(i));
         const RowPos& rp = pos[static_cast<size_t>(i)];
-        for (int c = 1; c <= cols.count; ++c)
-            if (rp.v[3] == cols[c].X && rp.v[4] == cols[c].Y) {
+        if (const std::vector<int>* found = columnsAt(rp.v[3], rp.v[4]))
+            for (int c : *found) {
                 if (StrToInt(row[13]) > cols[c].JointKind) row[13] = IntToStr(cols[c].JointKind);
                 if (endColumns) row[39] = IntToStr(cols[c].JointKind);
                 if (row[30] == "0.5") row[30] = "1";
