@@ -52,6 +52,17 @@ TForm_Hyouji::TForm_Hyouji() : Form(FormKind::ToolWindow, "詳細表示", 976, 1
     centreOnDesktop();
 }
 
+void TForm_Hyouji::resizeEvent(QResizeEvent* e) {
+    Form::resizeEvent(e);
+    if (!PageControl1 || !StringGrid11 || !StringGrid21) return;
+    // Laid out for a client area of 976 x 167; the growth goes to the page
+    // control and the lists.
+    const int dw = width() - 976, dh = height() - 167;
+    PageControl1->setBounds(8, 8, 969 + dw, 161 + dh);
+    StringGrid11->setBounds(8, 16, 945 + dw, 105 + dh);
+    StringGrid21->setBounds(8, 16, 950 + dw, 105 + dh);
+}
+
 void TForm_Hyouji::FormShow() {
     setLeft(100);
     setTop(478);

@@ -4,6 +4,8 @@
 #include "gui/platform/form.h"
 #include "gui/platform/single_instance.h"
 
+class QResizeEvent;
+
 namespace rk::gui {
 
 class StringGrid;
@@ -23,11 +25,15 @@ public:
     // window waits hidden for the next detail run.
     void ClearAndHide();
 
-    PageControl* PageControl1;
-    TabSheet* TabSheet1;        // first storey
-    TabSheet* TabSheet2;        // second storey
-    StringGrid* StringGrid11;   // shows TheProject().Grids.Hyouji.StringGrid11
-    StringGrid* StringGrid21;   // shows TheProject().Grids.Hyouji.StringGrid21
+    PageControl* PageControl1 = nullptr;
+    TabSheet* TabSheet1 = nullptr;  // first storey
+    TabSheet* TabSheet2 = nullptr;  // second storey
+    StringGrid* StringGrid11 = nullptr;  // shows TheProject().Grids.Hyouji.StringGrid11
+    StringGrid* StringGrid21 = nullptr;  // shows TheProject().Grids.Hyouji.StringGrid21
+
+protected:
+    // The page control and both lists keep their margins on all four sides.
+    void resizeEvent(QResizeEvent* e) override;
 };
 
 // The one instance, created at start-up; null before and after the run.
