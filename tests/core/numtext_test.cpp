@@ -280,16 +280,23 @@ TEST(FormatGeneral, ShortestTextOfFifteenSignificantDigitsInTheNValueCases) {
 namespace rk {
 namespace {
 
-// The rule written out plainly: the 18 significant digits that printf gives,
-// then half away from zero at the pattern's last digit.
-std::string Reference(int decimals, Real v) {
+// The 18 significant digits of |v| that printf gives, and the exponent of the first.
+std::string ExpansionDigits(Real v, int& exp10) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
     std::string digits;
     int i = 0;
     for (; buf[i] != 'e'; ++i)
         if (buf[i] != '.') digits += buf[i];
-    const int exp10 = std::atoi(buf + i + 1);
+    exp10 = std::atoi(buf + i + 1);
+    return digits;
+}
+
+// The rule written out plainly: the 18 significant digits that printf gives,
+// then half away from zero at the pattern's last digit.
+std::string Reference(int decimals, Real v) {
+    int exp10 = 0;
+    const std::string digits = ExpansionDigits(v, exp10);
     // Digit k has the place value 10^(exp10 - k); keep those down to 10^-decimals.
     const int kept = exp10 + decimals + 1;
     std::string units;  // |v| x 10^decimals, rounded, as digits
@@ -397,13 +404,8 @@ namespace {
 // half away from zero, trailing zeros dropped, an exponent outside 1e-5..1e15.
 std::string ReferenceGeneral(Real v) {
     if (v == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
-    std::string digits;
-    int i = 0;
-    for (; buf[i] != 'e'; ++i)
-        if (buf[i] != '.') digits += buf[i];
-    int exp10 = std::atoi(buf + i + 1);
+    int exp10 = 0;
+    const std::string digits = ExpansionDigits(v, exp10);
     std::string d15 = digits.substr(0, 15);
     if (digits[15] >= '5') {
         int k = 14;
