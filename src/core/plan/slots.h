@@ -1,0 +1,24 @@
+#pragma once
+// The slots of a register that a loop visits.
+//
+// Records 1..count are the stored ones. A loop visits slots
+// 1..min(count, capacity), and none for a count of 0 or below, so a count
+// that came from elsewhere than the plan editor never leads a loop past the
+// end of the register. Every loop over a register goes through UsedSlots.
+#include <algorithm>
+#include <ranges>
+
+namespace rk {
+
+template <class Reg>
+constexpr int UsedCount(const Reg& reg) {
+    return std::clamp<int>(reg.count, 0, Reg::capacity);
+}
+
+// for (int i : UsedSlots(reg)) ... reg[i] ...
+template <class Reg>
+constexpr auto UsedSlots(const Reg& reg) {
+    return std::views::iota(1, UsedCount(reg) + 1);
+}
+
+}  // namespace rk
