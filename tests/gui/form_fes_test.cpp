@@ -354,6 +354,11 @@ TEST_F(FormFesTest, TheViewsShowTheirFrames) {
 // a paint computes nothing.
 TEST_F(FormFesTest, TheViewsDrawTheStoredResultsAndTheLiveWalls) {
     Project& p = TheProject();
+    // A reset keeps what earlier runs stored for the views; start from none.
+    p.Extents = {};
+    p.RigidityWorksheet = {};
+    p.TorsionWorksheet = {};
+    p.Gravity = {};
     p.StoreyCount = 1;
     p.GridModule = 910;
     LineRegister100& walls = p.plan(Storey1F).Walls[DirX];
