@@ -17,6 +17,10 @@
 //                                its grids (<Form>.<Grid><TAB>row<TAB>cells...) and each grid's
 //                                current cell (<Form>.<Grid><TAB>current<TAB>col<TAB>row).
 //                                Exits 0 when a result window was shown, else 1
+//   rk_driver views FILE --snow 0|1 DIR
+//                                As calc with the score item, then writes the six eccentricity
+//                                views of the score window, each whole as its paint box holds
+//                                it, to DIR/PaintBox11.png .. DIR/PaintBox23.png
 //
 // Each command prints what it did on stdout and exits 0. When the program
 // refuses (any message or error box), the messages go to stderr and the exit
@@ -39,6 +43,7 @@
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/application.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/paint_box.h"
 #include "gui/platform/string_grid.h"
 #include "gui/results/form_fes.h"
 #include "gui/shell/app.h"
@@ -232,18 +237,12 @@ std::string OneLine(const std::string& text) {
     return out;
 }
 
-int Calc(Driver& d, const std::vector<std::string>& args) {
-    std::string snow, item;
-    for (size_t i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--snow") snow = args[i + 1];
-        else if (args[i] == "--item") item = args[i + 1];
-    }
-    if (args.size() != 5 || (snow != "0" && snow != "1") ||
-        (item != "score" && item != "detail" && item != "nvalue")) {
-        std::cerr << "rk_driver calc: FILE --snow 0|1 --item score|detail|nvalue\n";
-        return kUsage;
-    }
-    if (int rc = Open(d, args[0], false); rc != kDone) return rc == kRefused ? kUsage : rc;
+// Opens the file, runs the input check, picks the snow case and the item and
+// presses " 計算開始", printing the window's lines and the messages of the
+// press; `shown` is the result window.
+int RunItem(Driver& d, const std::string& file, const std::string& snow, const std::string& item, Form*& shown) {
+    shown = nullptr;
+    if (int rc = Open(d, file, false); rc != kDone) return rc == kRefused ? kUsage : rc;
     if (!d.run(Main_Form()->N5)) return kRefused;
 
     TForm_nyuu_che* w = Form_nyuu_che();
@@ -260,10 +259,50 @@ int Calc(Driver& d, const std::vector<std::string>& args) {
     }
     d.press(w->Button1);
     for (const std::string& m : d.messages()) std::cout << "message\t" << OneLine(m) << "\n";
-    Form* shown = w->ResultWindow;
+    shown = w->ResultWindow;
     if (!shown) return kRefused;
     std::cout << "window\t" << shown->caption() << "\n";
+    return kDone;
+}
+
+int Calc(Driver& d, const std::vector<std::string>& args) {
+    std::string snow, item;
+    for (size_t i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--snow") snow = args[i + 1];
+        else if (args[i] == "--item") item = args[i + 1];
+    }
+    if (args.size() != 5 || (snow != "0" && snow != "1") ||
+        (item != "score" && item != "detail" && item != "nvalue")) {
+        std::cerr << "rk_driver calc: FILE --snow 0|1 --item score|detail|nvalue\n";
+        return kUsage;
+    }
+    Form* shown = nullptr;
+    if (int rc = RunItem(d, args[0], snow, item, shown); rc != kDone) return rc;
     PrintGrids(shown->objectName().toStdString());
+    return kDone;
+}
+
+// The score run, then the six eccentricity views as the score window painted
+// them, each written whole (its backing image) as DIR/PaintBoxNN.png.
+int Views(Driver& d, const std::vector<std::string>& args) {
+    if (args.size() != 4 || args[1] != "--snow" || (args[2] != "0" && args[2] != "1")) {
+        std::cerr << "rk_driver views: FILE --snow 0|1 DIR\n";
+        return kUsage;
+    }
+    Form* shown = nullptr;
+    if (int rc = RunItem(d, args[0], args[2], "score", shown); rc != kDone) return rc;
+    TForm_Fes* w = Form_Fes();
+    const std::pair<const char*, PaintBox*> views[] = {{"PaintBox11", w->PaintBox11}, {"PaintBox12", w->PaintBox12},
+                                                       {"PaintBox13", w->PaintBox13}, {"PaintBox21", w->PaintBox21},
+                                                       {"PaintBox22", w->PaintBox22}, {"PaintBox23", w->PaintBox23}};
+    for (const auto& [name, box] : views) {
+        const std::string path = Absolute(args[3] + "/" + name + ".png");
+        if (!box->image().save(QString::fromStdString(path))) {
+            std::cerr << "rk_driver views: cannot write " << path << "\n";
+            return kRefused;
+        }
+        std::cout << "view\t" << name << "\t" << path << "\n";
+    }
     return kDone;
 }
 
@@ -287,6 +326,9 @@ const std::vector<Command>& Commands() {
          "Open FILE, run the input check, pick the snow case and item, press the start button; print the "
          "window's lines, the messages and the result window's grids",
          Calc, "--snow 0|1 --item score|detail|nvalue", 4},
+        {"views", {"FILE"},
+         "Open FILE, run the score calculation; write the six eccentricity views as DIR/PaintBoxNN.png", Views,
+         "--snow 0|1 DIR", 3},
     };
     return table;
 }

@@ -350,6 +350,51 @@ TEST_F(FormFesTest, TheViewsShowTheirFrames) {
             << k.box->name() << " (" << k.x << ", " << k.y << ")";
 }
 
+// The views draw what the run stored, and the walls as the plan holds them;
+// a paint computes nothing.
+TEST_F(FormFesTest, TheViewsDrawTheStoredResultsAndTheLiveWalls) {
+    Project& p = TheProject();
+    // A reset keeps what earlier runs stored for the views; start from none.
+    p.Extents = {};
+    p.RigidityWorksheet = {};
+    p.TorsionWorksheet = {};
+    p.Gravity = {};
+    p.StoreyCount = 1;
+    p.GridModule = 910;
+    LineRegister100& walls = p.plan(Storey1F).Walls[DirX];
+    walls[++walls.count] = {72, 1260, 252, 1260, 1, 0, 0};  // bar (75, 1568)-(249, 1564)
+    p.LineStiffness[Storey1F][DirX][206] = 1000;
+    p.LineStiffness[Storey1F][DirY][116] = 1000;
+    p.LineStrength[Storey1F][DirX][206] = 5;
+    p.LineStrength[Storey1F][DirY][116] = 5;
+    p.res(Storey1F, DirX).RigidityMark = 216;  // plan pixels: at (216, 1494) on the view
+    p.res(Storey1F, DirY).RigidityMark = 1188;
+    p.res(Storey1F, DirX).GravityMark = 180;  // view pixels
+    p.res(Storey1F, DirY).GravityMark = 1404;
+    p.Gravity[Storey1F].RectCount = 1;
+    p.Gravity[Storey1F].Rects[1] = {432, 900, 504, 828, 5};  // (432, 1206)-(504, 1134) on the view
+    w->PageControl10->setActivePage(w->TabSheet10);
+    activate();
+    struct Probe {
+        PaintBox* box;
+        int x, y;
+        Color colour;
+    };
+    const Probe probes[] = {
+        {w->PaintBox11, 150, 1566, clTeal},    {w->PaintBox12, 150, 1566, clTeal},
+        {w->PaintBox12, 217, 1495, clRed},     {w->PaintBox12, 181, 1405, clBlack},
+        {w->PaintBox11, 217, 1495, clSilver},  // the marks only on the torsion view
+        {w->PaintBox13, 468, 1170, clBtnFace}, {w->PaintBox13, 433, 1170, clBlue},
+    };
+    for (const Probe& k : probes)
+        EXPECT_EQ(FromQColor(k.box->image().pixelColor(k.x, k.y)), k.colour)
+            << k.box->name() << " (" << k.x << ", " << k.y << ")";
+    // Nothing was computed: the extents and the marks are as stored.
+    EXPECT_EQ(p.Extents.ViewRefBottom, 0);
+    EXPECT_EQ(p.res(Storey1F, DirX).RigidityMark, 216);
+    EXPECT_EQ(p.res(Storey1F, DirY).GravityMark, 1404);
+}
+
 TEST_F(FormFesTest, NewEmptiesEveryGridAndHidesTheWindow) {
     activate();
     fillEveryGrid();

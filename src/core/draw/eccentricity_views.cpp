@@ -79,8 +79,8 @@ void DrawWallsOpenings(Canvas& c, const Project& p, Storey s, Dir d) {
     for (int i = 1; i <= nw; ++i) {
         const TPlanSegment& w = walls[i];
         if (w.X1 < 72 || w.X2 > 756) continue;
-        const Color color = w.Code1 == 1 ? clTeal : w.Code1 == 2 ? clPurple : 0;
-        if (w.Code1 != 1 && w.Code1 != 2) continue;
+        if (w.Code1 != 1 && w.Code1 != 2) continue;  // outer walls teal, partitions purple
+        const Color color = w.Code1 == 1 ? clTeal : clPurple;
         SetPen(c, color, 1);
         SetBrush(c, color);
         if (d == DirX) {
@@ -97,18 +97,22 @@ void DrawWallsOpenings(Canvas& c, const Project& p, Storey s, Dir d) {
         if (o.X1 < 72 || o.X2 > 756) continue;
         if (o.Code1 < 1 || o.Code1 > 4) continue;  // full openings are not drawn
         SetPen(c, o.Code1 <= 2 ? clTeal : clPurple, 2);
+        // A window type has one tick across the line at its middle, a door
+        // type two, 2 px before and 3 px after it.
         const bool window = o.Code1 == 1 || o.Code1 == 3;
+        const int ticks[2] = {window ? 0 : -2, 3};
+        const int tickCount = window ? 1 : 2;
         if (d == DirX) {
             const int y = o.Y1 + kViewShift;
             Line(c, o.X1 + 3, y, o.X2 - 3, y);
             const int m = RoundToInt((static_cast<Real>(o.X1) + o.X2) / 2);
-            for (int t : window ? std::vector<int>{m} : std::vector<int>{m - 2, m + 3}) Line(c, t, y + 4, t, y - 4);
+            for (int k = 0; k < tickCount; ++k) Line(c, m + ticks[k], y + 4, m + ticks[k], y - 4);
         } else {
             const int x = o.X1;
             const int y1 = o.Y1 + kViewShift - 3, y2 = o.Y2 + kViewShift + 3;
             Line(c, x, y1, x, y2);
             const int m = RoundToInt((static_cast<Real>(y1) + y2) / 2);
-            for (int t : window ? std::vector<int>{m} : std::vector<int>{m - 2, m + 3}) Line(c, x - 4, t, x + 4, t);
+            for (int k = 0; k < tickCount; ++k) Line(c, x - 4, m + ticks[k], x + 4, m + ticks[k]);
         }
     }
 }
@@ -167,9 +171,13 @@ void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
     if (ys[kYTotal] > 0) c.textOut(822, 213, F0(ys[kYTotal]));
 }
 
+// The run places the rigidity mark where both stiffness totals are above 0,
+// and the gravity mark where both strength totals are; a placed mark never
+// lies at x 0. A project reset clears the marks but not every sum, so both
+// are asked.
 void DrawRigidityMark(Canvas& c, const Project& p, Storey s) {
-    if (!(Sums(p, s, DirY)[kYTotal] > 0 && Sums(p, s, DirX)[kXTotal] > 0)) return;
     const int mx = p.res(s, DirX).RigidityMark, my = p.res(s, DirY).RigidityMark + kViewShift;
+    if (!(Sums(p, s, DirY)[kYTotal] > 0 && Sums(p, s, DirX)[kXTotal] > 0) || mx == 0) return;
     SetPen(c, clRed, 1);
     SetBrush(c, clRed);
     Dot(c, mx, my, 5);
@@ -228,8 +236,8 @@ void DrawTorsionTables(Canvas& c, const Project& p, Storey s) {
 
 void DrawGravityMark(Canvas& c, const Project& p, Storey s) {
     const auto& strength = p.LineStrength[static_cast<size_t>(s)];
-    if (!(strength[DirY][kYTotal] > 0 && strength[DirX][kXTotal] > 0)) return;
     const int x = p.res(s, DirX).GravityMark, y = p.res(s, DirY).GravityMark;
+    if (!(strength[DirY][kYTotal] > 0 && strength[DirX][kXTotal] > 0) || x == 0) return;
     SetPen(c, clBlack, 1);
     SetBrush(c, clBlack);
     Dot(c, x, y, 5);

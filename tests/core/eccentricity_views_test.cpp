@@ -1,0 +1,558 @@
+// What the eccentricity views draw over their frames, recorded call by call.
+// Every position is worked out by hand in the comments beside it: a plan
+// point (x, y) stands at (x, y + 306) on the views.
+#include "core/draw/eccentricity_views.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <iomanip>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/draw/eccentricity_frames.h"
+#include "core/results/gravity.h"
+#include "core/results/rigidity.h"
+
+namespace rk {
+namespace {
+
+using Op = RecordingCanvas::Op;
+using Call = RecordingCanvas::Call;
+using Lines = std::vector<std::string>;
+using P = std::unique_ptr<Project>;
+
+std::string Hex(Color c) {
+    std::ostringstream s;
+    s << std::uppercase << std::hex << std::setw(6) << std::setfill('0') << c;
+    return s.str();
+}
+
+std::string At(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+
+std::string PenText(const Pen& p) {
+    std::string s = "pen " + Hex(p.color) + " w" + std::to_string(p.width);
+    if (p.style == PenStyle::InsideFrame) s += " inside";
+    else if (p.style != PenStyle::Solid) s += " style?";
+    if (p.mode != PenMode::Copy) s += " xor";
+    return s;
+}
+
+std::string BrushText(const Brush& b) { return b.style == BrushStyle::Clear ? "clear" : Hex(b.color); }
+
+// One call as a line of text, with the state that shows in it: lines with
+// their pen, figures with pen and brush, texts with size, colour and the
+// background (the brush). Pen moves show in the lines they start.
+std::string Describe(const Call& c) {
+    switch (c.op) {
+        case Op::LineTo: return "line " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen);
+        case Op::Rectangle:
+            return "rect " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen) + " brush " +
+                   BrushText(c.brush);
+        case Op::Ellipse:
+            return "ellipse " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen) + " brush " +
+                   BrushText(c.brush);
+        case Op::Text:
+            return "text " + At(c.points[0]) + " " + c.text + " " + std::to_string(c.font.size) + "pt " +
+                   Hex(c.font.color) + " on " + BrushText(c.brush);
+        default: return "other";
+    }
+}
+
+// What `draw` records when a view's paint reaches it: the canvas as the
+// paint starts, after the view's frame.
+Lines Paint(void (*frame)(Canvas&), const std::function<void(Canvas&)>& draw) {
+    RecordingCanvas c;
+    BeginEccentricityView(c);
+    frame(c);
+    c.clear();
+    draw(c);
+    Lines out;
+    for (const Call& call : c.calls())
+        if (call.op != Op::MoveTo) out.push_back(Describe(call));
+    return out;
+}
+
+// Dimension lines drawn: horizontal (above the plan) and vertical (right of it).
+struct DimCount {
+    int rows = 0, cols = 0;
+};
+DimCount Dimensions(const Lines& calls) {
+    DimCount n;
+    for (const std::string& l : calls) {
+        if (l.rfind("line ", 0) != 0 || l.find("pen 000000 w1") == std::string::npos) continue;
+        int x1, y1, x2, y2;
+        std::sscanf(l.c_str(), "line (%d,%d)-(%d,%d)", &x1, &y1, &x2, &y2);
+        (y1 == y2 ? n.rows : n.cols) += 1;
+    }
+    return n;
+}
+
+P NewProject(int storeys) {
+    P p = std::make_unique<Project>();
+    p->StoreyCount = storeys;
+    p->GridModule = 910;
+    return p;
+}
+
+void AddColumn(Project& p, Storey s, int x, int y) {
+    ColumnRegister& c = p.plan(s).Columns;
+    ++c.count;
+    c[c.count].X = x;
+    c[c.count].Y = y;
+}
+
+// A wall-table row on its line carrying both subtotals.
+void AddLineRow(Project& p, Storey s, Dir d, int x, int y) {
+    WallTable& t = p.wallTable(s, d);
+    TWallTableRow& r = t.row[static_cast<size_t>(++t.count)];
+    r[1] = std::to_string(x);
+    r[2] = std::to_string(y);
+    r[24] = "1.00";
+    r[25] = "100";
+}
+
+Real& Sum(Project& p, Storey s, Dir d, int i) { return p.LineStiffness[s][d][static_cast<size_t>(i)]; }
+
+// The rigidity chain of a storey over the line sums and table rows given.
+void RunChain(Project& p, Storey s) {
+    CalcRigidityLines(p, s);
+    CalcRigidityCentre(p, s);
+    CalcTorsion(p, s);
+}
+
+// The worked example at module 910, as the chain left it: X lines at plan y
+// 1260 (line 205) and 1116 (line 181) with K 1000 each, Y lines at x 72
+// (line 1, K 600) and 288 (line 37, K 1200), one column at (288, 540).
+//   Distances 0.00 / 3.64 (X) and 0.00 / 5.46 (Y); moments 3640 and 6552;
+//   Ys 1.82, Xs 3.64, rigidity mark (216, 1188), on the view y 1494.
+//   Torsion: X d 1.82 each, K·d² 3312 + 3312 = 6624; Y d 3.64 and 1.82,
+//   K·d² 7949.76 + 3974.88 = 11924.64 (second storey 7950 + 3975 = 11925).
+//   Gravity: Xg 2.73, Yg 1.82 with both strength totals above 0, so the
+//   mark lies at (72 + 2.73 x 36 / 0.91, 1566 - 1.82 x 36 / 0.91) = (180, 1494).
+P WorkedExample(Storey s) {
+    P p = NewProject(s == Storey1F ? 1 : 2);
+    AddColumn(*p, s, 288, 540);
+    CalcPlanExtents(*p);
+    Sum(*p, s, DirX, 205) = 1000;
+    Sum(*p, s, DirX, 181) = 1000;
+    Sum(*p, s, DirX, 206) = 2000;
+    Sum(*p, s, DirY, 1) = 600;
+    Sum(*p, s, DirY, 37) = 1200;
+    Sum(*p, s, DirY, 116) = 1800;
+    AddLineRow(*p, s, DirX, 72, 1116);
+    AddLineRow(*p, s, DirX, 72, 1260);
+    AddLineRow(*p, s, DirY, 72, 1260);
+    AddLineRow(*p, s, DirY, 288, 1260);
+    RunChain(*p, s);
+    p->LineStrength[s][DirX][206] = 9.5L;
+    p->LineStrength[s][DirY][116] = 7.25L;
+    p->res(s, DirX).Gravity = 2.73L;
+    p->res(s, DirY).Gravity = 1.82L;
+    PlaceGravityMark(*p, s);
+    return p;
+}
+
+Lines RigidityTables(const Project& p, Storey s) {
+    return Paint(DrawRigidityFrame, [&](Canvas& c) { DrawRigidityTables(c, p, s); });
+}
+
+Lines TorsionPart(const Project& p, Storey s) {
+    return Paint(DrawTorsionFrame, [&](Canvas& c) {
+        DrawRigidityMark(c, p, s);
+        DrawTorsionTables(c, p, s);
+        DrawGravityMark(c, p, s);
+    });
+}
+
+TEST(EccentricityViews, WallsAndOpeningsByDirectionCodeAndPlace) {
+    struct Case {
+        const char* name;
+        Dir d;
+        bool opening;
+        TPlanSegment seg;
+        Lines calls;
+    };
+    const Case cases[] = {
+        {"outer X wall from x 72 to 252 on y 1260: bar 3 px in from each end, 2 px each side of y 1566",
+         DirX, false, {72, 1260, 252, 1260, 1, 0, 0},
+         {"rect (75,1568)-(249,1564) pen 808000 w1 brush 808000"}},
+        {"Y partition from y 1260 up to 1116 on x 288: bar 2 px each side, 3 px in from each end",
+         DirY, false, {288, 1260, 288, 1116, 2, 0, 0},
+         {"rect (290,1563)-(286,1425) pen 800080 w1 brush 800080"}},
+        {"Y door-type partition opening at x 360 from y 900 to 828: middle of 1203 and 1137 is 1170",
+         DirY, true, {360, 900, 360, 828, 4, 0, 0},
+         {"line (360,1203)-(360,1137) pen 800080 w2", "line (356,1168)-(364,1168) pen 800080 w2",
+          "line (356,1173)-(364,1173) pen 800080 w2"}},
+        {"X window-type outer opening from x 108 to 180 on y 1116: one tick at x 144",
+         DirX, true, {108, 1116, 180, 1116, 1, 0, 0},
+         {"line (111,1422)-(177,1422) pen 808000 w2", "line (144,1426)-(144,1418) pen 808000 w2"}},
+        {"X door-type outer opening from x 396 to 468 on y 540: ticks at x 430 and 435",
+         DirX, true, {396, 540, 468, 540, 2, 0, 0},
+         {"line (399,846)-(465,846) pen 808000 w2", "line (430,850)-(430,842) pen 808000 w2",
+          "line (435,850)-(435,842) pen 808000 w2"}},
+        {"Y window-type partition opening at x 756 from y 576 to 540: tick at y 864",
+         DirY, true, {756, 576, 756, 540, 3, 0, 0},
+         {"line (756,879)-(756,849) pen 800080 w2", "line (752,864)-(760,864) pen 800080 w2"}},
+        {"partition full opening", DirX, true, {72, 1260, 144, 1260, 5, 0, 0}, {}},
+        {"outer full opening", DirY, true, {72, 1260, 72, 1188, 6, 0, 0}, {}},
+        {"wall starting left of X0", DirX, false, {36, 1260, 108, 1260, 1, 0, 0}, {}},
+        {"wall ending right of X19", DirX, false, {720, 1260, 792, 1260, 1, 0, 0}, {}},
+        {"opening right of X19", DirY, true, {774, 1260, 774, 1188, 1, 0, 0}, {}},
+        {"wall of another code", DirX, false, {72, 1260, 144, 1260, 3, 0, 0}, {}},
+    };
+    for (const Case& k : cases)
+        for (Storey s : {Storey1F, Storey2F}) {
+            P p = NewProject(2);
+            LineRegister100& reg = k.opening ? p->plan(s).Openings[k.d] : p->plan(s).Walls[k.d];
+            reg[++reg.count] = k.seg;
+            // Both views of the storey draw the same; the other storey nothing.
+            for (auto frame : {DrawRigidityFrame, DrawTorsionFrame}) {
+                EXPECT_EQ(Paint(frame, [&](Canvas& c) { DrawWallsOpenings(c, *p, s, k.d); }), k.calls)
+                    << k.name << " storey " << s + 1;
+                const Storey other = s == Storey1F ? Storey2F : Storey1F;
+                EXPECT_EQ(Paint(frame, [&](Canvas& c) { DrawWallsOpenings(c, *p, other, k.d); }), Lines{});
+                const Dir across = k.d == DirX ? DirY : DirX;
+                EXPECT_EQ(Paint(frame, [&](Canvas& c) { DrawWallsOpenings(c, *p, s, across); }), Lines{});
+            }
+        }
+}
+
+TEST(EccentricityViews, RigidityViewOfTheWorkedExample) {
+    P p = WorkedExample(Storey1F);
+    const Lines expected = {
+        // X table (lines 181 and 205 are odd: distance at 904, moment at 982;
+        // view y 6i + 336), transparent.
+        "text (904,1422) 3.64 9pt 000000 on clear",
+        "text (982,1422) 3640 9pt 000000 on clear",
+        "text (904,1566) 0.00 9pt 000000 on clear",
+        "text (982,1566) 0 9pt 000000 on clear",
+        "text (982,1584) 3640 9pt 000000 on clear",
+        // Y table at the lines' x, row k = (6 - 37 mod 6) mod 6 = 5 (and 5
+        // for line 1): distance at 129 + 55, moment at 45 + 55.
+        "text (72,184) 0.00 9pt 000000 on clear",
+        "text (72,100) 0 9pt 000000 on clear",
+        "text (288,184) 5.46 9pt 000000 on clear",
+        "text (288,100) 6552 9pt 000000 on clear",
+        "text (822,56) 6552 9pt 000000 on clear",
+        // The Y dimension of line x 288 on the first row, 36 px above the
+        // top-most column (540 + 306 - 36 = 810); label at ((288 + 72) / 2 + 2, 810 - 4).
+        "line (72,810)-(288,810) pen 000000 w1",
+        "ellipse (69,807)-(75,813) pen 000000 w1 brush 000000",
+        "ellipse (285,807)-(291,813) pen 000000 w1 brush 000000",
+        "text (182,806) 5.46 9pt 000000 on C0C0C0",
+        // The X dimension of line y 1422 in the first column, 36 px right of
+        // the right-most column (288 + 36); label at (324 - 18, (1422 + 1566) / 2 + 2).
+        "line (324,1566)-(324,1422) pen 000000 w1",
+        "ellipse (321,1563)-(327,1569) pen 000000 w1 brush 000000",
+        "ellipse (321,1419)-(327,1425) pen 000000 w1 brush 000000",
+        "text (306,1496) 3.64 9pt 000000 on C0C0C0",
+        // Stiffness columns, transparent: X at 824 for odd lines, total at
+        // (796, 1584); Y at 213 + 55, total at (822, 213).
+        "text (824,1422) 1000 9pt 000000 on clear",
+        "text (824,1566) 1000 9pt 000000 on clear",
+        "text (796,1584) 2000 9pt 000000 on clear",
+        "text (72,268) 600 9pt 000000 on clear",
+        "text (288,268) 1200 9pt 000000 on clear",
+        "text (822,213) 1800 9pt 000000 on clear",
+    };
+    EXPECT_EQ(RigidityTables(*p, Storey1F), expected);
+}
+
+TEST(EccentricityViews, TorsionViewOfTheWorkedExample) {
+    P p = WorkedExample(Storey1F);
+    const Lines expected = {
+        // Rigidity mark at (216, 1188 + 306), radius 5; "剛" at (216 - 5, 1494 - 18).
+        "ellipse (211,1489)-(221,1499) pen 0000FF w1 brush 0000FF",
+        "text (211,1476) 剛 10pt 0000FF on C0C0C0",
+        // X table on silver: K at 828, d at 904, K·d² at 982 (odd lines).
+        "text (828,1422) 1000 9pt 000000 on C0C0C0",
+        "text (904,1422) 1.82 9pt 000000 on C0C0C0",
+        "text (982,1422) 3312 9pt 000000 on C0C0C0",
+        "text (828,1566) 1000 9pt 000000 on C0C0C0",
+        "text (904,1566) 1.82 9pt 000000 on C0C0C0",
+        "text (982,1566) 3312 9pt 000000 on C0C0C0",
+        "text (796,1584) 2000 9pt 000000 on C0C0C0",
+        "text (950,1584) 6624 9pt 000000 on C0C0C0",
+        // Y table, row 5: K·d² at 100, d at 184, K at 268; K·d² shown whole.
+        "text (72,100) 7950 9pt 000000 on C0C0C0",
+        "text (72,184) 3.64 9pt 000000 on C0C0C0",
+        "text (72,268) 600 9pt 000000 on C0C0C0",
+        "text (288,100) 3975 9pt 000000 on C0C0C0",
+        "text (288,184) 1.82 9pt 000000 on C0C0C0",
+        "text (288,268) 1200 9pt 000000 on C0C0C0",
+        "text (822,56) 11925 9pt 000000 on C0C0C0",
+        "text (822,224) 1800 9pt 000000 on C0C0C0",
+        // Y dimensions from the rigidity mark's x 216, rows 540 + 306 - 36 - 18n:
+        // x 72 (|72 - 144 - 72| = 144 px = 3.64) on 810, label at
+        // ((72 + 216) / 2 - 8, 810 - 5); x 288 (1.82) on 792, label at (244, 787).
+        "line (216,810)-(72,810) pen 000000 w1",
+        "ellipse (213,807)-(219,813) pen 000000 w1 brush 000000",
+        "ellipse (69,807)-(75,813) pen 000000 w1 brush 000000",
+        "text (136,805) 3.64 9pt 000000 on C0C0C0",
+        "line (216,792)-(288,792) pen 000000 w1",
+        "ellipse (213,789)-(219,795) pen 000000 w1 brush 000000",
+        "ellipse (285,789)-(291,795) pen 000000 w1 brush 000000",
+        "text (244,787) 1.82 9pt 000000 on C0C0C0",
+        // X dimensions from the mark's y 1494, columns 288 + 36 + 18n: y 1422
+        // (72 px = 1.82) on 324, label at (324 - 13, (1422 + 1494) / 2 + 6);
+        // y 1566 on 342, label at (329, (1566 + 1494) / 2 + 6).
+        "line (324,1494)-(324,1422) pen 000000 w1",
+        "ellipse (321,1491)-(327,1497) pen 000000 w1 brush 000000",
+        "ellipse (321,1419)-(327,1425) pen 000000 w1 brush 000000",
+        "text (311,1464) 1.82 9pt 000000 on C0C0C0",
+        "line (342,1494)-(342,1566) pen 000000 w1",
+        "ellipse (339,1491)-(345,1497) pen 000000 w1 brush 000000",
+        "ellipse (339,1563)-(345,1569) pen 000000 w1 brush 000000",
+        "text (329,1536) 1.82 9pt 000000 on C0C0C0",
+        // Gravity mark at (180, 1494); "重" below it at (180 - 5, 1494 + 7).
+        "ellipse (175,1489)-(185,1499) pen 000000 w1 brush 000000",
+        "text (175,1501) 重 10pt 000000 on C0C0C0",
+    };
+    EXPECT_EQ(TorsionPart(*p, Storey1F), expected);
+}
+
+// The second storey's rigidity view differs from the first only in its
+// opaque table texts, the place of the Ly·X total and the X labels 13 px
+// left of their column; its torsion view shows the same texts (the Y K·d²
+// are stored whole, but shown whole on both).
+TEST(EccentricityViews, SecondStoreyDifferencesFromTheFirst) {
+    P first = WorkedExample(Storey1F);
+    P second = WorkedExample(Storey2F);
+    Lines expected = RigidityTables(*first, Storey1F);
+    for (size_t i = 0; i < 10; ++i) {
+        const size_t at = expected[i].rfind("on clear");
+        ASSERT_NE(at, std::string::npos) << expected[i];
+        expected[i].replace(at, 8, "on C0C0C0");
+    }
+    ASSERT_EQ(expected[9], "text (822,56) 6552 9pt 000000 on C0C0C0");
+    expected[9] = "text (822,45) 6552 9pt 000000 on C0C0C0";
+    ASSERT_EQ(expected[17], "text (306,1496) 3.64 9pt 000000 on C0C0C0");
+    expected[17] = "text (311,1496) 3.64 9pt 000000 on C0C0C0";
+    EXPECT_EQ(RigidityTables(*second, Storey2F), expected);
+    EXPECT_EQ(TorsionPart(*second, Storey2F), TorsionPart(*first, Storey1F));
+}
+
+// The thresholds of the dimension lines by storey. Columns at (288, 36): the
+// top-most column on the top grid line. Y lines at x 72, 288 and 432 give the
+// rows 36 + 306 - 18n - 18 = 306, 288, 270 (the first for the line at x 288);
+// X lines on the top grid line (view y 342) and on Y0.
+//   First storey: row 306 > 294 drawn, 288 not; the X line at 342 is not > 342.
+//   Second storey: no row reaches 342; the X line at 342 is drawn.
+// The torsion rows start at 36 + 306 - 36 = 306 < 342: none on either storey.
+TEST(EccentricityViews, TopMostColumnOnTheTopGridLine) {
+    for (Storey s : {Storey1F, Storey2F}) {
+        P p = NewProject(s == Storey1F ? 1 : 2);
+        AddColumn(*p, s, 288, 36);
+        CalcPlanExtents(*p);
+        Sum(*p, s, DirX, 1) = 500;
+        Sum(*p, s, DirX, 205) = 1000;
+        Sum(*p, s, DirX, 206) = 1500;
+        for (int i : {1, 37, 61}) Sum(*p, s, DirY, i) = 400;
+        Sum(*p, s, DirY, 116) = 1200;
+        AddLineRow(*p, s, DirX, 72, 36);
+        AddLineRow(*p, s, DirX, 72, 1260);
+        for (int x : {72, 288, 432}) AddLineRow(*p, s, DirY, x, 1260);
+        RunChain(*p, s);
+        const Lines rigidity = RigidityTables(*p, s);
+        const DimCount dims = Dimensions(rigidity);
+        if (s == Storey1F) {
+            EXPECT_EQ(dims.rows, 1);
+            EXPECT_EQ(dims.cols, 0);
+            EXPECT_NE(std::find(rigidity.begin(), rigidity.end(), "line (72,306)-(288,306) pen 000000 w1"),
+                      rigidity.end());
+        } else {
+            EXPECT_EQ(dims.rows, 0);
+            EXPECT_EQ(dims.cols, 1);
+            // Line 1 lies (1260 - 36) x 0.91 / 36 = 30.94 m from Y0; label at
+            // (324 - 13, (342 + 1566) / 2 + 2).
+            EXPECT_NE(std::find(rigidity.begin(), rigidity.end(), "line (324,1566)-(324,342) pen 000000 w1"),
+                      rigidity.end());
+            EXPECT_NE(std::find(rigidity.begin(), rigidity.end(), "text (311,956) 30.94 9pt 000000 on C0C0C0"),
+                      rigidity.end());
+        }
+        EXPECT_EQ(Dimensions(TorsionPart(*p, s)).rows, 0) << "storey " << s + 1;
+    }
+}
+
+// The right-most column on X19 puts the first X dimension column at 792 on
+// the rigidity view (not < 792) and at 828 on the torsion view (> 756).
+TEST(EccentricityViews, RightMostColumnOnX19DrawsNoXDimensions) {
+    P p = NewProject(1);
+    AddColumn(*p, Storey1F, 756, 540);
+    CalcPlanExtents(*p);
+    Sum(*p, Storey1F, DirX, 181) = 1000;
+    Sum(*p, Storey1F, DirX, 205) = 1000;
+    Sum(*p, Storey1F, DirX, 206) = 2000;
+    Sum(*p, Storey1F, DirY, 1) = 600;
+    Sum(*p, Storey1F, DirY, 37) = 1200;
+    Sum(*p, Storey1F, DirY, 116) = 1800;
+    AddLineRow(*p, Storey1F, DirX, 72, 1116);
+    AddLineRow(*p, Storey1F, DirX, 72, 1260);
+    AddLineRow(*p, Storey1F, DirY, 72, 1260);
+    AddLineRow(*p, Storey1F, DirY, 288, 1260);
+    RunChain(*p, Storey1F);
+    const DimCount rigidity = Dimensions(RigidityTables(*p, Storey1F));
+    const DimCount torsion = Dimensions(TorsionPart(*p, Storey1F));
+    EXPECT_EQ(rigidity.cols, 0);
+    EXPECT_EQ(rigidity.rows, 1);
+    EXPECT_EQ(torsion.cols, 0);
+    EXPECT_EQ(torsion.rows, 2);
+}
+
+// Line 115 (x 756) takes the first row of each band. Y lines at x 72 (K 300)
+// and 756 (K 500), one X line on Y0 (K 1000).
+//   Rigidity: 684 px x 0.91 / 36 = 17.29 m, moment 500 x 17.29 = 8645, shown
+//   at (756, 129) and (756, 45), its stiffness at (756, 279).
+//   Torsion: Xs = 8645 / 800 = 10.81; d = 17.29 - 10.81 = 6.48;
+//   K·d² = 500 x 41.9904 = 20995.2, shown 20995 at (756, 45), d at (756, 129),
+//   K at (756, 213).
+TEST(EccentricityViews, LineOnX19TakesTheFirstRowOfEachBand) {
+    P p = NewProject(1);
+    AddColumn(*p, Storey1F, 756, 540);
+    CalcPlanExtents(*p);
+    Sum(*p, Storey1F, DirX, 205) = 1000;
+    Sum(*p, Storey1F, DirX, 206) = 1000;
+    Sum(*p, Storey1F, DirY, 1) = 300;
+    Sum(*p, Storey1F, DirY, 115) = 500;
+    Sum(*p, Storey1F, DirY, 116) = 800;
+    AddLineRow(*p, Storey1F, DirX, 72, 1260);
+    AddLineRow(*p, Storey1F, DirY, 72, 1260);
+    AddLineRow(*p, Storey1F, DirY, 756, 1260);
+    RunChain(*p, Storey1F);
+    auto on756 = [](const Lines& calls) {
+        Lines out;
+        for (const std::string& l : calls)
+            if (l.rfind("text (756,", 0) == 0) out.push_back(l.substr(0, l.find(" 9pt")));
+        return out;
+    };
+    EXPECT_EQ(on756(RigidityTables(*p, Storey1F)),
+              (Lines{"text (756,129) 17.29", "text (756,45) 8645", "text (756,279) 500"}));
+    EXPECT_EQ(on756(TorsionPart(*p, Storey1F)),
+              (Lines{"text (756,45) 20995", "text (756,129) 6.48", "text (756,213) 500"}));
+}
+
+// Three rectangles on the first storey at module 910 with the column at
+// (288, 540): rows 540 + 306 - 18 - 18i (810, 792, 774) and columns
+// 288 + 18 + 18i (324, 342, 360).
+//   1: (72, 1260)-(216, 1188), kind 6: view y 1566 / 1494, hw 72, hh 36;
+//      centroid x 72 px = 1.82, label at ((72 + 72 + 72) div 2 - 10, 810 - 6);
+//      centroid y 36 px = 0.91, label at (288 + 18, (1566 + 1530) div 2 - 4).
+//   2: (216, 1116)-(288, 1044), kind 1: view y 1422 / 1350, hw = hh = 36;
+//      180 px = 4.55 each; labels at (152, 786) and (324, 1472).
+//   3: (432, 900)-(504, 828), kind 5: view y 1206 / 1134; 396 px = 10.01
+//      each; labels at (260, 768) and (342, 1364).
+TEST(EccentricityViews, GravityViewRectanglesLabelsAndCentroidDimensions) {
+    P p = NewProject(1);
+    AddColumn(*p, Storey1F, 288, 540);
+    CalcPlanExtents(*p);
+    RectRegister& r = p->plan(Storey1F).GravityRects;
+    r[++r.count] = {72, 1260, 216, 1188, 0, 0, 6};
+    r[++r.count] = {216, 1116, 288, 1044, 0, 0, 1};
+    r[++r.count] = {432, 900, 504, 828, 0, 0, 5};
+    CalcGravityEccentricity(*p, Storey1F);
+    const std::string dot = " pen 000000 w1 brush 000000";
+    const std::string blue = " pen FF0000 w4 inside";
+    const Lines expected = {
+        "rect (72,1566)-(216,1494)" + blue + " brush F0F0F0",
+        "line (76,1562)-(212,1498)" + blue,
+        "line (76,1498)-(212,1562)" + blue,
+        "text (80,1548) A1-1(6) 10pt 000000 on F0F0F0",
+        "line (72,810)-(144,810) pen 000000 w1",
+        "ellipse (69,807)-(75,813)" + dot,
+        "ellipse (141,807)-(147,813)" + dot,
+        "text (98,804) 1.82 9pt 000000 on C0C0C0",
+        "line (324,1566)-(324,1530) pen 000000 w1",
+        "ellipse (321,1563)-(327,1569)" + dot,
+        "ellipse (321,1527)-(327,1533)" + dot,
+        "text (306,1544) 0.91 9pt 000000 on C0C0C0",
+        "rect (216,1422)-(288,1350)" + blue + " brush F0F0F0",
+        "text (224,1404) A1-2(1) 10pt 000000 on F0F0F0",
+        "line (72,792)-(252,792) pen 000000 w1",
+        "ellipse (69,789)-(75,795)" + dot,
+        "ellipse (249,789)-(255,795)" + dot,
+        "text (152,786) 4.55 9pt 000000 on C0C0C0",
+        "line (342,1566)-(342,1386) pen 000000 w1",
+        "ellipse (339,1563)-(345,1569)" + dot,
+        "ellipse (339,1383)-(345,1389)" + dot,
+        "text (324,1472) 4.55 9pt 000000 on C0C0C0",
+        "rect (432,1206)-(504,1134)" + blue + " brush F0F0F0",
+        "text (440,1188) A1-3(5) 10pt 000000 on F0F0F0",
+        "line (72,774)-(468,774) pen 000000 w1",
+        "ellipse (69,771)-(75,777)" + dot,
+        "ellipse (465,771)-(471,777)" + dot,
+        "text (260,768) 10.01 9pt 000000 on C0C0C0",
+        "line (360,1566)-(360,1170) pen 000000 w1",
+        "ellipse (357,1563)-(363,1569)" + dot,
+        "ellipse (357,1167)-(363,1173)" + dot,
+        "text (342,1364) 10.01 9pt 000000 on C0C0C0",
+    };
+    EXPECT_EQ(Paint(DrawGravityGrid, [&](Canvas& c) { DrawGravityView(c, *p, Storey1F); }), expected);
+}
+
+// A mark is drawn only where the run placed it: without a stiffness total
+// (rigidity) or a strength total (gravity) in one direction there is none,
+// nor after a reset that cleared the marks but left the sums.
+TEST(EccentricityViews, MarksOnlyWhereTheRunPlacedThem) {
+    auto marks = [](const Project& p) {
+        Lines out;
+        for (const std::string& l : TorsionPart(p, Storey1F))
+            if (l.find(" 10pt ") != std::string::npos) out.push_back(l.substr(0, l.find(" 10pt")));
+        return out;
+    };
+    P p = WorkedExample(Storey1F);
+    EXPECT_EQ(marks(*p), (Lines{"text (211,1476) 剛", "text (175,1501) 重"}));
+
+    P noY = WorkedExample(Storey1F);
+    Sum(*noY, Storey1F, DirY, 116) = 0;
+    noY->LineStrength[Storey1F][DirY][116] = 0;
+    EXPECT_EQ(marks(*noY), Lines{});
+
+    P reset = WorkedExample(Storey1F);
+    for (Dir d : {DirX, DirY}) reset->res(Storey1F, d) = StoreyDirResults{};
+    EXPECT_EQ(marks(*reset), (Lines{}));
+}
+
+// After the run the plan may change: the walls follow it, everything else
+// stays what the run stored, also with another module and the gravity
+// rectangle moved.
+TEST(EccentricityViews, OnlyTheWallsFollowEditsAfterTheRun) {
+    P p = WorkedExample(Storey1F);
+    LineRegister100& walls = p->plan(Storey1F).Walls[DirX];
+    walls[++walls.count] = {72, 1260, 252, 1260, 1, 0, 0};
+    RectRegister& r = p->plan(Storey1F).GravityRects;
+    r[++r.count] = {72, 1260, 216, 1188, 0, 0, 6};
+    CalcGravityEccentricity(*p, Storey1F);
+    PlaceGravityMark(*p, Storey1F);
+
+    auto views = [](const Project& q) {
+        return std::vector<Lines>{
+            Paint(DrawRigidityFrame, [&](Canvas& c) { DrawRigidityTables(c, q, Storey1F); }),
+            TorsionPart(q, Storey1F),
+            Paint(DrawGravityGrid, [&](Canvas& c) { DrawGravityView(c, q, Storey1F); }),
+        };
+    };
+    const std::vector<Lines> before = views(*p);
+    p->GridModule = 1000;
+    r[1] = {108, 1224, 252, 1152, 0, 0, 4};
+    AddColumn(*p, Storey1F, 720, 72);
+    walls[1] = {144, 1116, 216, 1116, 2, 0, 0};
+    EXPECT_EQ(views(*p), before);
+
+    // The views put the walls as they are now before the stored drawing.
+    const Lines walls1 = {"rect (147,1424)-(213,1420) pen 800080 w1 brush 800080"};
+    Lines rigidity = walls1;
+    const Lines tables = before[0];
+    rigidity.insert(rigidity.end(), tables.begin(), tables.end());
+    EXPECT_EQ(Paint(DrawRigidityFrame, [&](Canvas& c) { DrawRigidityView(c, *p, Storey1F); }), rigidity);
+    Lines torsion = walls1;
+    torsion.insert(torsion.end(), before[1].begin(), before[1].end());
+    EXPECT_EQ(Paint(DrawTorsionFrame, [&](Canvas& c) { DrawTorsionView(c, *p, Storey1F); }), torsion);
+}
+
+}  // namespace
+}  // namespace rk
