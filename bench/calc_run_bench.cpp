@@ -35,6 +35,25 @@ BENCHMARK(BM_RunCalculation)
     ->Arg(static_cast<int>(rk::CalcItem::NValue))
     ->Unit(benchmark::kMillisecond);
 
+// The eccentricity chain of both storeys (steps 27 to 38: rigidity lines and
+// centre, torsion, centre of gravity, stiffness ratio, strength totals and
+// the gravity tables) on the result of a score run.
+void BM_EccentricitySteps(benchmark::State& state) {
+    const auto p = rk::bench::LargestTwoStoreyProject();
+    rk::bench::SetRunValues(*p, 1);
+    std::vector<std::string> messages;
+    const rk::GeneralItemsForm f = rk::bench::RunForm();
+    rk::ApplyGeneralItems(*p, f, messages);
+    rk::bench::SetRunValues(*p, 1);
+    const auto work = rk::RunCalculation(*p, f, rk::CalcItem::Score, 1);
+    const rk::CalcSteps& steps = rk::DefaultCalcSteps();
+    for (auto _ : state) {
+        for (int n = 27; n <= 38; ++n) steps.step[static_cast<size_t>(n)](*work, f);
+        benchmark::DoNotOptimize(work->TorsionWorksheet[rk::Storey1F].XLineKdd[206]);
+    }
+}
+BENCHMARK(BM_EccentricitySteps)->Unit(benchmark::kMicrosecond);
+
 // What the working copy and the commit cost: copying the project value.
 void BM_CopyProject(benchmark::State& state) {
     const auto p = rk::bench::LargestTwoStoreyProject();

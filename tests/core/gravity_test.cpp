@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
+#include "core/calc/module_factor.h"
 #include "core/results/rigidity.h"
 
 namespace rk {
@@ -31,6 +33,21 @@ void AddRect(Project& p, Storey s, int x1, int y1, int x2, int y2, int kind) {
 // (x0 - 72 + 36) / 36 and 1.00.
 void AddSquare(Project& p, Storey s, int x0, int kind) { AddRect(p, s, x0, 1260, x0 + 72, 1188, kind); }
 
+TEST(ModuleFactor, FactorsAndSquaresOfTheFourModules) {
+    struct Case {
+        int module;
+        Real factor, square;
+    };
+    for (Case c : {Case{910, 0.91L, 0.8281L}, Case{940, 0.94L, 0.8836L}, Case{985, 0.985L, 0.970225L},
+                   Case{1000, 1.0L, 1.0L}}) {
+        EXPECT_EQ(ModuleFactor(c.module), c.factor) << c.module;
+        EXPECT_EQ(ModuleFactorSquared(c.module), c.square) << c.module;
+    }
+    // Never 0: any other module is refused.
+    EXPECT_THROW(ModuleFactor(900), std::runtime_error);
+    EXPECT_THROW(ModuleFactorSquared(0), std::runtime_error);
+}
+
 TEST(Gravity, OneKind1RectangleAtModule910) {
     // 4 x 3 modules: 144 x 108 px; A = 144 x 108 x 0.8281 / 1296 = 9.937 -> 9.94,
     // W = 9.94 x 3.5 = 34.79; centroid 72 px = 1.82 and 54 px = 1.365 -> 1.37.
@@ -46,6 +63,19 @@ TEST(Gravity, OneKind1RectangleAtModule910) {
     EXPECT_EQ(g.MomentY[21], 47.66L);  // 1.37 x 9.94 x 3.5 = 47.6623
     EXPECT_EQ(p->res(Storey1F, DirX).Gravity, 1.82L);
     EXPECT_EQ(p->res(Storey1F, DirY).Gravity, 1.37L);
+}
+
+TEST(Gravity, CentroidTextsOfARectangleWithoutWidth) {
+    // x 144..144, y 1188..1260 at module 910: no area, but both centroid
+    // texts: 72 px = 1.82 and 36 px = 0.91.
+    P p = NewProject(1, 910);
+    AddRect(*p, Storey1F, 144, 1260, 144, 1188, 1);
+    CalcGravityEccentricity(*p, Storey1F);
+    const GravitySums& g = p->Gravity[Storey1F];
+    EXPECT_EQ(g.Area[1], 0.0L);
+    EXPECT_EQ(g.CentroidXText[1], "1.82");
+    EXPECT_EQ(g.CentroidYText[1], "0.91");
+    EXPECT_EQ(p->res(Storey1F, DirX).Gravity, 0.0L);
 }
 
 TEST(Gravity, WeightsByKind) {

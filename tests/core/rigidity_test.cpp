@@ -213,6 +213,88 @@ TEST(Rigidity, DistanceAndMarkAtEachModule) {
     }
 }
 
+TEST(Rigidity, OneModuleFromX0AndLineSumsRoundedInPlace) {
+    // Module 910, a Y line at x 108: 36 px x 0.91 / 36 = 0.91, text "0.91".
+    // The loaded sums become whole numbers (999.5 -> 1000, half away from
+    // zero); an unloaded line keeps its value.
+    P p = NewProject(1, 910);
+    CalcPlanExtents(*p);
+    YSum(*p, Storey1F, 7) = 999.5L;
+    YSum(*p, Storey1F, 116) = 999.5L;
+    XSum(*p, Storey1F, 205) = 10.4L;
+    XSum(*p, Storey1F, 206) = 10.4L;
+    XSum(*p, Storey1F, 100) = -3.5L;
+    AddLineRow(*p, Storey1F, DirY, 108, 1260);
+    CalcRigidityLines(*p, Storey1F);
+    const TRigidityWorksheet& w = p->RigidityWorksheet[Storey1F];
+    EXPECT_EQ(w.YLineX[7], 0.91L);
+    EXPECT_EQ(w.YLinePx[1], 108);
+    EXPECT_EQ(w.YLineText[1], "0.91");
+    EXPECT_EQ(w.YLineMoment[7], 910.0L);  // 999.5 x 0.91 = 909.545
+    EXPECT_EQ(YSum(*p, Storey1F, 7), 1000.0L);
+    EXPECT_EQ(YSum(*p, Storey1F, 116), 1000.0L);
+    EXPECT_EQ(XSum(*p, Storey1F, 205), 10.0L);
+    EXPECT_EQ(XSum(*p, Storey1F, 206), 10.0L);
+    EXPECT_EQ(XSum(*p, Storey1F, 100), -3.5L);
+}
+
+TEST(Rigidity, DimensionLabelsFollowEachStoreysThresholds) {
+    // The top-most and right-most column at (108, 36), module 910. Y lines at
+    // x 108 and 144, an X line on the top grid line (plan y 36, view 342).
+    //   Y rows: 36 + 306 - 18n - 18 = 306 and 288; the first storey labels a
+    //   row below 294 (306: label at ((108 + 72) / 2 + 2, 306 - 4) =
+    //   (92, 302)), the second only from 342 on; 288 gets none on either.
+    //   X column 108 + 36 = 144; the line at view 342 gets a label only on
+    //   the second storey: ((342 + 1566) / 2 + 2 = 956, 144 - 13 = 131).
+    for (Storey s : {Storey1F, Storey2F}) {
+        P p = NewProject(2, 910);
+        AddColumn(*p, s, 108, 36);
+        CalcPlanExtents(*p);
+        YSum(*p, s, 7) = 100;
+        YSum(*p, s, 13) = 100;
+        YSum(*p, s, 116) = 200;
+        XSum(*p, s, 1) = 100;
+        XSum(*p, s, 206) = 100;
+        AddLineRow(*p, s, DirY, 108, 1260);
+        AddLineRow(*p, s, DirY, 144, 1260);
+        AddLineRow(*p, s, DirX, 72, 36);
+        CalcRigidityLines(*p, s);
+        const TRigidityWorksheet& w = p->RigidityWorksheet[s];
+        const bool first = s == Storey1F;
+        EXPECT_EQ(w.YDimRowPx[1], 306);
+        EXPECT_EQ(w.YDimRowPx[2], 288);
+        EXPECT_EQ(w.YDimLabelX[1], first ? 92 : 0);
+        EXPECT_EQ(w.YDimLabelY[1], first ? 302 : 0);
+        EXPECT_EQ(w.YDimLabelX[2], 0);
+        EXPECT_EQ(w.YDimLabelY[2], 0);
+        EXPECT_EQ(w.XDimColPx[1], 144);
+        EXPECT_EQ(w.XLinePx[1], 342);
+        EXPECT_EQ(w.XLineText[1], "30.94");  // 1224 px x 0.91 / 36
+        EXPECT_EQ(w.XDimLabelX[1], first ? 0 : 131);
+        EXPECT_EQ(w.XDimLabelY[1], first ? 0 : 956);
+    }
+}
+
+TEST(Rigidity, ARightMostColumnOnX19LeavesNoXDimensionLine) {
+    // Column at x 756: the rigidity columns start at 792, the torsion
+    // columns at 792 too, both right of the plan.
+    for (Storey s : {Storey1F, Storey2F}) {
+        P p = WorkedExample(s);
+        AddColumn(*p, s, 756, 540);
+        CalcPlanExtents(*p);
+        CalcRigidityLines(*p, s);
+        CalcRigidityCentre(*p, s);
+        CalcTorsion(*p, s);
+        EXPECT_EQ(p->RigidityWorksheet[s].XDimColPx[1], 792);
+        EXPECT_EQ(p->RigidityWorksheet[s].XDimLabelX[1], 0);
+        EXPECT_EQ(p->RigidityWorksheet[s].XDimLabelY[1], 0);
+        EXPECT_EQ(p->TorsionWorksheet[s].XColPx[0], 792);
+        EXPECT_EQ(p->TorsionWorksheet[s].XLineText[0], "1.82");
+        EXPECT_EQ(p->TorsionWorksheet[s].XMarkPx[0], 0);
+        EXPECT_EQ(p->TorsionWorksheet[s].XTextPx[0], 0);
+    }
+}
+
 TEST(Torsion, WorkedExampleBothStoreys) {
     P p1 = WorkedExample(Storey1F);
     const TTorsionWorksheet& w = p1->TorsionWorksheet[Storey1F];
@@ -282,12 +364,23 @@ TEST(Torsion, RoundingOfKddByStoreyAndACentreOnAWallLine) {
         YSum(*p, s, 7) = 1234.567L;
         YSum(*p, s, 1) = 50;  // on X0, where the centre stands: d 0
         XSum(*p, s, 199) = 1234.567L;
+        // Rows on both Y lines; the mark of a centre on X0 at plan x 72.
+        AddLineRow(*p, s, DirY, 72, 1260);
+        AddLineRow(*p, s, DirY, 108, 1260);
+        p->res(s, DirX).RigidityMark = 72;
         CalcTorsion(*p, s);
         const TTorsionWorksheet& w = p->TorsionWorksheet[s];
         EXPECT_EQ(w.YLineKdd[7], s == Storey1F ? 1234.57L : 1235.0L);
         EXPECT_EQ(w.XLineKdd[199], 1235.0L);
         EXPECT_EQ(w.YLineDist[1], 0.0L);
         EXPECT_EQ(w.YLineKdd[1], 0.0L);
+        // The line the centre stands on gets "0.00" and no dimension line;
+        // the other one its label at (108 + 72) / 2 - 8 = 82.
+        EXPECT_EQ(w.YLineText[0], "0.00");
+        EXPECT_EQ(w.YMarkPx[0], 0);
+        EXPECT_EQ(w.YTextPx[0], 0);
+        EXPECT_EQ(w.YLineText[1], "1.00");
+        EXPECT_EQ(w.YMarkPx[1], 82);
     }
 }
 

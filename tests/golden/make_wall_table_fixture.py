@@ -5,7 +5,8 @@
 
 one_storey_walls.rk5 (walls, openings and columns only), one_storey_finished.rk5
 (the same with finishes, braces, a mud wall and foundations), one_storey_runs.rk5
-(window runs), two_storey_finished.rk5 (a complete two-storey project) and
+(window runs), one_storey_gravity.rk5 (four walls and one gravity rectangle),
+two_storey_finished.rk5 (a complete two-storey project) and
 one_storey_bad_floor_code.rk5 (one_storey_finished with a floor-specification
 rectangle whose bracing code 22 is outside the table).
 Plan pixels: x = 72 + 36 i, y = 1260 - 36 j; module 910 everywhere.
@@ -42,6 +43,13 @@ lines hold runs of 36 px windows between solid walls: three windows on
 y = 1188 (x 108..216; the first gets 2.73 / 0.15 / 2.73 in [7] [10] [21], the
 other two "0.0") and two on y = 1260 (x 108..180; 1.82 / 0.22 / 1.82, then
 "0.0"). Y lines x = 72 and x = 252 are solid walls.
+
+one_storey_gravity.rk5: a complete one-storey house of 5 x 2 modules with
+four solid walls only (y = 1260 x 180..252, y = 1188 x 72..108, x = 72 and
+x = 252), each a copy of a row of one_storey_runs (X9, X1, Y1, Y2: the same
+finish, length, end columns and foundation, so the same row values), and one
+6-非常に重い屋根 gravity rectangle over x 108..252; the eccentricity chain
+and its gravity table are worked out by hand for it.
 
 two_storey_finished.rk5: a complete two-storey project with snow depth 1.5 m
 (so both snow cases apply). First storey 6 x 4 modules (x 72..288, y 1116..1260)
@@ -186,6 +194,24 @@ TWO_STOREY = {
     "FloorSpecRects2F": [(72, 1260, 216, 1116, 8, 12, 0)],
 }
 
+# A small one-storey house of 5 x 2 modules for the eccentricity chain: four
+# walls whose rows repeat rows of one_storey_runs (the same finish, length,
+# joint kinds at both ends and foundation), no opening, and one very heavy
+# roof rectangle over the right four modules.
+GRAVITY = {
+    "Columns1F": [(72, 1188, 1, 0, 0, 0), (108, 1188, 2, 0, 0, 0), (72, 1260, 3, 0, 0, 0),
+                  (180, 1260, 2, 0, 0, 0), (252, 1260, 1, 0, 0, 0), (252, 1188, 3, 0, 0, 0)],
+    "Walls1FX": [(180, 1260, 252, 1260, 1, 1, 0), (72, 1188, 108, 1188, 1, 1, 0)],
+    "Walls1FY": [(252, 1260, 252, 1188, 1, 1, 0), (72, 1260, 72, 1188, 1, 1, 0)],
+    "OuterSpecs1FX": RUNS["OuterSpecs1FX"],
+    "OuterSpecs1FY": RUNS["OuterSpecs1FY"],
+    "FoundationsX": RUNS["FoundationsX"],
+    "FoundationsY": RUNS["FoundationsY"],
+    "ReqAreaRects1F": RUNS["ReqAreaRects1F"],
+    "GravityRects1F": [(108, 1260, 252, 1188, 0, 0, 6)],  # 6-非常に重い屋根
+    "FloorSpecRects1F": RUNS["FloorSpecRects1F"],
+}
+
 LIGHT_BUILDING = "軽い建物（屋根ｽﾚｰﾄ等外装モルタル内装ﾎﾞｰﾄﾞ）"
 
 
@@ -252,7 +278,8 @@ def main():
                 ("one_storey_finished.rk5", FINISHED, True, 1, "1.0m"),
                 ("one_storey_runs.rk5", RUNS, True, 1, "一般地"),
                 ("one_storey_bad_floor_code.rk5", BAD_FLOOR_CODE, True, 1, "一般地"),
-                ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m"))
+                ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m"),
+                ("one_storey_gravity.rk5", GRAVITY, True, 1, "一般地"))
     for name, plan, complete, storeys, snow in fixtures:
         with open(os.path.join(out, name), "wb") as f:
             lines = project_lines(plan, complete, storeys, snow)

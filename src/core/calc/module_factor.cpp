@@ -21,4 +21,14 @@ long double ModuleFactor(int32_t gridModule) {
     }
 }
 
+long double ModuleFactorSquared(int32_t gridModule) {
+    switch (gridModule) {
+        case 910: return 0.8281L;
+        case 940: return 0.8836L;
+        case 985: return 0.970225L;
+        case 1000: return 1.0L;
+        default: return ModuleFactor(gridModule);  // throws
+    }
+}
+
 }  // namespace rk

@@ -10,6 +10,11 @@ namespace rk {
 // build shows, so the factor is never 0.
 long double ModuleFactor(int32_t gridModule);
 
+// The area of one square module in m²: 0.8281, 0.8836, 0.970225 or 1.0,
+// written out rather than squared so that areas round as their decimals do.
+// Throws as ModuleFactor for any other module.
+long double ModuleFactorSquared(int32_t gridModule);
+
 // Whether gridModule is one of the four.
 bool IsGridModule(int32_t gridModule);
 

@@ -53,16 +53,6 @@ const char* const kLabels[25] = {"No",
                                  "Rex = ey / rex",
                                  "Rey = ex / rey"};
 
-// Square of the module factor, as the areas use it.
-Real ModuleSquare(int32_t module) {
-    switch (module) {
-        case 910: return 0.8281L;
-        case 940: return 0.8836L;
-        case 985: return 0.970225L;
-        default: return 1.0L;
-    }
-}
-
 }  // namespace
 
 long double GravityCoefficient(int32_t kind) { return KindOf(kind).coefficient; }
@@ -71,7 +61,7 @@ const char* GravityKindText(int32_t kind) { return KindOf(kind).text; }
 void CalcGravityEccentricity(Project& p, Storey s) {
     GravitySums& g = p.Gravity[static_cast<size_t>(s)];
     const Real m = ModuleFactor(p.GridModule);
-    const Real m2 = ModuleSquare(p.GridModule);
+    const Real m2 = ModuleFactorSquared(p.GridModule);
     const PlanExtents& e = p.Extents;
     g.Area.fill(0);
     g.MomentX.fill(0);

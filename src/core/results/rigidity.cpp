@@ -219,6 +219,8 @@ void CalcTorsion(Project& p, Storey s) {
         const size_t I = static_cast<size_t>(i);
         const Real d = Round2(std::fabs(e.PlanRefBottom - Ys * 36 / m - XLineY(i)) * m / 36);
         w.XLineDist[I] = d;
+        // A line without stiffness adds 0 to a total that is whole already.
+        if (xs[I] == 0) continue;
         w.XLineKdd[I] = Round0(xs[I] * d * d);
         w.XLineKdd[kXTotal] = Round0(w.XLineKdd[kXTotal] + w.XLineKdd[I]);
     }
