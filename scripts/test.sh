@@ -13,10 +13,10 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j"$JOBS" >/dev/null
 
 # The whole program under the sanitizers: the core, the GUI library, the
-# driver and the GUI tests.
+# driver, the GUI tests and the program.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRK_SANITIZE=ON \
       -DRK_BUILD_GUI=ON -DRK_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$JOBS" --target core_tests gui_tests rk_driver >/dev/null
+cmake --build build-asan -j"$JOBS" --target rokusamu core_tests gui_tests rk_driver >/dev/null
 
 if [ -f scripts/fuzz.sh ]; then
   sh scripts/fuzz.sh
