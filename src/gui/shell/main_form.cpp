@@ -13,6 +13,7 @@
 #include "gui/print/form_prn.h"
 #include "gui/results/form_fes.h"
 #include "gui/results/form_hyouji.h"
+#include "gui/results/form_nchi.h"
 #include "gui/shell/form_ippan.h"
 #include "gui/shell/form_sousa.h"
 #include "gui/shell/form_ver.h"
@@ -91,6 +92,7 @@ void TMain_Form::HideTransientWindows() {
 void TMain_Form::ClearResultWindows() {
     if (Form_Fes()) Form_Fes()->emptyResults();
     if (Form_Hyouji()) Form_Hyouji()->ClearAndHide();
+    if (Form_Nchi()) Form_Nchi()->emptyResults();
 }
 
 void TMain_Form::File1Click() { HideTransientWindows(); }

@@ -1,0 +1,199 @@
+#include "core/draw/nvalue_views.h"
+
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+constexpr const char* kFace = "MS Pゴシック";
+constexpr const char* kPlanFace = "ＭＳ Ｐゴシック";  // the page control's face, the same glyphs
+
+void Line(Canvas& c, int x1, int y1, int x2, int y2) {
+    c.moveTo(x1, y1);
+    c.lineTo(x2, y2);
+}
+
+void SetPen(Canvas& c, Color color, int width, PenStyle style = PenStyle::Solid) {
+    c.pen.color = color;
+    c.pen.width = width;
+    c.pen.style = style;
+    c.pen.mode = PenMode::Copy;
+}
+
+void SetBrush(Canvas& c, Color color, BrushStyle style = BrushStyle::Solid) {
+    c.brush.color = color;
+    c.brush.style = style;
+}
+
+void SetFont(Canvas& c, const char* face, int size, Color color) {
+    c.font.name = face;
+    c.font.size = size;
+    c.font.style = 0;
+    c.font.color = color;
+}
+
+// Frame record fields read by the elevation.
+enum : int { kLine = 0, kPos = 3, kEnd = 4, kPw = 5, kKind = 8, kBraceDir = 12 };
+
+// The elevation's x of a plan position: 28 px per module, X0 or Y0 at x 28.
+int ElevationX(Dir d, Real planPos) {
+    const int n = StrToInt(FormatFloat("0", planPos * 28 / 36));
+    return d == DirX ? n - 28 : 1008 - n;
+}
+
+// One storey's band of the elevation.
+void ElevationPass(Canvas& c, const Project& p, Storey s, Dir d, const std::string& lineName, int top, int bottom) {
+    const auto& recs = p.FrameRecords[s][d];
+    int counter = 0;
+    for (int i = 1; i <= kNValuePoints; ++i) {
+        const TFrameRecord& r = recs[static_cast<size_t>(i)];
+        if (FrameLineName(d, r.v[kLine]) != lineName) continue;
+        const int x1 = ElevationX(d, r.v[kPos]), x2 = ElevationX(d, r.v[kEnd]);
+        SetPen(c, clBlack, 2);
+        Line(c, x1, top, x1, bottom);
+        if (r.v[kEnd] > 0) {
+            Line(c, x1, top, x2, top);
+            if (r.v[kKind] == 0) {
+                SetPen(c, clBlack, 2, PenStyle::InsideFrame);
+                SetBrush(c, clWhite);
+                c.rectangle(x1, top, x2, bottom);
+                SetPen(c, clBlack, 2);
+            }
+            if (r.v[kBraceDir] == 1) Line(c, x1, bottom, x2, top);
+            if (r.v[kBraceDir] == 2) Line(c, x1, top, x2, bottom);
+        }
+        ++counter;
+        SetFont(c, kFace, 10, clBlack);
+        SetBrush(c, clSilver);
+        c.textOut(x1 - 8, bottom - (counter % 2 == 1 ? 50 : 30), FormatGeneral(r.v[kPw]));
+    }
+}
+
+}  // namespace
+
+std::string FrameLineName(Dir d, Real lineCoord) {
+    return d == DirX ? "Y" + FormatFloat("0.00", (1260 - lineCoord) / 36) + "通"
+                     : "X" + FormatFloat("0.00", (lineCoord - 72) / 36) + "通";
+}
+
+void DrawFrameElevation(Canvas& c, const Project& p, Dir d, const std::string& lineName) {
+    const int verticals = d == DirX ? 20 : 35;
+    const int lineEnd = d == DirX ? 560 : 980;
+    const char* axis = d == DirX ? "X" : "Y";
+    SetPen(c, clNavy, 1, PenStyle::Dot);
+    SetBrush(c, clSilver, BrushStyle::Clear);
+    SetFont(c, kFace, 10, clNavy);
+    for (int i = 0; i < verticals; ++i) {
+        Line(c, 28 + 28 * i, 32, 28 + 28 * i, 230);
+        c.textOut(28 * i + 20, 15, axis + IntToStr(i));
+    }
+    for (int y : {50, 140, 230}) Line(c, 28, y, lineEnd, y);
+    ElevationPass(c, p, Storey2F, d, lineName, 50, 140);
+    ElevationPass(c, p, Storey1F, d, lineName, 140, 230);
+}
+
+// ---- hardware plans
+
+std::string HardwareShortName(int32_t code) {
+    static const char* const kNames[] = {"釘", "PL", "VP", "羽", "羽ｽｸ", "10", "15", "20",
+                                         "25", "30", "35", "40", "45", "50", "55"};
+    return code >= 1 && code <= 15 ? kNames[code - 1] : "";
+}
+
+void DrawHardwarePlanFrame(Canvas& c, Storey s, int scrollPosition) {
+    for (int i = 0; i <= 19; ++i) {
+        const int x = 72 + 36 * i;
+        SetPen(c, clBlue, 1);
+        Line(c, x, 36, x, 1260);
+        Line(c, x, 18, x, 36);
+        Line(c, x, 1305, x, 1314);
+        SetBrush(c, clSilver);
+        SetFont(c, kPlanFace, 10, clBlue);
+        c.textOut(x - 8, 1314, "X" + IntToStr(i));
+        c.textOut(x - 8, scrollPosition - 180, "X" + IntToStr(i));
+    }
+    for (int j = 0; j <= 34; ++j) {
+        const int y = 36 + 36 * j;
+        SetPen(c, clBlue, 1);
+        Line(c, 72, y, 756, y);
+        Line(c, 756, y, 774, y);
+        SetBrush(c, clSilver);
+        SetFont(c, kPlanFace, 10, clBlue);
+        c.textOut(774, 1254 - 36 * j, "Y" + IntToStr(j));
+    }
+    for (int i = 0; i <= 40; ++i)
+        for (int j = 0; j <= 70; ++j) c.setPixel(36 + 18 * i, 36 + 18 * j, clBlue);
+
+    SetFont(c, kPlanFace, 10, clBlack);
+    c.textOut(868, 1276, s == Storey1F ? "1階告示金物伏図" : "2階告示金物伏図");
+
+    // Legend.
+    SetFont(c, kPlanFace, 11, clBlack);
+    c.textOut(868, 792, "凡例");
+    SetPen(c, clFuchsia, 2);
+    SetBrush(c, clWhite);
+    c.rectangle(881, 837, 888, 844);
+    SetFont(c, kFace, 10, clBlack);
+    SetBrush(c, clSilver);
+    c.textOut(868, 823, "釘");
+    c.textOut(888, 844, "PL");
+    SetPen(c, clBlack, 1);
+    SetBrush(c, clSilver, BrushStyle::Clear);
+    Line(c, 900, 840, 908, 840);
+    SetFont(c, kFace, 10, clBlack);
+    c.textOut(916, 834, "柱を示す。");
+    c.textOut(916, 850, "柱左上の文字はX方向");
+    c.textOut(916, 866, "告示金物");
+    c.textOut(916, 882, "柱右下の文字はY方向");
+    c.textOut(916, 898, "告示金物");
+
+    struct Row {
+        int r;
+        int code;  // 0: the second line of the row before
+        const char* text;
+    };
+    static const Row kRows[] = {
+        {9, 1, "釘打、カスガイを示す"}, {10, 2, "CPL金物"},  {11, 3, "CPT,VP金物"},
+        {12, 4, "羽子板ﾎﾞﾙﾄor短冊金物"}, {13, 0, "(ｽｸﾘｭｳ釘なし)"}, {14, 5, "羽子板ﾎﾞﾙﾄor短冊金物"},
+        {15, 0, "(ｽｸﾘｭｳ釘あり)"},        {16, 6, "HDB-10"},   {17, 7, "HDB-15"},
+        {18, 8, "HDB-20"},               {19, 9, "HDB-25"},   {20, 10, "HDB-30"},
+        {21, 11, "HD-35"},               {22, 12, "HD-40"},   {23, 13, "HD-45"},
+        {24, 14, "HD-50"},               {25, 15, "HD-55"},
+    };
+    for (const Row& row : kRows) {
+        const int y = 792 + 16 * row.r;
+        if (row.code > 0) c.textOut(880, y - 6, HardwareShortName(row.code));
+        c.textOut(916, y - 6, row.text);
+        if (row.code > 0) Line(c, 900, y, 908, y);
+    }
+}
+
+void DrawHardwarePlan(Canvas& c, const Project& p, Storey s) {
+    const StoreyRegisters& plan = p.plan(s);
+    for (Dir d : {DirX, DirY}) {
+        const LineRegister100& walls = plan.Walls[d];
+        for (int i = 1; i <= walls.count && i <= LineRegister100::capacity; ++i) {
+            const TPlanSegment& w = walls[i];
+            SetPen(c, clGray, 3);
+            Line(c, w.X1, w.Y1, w.X2, w.Y2);
+        }
+    }
+    for (Dir d : {DirX, DirY}) {
+        const auto& marks = p.HardwareMarks[s][d];
+        for (size_t i = 1; i < marks.size(); ++i) {
+            const THardwareMark& m = marks[i];
+            SetPen(c, clFuchsia, 2);
+            SetBrush(c, clWhite);
+            if (m.X >= 36) c.rectangle(m.X - 3, m.Y - 3, m.X + 4, m.Y + 4);
+            SetFont(c, kFace, 10, clBlack);
+            SetBrush(c, clSilver);
+            if (m.X >= 36) {
+                if (d == DirX) c.textOut(m.X - 17, m.Y - 16, HardwareShortName(m.Code));
+                else c.textOut(m.X + 3, m.Y + 3, HardwareShortName(m.Code));
+            }
+        }
+    }
+}
+
+}  // namespace rk

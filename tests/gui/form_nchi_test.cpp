@@ -1,0 +1,206 @@
+// The N-value window: its layout, activation with the line lists, the 30 kN
+// warning and the first page's caption, the first page's fill and emptying,
+// the lists, the plan pages with the wheel, and New and Open emptying it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "core/shell/model.h"
+#include "gui/calc/form_nyuu_che.h"
+#include "gui/platform/controls.h"
+#include "gui/platform/paint_box.h"
+#include "gui/platform/string_grid.h"
+#include "gui/results/form_nchi.h"
+#include "gui/shell/app.h"
+#include "gui/shell/form_ippan.h"
+#include "gui/shell/main_form.h"
+#include "gui/shell/the_project.h"
+#include "test_support.h"
+
+namespace rk::gui {
+namespace {
+
+std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
+
+std::vector<std::string> Items(const ListBox* l) {
+    std::vector<std::string> out;
+    for (int i = 0; i < l->itemCount(); ++i) out.push_back(l->item(i));
+    return out;
+}
+
+class FormNchiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartProgram();
+        w = Form_Nchi();
+    }
+    void TearDown() override { EndProgram(); }
+
+    // Opens a golden project and runs its N-value calculation.
+    void run(const std::string& fixture, int snow) {
+        responder.answer(Answer::Ok, Golden(fixture + ".rk5"));
+        Main_Form()->N82->action()->trigger();
+        Main_Form()->N5->action()->trigger();
+        TForm_nyuu_che* check = Form_nyuu_che();
+        ASSERT_TRUE(check->visible());
+        (snow ? check->RadioButton2 : check->RadioButton1)->click();
+        check->RadioButton5->click();
+        check->Button1->click();
+        QApplication::processEvents();
+        ASSERT_EQ(check->ResultWindow, w);
+        responder.requests.clear();
+    }
+    // Another child window comes to the front, then the N-value window.
+    void activate() {
+        Form_Ippan()->show();
+        w->show();
+        QApplication::processEvents();
+        ASSERT_EQ(Main_Form()->activeChild(), w);
+    }
+    std::vector<std::string> messages() const {
+        std::vector<std::string> out;
+        for (const auto& r : responder.requests)
+            if (r.kind == DialogKind::Information || r.kind == DialogKind::Error) out.push_back(r.text);
+        return out;
+    }
+    const TextGrid& grid() const { return TheProject().Grids.Nchi.StringGrid1; }
+
+    test::ScriptedResponder responder;
+    TForm_Nchi* w = nullptr;
+};
+
+TEST_F(FormNchiTest, PagesControlsAndTheEmptyGridAtStartUp) {
+    EXPECT_EQ(w->caption(), "診断用N値");
+    EXPECT_EQ(w->PageControl1->geometry(), QRect(10, 10, 1256, 623));
+    // The first page is captioned by the snow case from its first activation on.
+    EXPECT_EQ(w->TabSheet0->caption(), "診断用Ｎ値計算（雪なし）");
+    EXPECT_EQ(w->TabSheet1->caption(), " 金物伏図(1F) ");
+    EXPECT_EQ(w->TabSheet2->caption(), " 金物伏図(2F) ");
+    EXPECT_EQ(w->PageControl1->activePage(), w->TabSheet2);
+    EXPECT_EQ(w->Label1->caption(), "[X方向Ｙ通]");
+    EXPECT_EQ(w->Label3->caption(), "[Ｙ方向Ｘ通]");
+    EXPECT_EQ(w->Label2->caption(), "軸組表示 (斜め線は方向調査済片筋カイを示す）");
+    EXPECT_EQ(w->Label2->pos(), QPoint(536, 248));
+    EXPECT_EQ(w->ListBox1->geometry(), QRect(16, 29, 98, 244));
+    EXPECT_EQ(w->ListBox2->geometry(), QRect(119, 29, 98, 244));
+    EXPECT_EQ(w->PaintBox0->geometry(), QRect(235, 2, 998, 273));
+    EXPECT_EQ(w->StringGrid1->geometry(), QRect(16, 298, 1217, 287));
+    EXPECT_EQ(w->StringGrid1->colWidth(6), 121);
+    EXPECT_EQ(w->StringGrid1->colWidth(13), 76);
+    EXPECT_EQ(w->StringGrid1->rowHeight(0), 18);
+    EXPECT_EQ(w->ScrollBox1->geometry(), QRect(0, 0, 1247, 592));
+    EXPECT_EQ(w->PaintBox2->parentWidget(), w->ScrollBox2->client());
+    EXPECT_EQ(grid().colCount(), 14);
+    EXPECT_EQ(grid().rowCount(), 5);
+    EXPECT_EQ(grid().cell(0, 0), "");
+}
+
+TEST_F(FormNchiTest, ActivationFillsTheListsWarnsOnceAndCaptionsTheFirstPage) {
+    run("two_storey_finished", 1);
+    EXPECT_EQ(w->caption(), "診断用Ｎ値（積雪時）");
+    EXPECT_EQ(Items(w->ListBox1), (std::vector<std::string>{"Y0.00通", "Y4.00通"}));
+    EXPECT_EQ(Items(w->ListBox2), (std::vector<std::string>{"X0.00通", "X2.00通", "X4.00通", "X6.00通"}));
+    EXPECT_EQ(w->ListBox1->itemIndex(), -1);
+    EXPECT_EQ(w->TabSheet0->caption(), "診断用Ｎ値計算（積雪時）");
+    EXPECT_TRUE(messages().empty());  // no first-storey X mark reaches HD-35
+
+    TheProject().HardwareMarks[Storey1F][DirX][3] = {180, 1134, 12};
+    TheProject().SnowCase = 0;
+    for (int activation = 1; activation <= 2; ++activation) {
+        activate();
+        QApplication::processEvents();
+        EXPECT_EQ(messages(), (std::vector<std::string>{"X3-Y3.5等で引抜力30kNを超えました。\nしかし計算を続行します。"}))
+            << activation;
+        responder.requests.clear();
+    }
+    EXPECT_EQ(w->TabSheet0->caption(), "診断用Ｎ値計算（雪なし）");
+    EXPECT_EQ(Items(w->ListBox1).size(), 2u);
+}
+
+TEST_F(FormNchiTest, ThePlanPagesAndTheFirstPageAgainRebuildGridAndLists) {
+    run("two_storey_finished", 0);
+    w->PageControl1->setActivePage(w->TabSheet1);
+    EXPECT_EQ(w->PaintBox1->width(), 1244);
+    EXPECT_EQ(w->PaintBox1->height(), 1640);
+    EXPECT_EQ(w->ScrollBox1->vertRange(), 1640);
+    EXPECT_EQ(w->ScrollBox1->vertPosition(), 600);
+    EXPECT_EQ(w->PaintBox1->y(), -400);
+    bool handled = false;
+    w->FormMouseWheel(0, 120, 0, 0, handled);
+    EXPECT_EQ(w->ScrollBox1->vertPosition(), 570);
+    EXPECT_EQ(w->PaintBox1->y(), -370);
+
+    activate();
+    w->PageControl1->setActivePage(w->TabSheet0);
+    EXPECT_EQ(grid().rowCount(), 35);
+    EXPECT_EQ(grid().cell(12, 9), "11.51");
+    EXPECT_EQ(Items(w->ListBox2), (std::vector<std::string>{"X0.00通", "X2.00通", "X4.00通", "X6.00通"}));
+    const int before = w->ScrollBox1->vertPosition();
+    w->FormMouseWheel(0, 120, 0, 0, handled);
+    EXPECT_EQ(w->ScrollBox1->vertPosition(), before);
+
+    // Hiding the first page empties grid and lists.
+    w->PageControl1->setActivePage(w->TabSheet2);
+    EXPECT_EQ(grid().rowCount(), 1);
+    EXPECT_EQ(grid().cell(0, 0), "通");
+    EXPECT_EQ(w->ListBox1->itemCount(), 0);
+    EXPECT_EQ(w->ScrollBox2->vertPosition(), 600);
+}
+
+TEST_F(FormNchiTest, BeforeAnyRunTheFirstPageFillsOnlyTheLists) {
+    TheProject().LineNames[DirX][1] = "Y1.00通";
+    w->PageControl1->setActivePage(w->TabSheet0);
+    EXPECT_EQ(Items(w->ListBox1), (std::vector<std::string>{"Y1.00通"}));
+    EXPECT_EQ(grid().rowCount(), 5);
+    EXPECT_EQ(TheProject().LineNames[DirX][1], "Y1.00通");  // nothing was calculated
+}
+
+TEST_F(FormNchiTest, AClickInOneListClearsTheOtherWithoutItsHandler) {
+    run("one_storey_finished", 0);
+    activate();
+    int list2Clicks = 0;
+    w->ListBox2->OnClick = [&] { ++list2Clicks; };
+    w->ListBox2->setItemIndex(1);
+    w->ListBox1->setItemIndex(0);
+    w->ListBox1->OnClick();
+    EXPECT_EQ(w->ListBox2->itemIndex(), -1);
+    EXPECT_EQ(w->ListBox1->itemIndex(), 0);
+    EXPECT_EQ(list2Clicks, 0);
+}
+
+TEST_F(FormNchiTest, DeactivationWithTheFirstPageInFrontEmptiesTheGrid) {
+    run("one_storey_finished", 0);
+    activate();
+    w->PageControl1->setActivePage(w->TabSheet0);
+    ASSERT_EQ(grid().rowCount(), 15);
+    Form_Ippan()->show();
+    QApplication::processEvents();
+    EXPECT_EQ(grid().rowCount(), 1);
+}
+
+TEST_F(FormNchiTest, NewAndOpenLeaveTheWindowEmptyAndHidden) {
+    for (bool viaNew : {true, false}) {
+        run("two_storey_finished", 0);
+        ASSERT_TRUE(w->visible());
+        if (viaNew) {
+            Main_Form()->N7->action()->trigger();
+        } else {
+            responder.answer(Answer::Ok, Golden("one_storey_finished.rk5"));
+            Main_Form()->N82->action()->trigger();
+        }
+        EXPECT_FALSE(w->visible()) << viaNew;
+        EXPECT_EQ(w->ListBox1->itemCount(), 0);
+        EXPECT_EQ(w->ListBox2->itemCount(), 0);
+        EXPECT_EQ(grid().rowCount(), 5);
+        EXPECT_EQ(grid().cell(0, 0), "");
+        // The new project's first page computes nothing before its own run.
+        w->PageControl1->setActivePage(w->TabSheet0);
+        EXPECT_EQ(grid().rowCount(), 5) << viaNew;
+        w->PageControl1->setActivePage(w->TabSheet2);
+    }
+}
+
+}  // namespace
+}  // namespace rk::gui
