@@ -35,24 +35,45 @@ BENCHMARK(BM_RunCalculation)
     ->Arg(static_cast<int>(rk::CalcItem::NValue))
     ->Unit(benchmark::kMillisecond);
 
-// The eccentricity chain of both storeys (steps 27 to 38: rigidity lines and
-// centre, torsion, centre of gravity, stiffness ratio, strength totals and
-// the gravity tables) on the result of a score run.
-void BM_EccentricitySteps(benchmark::State& state) {
+// Each part of the run on the result of a score run with snow, the steps
+// run again in their order: the wall tables (2, 3), the detail lists (4 to
+// 6), the required strength by floor area (7 to 14), the floor
+// magnification and line sums (15 to 20), Article 88 (21 to 26), the
+// eccentricity chain (27 to 38), Fe and the score tables (39 to 41), the
+// score chain as a whole (4 to 41) and the N-values (42 to 44).
+void BM_RunSteps(benchmark::State& state) {
     const auto p = rk::bench::LargestTwoStoreyProject();
     rk::bench::SetRunValues(*p, 1);
     std::vector<std::string> messages;
     const rk::GeneralItemsForm f = rk::bench::RunForm();
     rk::ApplyGeneralItems(*p, f, messages);
     rk::bench::SetRunValues(*p, 1);
-    const auto work = rk::RunCalculation(*p, f, rk::CalcItem::Score, 1);
+    const auto work = rk::RunCalculation(*p, f, rk::CalcItem::NValue, 1);
+    work->CalcOpenFlag = 1;
     const rk::CalcSteps& steps = rk::DefaultCalcSteps();
+    const int first = static_cast<int>(state.range(0)), last = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        for (int n = 27; n <= 38; ++n) steps.step[static_cast<size_t>(n)](*work, f);
-        benchmark::DoNotOptimize(work->TorsionWorksheet[rk::Storey1F].XLineKdd[206]);
+        if (first <= 2) {
+            // The build sorts the registers in place: start from the stored order.
+            state.PauseTiming();
+            work->Plans = p->Plans;
+            state.ResumeTiming();
+        }
+        for (int n = first; n <= last; ++n) steps.step[static_cast<size_t>(n)](*work, f);
+        benchmark::DoNotOptimize(work->Grids.Fes.StringGrid5.cell(1, 1));
     }
 }
-BENCHMARK(BM_EccentricitySteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunSteps)
+    ->Args({2, 3})
+    ->Args({4, 6})
+    ->Args({7, 14})
+    ->Args({15, 20})
+    ->Args({21, 26})
+    ->Args({27, 38})
+    ->Args({39, 41})
+    ->Args({4, 41})
+    ->Args({42, 44})
+    ->Unit(benchmark::kMicrosecond);
 
 // What the working copy and the commit cost: copying the project value.
 void BM_CopyProject(benchmark::State& state) {
