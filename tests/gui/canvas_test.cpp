@@ -1,20 +1,14 @@
 // The Canvas on QPainter, fonts, the paint box and the print job.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "gui/platform/fonts.h"
 #include "gui/platform/form.h"
 #include "gui/platform/paint_box.h"
-#include "gui/platform/print_job.h"
 #include "gui/platform/qt_canvas.h"
 
 namespace rk::gui {
@@ -22,10 +16,10 @@ namespace {
 
 // A white image with a canvas on it.
 struct ImageCanvas {
-    explicit ImageCanvas(int w = 40, int h = 30) : image(w, h, QImage::Format_RGB32) {
+    explicit ImageCanvas(int w = 40, int h = 30, int dpi = kLayoutDpi) : image(w, h, QImage::Format_RGB32) {
         image.fill(Qt::white);
         painter = std::make_unique<QPainter>(&image);
-        canvas = std::make_unique<QtCanvas>(painter.get(), kLayoutDpi, &image);
+        canvas = std::make_unique<QtCanvas>(painter.get(), dpi, &image);
     }
     // The pixels that are not white, as a picture of '#' and '.'.
     std::string ink(int x0, int y0, int x1, int y1) const {
@@ -102,6 +96,59 @@ TEST(QtCanvasTest, LinesLeaveOutTheEndPointAndFiguresStayInTheirBounds) {
               ".##.##......\n"
               ".#####......\n"
               ".#####......\n");
+}
+
+// The runs of ink along row y from x0 to x1: their lengths, ink and gap
+// alternating, starting with ink.
+std::vector<int> Runs(const ImageCanvas& ic, int y, int x0, int x1) {
+    std::vector<int> runs;
+    bool inked = true;
+    int n = 0;
+    for (int x = x0; x <= x1; ++x) {
+        bool here = ic.image.pixel(x, y) != qRgb(255, 255, 255);
+        if (here != inked) {
+            runs.push_back(n);
+            inked = here;
+            n = 0;
+        }
+        ++n;
+    }
+    runs.push_back(n);
+    return runs;
+}
+
+TEST(QtCanvasTest, DottedPensDrawVisibleDotsWhenThinAndSolidWhenWide) {
+    for (int dpi : {kLayoutDpi, 600}) {
+        ImageCanvas ic(200, 20, dpi);
+        Canvas& c = *ic.canvas;
+        c.pen = Pen{clBlack, 2, PenStyle::Dot, PenMode::Copy};
+        c.moveTo(10, 5);
+        c.lineTo(190, 5);
+        c.pen.width = 1;
+        c.moveTo(10, 10);
+        c.lineTo(191, 10);
+        // Wide: unbroken on both rows it covers.
+        EXPECT_EQ(Runs(ic, 4, 10, 189), std::vector<int>{180}) << dpi;
+        EXPECT_EQ(Runs(ic, 5, 10, 189), std::vector<int>{180}) << dpi;
+        // Thin: dots and gaps of about 0.2 mm (one pixel on the screen).
+        const int dot = dpi == 600 ? 5 : 1;
+        std::vector<int> runs = Runs(ic, 10, 10, 189);
+        ASSERT_GE(runs.size(), 10u) << dpi;
+        for (size_t i = 0; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i], dot) << dpi << " run " << i;
+    }
+}
+
+TEST(QtCanvasTest, AWideInsideFrameOutlineStaysInsideItsBounds) {
+    ImageCanvas ic(60, 50, 600);
+    Canvas& c = *ic.canvas;
+    c.pen = Pen{clBlack, 8, PenStyle::InsideFrame, PenMode::Copy};
+    c.brush.style = BrushStyle::Clear;
+    c.rectangle(10, 10, 50, 40);
+    EXPECT_EQ(Runs(ic, 20, 0, 59), (std::vector<int>{0, 10, 8, 24, 8, 10}));
+    EXPECT_EQ(Runs(ic, 9, 0, 59), (std::vector<int>{0, 60}));
+    EXPECT_EQ(Runs(ic, 10, 0, 59), (std::vector<int>{0, 10, 40, 10}));
+    EXPECT_EQ(Runs(ic, 39, 0, 59), (std::vector<int>{0, 10, 40, 10}));
+    EXPECT_EQ(Runs(ic, 40, 0, 59), (std::vector<int>{0, 60}));
 }
 
 TEST(QtCanvasTest, ColoursAreBlueGreenRed) {
@@ -196,48 +243,6 @@ TEST(PaintBoxTest, InvalidateClearsTheImageAndRunsThePaintHandler) {
     box->setBounds(0, 0, 80, 60);
     box->invalidate();
     EXPECT_EQ(box->image().size(), QSize(80, 60));
-}
-
-// A4 is 595 x 842 points: 4958 x 7017 pixels at 600 dpi, less 2 x 100 margin.
-TEST(PrintJobTest, PdfJobsAreA4At600DpiOneFilePerJob) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("sheet.pdf"));
-
-    QtPrintJob job(printer);
-    job.setOrientation(Orientation::Portrait);
-    EXPECT_EQ(job.pageWidth(), 4758);
-    EXPECT_EQ(job.pageHeight(), 6817);
-    job.setOrientation(Orientation::Landscape);
-    EXPECT_EQ(job.pageWidth(), 6817);
-    EXPECT_EQ(job.pageHeight(), 4758);
-    job.beginDoc();
-    job.canvas().font = Font{"MS Ｐ明朝", 9, 0, clBlack};
-    job.canvas().textOut(190, 20, "ロクサム　　　計画名：");
-    job.newPage();
-    job.canvas().rectangle(100, 100, 1000, 1000);
-    job.endDoc();
-
-    QtPrintJob second(printer);
-    second.beginDoc();
-    second.endDoc();
-    EXPECT_TRUE(QFile::exists(dir.filePath("sheet.pdf")));
-    EXPECT_TRUE(QFile::exists(dir.filePath("sheet-2.pdf")));
-    EXPECT_EQ(printer.outputFileName(), dir.filePath("sheet.pdf"));
-}
-
-TEST(PrintJobTest, NoPrinterRaisesTheNotReadyError) {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
-    QPrinter printer(QPrinter::HighResolution);
-    QtPrintJob job(printer);
-    try {
-        job.beginDoc();
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "プリンターの準備ができていません");
-    }
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // Helpers of the GUI tests: a responder that answers the program's message
 // boxes and dialogs from a script and records what was asked.
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/draw/print_run.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/print_job.h"
 
 namespace rk::gui::test {
 
@@ -41,6 +45,30 @@ public:
 
     std::deque<DialogReply> replies;
     std::vector<DialogRequest> requests;
+};
+
+// Installs recording print runs in place of the printer's: each print press
+// gets a new RecordingPrintRun, set up by `prepare`, kept in `runs`.
+class RecordedPrinting {
+public:
+    RecordedPrinting() {
+        PrintRuns::setFactory([this] {
+            auto run = std::make_shared<RecordingPrintRun>(pageWidth, pageHeight);
+            run->setHasPrinter(hasPrinter);
+            if (prepare) prepare(*run);
+            runs.push_back(run);
+            return run;
+        });
+    }
+    ~RecordedPrinting() { PrintRuns::setFactory(nullptr); }
+    RecordedPrinting(const RecordedPrinting&) = delete;
+    RecordedPrinting& operator=(const RecordedPrinting&) = delete;
+
+    int pageWidth = RecordingPrintJob::kA4Width;
+    int pageHeight = RecordingPrintJob::kA4Height;
+    bool hasPrinter = true;
+    std::function<void(RecordingPrintRun&)> prepare;
+    std::vector<std::shared_ptr<RecordingPrintRun>> runs;
 };
 
 }  // namespace rk::gui::test

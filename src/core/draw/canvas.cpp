@@ -64,8 +64,8 @@ int RecordingCanvas::textHeight(const std::string&) const { return PixelHeight(f
 
 // A4 taken as 595 x 842 points, as the printer set-up measures it: 4958 x
 // 7017 pixels at 600 dpi.
-int RecordingPrintJob::pageWidth() const { return (orientation_ == Orientation::Portrait ? 4958 : 7017) - 200; }
-int RecordingPrintJob::pageHeight() const { return (orientation_ == Orientation::Portrait ? 7017 : 4958) - 200; }
+int RecordingPrintJob::pageWidth() const { return orientation_ == Orientation::Portrait ? width_ : height_; }
+int RecordingPrintJob::pageHeight() const { return orientation_ == Orientation::Portrait ? height_ : width_; }
 
 void RecordingPrintJob::beginDoc() {
     if (begun()) throw std::logic_error("print job already begun");
@@ -73,8 +73,14 @@ void RecordingPrintJob::beginDoc() {
 }
 
 void RecordingPrintJob::newPage() {
-    if (!begun() || ended_) throw std::logic_error("new page outside a print job");
+    if (!begun() || ended_ || aborted_) throw std::logic_error("new page outside a print job");
     pageStarts_.push_back(canvas_.calls().size());
+}
+
+void RecordingPrintJob::endDoc() {
+    if (!begun() || ended_ || aborted_) throw std::logic_error("end outside a print job");
+    if (!failure_.empty()) throw std::runtime_error(failure_);
+    ended_ = true;
 }
 
 }  // namespace rk

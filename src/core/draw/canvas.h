@@ -183,10 +183,10 @@ private:
 
 enum class Orientation { Portrait, Landscape };
 
-// One print job: one printed sheet, A4 at 100 %, one or more pages.
+// One print job: one printed sheet, A4 at 100 %, one or more pages. Jobs are
+// handed out by a PrintRun (print_run.h), one per sheet of a print press.
 // setOrientation sets the paper to A4 and the orientation first; the page
-// size is measured after it. beginDoc throws std::runtime_error with the
-// message "プリンターの準備ができていません" when no printer is available.
+// size is measured after it, so it is always that of an A4 page.
 class PrintJob {
 public:
     virtual ~PrintJob() = default;
@@ -198,6 +198,9 @@ public:
     virtual void beginDoc() = 0;
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
+    // Cancels the job: nothing of it is printed. Harmless on a job that has
+    // not begun or has already been aborted.
+    virtual void abort() = 0;
     virtual bool aborted() const = 0;
     // The canvas of the current page; valid between beginDoc and endDoc.
     virtual Canvas& canvas() = 0;
@@ -205,19 +208,31 @@ public:
 
 // A print job that records into one RecordingCanvas (its state carries over
 // from page to page, as on a printer) and notes where each page begins, for
-// tests. Its page is that of the screen program's print job: A4 (595 x 842
-// points) at 600 dpi less a margin of 100 pixels on each side.
+// tests. Its portrait page is the one given (landscape swaps the sides); by
+// default that of the program's print job: A4 (595 x 842 points) at 600 dpi
+// less a margin of 100 pixels on each side.
 class RecordingPrintJob : public PrintJob {
 public:
+    static constexpr int kA4Width = 4758;
+    static constexpr int kA4Height = 6817;
+
+    RecordingPrintJob() = default;
+    RecordingPrintJob(int portraitWidth, int portraitHeight) : width_(portraitWidth), height_(portraitHeight) {}
+
     void setOrientation(Orientation o) override { orientation_ = o; }
     Orientation orientation() const override { return orientation_; }
     int pageWidth() const override;
     int pageHeight() const override;
     void beginDoc() override;
     void newPage() override;
-    void endDoc() override { ended_ = true; }
-    bool aborted() const override { return false; }
+    void endDoc() override;
+    void abort() override { aborted_ = true; }
+    bool aborted() const override { return aborted_; }
     Canvas& canvas() override { return canvas_; }
+
+    // endDoc throws std::runtime_error with this message (a sheet that fails
+    // after it has drawn its pages); empty: it does not.
+    void failAtEnd(std::string message) { failure_ = std::move(message); }
 
     const RecordingCanvas& recording() const { return canvas_; }
     // Index into recording().calls() of the first call of each page.
@@ -226,10 +241,14 @@ public:
     bool ended() const { return ended_; }
 
 private:
+    int width_ = kA4Width;
+    int height_ = kA4Height;
     Orientation orientation_ = Orientation::Portrait;
     RecordingCanvas canvas_;
     std::vector<size_t> pageStarts_;
     bool ended_ = false;
+    bool aborted_ = false;
+    std::string failure_;
 };
 
 }  // namespace rk

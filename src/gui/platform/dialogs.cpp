@@ -131,21 +131,28 @@ void Dialogs::error(const std::string& message) {
     Exec(box);
 }
 
-bool Dialogs::fileDialog(bool save, const std::string& filter, std::string& fileName) {
+bool Dialogs::fileDialog(bool save, const std::string& filter, std::string& fileName,
+                         const std::string& caption) {
     std::string chosen;
     if (hasResponder()) {
         DialogReply reply = Responder()(
-            {save ? DialogKind::SaveFile : DialogKind::OpenFile, {}, {}, filter, fileName});
+            {save ? DialogKind::SaveFile : DialogKind::OpenFile, caption, {}, filter, fileName});
         if (reply.answer != Answer::Ok) return false;
         chosen = reply.fileName;
     } else {
         QFileDialog dlg(DialogParent());
         ConfigureFileDialog(dlg, save, filter, fileName);
+        if (!caption.empty()) dlg.setWindowTitle(QString::fromStdString(caption));
         {
             ModalScope scope;
             if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
         }
         chosen = dlg.selectedFiles().first().toStdString();
+    }
+    if (chosen.empty()) {
+        // An answer without a file: nothing to resolve, nothing to move to.
+        fileName.clear();
+        return true;
     }
     QFileInfo info(QString::fromStdString(chosen));
     QDir::setCurrent(info.absolutePath());
@@ -154,11 +161,11 @@ bool Dialogs::fileDialog(bool save, const std::string& filter, std::string& file
 }
 
 bool Dialogs::openFile(const std::string& filter, std::string& fileName) {
-    return fileDialog(false, filter, fileName);
+    return fileDialog(false, filter, fileName, {});
 }
 
-bool Dialogs::saveFile(const std::string& filter, std::string& fileName) {
-    return fileDialog(true, filter, fileName);
+bool Dialogs::saveFile(const std::string& filter, std::string& fileName, const std::string& caption) {
+    return fileDialog(true, filter, fileName, caption);
 }
 
 bool Dialogs::printerSetup(const std::string& caption) {

@@ -56,8 +56,9 @@ public:
     // by '|'; fileName holds the proposal and, on OK, the chosen file's full
     // path. No default extension is added and no question is asked before a
     // file is replaced. The chosen file's folder becomes the working folder.
+    // A caption, where given, titles the dialog.
     static bool openFile(const std::string& filter, std::string& fileName);
-    static bool saveFile(const std::string& filter, std::string& fileName);
+    static bool saveFile(const std::string& filter, std::string& fileName, const std::string& caption = {});
 
     // The printer set-up dialog on the program's printer, with its caption:
     // the printer (or a PDF file) and its properties; OK keeps the choice
@@ -71,7 +72,8 @@ public:
     static bool hasResponder();
 
 private:
-    static bool fileDialog(bool save, const std::string& filter, std::string& fileName);
+    static bool fileDialog(bool save, const std::string& filter, std::string& fileName,
+                           const std::string& caption);
 };
 
 // The printer every print job and the printer set-up use.

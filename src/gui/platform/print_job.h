@@ -1,25 +1,36 @@
 #pragma once
-// A print job on the program's printer (see ThePrinter in dialogs.h).
+// Printing on the program's printer (ThePrinter in dialogs.h), as the
+// printer set-up left it.
 //
-// A4 at 600 dpi with a margin of 100 pixels on each side, so that the
-// printable page is measured as a printer's would be. When the printer
-// set-up chose a PDF file, each job writes a file of its own: the first the
-// chosen name, later ones the name with "-2", "-3" ... before ".pdf".
+// One print press is one QtPrintRun. To a printer, each sheet is one job of
+// its own: A4 in the sheet's orientation at 600 dpi, with margins of 12 pt
+// or the printer's own where those are wider. To a PDF file, every sheet of
+// the run goes into one document in print order, each from a new page in
+// its own orientation: A4 at 600 dpi with fixed margins of 12 pt (100 px),
+// so the printable page is 4758 x 6817 px. The document is written to a
+// temporary file beside the target and renamed over it when the run
+// finishes; a discarded or failed run leaves nothing.
 #include <QPainter>
 #include <QString>
+#include <functional>
 #include <memory>
 
-#include "core/draw/canvas.h"
+#include "core/draw/print_run.h"
 #include "gui/platform/qt_canvas.h"
 
+class QPageLayout;
+class QPdfWriter;
 class QPrinter;
+class QSaveFile;
 
 namespace rk::gui {
 
+class QtPrintRun;
+
+// One sheet of a QtPrintRun.
 class QtPrintJob : public PrintJob {
 public:
-    QtPrintJob();
-    explicit QtPrintJob(QPrinter& printer);
+    explicit QtPrintJob(QtPrintRun& run);
     ~QtPrintJob() override;
 
     void setOrientation(Orientation o) override;
@@ -29,21 +40,79 @@ public:
     void beginDoc() override;
     void newPage() override;
     void endDoc() override;
+    void abort() override;
     bool aborted() const override;
     Canvas& canvas() override { return canvas_; }
 
-    // The file this job wrote to, when it printed to PDF.
-    QString outputFile() const { return outputFile_; }
+    // Begun and neither ended nor aborted.
+    bool open() const { return begun_ && !ended_ && !aborted_; }
 
 private:
-    void setUpPage();
+    QtPrintRun& run_;
+    Orientation orientation_ = Orientation::Portrait;
+    QPainter painter_;  // to a printer: the job's own
+    QtCanvas canvas_;
+    bool begun_ = false;
+    bool ended_ = false;
+    bool aborted_ = false;
+};
+
+class QtPrintRun : public PrintRun {
+public:
+    // The printer's choice as the printer set-up left it: its printer queue,
+    // or the PDF file it names.
+    explicit QtPrintRun(QPrinter& printer);
+    // A run that has not finished is discarded.
+    ~QtPrintRun() override;
+
+    bool ready() const override;
+    void printToFile(const std::string& path) override;
+    PrintJob& nextJob() override;
+    void finish() override;
+    void discard() override;
+
+    // The PDF file the run writes; empty when it prints to the printer.
+    QString target() const { return target_; }
+
+private:
+    friend class QtPrintJob;
+
+    bool toFile() const { return !target_.isEmpty(); }
+    // The page of a sheet: to a printer as the printer allows it, into the
+    // PDF file with the fixed margins.
+    QPageLayout layout(Orientation o) const;
+    // Into the PDF file: the painter of the document, on a new page in this
+    // layout (the first sheet opens the document).
+    QPainter* beginPdfSheet(const QPageLayout& layout);
+    void newPdfPage();
+    void closePdf(bool keep);
+    [[noreturn]] void writeFailed();
 
     QPrinter& printer_;
-    Orientation orientation_ = Orientation::Portrait;
-    QPainter painter_;
-    QtCanvas canvas_;
-    QString chosenFile_;
-    QString outputFile_;
+    QString target_;
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter pdfPainter_;
+    std::unique_ptr<QtPrintJob> job_;
+    bool pdfAborted_ = false;
+    bool over_ = false;
 };
+
+// The service every print press goes through.
+class PrintRuns {
+public:
+    // The run of one press. Without a printer and without a chosen file it
+    // first asks for a PDF file ("PDFファイルに印刷", proposing the plan name
+    // + ".pdf" in the working folder) and prints into it; null when that
+    // question is cancelled. Throws std::runtime_error with
+    // kPrinterNotReady, before any job begins, when no file is chosen either.
+    static std::shared_ptr<PrintRun> begin(const std::string& planName);
+
+    // Tests make the runs in place of the printer's; null restores it.
+    static void setFactory(std::function<std::shared_ptr<PrintRun>()> factory);
+};
+
+// The message of a PDF file that cannot be written, with its path.
+std::string PdfWriteFailedMessage(const QString& path);
 
 }  // namespace rk::gui

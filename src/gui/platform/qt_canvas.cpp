@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 
 #include "gui/platform/fonts.h"
 
@@ -12,20 +13,39 @@ namespace rk::gui {
 
 namespace {
 
-Qt::PenStyle QtPenStyle(PenStyle s) {
+// The dash pattern of a one-pixel pen, in units of a dot: about 0.2 mm, so
+// a dotted line shows as dots on paper too (1 px on the screen, 5 px at
+// 600 dpi) rather than as a pattern too fine to print.
+QList<qreal> DashPattern(PenStyle s) {
     switch (s) {
-        case PenStyle::Dash: return Qt::DashLine;
-        case PenStyle::Dot: return Qt::DotLine;
-        case PenStyle::DashDot: return Qt::DashDotLine;
-        case PenStyle::DashDotDot: return Qt::DashDotDotLine;
-        case PenStyle::Clear: return Qt::NoPen;
-        case PenStyle::Solid:
-        case PenStyle::InsideFrame: break;
+        case PenStyle::Dash: return {3, 1};
+        case PenStyle::Dot: return {1, 1};
+        case PenStyle::DashDot: return {3, 1, 1, 1};
+        case PenStyle::DashDotDot: return {3, 1, 1, 1, 1, 1};
+        default: return {};
     }
-    return Qt::SolidLine;
 }
 
 }  // namespace
+
+PenStyle QtCanvas::drawnStyle() const {
+    // A pen wider than one pixel draws solid whatever its style.
+    if (pen.width > 1 && pen.style != PenStyle::Clear && pen.style != PenStyle::InsideFrame) return PenStyle::Solid;
+    return pen.style;
+}
+
+int QtCanvas::dotLength() const { return std::max(1, static_cast<int>(std::lround(dpi_ * 0.2 / 25.4))); }
+
+QPen QtCanvas::outlinePen(bool cosmetic) const {
+    QPen p(ToQColor(pen.color));
+    p.setWidth(cosmetic ? 0 : pen.width);
+    QList<qreal> pattern = DashPattern(drawnStyle());
+    if (!pattern.isEmpty()) {
+        for (qreal& d : pattern) d *= dotLength();
+        p.setDashPattern(pattern);
+    }
+    return p;
+}
 
 bool QtCanvas::ready() const { return painter_ && painter_->isActive(); }
 
@@ -40,14 +60,11 @@ QFont QtCanvas::qfont() const { return MakeFont(font.name, font.size, font.style
 void QtCanvas::doLine(Point from, Point to) {
     if (!ready() || !penVisible() || from == to) return;
     applyMode();
-    QPen p(ToQColor(pen.color));
-    p.setStyle(QtPenStyle(pen.style));
+    QPen p = outlinePen(pen.width <= 1);
     if (pen.width <= 1) {
         // A one-pixel line leaves out its end point.
-        p.setWidth(0);
         p.setCapStyle(Qt::FlatCap);
     } else {
-        p.setWidth(pen.width);
         p.setCapStyle(Qt::RoundCap);
         p.setJoinStyle(Qt::RoundJoin);
     }
@@ -59,7 +76,7 @@ void QtCanvas::doLine(Point from, Point to) {
 
 QRect QtCanvas::frameBounds(int x1, int y1, int x2, int y2) const {
     int w = std::max(pen.width, 1);
-    if (pen.style == PenStyle::Solid && w > 1) {
+    if (drawnStyle() == PenStyle::Solid && w > 1) {
         // A wide solid pen is centred on the outline.
         int grow = (w - 1) / 2;
         int shrink = w - 1 - grow;
@@ -70,7 +87,7 @@ QRect QtCanvas::frameBounds(int x1, int y1, int x2, int y2) const {
 
 void QtCanvas::frame(const QRect& outer) {
     int w = std::max(pen.width, 1);
-    if (pen.style == PenStyle::Solid || pen.style == PenStyle::InsideFrame) {
+    if (drawnStyle() == PenStyle::Solid || drawnStyle() == PenStyle::InsideFrame) {
         // Four bands that do not overlap, so XOR touches each pixel once.
         QColor c = ToQColor(pen.color);
         int l = outer.left(), t = outer.top(), r = outer.right() + 1, b = outer.bottom() + 1;
@@ -84,10 +101,7 @@ void QtCanvas::frame(const QRect& outer) {
         painter_->fillRect(QRect(r - w, t + w, w, b - t - 2 * w), c);
         return;
     }
-    QPen p(ToQColor(pen.color));
-    p.setStyle(QtPenStyle(pen.style));
-    p.setWidth(0);
-    painter_->setPen(p);
+    painter_->setPen(outlinePen(true));
     painter_->setBrush(Qt::NoBrush);
     painter_->drawRect(QRect(outer.left(), outer.top(), outer.width() - 1, outer.height() - 1));
 }
@@ -133,16 +147,10 @@ void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
         painter_->drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
     }
     if (penVisible()) {
-        QPen p(ToQColor(pen.color));
-        p.setStyle(QtPenStyle(pen.style));
         int w = std::max(pen.width, 1);
+        QPen p = outlinePen(w <= 1);
         QRectF box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-        if (w > 1) {
-            p.setWidth(w);
-            if (pen.style == PenStyle::InsideFrame) box.adjust(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
-        } else {
-            p.setWidth(0);
-        }
+        if (w > 1 && pen.style == PenStyle::InsideFrame) box.adjust(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
         painter_->setPen(p);
         painter_->setBrush(Qt::NoBrush);
         painter_->drawEllipse(box);
@@ -156,9 +164,7 @@ void QtCanvas::polygon(const std::vector<Point>& points) {
     QPolygon poly;
     for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
     if (penVisible()) {
-        QPen p(ToQColor(pen.color));
-        p.setStyle(QtPenStyle(pen.style));
-        p.setWidth(pen.width <= 1 ? 0 : pen.width);
+        QPen p = outlinePen(pen.width <= 1);
         p.setJoinStyle(Qt::MiterJoin);
         painter_->setPen(p);
     } else {

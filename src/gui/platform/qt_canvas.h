@@ -1,6 +1,7 @@
 #pragma once
 // The Canvas on a QPainter: the screen's backing images and the printer.
 #include <QFont>
+#include <QPen>
 #include <QRect>
 #include <functional>
 
@@ -52,6 +53,10 @@ private:
     void drawn() {
         if (afterDraw) afterDraw();
     }
+    // The style the pen draws in, and a QPen of it (cosmetic: one pixel).
+    PenStyle drawnStyle() const;
+    int dotLength() const;
+    QPen outlinePen(bool cosmetic) const;
     bool penVisible() const { return pen.style != PenStyle::Clear; }
     bool brushVisible() const { return brush.style != BrushStyle::Clear; }
     // The pixels the outline of the box x1..x2-1, y1..y2-1 covers, and the

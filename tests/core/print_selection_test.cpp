@@ -1,0 +1,54 @@
+// The sheets the print-selection dialog offers.
+#include <gtest/gtest.h>
+
+#include "core/draw/print_selection.h"
+
+namespace rk {
+namespace {
+
+struct Totals {
+    int storeys;
+    Real x1, y1, x2, y2;
+    PrintState state;
+    size_t entries;
+};
+
+TEST(PrintSelectionTest, TheStateAndTheDiagnosisListFollowTheTotals) {
+    for (Totals t : {Totals{1, 0, 0, 0, 0, PrintState::OneStorey, 5}, Totals{1, 0, 3, 0, 0, PrintState::OneStoreyResults, 17},
+                     Totals{2, 0, 0, 0, 0, PrintState::TwoStoreys, 8}, Totals{2, 5, 0, 0, 0, PrintState::TwoStoreys, 8},
+                     Totals{2, 5, 0, 0, 1, PrintState::TwoStoreysResults, 26}, Totals{0, 5, 5, 5, 5, PrintState::Nothing, 0},
+                     Totals{3, 5, 5, 5, 5, PrintState::Nothing, 0}}) {
+        Project p;
+        p.StoreyCount = t.storeys;
+        p.res(Storey1F, DirX).StrengthTotal = t.x1;
+        p.res(Storey1F, DirY).StrengthTotal = t.y1;
+        p.res(Storey2F, DirX).StrengthTotal = t.x2;
+        p.res(Storey2F, DirY).StrengthTotal = t.y2;
+        SCOPED_TRACE(t.storeys);
+        EXPECT_EQ(DecidePrintState(p), t.state);
+        EXPECT_EQ(DiagnosisList(t.state).size(), t.entries);
+    }
+    auto two = DiagnosisList(PrintState::TwoStoreysResults);
+    EXPECT_EQ(two[1].routine, SheetRoutine::ColumnWallPlan1F);
+    EXPECT_EQ(two[5].text, "1階耐力剛性　  シート");
+    EXPECT_EQ(two[8].text, "1階重心算定    シート");
+    EXPECT_EQ(two[11].text, "2階柱・壁伏図");
+    EXPECT_EQ(two[14].routine, SheetRoutine::WallSheet2F);
+    EXPECT_EQ(two[25].text, "診断補強判定・令88条法");
+    EXPECT_EQ(DiagnosisList(PrintState::TwoStoreys)[7].text, "2階軸組要素伏図");
+    EXPECT_EQ(DiagnosisList(PrintState::OneStoreyResults)[11].routine, SheetRoutine::StiffnessEccentricitySheet);
+}
+
+TEST(PrintSelectionTest, TheNValueListComesFromTheLineNames) {
+    Project p;
+    p.LineNames[DirX][1] = "Y0.00通";
+    p.LineNames[DirX][4] = "Y3.00通";
+    p.LineNames[DirY][2] = "X2.50通";
+    EXPECT_EQ(NValueList(p, PrintState::TwoStoreysResults),
+              (std::vector<std::string>{"1階告示金物伏図", "2階告示金物伏図", "Y0.00通軸組", "Y3.00通軸組", "X2.50通軸組"}));
+    EXPECT_EQ(NValueList(p, PrintState::OneStoreyResults).size(), 4u);
+    EXPECT_TRUE(NValueList(p, PrintState::TwoStoreys).empty());
+}
+
+}  // namespace
+}  // namespace rk

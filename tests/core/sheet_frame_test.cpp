@@ -1,0 +1,256 @@
+// The page scale, the date text and the frame of the printed sheets.
+#include <gtest/gtest.h>
+
+#include "core/draw/sheet_frame.h"
+
+namespace rk {
+namespace {
+
+TEST(PageScaleTest, BandsElseTheDimensionOver3360) {
+    struct Case {
+        int d;
+        Real s;
+    };
+    for (Case c : {Case{4760, 1.4L}, Case{4620, 1.375L}, Case{4830, 1.4375L}, Case{3360, 1.0L}, Case{6816, 2.0L},
+                   Case{2700, 0.8L}, Case{2640, 2640.0L / 3360.0L}, Case{3500, 3500.0L / 3360.0L},
+                   Case{27000, 8.0L}, Case{4758, 1.4L}, Case{6817, 2.0L}})
+        EXPECT_EQ(PageScale(c.d), c.s) << c.d;
+    EXPECT_NEAR(static_cast<double>(PageScale(3000)), 0.892857142857, 1e-12);
+}
+
+TEST(PageScaleTest, ExactDecimalProductsTruncateToTheirInteger) {
+    PageUnits u{PageScale(4760)};
+    EXPECT_EQ(u.T(180), 252);
+    EXPECT_EQ(u.T(45), 63);
+    EXPECT_EQ(u.T(190), 266);
+    EXPECT_EQ(u.T(20), 28);
+    EXPECT_EQ(u.T(260), 364);
+    // Rounding takes ties to even.
+    PageUnits half{0.5L};
+    EXPECT_EQ(half.R(5), 2);
+    EXPECT_EQ(half.R(7), 4);
+    EXPECT_EQ(half.T(7), 3);
+}
+
+TEST(DateTextTest, TwelveHourClockWithMonthUnpadded) {
+    EXPECT_EQ(DateText({2024, 3, 5, 14, 7, 9}), "2024/3/05 pm 02:07:09");
+    EXPECT_EQ(DateText({2024, 12, 1, 0, 30, 0}), "2024/12/01 am 12:30:00");
+    EXPECT_EQ(DateText({2024, 12, 1, 12, 0, 0}), "2024/12/01 pm 12:00:00");
+    EXPECT_EQ(DateText({2024, 1, 31, 11, 59, 59}), "2024/1/31 am 11:59:59");
+}
+
+// The frame of every routine as the table of sheets gives it: texts of the
+// header variants, titles, name boxes and empty boxes copied as they stand.
+struct ExpectedRow {
+    const char* name;
+    Orientation orientation;
+    bool fromHeight, guarded;
+    const char* header;
+    const char* laterHeader;
+    bool snowTitles;
+    const char* title0;
+    const char* title1;
+    Real titleX, titleY;
+    const char* prefix;
+    const char* suffix;
+    Real nameX, nameY;
+    const char* empty;
+    Real emptyX, emptyY;
+};
+
+const ExpectedRow kExpected[] = {
+    {"PrintGeneralItemsSheet", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　　計画名：", false, "一般事項・補強方針", "一般事項・補強方針", 3*107.48L, 240, "（　計画名    ", "　　　　　 　邸　）", 9*107.48L, 240, "（　　　　　　　）", 19*107.48L, 240},
+    {"PrintColumnWallPlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", false, "１階壁・柱 伏図", "１階壁・柱 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintWallSpecPlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", false, "１階･壁仕様 伏図", "１階･壁仕様 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintFramePlan1F", Orientation::Portrait, false, false, "ロクサム　　　物件名：", "ロクサム　　　物件名：", false, "１階軸組要素伏図", "１階軸組要素伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1300, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintFoundationPlan", Orientation::Portrait, false, false, "ロクサム　　　物件名：", "ロクサム　　　物件名：", false, "基礎伏図", "基礎伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1300, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintColumnWallPlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", false, "２階柱・壁 伏図", "２階柱・壁 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintWallSpecPlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", false, "２階壁仕様 伏図", "２階壁仕様 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintFramePlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", false, "２階軸組要素伏図", "２階軸組要素伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1300, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintWallSheet1F", Orientation::Landscape, false, true, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "1階壁耐力剛性　シート（雪なし）", "1階壁耐力剛性　シート（積雪時）", 260, 120, "（計画名    ", "　　　　　　邸　）", 1000, 120, "（　　　　　　　）", 3000, 120},
+    {"PrintWallSheet2F", Orientation::Landscape, false, true, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "2階壁耐力剛性シート(雪なし)", "2階壁耐力剛性シート(積雪時)", 260, 120, "（計画名    ", "　　　　　　邸　）", 1000, 120, "（　　　　　　　）", 3000, 120},
+    {"PrintFloorMagnificationSheet1F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "1階平均床倍率シート（雪なし) ", "1階平均床倍率シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1300, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintFloorMagnificationSheet2F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "2階平均床倍率シート（雪なし) ", "2階平均床倍率シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1300, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintRequiredAreaSheet1F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "1階必要耐力面積シート（雪なし) ", "1階必要耐力面積シート (積雪時)", 260, 180, "（計画名    ", "　  　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintRequiredAreaSheet2F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "2階必要耐力面積シート（雪なし) ", "2階必要耐力面積シート (積雪時)", 260, 180, "（計画名    ", "　  　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintGravitySheet1F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　　計画名：", true, "1階重心算定シート（雪なし) ", "1階重心算定シート (積雪時 )", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintGravitySheet2F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　　計画名：", true, "2階重心算定シート（雪なし) ", "2階重心算定シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintRigidityPlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "1階剛心算定伏図（雪なし) ", "1階剛心算定伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintRigidityPlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "2階剛心算定伏図（雪なし) ", "2階剛心算定伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintTorsionPlan1F", Orientation::Portrait, false, true, "ロクサム     計画名：", "ロクサム     計画名：", true, "1階ねじり剛性伏図（雪なし) ", "1階ねじり剛性伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintTorsionPlan2F", Orientation::Portrait, false, true, "ロクサム     計画名：", "ロクサム     計画名：", true, "2階ねじり剛性伏図（雪なし) ", "2階ねじり剛性伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintStiffnessEccentricitySheet", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "剛性率・偏心率　シート（雪なし) ", "剛性率・偏心率　シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintRequiredStrengthFloorLoad", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "必要耐力（均し床荷重法・雪なし) ", "必要耐力（均し床荷重法・積雪時)", 260, 180, "（ 計画名    ", "　　　　   　邸　）", 1000, 180, "（　　　　　　　）", 2000, 180},
+    {"PrintRequiredStrengthArt88", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "必要耐力（令88条法・雪なし) ", "必要耐力（令88条法・積雪時)", 260, 180, "（ 計画名    ", "　　　　   　邸　）", 1000, 180, "（　　　　　　　）", 2000, 180},
+    {"PrintFeSheet", Orientation::Landscape, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "偏心率と床仕様低減シート（雪なし) ", "偏心率と床仕様低減シート(積雪時)", 260, 180, "（　計画名    ", "　　邸　）", 1300, 180, "（　　　　　　　）", 3000, 180},
+    {"PrintJudgementFloorLoad", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "耐震診断補強判定書（均し床荷重法・雪なし) ", "耐震診断補強判定書（均し床荷重法・積雪時)", 260, 180, "（　計画名    ", "　　邸　）", 1300, 180, "（　　　　　　　）", 2000, 180},
+    {"PrintJudgementArt88", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "耐震診断補強判定書（令88条法・雪なし) ", "耐震診断補強判定書（令88条法・積雪時)", 260, 180, "（　計画名    ", "　　邸　）", 1300, 180, "（　　　　　　　）", 2000, 180},
+    {"PrintHardwarePlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "1階告示金物伏図(雪なし)", "1階告示金物伏図(積雪時)", 260, 180, "（計画名    ", "　　　　　　）", 1100, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintHardwarePlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "2階告示金物伏図(雪なし)", "2階告示金物伏図(積雪時)", 260, 180, "（計画名    ", "　　　　　　）", 1100, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintNValueSheet", Orientation::Landscape, false, true, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "診断用N値計算シート       (雪なし   ", "診断用N値計算シート       (積雪時   ", 260, 180, "（計画名    ", "　　　　　　）", 1500, 180, "（　　　　　　　）", 3000, 180},
+};
+
+TEST(FrameTableTest, EveryRoutineHasItsFrame) {
+    ASSERT_EQ(std::size(kExpected), FrameTable().size());
+    for (size_t i = 0; i < FrameTable().size(); ++i) {
+        const FrameRow& r = FrameTable()[i];
+        const ExpectedRow& e = kExpected[i];
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(r.name, std::string(e.name));
+        EXPECT_EQ(static_cast<size_t>(r.routine), i);
+        EXPECT_EQ(r.orientation, e.orientation);
+        EXPECT_EQ(r.dFromHeight, e.fromHeight);
+        EXPECT_EQ(r.guarded, e.guarded);
+        EXPECT_EQ(HeaderLiteral(r.header), std::string(e.header));
+        EXPECT_EQ(HeaderLiteral(r.laterHeader), std::string(e.laterHeader));
+        EXPECT_EQ(r.snowTitles, e.snowTitles);
+        EXPECT_EQ(r.title[0], e.title0);
+        EXPECT_EQ(r.title[1], e.title1);
+        EXPECT_EQ(r.titleAt.x, e.titleX);
+        EXPECT_EQ(r.titleAt.y, e.titleY);
+        EXPECT_EQ(r.namePrefix, e.prefix);
+        EXPECT_EQ(r.nameSuffix, e.suffix);
+        EXPECT_EQ(r.nameX, e.nameX);
+        EXPECT_EQ(r.titleAt.y, e.nameY);
+        EXPECT_EQ(r.emptyBox, e.empty);
+        EXPECT_EQ(r.emptyX, e.emptyX);
+        EXPECT_EQ(r.titleAt.y, e.emptyY);
+    }
+    // Later pages.
+    auto later = [](SheetRoutine r) { return FrameRowOf(r).later; };
+    EXPECT_EQ(later(SheetRoutine::GeneralItemsSheet), LaterPages::NameBoxes);
+    EXPECT_EQ(later(SheetRoutine::WallSheet1F), LaterPages::HeaderOnly);
+    EXPECT_EQ(later(SheetRoutine::WallSheet2F), LaterPages::HeaderOnly);
+    EXPECT_EQ(later(SheetRoutine::NValueSheet), LaterPages::HeaderOnly);
+    for (SheetRoutine r : {SheetRoutine::FloorMagnificationSheet1F, SheetRoutine::FloorMagnificationSheet2F,
+                           SheetRoutine::RequiredAreaSheet1F, SheetRoutine::RequiredAreaSheet2F,
+                           SheetRoutine::GravitySheet1F, SheetRoutine::GravitySheet2F})
+        EXPECT_EQ(later(r), LaterPages::Full);
+    int onePage = 0;
+    for (const FrameRow& r : FrameTable()) onePage += r.later == LaterPages::OnePage;
+    EXPECT_EQ(onePage, 29 - 4 - 6);
+    const FrameRow& items = FrameRowOf(SheetRoutine::GeneralItemsSheet);
+    EXPECT_EQ(items.laterNameAt.x, 10 * 107.48L);
+    EXPECT_EQ(items.laterNameAt.y, 120);
+    EXPECT_EQ(items.laterEmptyAt.x, 19 * 107.48L);
+    EXPECT_EQ(items.laterEmptyAt.y, 120);
+    EXPECT_EQ(NameBoxText(FrameRowOf(SheetRoutine::RequiredAreaSheet2F), "P", true), "（計画名    P　　　　　 　邸　）");
+    EXPECT_EQ(FrameRowOf(SheetRoutine::RequiredAreaSheet2F).laterNameX, 1300);
+    EXPECT_EQ(TitleText(FrameRowOf(SheetRoutine::GravitySheet2F), 1, "", true), "2階重心算定シート (積雪時 )");
+    EXPECT_EQ(TitleText(FrameRowOf(SheetRoutine::GravitySheet2F), 1, "", false), "2階重心算定シート (積雪時)");
+}
+
+TEST(FrameTableTest, TitlesFollowTheSnowCase) {
+    const FrameRow& rigidity = FrameRowOf(SheetRoutine::RigidityPlan1F);
+    const FrameRow& plan = FrameRowOf(SheetRoutine::ColumnWallPlan1F);
+    EXPECT_EQ(TitleText(rigidity, 0, ""), "1階剛心算定伏図（雪なし) ");
+    EXPECT_EQ(TitleText(rigidity, 1, ""), "1階剛心算定伏図 (積雪時)");
+    EXPECT_EQ(TitleText(rigidity, 2, ""), "");
+    for (int snow : {0, 1, 2}) EXPECT_EQ(TitleText(plan, snow, ""), "１階壁・柱 伏図");
+    EXPECT_EQ(TitleText(FrameRowOf(SheetRoutine::NValueSheet), 1, "Y3.00通軸組"),
+              "診断用N値計算シート       (積雪時   Y3.00通軸組  )");
+    EXPECT_EQ(HeaderText(HeaderVariant::H4, "A棟", "D"), "ロクサム　　　物件名：A棟 　 邸　　D");
+    EXPECT_EQ(HeaderText(HeaderVariant::H1, "", "D"), "ロクサム　　　計画名： 　 D");
+}
+
+struct FrameFixture : ::testing::Test {
+    Project project;
+    SheetContext ctx{project, {}, [this] {
+                         LocalTime t{2024, 3, 5, 14, 7, 9};
+                         t.second += ticks++;
+                         return t;
+                     }};
+    int ticks = 0;
+    FrameFixture() { ctx.form.Edit[2] = "A棟"; }
+
+    struct Text {
+        Point at;
+        std::string text;
+        Font font;
+    };
+    static std::vector<std::vector<Text>> Pages(const RecordingPrintJob& job) {
+        std::vector<std::vector<Text>> pages;
+        const auto& calls = job.recording().calls();
+        for (size_t i = 0; i < calls.size(); ++i) {
+            size_t page = 0;
+            while (page + 1 < job.pageStarts().size() && i >= job.pageStarts()[page + 1]) ++page;
+            pages.resize(std::max(pages.size(), page + 1));
+            if (calls[i].op == RecordingCanvas::Op::Text)
+                pages[page].push_back({calls[i].points[0], calls[i].text, calls[i].font});
+        }
+        return pages;
+    }
+};
+
+TEST_F(FrameFixture, APortraitSheetAtD4760) {
+    RecordingPrintJob job(4760, 6730);
+    PrintColumnWallPlan1F(job, ctx);
+    EXPECT_TRUE(job.ended());
+    auto pages = Pages(job);
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].size(), 4u);
+    EXPECT_EQ(pages[0][0].at, (Point{266, 28}));
+    EXPECT_EQ(pages[0][0].text, "ロクサム　　　計画名：A棟 　 2024/3/05 pm 02:07:09");
+    EXPECT_EQ(pages[0][0].font.name, "MS Ｐ明朝");
+    EXPECT_EQ(pages[0][0].font.size, 9);
+    EXPECT_EQ(pages[0][1].at, (Point{364, 252}));
+    EXPECT_EQ(pages[0][1].text, "１階壁・柱 伏図");
+    EXPECT_EQ(pages[0][1].font.name, "MS Pゴシック");
+    EXPECT_EQ(pages[0][1].font.size, 12);
+    EXPECT_EQ(pages[0][2].at, (Point{1540, 252}));
+    EXPECT_EQ(pages[0][2].text, "（計画名    A棟　　　　　　邸　）");
+    EXPECT_EQ(pages[0][2].font.size, 10);
+    EXPECT_EQ(pages[0][3].at, (Point{3640, 252}));
+    EXPECT_EQ(pages[0][3].text, "（　　　　　　　　）");
+}
+
+TEST_F(FrameFixture, LandscapeAndHeightSheetsReadDAfterTheOrientationIsSet) {
+    // Portrait 3360 x 4760: landscape width 4760 gives 1.4.
+    RecordingPrintJob wall(3360, 4760);
+    PrintWallSheet1F(wall, ctx);
+    EXPECT_EQ(wall.orientation(), Orientation::Landscape);
+    EXPECT_EQ(Pages(wall)[0][1].at, (Point{364, 168}));
+    // The height 4760 gives 1.4 where the width 3360 would give 1.0.
+    RecordingPrintJob judgement(3360, 4760);
+    PrintJudgementFloorLoad(judgement, ctx);
+    EXPECT_EQ(Pages(judgement)[0][1].at, (Point{364, 252}));
+}
+
+TEST_F(FrameFixture, TheGeneralItemsSheetHasThreePagesEachWithItsOwnDate) {
+    RecordingPrintJob job;  // 4758 x 6817: the height gives 2.0
+    PrintGeneralItemsSheet(job, ctx);
+    auto pages = Pages(job);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0][0].text, "ロクサム　　計画名：A棟 　 2024/3/05 pm 02:07:09");
+    EXPECT_EQ(pages[0][1].at, (Point{644, 480}));  // Trunc(3 x 107.48 x 2), 240 x 2
+    EXPECT_EQ(pages[0][2].at, (Point{1934, 480}));
+    EXPECT_EQ(pages[0][3].at, (Point{4084, 480}));
+    for (int p : {1, 2}) {
+        ASSERT_EQ(pages[p].size(), 3u);
+        EXPECT_EQ(pages[p][0].text, "ロクサム　　　計画名：A棟 　 2024/3/05 pm 02:07:" + std::string(p == 1 ? "10" : "11"));
+        EXPECT_EQ(pages[p][1].at, (Point{2149, 240}));
+        EXPECT_EQ(pages[p][1].text, "（　計画名    A棟　　　　　 　邸　）");
+        EXPECT_EQ(pages[p][2].at, (Point{4084, 240}));
+    }
+}
+
+TEST_F(FrameFixture, ALaterPageRepeatsWhatItsRowSaysWithTheSameDate) {
+    RecordingPrintJob job(4760, 6730);
+    project.SnowCase = 1;
+    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::GravitySheet2F));
+    SheetNewPage(st);
+    SheetEndJob(st);
+    auto pages = Pages(job);
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(pages[1].size(), 4u);
+    EXPECT_EQ(pages[1][0].text, "ロクサム　　　計画名：A棟 　 2024/3/05 pm 02:07:09");
+    EXPECT_EQ(pages[1][1].text, "2階重心算定シート (積雪時 )");
+    EXPECT_EQ(pages[0][1].text, "2階重心算定シート (積雪時)");
+
+    RecordingPrintJob nvalue(4760, 6730);
+    PrintNValueSheet(nvalue, ctx, "X2.50通軸組");
+    EXPECT_EQ(Pages(nvalue)[0][1].text, "診断用N値計算シート       (積雪時   X2.50通軸組  )");
+}
+
+}  // namespace
+}  // namespace rk

@@ -1,0 +1,269 @@
+// Print runs on the program's printer: one PDF per press, failures that
+// leave nothing, the question for a file when there is no printer.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "core/draw/print_run.h"
+#include "gui/platform/print_job.h"
+#include "test_support.h"
+
+namespace rk::gui {
+namespace {
+
+bool HavePoppler() { return !QStandardPaths::findExecutable("pdfinfo").isEmpty(); }
+
+QString Tool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Runs of ASCII and ideographic spaces fold to one space.
+QString Folded(QString s) {
+    static const QRegularExpression spaces(QStringLiteral("[ \\x{3000}\\n]+"));
+    return s.replace(spaces, QStringLiteral(" ")).trimmed();
+}
+
+QString PageText(const QString& pdf, int page) {
+    const QString n = QString::number(page);
+    return Folded(Tool("pdftotext", {"-layout", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"}));
+}
+
+QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void PrintToPdf(QPrinter& printer, const QString& file) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+}
+
+const char* const kHeader = "ロクサム　　　計画名：A棟 　 2024/3/05 pm 02:07:09";
+
+// Three sheets: portrait with two pages, landscape with one, portrait with
+// one; the texts name the sheet and page.
+std::vector<SheetPrinter> ThreeSheets() {
+    auto sheet = [](Orientation o, std::vector<std::string> pages) {
+        return [o, pages](PrintJob& job) {
+            job.setOrientation(o);
+            job.beginDoc();
+            for (size_t i = 0; i < pages.size(); ++i) {
+                if (i > 0) job.newPage();
+                Canvas& c = job.canvas();
+                c.brush.style = BrushStyle::Clear;
+                c.font = Font{"MS Ｐ明朝", 9, 0, clBlack};
+                c.textOut(266, 28, kHeader);
+                c.font = Font{"MS Pゴシック", 12, 0, clBlack};
+                c.textOut(364, 252, pages[i]);
+            }
+            job.endDoc();
+        };
+    };
+    return {sheet(Orientation::Portrait, {"一枚目　１頁 ｶﾀｶﾅ", "一枚目　２頁"}),
+            sheet(Orientation::Landscape, {"二枚目　横向き"}), sheet(Orientation::Portrait, {"三枚目　縦向き"})};
+}
+
+TEST(PrintRunTest, ThePdfPageIsA4At600DpiWithTwelvePointMargins) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, dir.filePath("a.pdf"));
+    QtPrintRun run(printer);
+    ASSERT_TRUE(run.ready());
+    PrintJob& job = run.nextJob();
+    job.setOrientation(Orientation::Portrait);
+    EXPECT_EQ(job.pageWidth(), 4758);
+    EXPECT_EQ(job.pageHeight(), 6817);
+    job.setOrientation(Orientation::Landscape);
+    EXPECT_EQ(job.pageWidth(), 6817);
+    EXPECT_EQ(job.pageHeight(), 4758);
+    run.discard();
+    EXPECT_TRUE(Entries(dir.path()).isEmpty());
+}
+
+TEST(PrintRunTest, OnePressMakesOnePdfWithEverySheetInOrder) {
+    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir dir;
+    // RK_KEEP_PRINT_TEST=1 keeps the folder to look at the pages.
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("RK_KEEP_PRINT_TEST"));
+    const QString pdf = dir.filePath("計画.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, pdf);
+    {
+        QtPrintRun run(printer);
+        PrintSheets(run, ThreeSheets());
+    }
+    EXPECT_EQ(Entries(dir.path()), QStringList{"計画.pdf"});
+
+    const QString info = Tool("pdfinfo", {"-f", "1", "-l", "4", pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +4\\n"))) << info.toStdString();
+    static const QRegularExpression size("Page +(\\d) size: +([\\d.]+) x ([\\d.]+) pts");
+    int seen = 0;
+    for (auto m = size.globalMatch(info); m.hasNext(); ++seen) {
+        auto hit = m.next();
+        const int page = hit.captured(1).toInt();
+        double w = hit.captured(2).toDouble(), h = hit.captured(3).toDouble();
+        if (page == 3) std::swap(w, h);  // the landscape sheet
+        EXPECT_NEAR(w, 595.276, 1.0) << "page " << page;
+        EXPECT_NEAR(h, 841.89, 1.0) << "page " << page;
+    }
+    EXPECT_EQ(seen, 4);
+
+    const char* expected[] = {"一枚目 １頁 ｶﾀｶﾅ", "一枚目 ２頁", "二枚目 横向き", "三枚目 縦向き"};
+    for (int page = 1; page <= 4; ++page) {
+        const QString text = PageText(pdf, page);
+        EXPECT_TRUE(text.contains(Folded(QString::fromUtf8(kHeader)))) << text.toStdString();
+        for (int other = 1; other <= 4; ++other)
+            EXPECT_EQ(text.contains(QString::fromUtf8(expected[other - 1])), other == page)
+                << "page " << page << ": " << text.toStdString();
+    }
+
+    const QString fonts = Tool("pdffonts", {pdf});
+    for (const char* family : {"IPAPGothic", "IPAPMincho"}) {
+        QRegularExpression row(QString("\\n\\S*%1\\S* .* yes +\\S+ +\\S+ +\\d+ +\\d+").arg(family));
+        EXPECT_TRUE(row.match(fonts).hasMatch()) << family << " embedded?\n" << fonts.toStdString();
+    }
+
+    // The header stands with its top-left corner at device (266, 28): the
+    // device origin lies 100 px inside the sheet, 72 / 600 pt per pixel.
+    const QString bbox = Tool("pdftotext", {"-bbox-layout", "-enc", "UTF-8", "-f", "1", "-l", "1", pdf, "-"});
+    static const QRegularExpression line("<line xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"");
+    double bestX = 1e9, bestY = 1e9;
+    for (auto m = line.globalMatch(bbox); m.hasNext();) {
+        auto hit = m.next();
+        if (hit.captured(2).toDouble() < bestY) {
+            bestX = hit.captured(1).toDouble();
+            bestY = hit.captured(2).toDouble();
+        }
+    }
+    EXPECT_NEAR(bestX, (100 + 266) * 72.0 / 600, 1.0);
+    // The box's top lies between the text's top and its top plus a
+    // fraction of the 9 pt font, depending on how the font states its ascent.
+    EXPECT_GE(bestY, (100 + 28) * 72.0 / 600 - 1.0);
+    EXPECT_LE(bestY, (100 + 28) * 72.0 / 600 + 3.0);
+}
+
+TEST(PrintRunTest, AFailedSheetLeavesTheFileAtTheTargetAsItWas) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("old.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the earlier print");
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, pdf);
+    QtPrintRun run(printer);
+    std::vector<SheetPrinter> sheets = ThreeSheets();
+    sheets[1] = [](PrintJob& job) {
+        job.beginDoc();
+        job.canvas().textOut(0, 0, "half");
+        throw std::runtime_error("sheet failed");
+    };
+    EXPECT_THROW(PrintSheets(run, sheets), std::runtime_error);
+    EXPECT_EQ(Contents(pdf), QByteArray("the earlier print"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{"old.pdf"});
+}
+
+TEST(PrintRunTest, AFileThatCannotBeWrittenShowsTheMessageAndLeavesNothing) {
+    QTemporaryDir dir;
+    // A folder that cannot be written in: for everybody, one that is a file;
+    // for users other than root, one without write permission too.
+    QFile(dir.filePath("plain")).open(QIODevice::WriteOnly);
+    std::vector<QString> targets = {dir.filePath("plain/out.pdf"), dir.filePath("sub")};
+    QDir(dir.path()).mkdir("sub");
+    if (geteuid() != 0) {
+        QDir(dir.path()).mkdir("locked");
+        QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+        targets.push_back(dir.filePath("locked/out.pdf"));
+    }
+    for (const QString& target : targets) {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintToPdf(printer, target);
+        QtPrintRun run(printer);
+        try {
+            PrintSheets(run, ThreeSheets());
+            ADD_FAILURE() << "no error for " << target.toStdString();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), "PDFファイルに書き込めません！\n" + target.toStdString());
+        }
+    }
+    EXPECT_EQ(Entries(dir.filePath("sub")), QStringList{});
+    if (geteuid() != 0) {
+        EXPECT_EQ(Entries(dir.filePath("locked")), QStringList{});
+        QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// Neither a printer nor a chosen file: the press asks for a PDF file.
+class NoPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+        PrintRuns::setFactory([this] { return std::make_shared<QtPrintRun>(printer); });
+    }
+    void TearDown() override { PrintRuns::setFactory(nullptr); }
+    QPrinter printer{QPrinter::HighResolution};
+    QTemporaryDir dir;
+    test::ScriptedResponder responder;
+};
+
+TEST_F(NoPrinterTest, ThePressAsksForAPdfFileAndPrintsIntoIt) {
+    ASSERT_FALSE(QtPrintRun(printer).ready());
+    const QString pdf = dir.filePath("A棟.pdf");
+    responder.answer(Answer::Ok, pdf.toStdString());
+    std::shared_ptr<PrintRun> run = PrintRuns::begin("A棟");
+    ASSERT_TRUE(run);
+    auto asked = responder.of(DialogKind::SaveFile);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, "PDFファイルに印刷");
+    EXPECT_EQ(asked[0].fileName, "A棟.pdf");
+    EXPECT_EQ(QtNameFilters(asked[0].filter), "PDF (*.pdf)");
+    PrintSheets(*run, ThreeSheets());
+    EXPECT_TRUE(QFile::exists(pdf));
+    // The set-up's choice stays as it was.
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
+}
+
+TEST_F(NoPrinterTest, CancelEndsThePressAndNoFileIsChosenRaisesTheMessage) {
+    responder.answer(Answer::Cancel);
+    EXPECT_EQ(PrintRuns::begin("A棟"), nullptr);
+
+    responder.answer(Answer::Ok, "");
+    try {
+        PrintRuns::begin("A棟");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "プリンターの準備ができていません");
+    }
+    EXPECT_TRUE(Entries(dir.path()).isEmpty());
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+}
+
+TEST(PrintRunTest, ARecordingRunWithoutPrinterGetsTheChosenFile) {
+    test::ScriptedResponder responder;
+    test::RecordedPrinting printing;
+    printing.hasPrinter = false;
+    responder.answer(Answer::Ok, "/tmp/plan.pdf");
+    std::shared_ptr<PrintRun> run = PrintRuns::begin("plan");
+    ASSERT_TRUE(run);
+    ASSERT_EQ(printing.runs.size(), 1u);
+    EXPECT_EQ(printing.runs[0]->file(), "/tmp/plan.pdf");
+}
+
+}  // namespace
+}  // namespace rk::gui
