@@ -121,16 +121,35 @@ TEST_F(WallDetailTest, ADirectionWithoutRowsGetsNoTotals) {
         auto q = std::make_unique<Project>();
         for (int i = 0; i < c.nX; ++i) Add(*q, Storey2F, DirX, Row(72, 1260, "外無", "MB5"));
         for (int i = 0; i < c.nY; ++i) Add(*q, Storey2F, DirY, Row(72, 1260, "外無", "MB5"));
-        TextGrid h;
-        h.setCell(0, 0, "old");
+        TextGrid h(25, 9);
+        for (int r = 0; r < 9; ++r)
+            for (int col = 0; col < 25; ++col) h.setCell(col, r, "old");
         FillWallDetail(*q, Storey2F, h);
         EXPECT_EQ(h.rowCount(), c.rows);
-        // The header keeps its texts; the separator row stays empty.
+        // The header keeps its texts; the separator row stays empty; the
+        // direction that has a row carries its totals on it.
+        EXPECT_EQ(h.cell(0, 0), "方向");
         EXPECT_EQ(h.cell(23, 0), "耐計");
         EXPECT_EQ(h.cell(24, 0), "剛計");
-        EXPECT_EQ(h.cell(23, c.nX + 1), "");
-        EXPECT_EQ(h.cell(24, c.nX + 1), "");
+        for (int col = 0; col < 25; ++col) EXPECT_EQ(h.cell(col, c.nX + 1), "") << col;
+        if (c.nX == 1) {
+            EXPECT_EQ(h.cell(23, 1), "26");
+        }
+        if (c.nY == 1) {
+            EXPECT_EQ(h.cell(24, c.nX + 2), "27");
+        }
     }
+}
+
+TEST_F(WallDetailTest, PositionsOffTheModuleShowTwoDecimals) {
+    // 6 px = 1/6 module: 0.1666.. -> 0.17; 30 px: 0.8333.. -> 0.83.
+    Add(*p, Storey1F, DirX, Row(78, 1254, "外無", "MB5"));
+    Add(*p, Storey1F, DirY, Row(102, 1230, "間無", "S3"));
+    FillWallDetail(*p, Storey1F, g);
+    EXPECT_EQ(g.cell(2, 1), "Y0.17");
+    EXPECT_EQ(g.cell(3, 1), "X0.17");
+    EXPECT_EQ(g.cell(2, 3), "X0.83");
+    EXPECT_EQ(g.cell(3, 3), "Y0.83");
 }
 
 TEST_F(WallDetailTest, ARefillEmptiesWhatTheLastFillLeft) {
