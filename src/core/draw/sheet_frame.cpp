@@ -193,10 +193,6 @@ void DrawNameBoxes(SheetState& st, bool later) {
 // A sheet whose pages hold only the frame for now.
 void FrameOnly(PrintJob& job, const SheetContext& ctx, SheetRoutine r, const std::string& entry = {}) {
     SheetState st = SheetFrame(job, ctx, FrameRowOf(r), entry);
-    if (r == SheetRoutine::GeneralItemsSheet) {
-        SheetNewPage(st);
-        SheetNewPage(st);
-    }
     SheetEndJob(st);
 }
 
@@ -292,7 +288,6 @@ void SheetEndJob(SheetState& st) {
 
 #define RK_FRAME_ONLY(name)                                                                  \
     void Print##name(PrintJob& job, const SheetContext& ctx) { FrameOnly(job, ctx, SheetRoutine::name); }
-RK_FRAME_ONLY(GeneralItemsSheet)
 RK_FRAME_ONLY(ColumnWallPlan1F)
 RK_FRAME_ONLY(WallSpecPlan1F)
 RK_FRAME_ONLY(FramePlan1F)
