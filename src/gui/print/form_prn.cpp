@@ -1,6 +1,7 @@
 #include "gui/print/form_prn.h"
 
 #include <QListWidgetItem>
+#include <algorithm>
 
 #include "core/draw/print_selection.h"
 #include "core/shell/project_file.h"
@@ -30,6 +31,14 @@ Button* MakeButton(QWidget* parent, const char* name, const char* caption, int p
     b->setFont(MakeFontPx(kDialogFont, px));
     b->setBounds(256, t, 161, 25);
     return b;
+}
+
+// A word-wrapped note: as high as its lines need where the font's lines are
+// higher than the layout allows for.
+void WrapNote(Label* label) {
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setHeight(std::max(label->height(), label->heightForWidth(label->width())));
 }
 
 CheckListBox* MakeList(QWidget* parent, const char* name) {
@@ -73,7 +82,7 @@ TForm_Prn::TForm_Prn() : Form(FormKind::Dialog, "   印  刷", 520, 430) {
     Label3 = MakeLabel(TabSheet1, "Label3", "注）", 15, 263, 136, 30, 15);
     Label3->adjustSize();
     Label2 = MakeLabel(TabSheet1, "Label2", "入力チェックすれば耐力・評点等を印刷できます", 15, 283, 136, 125, 45);
-    Label2->setWordWrap(true);
+    WrapNote(Label2);
 
     TabSheet2 = new TabSheet(PageControl1, "診断用Ｎ値");
     TabSheet2->setName("TabSheet2");
@@ -86,7 +95,7 @@ TForm_Prn::TForm_Prn() : Form(FormKind::Dialog, "   印  刷", 520, 430) {
     Label6 = MakeLabel(TabSheet2, "Label6", "注）", 15, 264, 136, 30, 15);
     Label6->adjustSize();
     Label5 = MakeLabel(TabSheet2, "Label5", "入力チェックすれば診断用Ｎ値を印刷できます", 15, 285, 136, 120, 45);
-    Label5->setWordWrap(true);
+    WrapNote(Label5);
 
     PageControl1->setActivePage(TabSheet1);
 
