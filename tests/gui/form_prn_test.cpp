@@ -279,7 +279,7 @@ TEST_F(FormPrnTest, AnErrorInTheSecondSheetEndsTheRunAndTheDialogStaysOpen) {
     EXPECT_EQ(Checked(w->CheckListBox1), (std::vector<int>{0, 1, 2}));
 }
 
-TEST_F(FormPrnTest, WithoutPrinterAndFileThePressAsksForAPdfAndCancelPrintsNothing) {
+TEST_F(FormPrnTest, WithoutPrinterAndFileThePressAsksForAPdfCancelPrintsNothingAndNoFileIsNotReady) {
     open("one_storey_finished.rk5");
     w->show();
     printing.hasPrinter = false;
@@ -293,6 +293,16 @@ TEST_F(FormPrnTest, WithoutPrinterAndFileThePressAsksForAPdfAndCancelPrintsNothi
     EXPECT_TRUE(printing.runs[0]->jobs().empty());
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(w->visible());
+
+    // OK without a file: the printer is not ready, said once, before any job.
+    w->CheckListBox1->setChecked(1, true);
+    responder.answer(Answer::Ok, "");
+    w->Button4->click();
+    EXPECT_EQ(messages(), std::vector<std::string>{"プリンターの準備ができていません"});
+    ASSERT_EQ(printing.runs.size(), 2u);
+    EXPECT_TRUE(printing.runs[1]->jobs().empty());
+    EXPECT_TRUE(w->visible());
+    EXPECT_EQ(Checked(w->CheckListBox1), (std::vector<int>{0, 1}));
 }
 
 TEST_F(FormPrnTest, ShowingAgainGivesTheSameListsWhicheverWayItWasClosed) {
