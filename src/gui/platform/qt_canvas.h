@@ -1,8 +1,12 @@
 #pragma once
 // The Canvas on a QPainter: the screen's backing images and the printer.
 #include <QFont>
+#include <QFontMetrics>
+#include <QPen>
 #include <QRect>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/draw/canvas.h"
 
@@ -16,6 +20,11 @@ namespace rk::gui {
 // without anti-aliasing, so XOR figures drawn twice restore every pixel.
 // Font sizes turn into pixels at dpi (96 on the screen, the printer's
 // resolution on paper). With an image given, pixel() reads it.
+//
+// On an image that the painter draws into untransformed and unclipped (the
+// backing image of a paint box), pixels and straight lines along an axis are
+// written into the image's scan lines directly, in the shape the painter
+// gives such a line; fonts and their metrics are kept per font.
 class QtCanvas : public Canvas {
 public:
     QtCanvas(QPainter* painter, int dpi, QImage* image = nullptr)
@@ -23,6 +32,7 @@ public:
     void setPainter(QPainter* painter, QImage* image) {
         painter_ = painter;
         image_ = image;
+        fonts_.clear();
     }
     QPainter* painter() const { return painter_; }
     int dpi() const { return dpi_; }
@@ -47,6 +57,27 @@ protected:
     void doLine(Point from, Point to) override;
 
 private:
+    struct FontEntry {
+        const QPaintDevice* device;
+        std::string name;
+        int size, style;
+        QFont font;
+        QFontMetrics metrics;
+    };
+    // The QFont and metrics of the canvas font on this surface.
+    const FontEntry& currentFont() const;
+
+    // The image's pixels when the painter writes them untransformed and
+    // unclipped; null otherwise.
+    uchar* directBits() const;
+    // A line along an axis drawn as spans of pixels; false when the line
+    // needs the painter.
+    bool axisLine(Point from, Point to);
+    // count pixels from start rightward or downward, clipped to the image,
+    // in the colour and the pen's mode.
+    void run(uchar* bits, Point start, int count, bool down, QRgb rgb);
+    QPen linePen() const;
+
     bool ready() const;
     void applyMode();
     void drawn() {
@@ -62,6 +93,7 @@ private:
     QPainter* painter_;
     QImage* image_;
     int dpi_;
+    mutable std::vector<FontEntry> fonts_;
 };
 
 }  // namespace rk::gui
