@@ -131,6 +131,17 @@ TEST(QtCanvasTest, LinesWrittenIntoTheImageMatchThePainters) {
         c.lineTo(70, 40);
         c.setPixel(1, 1, clGreen);
         c.setPixel(80, 1, clGreen);  // outside: nothing
+        // Rectangles and fills, opaque and XOR, partly outside the image.
+        for (PenMode mode : {PenMode::Copy, PenMode::Xor}) {
+            c.pen = Pen{clTeal, 4, PenStyle::InsideFrame, mode};
+            c.brush = Brush{clYellow, BrushStyle::Solid};
+            c.rectangle(2, 40, 30, 60);
+            c.pen = Pen{clPurple, 2, PenStyle::Solid, mode};
+            c.rectangle(20, 50, 50, 75);
+            c.pen.style = PenStyle::Clear;
+            c.rectangle(60, 45, 66, 50);
+            c.fillRect(70, 20, 85, 25);
+        }
     }
     EXPECT_EQ(direct.image, painted.image);
 }

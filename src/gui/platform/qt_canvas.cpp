@@ -127,7 +127,7 @@ uchar* QtCanvas::directBits() const {
     return const_cast<uchar*>(image_->constBits());
 }
 
-void QtCanvas::run(uchar* bits, Point start, int count, bool down, QRgb rgb) {
+void QtCanvas::run(uchar* bits, Point start, int count, bool down, QRgb rgb, bool xorMode) {
     // Clip the run to the image.
     const int w = image_->width(), h = image_->height();
     int x = start.x, y = start.y;
@@ -143,7 +143,6 @@ void QtCanvas::run(uchar* bits, Point start, int count, bool down, QRgb rgb) {
     if (count <= 0) return;
     const qsizetype bpl = image_->bytesPerLine();
     QRgb* p = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * bpl) + x;
-    const bool xorMode = pen.mode == PenMode::Xor;
     // As the painter's XOR raster operation: the colour bits only.
     const QRgb flip = rgb & 0x00FFFFFF;
     if (!down) {
@@ -155,6 +154,14 @@ void QtCanvas::run(uchar* bits, Point start, int count, bool down, QRgb rgb) {
     }
     const qsizetype step = bpl / static_cast<qsizetype>(sizeof(QRgb));
     for (int i = 0; i < count; ++i, p += step) *p = xorMode ? *p ^ flip : rgb;
+}
+
+void QtCanvas::fillBox(const QRect& r, const QColor& c, bool xorMode) {
+    if (uchar* bits = directBits()) {
+        for (int y = r.top(); y <= r.bottom(); ++y) run(bits, {r.left(), y}, r.width(), false, c.rgb(), xorMode);
+        return;
+    }
+    painter_->fillRect(r, c);
 }
 
 QPen QtCanvas::linePen() const {
@@ -190,7 +197,8 @@ bool QtCanvas::axisLine(Point from, Point to) {
     const int at = horizontal ? from.y : from.x;
     for (const Run& r : shape.runs) {
         const int first = lo + r.lo, count = hi + r.hi - first + 1;
-        run(bits, horizontal ? Point{first, at + r.across} : Point{at + r.across, first}, count, !horizontal, rgb);
+        run(bits, horizontal ? Point{first, at + r.across} : Point{at + r.across, first}, count, !horizontal, rgb,
+            pen.mode == PenMode::Xor);
     }
     return true;
 }
@@ -223,16 +231,17 @@ void QtCanvas::frame(const QRect& outer) {
     int w = std::max(pen.width, 1);
     if (pen.style == PenStyle::Solid || pen.style == PenStyle::InsideFrame) {
         // Four bands that do not overlap, so XOR touches each pixel once.
-        QColor c = ToQColor(pen.color);
+        const QColor c = ToQColor(pen.color);
+        const bool xorMode = pen.mode == PenMode::Xor;
         int l = outer.left(), t = outer.top(), r = outer.right() + 1, b = outer.bottom() + 1;
         if (r - l <= 2 * w || b - t <= 2 * w) {
-            painter_->fillRect(outer, c);
+            fillBox(outer, c, xorMode);
             return;
         }
-        painter_->fillRect(QRect(l, t, r - l, w), c);
-        painter_->fillRect(QRect(l, b - w, r - l, w), c);
-        painter_->fillRect(QRect(l, t + w, w, b - t - 2 * w), c);
-        painter_->fillRect(QRect(r - w, t + w, w, b - t - 2 * w), c);
+        fillBox(QRect(l, t, r - l, w), c, xorMode);
+        fillBox(QRect(l, b - w, r - l, w), c, xorMode);
+        fillBox(QRect(l, t + w, w, b - t - 2 * w), c, xorMode);
+        fillBox(QRect(r - w, t + w, w, b - t - 2 * w), c, xorMode);
         return;
     }
     QPen p(ToQColor(pen.color));
@@ -250,7 +259,7 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 == x1 || y2 == y1) return;
     applyMode();
     if (!penVisible()) {
-        if (brushVisible()) painter_->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color));
+        if (brushVisible()) fillBox(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color), pen.mode == PenMode::Xor);
         drawn();
         return;
     }
@@ -258,7 +267,7 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     int w = std::max(pen.width, 1);
     QRect inner = outer.adjusted(w, w, -w, -w);
     if (brushVisible() && inner.width() > 0 && inner.height() > 0)
-        painter_->fillRect(inner, ToQColor(brush.color));
+        fillBox(inner, ToQColor(brush.color), pen.mode == PenMode::Xor);
     frame(outer);
     drawn();
 }
@@ -268,7 +277,7 @@ void QtCanvas::fillRect(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     applyMode();
-    painter_->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color));
+    fillBox(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color), pen.mode == PenMode::Xor);
     drawn();
 }
 
@@ -346,8 +355,13 @@ void QtCanvas::textOut(int x, int y, const std::string& text) {
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     if (brushVisible())
-        painter_->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(brush.color));
-    painter_->setFont(e.font);
+        fillBox(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(brush.color), false);
+    // The painter keeps the font last set by this canvas.
+    const int index = static_cast<int>(&e - fonts_.data());
+    if (index != fontSet_) {
+        painter_->setFont(e.font);
+        fontSet_ = index;
+    }
     painter_->setPen(ToQColor(font.color));
     painter_->drawText(QPoint(x, y + fm.ascent()), s);
     drawn();

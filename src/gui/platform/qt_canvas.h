@@ -33,6 +33,7 @@ public:
         painter_ = painter;
         image_ = image;
         fonts_.clear();
+        fontSet_ = -1;
     }
     QPainter* painter() const { return painter_; }
     int dpi() const { return dpi_; }
@@ -74,8 +75,11 @@ private:
     // needs the painter.
     bool axisLine(Point from, Point to);
     // count pixels from start rightward or downward, clipped to the image,
-    // in the colour and the pen's mode.
-    void run(uchar* bits, Point start, int count, bool down, QRgb rgb);
+    // in the colour, XOR or opaque.
+    void run(uchar* bits, Point start, int count, bool down, QRgb rgb, bool xorMode);
+    // A box filled in the colour, XOR or opaque: into the image directly
+    // where it can, else by the painter in its current composition mode.
+    void fillBox(const QRect& r, const QColor& c, bool xorMode);
     QPen linePen() const;
 
     bool ready() const;
@@ -94,6 +98,7 @@ private:
     QImage* image_;
     int dpi_;
     mutable std::vector<FontEntry> fonts_;
+    int fontSet_ = -1;  // the entry the painter was last given (the canvas owns the painter's font)
 };
 
 }  // namespace rk::gui
