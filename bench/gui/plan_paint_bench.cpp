@@ -10,7 +10,6 @@
 #include <cstdlib>
 
 #include "core/draw/plan_sheet.h"
-#include "core/draw/plan_grid.h"
 #include "densest_plan.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/qt_canvas.h"
@@ -43,30 +42,6 @@ BENCHMARK(BM_PlanRepaint)
     ->ArgsProduct({{1, 3, 4, 10, 15}, {100, 200}})
     ->Unit(benchmark::kMillisecond);
 
-
-void BM_Parts(benchmark::State& state) {
-    const int part = static_cast<int>(state.range(0)), zoom = static_cast<int>(state.range(1));
-    auto p = bench::DensestPlan();
-    p->CurrentSheet = 10;
-    const int w = zoom == 100 ? 800 : 1600, h = zoom == 100 ? 1440 : 2880;
-    QImage image(w, h, QImage::Format_RGB32);
-    QPainter painter(&image);
-    gui::QtCanvas c(&painter, gui::kLayoutDpi, &image);
-    c.font.name = "ＭＳ Ｐゴシック";
-    const QColor background = gui::ToQColor(RGBColor(255, 255, 225));
-    for (auto _ : state) {
-        if (part == 0) { painter.setCompositionMode(QPainter::CompositionMode_Source); painter.fillRect(image.rect(), background); }
-        if (part == 1) DrawPlanGrid(c, zoom, 0, 0);
-        if (part == 2) DrawUnderlay2F(c, zoom, *p, 10);
-        if (part == 3) { DrawSegments(c, zoom, *p, SegmentKind::Walls, Storey2F, DirX); DrawSegments(c, zoom, *p, SegmentKind::Walls, Storey2F, DirY);}
-        if (part == 4) { DrawSegments(c, zoom, *p, SegmentKind::Openings, Storey2F, DirX); DrawSegments(c, zoom, *p, SegmentKind::Openings, Storey2F, DirY);}
-        if (part == 5) DrawRoomNames(c, zoom, *p, Storey2F);
-        if (part == 6) DrawColumns(c, zoom, *p, Storey2F);
-        if (part == 7) DrawRects(c, zoom, *p, RectKind::FloorSpec, Storey2F);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_Parts)->ArgsProduct({{0,1,2,3,4,5,6,7}, {100, 200}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
