@@ -9,6 +9,7 @@
 //
 // Positions are page units: fixed places are truncated after scaling,
 // mapped plan points rounded, as the frame does everywhere.
+#include <array>
 #include <string>
 
 #include "core/draw/eccentricity_views.h"
@@ -139,9 +140,8 @@ void DrawPlanBlock(SheetState& st, const Project& p, const PlanBlockStyle& b) {
     DrawOpenings(c, p, b.storey, DirY, w);
 }
 
-// The frame lines of the table right of the plan (one row per X line) and
-// of the table above it (one column per Y line), whose head column begins
-// at headLeft.
+// The rules of the table right of the plan (one row per X line) and of the
+// table above it (one column per Y line, its head column from headLeft).
 void DrawXTableRules(SheetState& st) {
     for (Real y : {931.0L, 1075.0L, 4760.0L}) PageLine(st, 2600, y, 3294, y);
     for (Real x : {2600.0L, 2820.0L, 3040.0L, 3294.0L}) PageLine(st, x, 4760, x, 931);
