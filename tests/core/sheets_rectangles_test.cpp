@@ -29,7 +29,9 @@ constexpr int kWidthS1 = 3360, kWidthS14 = 4760, kWidthS2 = 6720;
 struct Sheets : ::testing::Test {
     std::unique_ptr<Project> owned = std::make_unique<Project>();
     Project& p = *owned;
-    SheetContext ctx{p, {}, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; }};
+    // A print run's context, made when the print begins: after the project
+    // has its results.
+    SheetContext Ctx() { return SheetContext{p, {}, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; }}; }
 
     Sheets() { p.StoreyCount = 2; }
 
@@ -134,7 +136,7 @@ struct Sheets : ::testing::Test {
 
 TEST_F(Sheets, TheModuleGridItsLabelsAndRowEnds) {
     RecordingPrintJob job(kWidthS14, 6730);
-    PrintFloorMagnificationSheet1F(job, ctx);
+    PrintFloorMagnificationSheet1F(job, Ctx());
     const auto page = Pages(job)[0];
     // X1 at Trunc(362.46 x 1.4) = 507, its label at Trunc(339.46 x 1.4) = 475.
     const auto x1 = Text(page, "X1");
@@ -157,7 +159,7 @@ TEST_F(Sheets, TheModuleGridItsLabelsAndRowEnds) {
 TEST_F(Sheets, FloorMagRectangleAndLabelAtScaleOne) {
     AddRect(p.plan(Storey1F).FloorSpecRects, {72, 1260, 180, 1152, 5, 12, 0});
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintFloorMagnificationSheet1F(job, ctx);
+    PrintFloorMagnificationSheet1F(job, Ctx());
     const auto page = Pages(job)[0];
     const auto rects = Of(page, Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
@@ -173,7 +175,7 @@ TEST_F(Sheets, FloorMagRectangleAndLabelAtScaleOne) {
 
 TEST_F(Sheets, FloorMagLegendAtRoundedPositionsWithTheRoofSlopesNamed) {
     RecordingPrintJob job(3000, 4760);  // s = 3000 / 3360
-    PrintFloorMagnificationSheet2F(job, ctx);
+    PrintFloorMagnificationSheet2F(job, Ctx());
     const auto page = Pages(job)[0];
     // 2400 s = 2142.86 rounds to 2143 where truncation gives 2142; the y
     // values likewise (480 s = 428.57, 1150 s = 1026.79, 1300 s = 1160.71).
@@ -202,7 +204,7 @@ TEST_F(Sheets, FloorMagFifteenRowsContinueOnPageTwo) {
     p.StoreyCount = 1;
     FloorMagRows(15, 0);
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintFloorMagnificationSheet1F(job, ctx);
+    PrintFloorMagnificationSheet1F(job, Ctx());
     const auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(TextsAtY(pages[0], 4100),
@@ -228,14 +230,14 @@ TEST_F(Sheets, FloorMagEachStoreyPrintsItsOwnRows) {
     // Two storeys, five second-storey rows before eight first-storey rows.
     FloorMagRows(8, 5);
     RecordingPrintJob lower(kWidthS1, 4760);
-    PrintFloorMagnificationSheet1F(lower, ctx);
+    PrintFloorMagnificationSheet1F(lower, Ctx());
     auto pages = Pages(lower);
     ASSERT_EQ(pages.size(), 1u);
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[2], "s1-" + IntToStr(k));
     EXPECT_TRUE(TextsAtY(pages[0], 4550).empty());
 
     RecordingPrintJob upper(kWidthS1, 4760);
-    PrintFloorMagnificationSheet2F(upper, ctx);
+    PrintFloorMagnificationSheet2F(upper, Ctx());
     pages = Pages(upper);
     ASSERT_EQ(pages.size(), 1u);
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[0], "2F");
@@ -246,7 +248,7 @@ TEST_F(Sheets, FloorMagEachStoreyPrintsItsOwnRows) {
     p.StoreyCount = 1;
     FloorMagRows(3, 4);
     RecordingPrintJob single(kWidthS1, 4760);
-    PrintFloorMagnificationSheet1F(single, ctx);
+    PrintFloorMagnificationSheet1F(single, Ctx());
     pages = Pages(single);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[1], "(" + IntToStr(k) + ")");
     EXPECT_TRUE(TextsAtY(pages[0], 4300).empty());
@@ -256,13 +258,13 @@ TEST_F(Sheets, FloorMagStoreyTextAtScaleTwoAndAnEmptyStorey) {
     p.StoreyCount = 1;
     FloorMagRows(1, 0);
     RecordingPrintJob job(kWidthS2, 9000);
-    PrintFloorMagnificationSheet1F(job, ctx);
+    PrintFloorMagnificationSheet1F(job, Ctx());
     EXPECT_EQ(Text(Pages(job)[0], "1F")->points[0], (Point{720, 8300}));
 
     // Without rectangles: grid, legend and the table's header line.
     FloorMagRows(0, 0);
     RecordingPrintJob empty(kWidthS1, 4760);
-    PrintFloorMagnificationSheet1F(empty, ctx);
+    PrintFloorMagnificationSheet1F(empty, Ctx());
     const auto page = Pages(empty)[0];
     EXPECT_TRUE(Of(page, Op::Rectangle).empty());
     EXPECT_EQ(TextsAtY(page, 4100).size(), 9u);
@@ -278,7 +280,7 @@ TEST_F(Sheets, ReqAreaRectangleLabelOnItsColourAndKindsOutsideOneToThree) {
     AddRect(reg, {396, 1260, 468, 1188, 0, 0, 4});
     AddRect(reg, {396, 1260, 468, 1188, 0, 0, 0});
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintRequiredAreaSheet1F(job, ctx);
+    PrintRequiredAreaSheet1F(job, Ctx());
     const auto page = Pages(job)[0];
     const auto rects = Of(page, Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
@@ -300,7 +302,7 @@ TEST_F(Sheets, ReqAreaRectangleLabelOnItsColourAndKindsOutsideOneToThree) {
 TEST_F(Sheets, ReqAreaRowsOfEachStoreyAndTheirColumns) {
     ReqAreaRows(3, 2);  // grid rows 1, 2: "2F"; rows 3 to 5: "1F"
     RecordingPrintJob lower(kWidthS1, 4760);
-    PrintRequiredAreaSheet1F(lower, ctx);
+    PrintRequiredAreaSheet1F(lower, Ctx());
     auto page = Pages(lower)[0];
     EXPECT_EQ(TextsAtY(page, 4100),
               (std::vector<std::string>{"矩形No", "短辺(m)", "長辺(m)", "種別", "矩形面積", "面積計(m2)"}));
@@ -311,7 +313,7 @@ TEST_F(Sheets, ReqAreaRowsOfEachStoreyAndTheirColumns) {
     EXPECT_EQ(Text(page, "6.00")->points[0], (Point{2360, 4250}));  // the sum on the last row
 
     RecordingPrintJob upper(kWidthS1, 4760);
-    PrintRequiredAreaSheet2F(upper, ctx);
+    PrintRequiredAreaSheet2F(upper, Ctx());
     page = Pages(upper)[0];
     for (int k = 1; k <= 2; ++k) EXPECT_EQ(TextsAtY(page, 4100 + 50 * k)[2], "a2-" + IntToStr(k));
     EXPECT_TRUE(TextsAtY(page, 4250).empty());
@@ -323,7 +325,7 @@ TEST_F(Sheets, ReqAreaRowsOfEachStoreyAndTheirColumns) {
 TEST_F(Sheets, ReqAreaFifteenRowsAfterThreeContinueOnPageTwo) {
     ReqAreaRows(15, 3);
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintRequiredAreaSheet1F(job, ctx);
+    PrintRequiredAreaSheet1F(job, Ctx());
     const auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 2u);
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[2], "a1-" + IntToStr(k));
@@ -340,7 +342,7 @@ TEST_F(Sheets, ReqAreaOneStoreyRunAfterATwoStoreyRun) {
     ReqAreaRows(3, 2);
     AddRect(p.plan(Storey2F).ReqAreaRects, {72, 1260, 144, 1188, 0, 0, 3});
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintRequiredAreaSheet1F(job, ctx);
+    PrintRequiredAreaSheet1F(job, Ctx());
     const auto page = Pages(job)[0];
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextsAtY(page, 4100 + 50 * k)[0], "1F") << k;
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextsAtY(page, 4100 + 50 * k)[2], "a1-" + IntToStr(k));
@@ -359,7 +361,7 @@ TEST_F(Sheets, GravityPagesByRectangleCount) {
     for (Case c : {Case{0, 1, 0, 0}, Case{9, 1, 9, 0}, Case{10, 2, 10, 11}, Case{20, 2, 10, 11 + 10 * 6}}) {
         GravityRects(Storey1F, c.rects);
         RecordingPrintJob job(kWidthS1, 4760);
-        PrintGravitySheet1F(job, ctx);
+        PrintGravitySheet1F(job, Ctx());
         const auto pages = Pages(job);
         ASSERT_EQ(pages.size(), c.pages) << c.rects;
         EXPECT_EQ(TextsAtY(pages[0], 4100).size(), 11u) << c.rects;  // the captions of rows 0..7, 9..11
@@ -387,7 +389,7 @@ TEST_F(Sheets, GravityRectanglesKindSevenCrossedAndTheirLabels) {
     GravityRects(Storey1F, 7);
     p.plan(Storey1F).GravityRects[3].Kind = 5;
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintGravitySheet1F(job, ctx);
+    PrintGravitySheet1F(job, Ctx());
     const auto page = Pages(job)[0];
     const auto rects = Of(page, Op::Rectangle);
     ASSERT_EQ(rects.size(), 7u);
@@ -413,7 +415,7 @@ TEST_F(Sheets, GravityRectanglesKindSevenCrossedAndTheirLabels) {
     GravityRects(Storey2F, 4);
     p.plan(Storey2F).GravityRects[1].Kind = 4;
     RecordingPrintJob upper(kWidthS1, 4760);
-    PrintGravitySheet2F(upper, ctx);
+    PrintGravitySheet2F(upper, Ctx());
     const auto page2 = Pages(upper)[0];
     EXPECT_TRUE(Text(page2, "A2-1(4)"));
     EXPECT_FALSE(Text(page2, "凡例 - "));
@@ -429,7 +431,7 @@ TEST_F(Sheets, GravityDimensionLinesWithTheirDotsAndTexts) {
     TPlanRect& r = p.plan(Storey1F).GravityRects[1];
     r = {108, 1224, 252, 1080, 0, 0, 1};
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintGravitySheet1F(job, ctx);
+    PrintGravitySheet1F(job, Ctx());
     auto page = Pages(job)[0];
     EXPECT_EQ(Of(page, Op::Rectangle)[0].points, (std::vector<Point>{{364, 3933}, {774, 3523}}));
     std::vector<std::vector<Point>> thin;
@@ -456,7 +458,7 @@ TEST_F(Sheets, GravityDimensionLinesWithTheirDotsAndTexts) {
     // dimension is left out; the Y dimension and the rectangle stay.
     p.Extents.ColumnsMinY = 36;
     RecordingPrintJob high(kWidthS1, 4760);
-    PrintGravitySheet1F(high, ctx);
+    PrintGravitySheet1F(high, Ctx());
     page = Pages(high)[0];
     EXPECT_EQ(Of(page, Op::Rectangle).size(), 1u);
     EXPECT_FALSE(PlanText(page, "x1"));
@@ -467,7 +469,7 @@ TEST_F(Sheets, GravityDimensionLinesWithTheirDotsAndTexts) {
     p.Extents.ColumnsMinY = 252;
     p.Extents.ColumnsMaxX = 756;
     RecordingPrintJob right(kWidthS1, 4760);
-    PrintGravitySheet1F(right, ctx);
+    PrintGravitySheet1F(right, Ctx());
     page = Pages(right)[0];
     EXPECT_TRUE(PlanText(page, "x1"));
     EXPECT_FALSE(PlanText(page, "y1"));
@@ -478,7 +480,7 @@ TEST_F(Sheets, GravityTableTurnedWithTheSumsOnceAndAfterTheWindowEmptiedItsGrid)
     // The score window's grid, emptied by its deactivation, is not the source.
     p.Grids.Fes.StringGrid13 = TextGrid(4, 25);
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintGravitySheet1F(job, ctx);
+    PrintGravitySheet1F(job, Ctx());
     const auto page = Pages(job)[0];
     const auto heads = TextsAtY(page, 4100);
     ASSERT_EQ(heads.size(), 11u);
@@ -498,7 +500,7 @@ TEST_F(Sheets, GravityTableTurnedWithTheSumsOnceAndAfterTheWindowEmptiedItsGrid)
 TEST_F(Sheets, GravitySecondStoreyRowPitchAndPageTwoFont) {
     GravityRects(Storey2F, 12);
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintGravitySheet2F(job, ctx);
+    PrintGravitySheet2F(job, Ctx());
     const auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(TextsAtY(pages[0], 4700)[0], "A2-10");
