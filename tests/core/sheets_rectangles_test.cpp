@@ -154,6 +154,31 @@ TEST_F(Sheets, TheModuleGridItsLabelsAndRowEnds) {
     EXPECT_EQ(Text(page, "X19")->font.size, 8);
 }
 
+TEST_F(Sheets, RegistersAreReadOverTheirUsedSlots) {
+    for (Storey s : {Storey1F, Storey2F}) {
+        StoreyRegisters& r = p.plan(s);
+        for (int i = 1; i <= RectRegister::capacity; ++i) {
+            const TPlanRect rect{72 + 18 * i, 1260, 90 + 18 * i, 1242, 1, 12, 1};
+            r.FloorSpecRects[i] = r.ReqAreaRects[i] = r.GravityRects[i] = rect;
+        }
+    }
+    using Print = void (*)(PrintJob&, const SheetContext&);
+    for (int32_t count : {25, -3, 4}) {
+        for (Storey s : {Storey1F, Storey2F}) {
+            StoreyRegisters& r = p.plan(s);
+            r.FloorSpecRects.count = r.ReqAreaRects.count = r.GravityRects.count = count;
+        }
+        const size_t drawn = static_cast<size_t>(std::clamp(count, 0, RectRegister::capacity));
+        for (Print print : {PrintFloorMagnificationSheet1F, PrintFloorMagnificationSheet2F, PrintRequiredAreaSheet1F,
+                            PrintRequiredAreaSheet2F, PrintGravitySheet1F, PrintGravitySheet2F}) {
+            RecordingPrintJob job(kWidthS1, 4760);
+            print(job, Ctx());
+            EXPECT_TRUE(job.ended());
+            EXPECT_EQ(Of(job.recording().calls(), Op::Rectangle).size(), drawn) << count;
+        }
+    }
+}
+
 // ---- average floor magnification
 
 TEST_F(Sheets, FloorMagRectangleAndLabelAtScaleOne) {
