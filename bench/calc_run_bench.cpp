@@ -13,12 +13,8 @@
 namespace {
 
 void BM_RunCalculation(benchmark::State& state) {
-    const auto p = rk::bench::LargestTwoStoreyProject();
-    rk::bench::SetRunValues(*p, 1);
-    std::vector<std::string> messages;
+    const auto p = rk::bench::LargestProjectReadyToRun();
     const rk::GeneralItemsForm f = rk::bench::RunForm();
-    rk::ApplyGeneralItems(*p, f, messages);
-    rk::bench::SetRunValues(*p, 1);
     const auto item = static_cast<rk::CalcItem>(state.range(0));
     std::unique_ptr<rk::Project> out;
     for (auto _ : state) {
@@ -42,12 +38,8 @@ BENCHMARK(BM_RunCalculation)
 // eccentricity chain (27 to 38), Fe and the score tables (39 to 41), the
 // score chain as a whole (4 to 41) and the N-values (42 to 44).
 void BM_RunSteps(benchmark::State& state) {
-    const auto p = rk::bench::LargestTwoStoreyProject();
-    rk::bench::SetRunValues(*p, 1);
-    std::vector<std::string> messages;
+    const auto p = rk::bench::LargestProjectReadyToRun();
     const rk::GeneralItemsForm f = rk::bench::RunForm();
-    rk::ApplyGeneralItems(*p, f, messages);
-    rk::bench::SetRunValues(*p, 1);
     const auto work = rk::RunCalculation(*p, f, rk::CalcItem::NValue, 1);
     work->CalcOpenFlag = 1;
     const rk::CalcSteps& steps = rk::DefaultCalcSteps();

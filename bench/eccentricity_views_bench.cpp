@@ -18,12 +18,8 @@
 namespace {
 
 void BM_PaintSixEccentricityViews(benchmark::State& state) {
-    const auto p = rk::bench::LargestTwoStoreyProject();
-    rk::bench::SetRunValues(*p, 1);
-    std::vector<std::string> messages;
+    const auto p = rk::bench::LargestProjectReadyToRun();
     const rk::GeneralItemsForm f = rk::bench::RunForm();
-    rk::ApplyGeneralItems(*p, f, messages);
-    rk::bench::SetRunValues(*p, 1);
     const std::unique_ptr<rk::Project> run = rk::RunCalculation(*p, f, rk::CalcItem::Score, 1);
     if (!run) {
         state.SkipWithError("the score run stopped");

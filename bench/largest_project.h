@@ -6,6 +6,8 @@
 // specification, live load). The wall and opening registers are stored in
 // reverse order so that the sorts have work to do.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/shell/general_items.h"
 #include "core/shell/model.h"
@@ -92,6 +94,16 @@ inline rk::GeneralItemsForm RunForm() {
     for (int q = 0; q < 9; ++q) f.CheckBox[static_cast<size_t>(73 + 4 * q)] = true;
     for (int n = 57; n <= 63; ++n) rk::SetComboIndex(f, n, 1);
     return f;
+}
+
+// The largest project with the run form's items applied, ready for a run
+// with snow (the input check's flags set).
+inline std::unique_ptr<rk::Project> LargestProjectReadyToRun() {
+    auto p = LargestTwoStoreyProject();
+    std::vector<std::string> messages;
+    rk::ApplyGeneralItems(*p, RunForm(), messages);
+    SetRunValues(*p, 1);
+    return p;
 }
 
 }  // namespace rk::bench

@@ -16,12 +16,8 @@ namespace {
 
 // The project as the N-value item of a run leaves it: tables built, N-values done.
 std::unique_ptr<rk::Project> AfterNValueRun() {
-    const auto p = rk::bench::LargestTwoStoreyProject();
-    std::vector<std::string> messages;
-    const rk::GeneralItemsForm f = rk::bench::RunForm();
-    rk::ApplyGeneralItems(*p, f, messages);
-    rk::bench::SetRunValues(*p, 1);
-    return rk::RunCalculation(*p, f, rk::CalcItem::NValue, 1);
+    const auto p = rk::bench::LargestProjectReadyToRun();
+    return rk::RunCalculation(*p, rk::bench::RunForm(), rk::CalcItem::NValue, 1);
 }
 
 void BM_CalcNValueX(benchmark::State& state) {

@@ -2,78 +2,16 @@
 // exact arguments and the pen, brush and font it was drawn with.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/draw/plan_symbols.h"
+#include "recorded_calls.h"
 
 namespace rk {
 namespace {
 
-using Op = RecordingCanvas::Op;
-using Calls = std::vector<std::string>;
-
-std::string ColorName(Color c) {
-    static const std::map<Color, std::string> kNames{
-        {clTeal, "teal"},       {clPurple, "purple"}, {clBlack, "black"}, {clWhite, "white"},
-        {clBtnFace, "btnface"}, {clGreen, "green"},   {clYellow, "yellow"}, {clMaroon, "maroon"},
-        {clGray, "gray"},       {clAqua, "aqua"},     {clFuchsia, "fuchsia"}, {clRed, "red"}};
-    auto it = kNames.find(c);
-    if (it != kNames.end()) return it->second;
-    std::ostringstream s;
-    s << std::hex << c;
-    return s.str();
-}
-
-std::string PenText(const Pen& p) {
-    return " pen " + ColorName(p.color) + "/" + std::to_string(p.width) + "/" +
-           (p.style == PenStyle::Solid ? "solid" : "other") + "/" + (p.mode == PenMode::Copy ? "copy" : "xor");
-}
-std::string BrushText(const Brush& b) {
-    return " brush " + ColorName(b.color) + (b.style == BrushStyle::Solid ? "/solid" : "/clear");
-}
-std::string FontText(const Font& f) {
-    return " font " + f.name + "/" + std::to_string(f.size) + "/" + ColorName(f.color);
-}
-std::string Pt(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
-
-// One figure as text: its kind, its points, and the state it was drawn in.
-std::string Describe(const RecordingCanvas::Call& c) {
-    switch (c.op) {
-        case Op::LineTo: return "Line " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + PenText(c.pen);
-        case Op::Rectangle:
-            return "Rectangle(" + std::to_string(c.points[0].x) + "," + std::to_string(c.points[0].y) + "," +
-                   std::to_string(c.points[1].x) + "," + std::to_string(c.points[1].y) + ")" + PenText(c.pen) +
-                   BrushText(c.brush);
-        case Op::Polygon: {
-            std::string s = "Polygon";
-            for (Point p : c.points) s += " " + Pt(p);
-            return s + PenText(c.pen) + BrushText(c.brush);
-        }
-        case Op::Text: return "Text " + Pt(c.points[0]) + " \"" + c.text + "\"" + FontText(c.font) + BrushText(c.brush);
-        default: return "other";
-    }
-}
-
-// A canvas in a state of its own, so that whatever a symbol leaves unset shows.
-void Prepare(Canvas& c) {
-    c.pen = Pen{clAqua, 3, PenStyle::Dash, PenMode::Xor};
-    c.brush = Brush{clFuchsia, BrushStyle::Clear};
-    c.font = Font{"Other", 7, FontBold, clRed};
-}
-
-template <class Draw>
-Calls Record(Draw draw) {
-    RecordingCanvas c;
-    Prepare(c);
-    draw(c);
-    Calls out;
-    for (const auto& call : c.calls())
-        if (call.op != Op::MoveTo) out.push_back(Describe(call));
-    return out;
-}
+using namespace rk::test;
 
 TPlanSegment X(int x1, int x2, int y, int code1, int code2 = 0) { return {x1, y, x2, y, code1, code2, 0}; }
 TPlanSegment Y(int x, int y1, int y2, int code1, int code2 = 0) { return {x, y1, x, y2, code1, code2, 0}; }

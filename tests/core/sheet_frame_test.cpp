@@ -184,7 +184,8 @@ struct FrameFixture : ::testing::Test {
 
 TEST_F(FrameFixture, APortraitSheetAtD4760) {
     RecordingPrintJob job(4760, 6730);
-    PrintColumnWallPlan1F(job, ctx);
+    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::ColumnWallPlan1F));
+    SheetEndJob(st);
     EXPECT_TRUE(job.ended());
     auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 1u);
@@ -226,7 +227,7 @@ TEST_F(FrameFixture, TheGeneralItemsSheetHasThreePagesEachWithItsOwnDate) {
     EXPECT_EQ(pages[0][2].at, (Point{1934, 480}));
     EXPECT_EQ(pages[0][3].at, (Point{4084, 480}));
     for (int p : {1, 2}) {
-        ASSERT_EQ(pages[p].size(), 3u);
+        ASSERT_GE(pages[p].size(), 3u);  // the frame's texts come first
         EXPECT_EQ(pages[p][0].text, "ロクサム　　　計画名：A棟 　 2024/3/05 pm 02:07:" + std::string(p == 1 ? "10" : "11"));
         EXPECT_EQ(pages[p][1].at, (Point{2149, 240}));
         EXPECT_EQ(pages[p][1].text, "（　計画名    A棟　　　　　 　邸　）");

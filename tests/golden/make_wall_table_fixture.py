@@ -34,7 +34,8 @@ wall x = 72 ("S3B1G3", 4.40 / 760, [41] 2). It is also a complete project, so
 the input check finds nothing: every general item entered and ticked, a
 required-area rectangle, a gravity rectangle and two roof rectangles that
 adjoin on x = 144; its snow depth is 1.0m (Ws 0.26), so the calculation
-runs with snow too. one_storey_walls.rk5 keeps the general items of a first
+runs with snow too. Its reinforcement policy has three lines (the memo enters
+no calculation; the printed general-items sheet shows it). one_storey_walls.rk5 keeps the general items of a first
 draft (building specification, soil class and the height marks missing) and
 no rectangles, so the input check lists what is missing.
 
@@ -212,21 +213,29 @@ GRAVITY = {
     "FloorSpecRects1F": RUNS["FloorSpecRects1F"],
 }
 
+# The reinforcement policy of one_storey_finished (three memo lines), for the
+# printed general-items sheet.
+FINISHED_POLICY = ("1階外周部に構造用合板の耐力壁を増設する",
+                   "柱頭柱脚の接合部を告示金物で補強する",
+                   "無筋の基礎は鉄筋コンクリートで補強する")
+
 LIGHT_BUILDING = "軽い建物（屋根ｽﾚｰﾄ等外装モルタル内装ﾎﾞｰﾄﾞ）"
 
 
-def general_items(complete=False, storeys=1, snow="一般地"):
+def general_items(complete=False, storeys=1, snow="一般地", policy=()):
     """Items 1..250 as the program saves them: one storey (平屋, ticked,
     item 133 = 1) or two (2階建, item 133 = 2, the second-storey unit loads
     chosen), module 910 (item 138 = 0), the snow depth `snow` (ticked 現況
     when `complete`). `complete` enters and ticks (現況) what the input check
-    asks for besides."""
+    asks for besides. `policy` holds the lines of the reinforcement policy
+    (items 5.., the others "0"); it enters no calculation."""
     items = ["0"] * 251
 
     def put(first, values):
         for k, v in enumerate(values, start=first):
             items[k] = v
     put(1, ["0", "壁表検証邸", "東京都杉並区高円寺南1-2-3", "山田太郎"])
+    put(5, list(policy))
     area2 = "013.25" if storeys == 2 else "000.00"
     put(13, ["019.87", area2, "000.00", "000.00", "000.00"] if storeys == 2 else
         ["013.25", "000.00", "000.00", "000.00", "000.00"])
@@ -258,8 +267,8 @@ def general_items(complete=False, storeys=1, snow="一般地"):
     return items
 
 
-def project_lines(plan, complete, storeys=1, snow="一般地"):
-    lines = general_items(complete, storeys, snow)[1:251]
+def project_lines(plan, complete, storeys=1, snow="一般地", policy=()):
+    lines = general_items(complete, storeys, snow, policy)[1:251]
     lines += [str(len(plan.get(name, []))) for name in count_order(v4=False)]
     for name, first, last, fields in layout(v4=False):
         records = plan.get(name, [])
@@ -274,15 +283,15 @@ def project_lines(plan, complete, storeys=1, snow="一般地"):
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    fixtures = (("one_storey_walls.rk5", PLAN, False, 1, "一般地"),
-                ("one_storey_finished.rk5", FINISHED, True, 1, "1.0m"),
-                ("one_storey_runs.rk5", RUNS, True, 1, "一般地"),
-                ("one_storey_bad_floor_code.rk5", BAD_FLOOR_CODE, True, 1, "一般地"),
-                ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m"),
-                ("one_storey_gravity.rk5", GRAVITY, True, 1, "一般地"))
-    for name, plan, complete, storeys, snow in fixtures:
+    fixtures = (("one_storey_walls.rk5", PLAN, False, 1, "一般地", ()),
+                ("one_storey_finished.rk5", FINISHED, True, 1, "1.0m", FINISHED_POLICY),
+                ("one_storey_runs.rk5", RUNS, True, 1, "一般地", ()),
+                ("one_storey_bad_floor_code.rk5", BAD_FLOOR_CODE, True, 1, "一般地", ()),
+                ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m", ()),
+                ("one_storey_gravity.rk5", GRAVITY, True, 1, "一般地", ()))
+    for name, plan, complete, storeys, snow, policy in fixtures:
         with open(os.path.join(out, name), "wb") as f:
-            lines = project_lines(plan, complete, storeys, snow)
+            lines = project_lines(plan, complete, storeys, snow, policy)
             f.write("".join(line + "\r\n" for line in lines).encode("cp932"))
 
 

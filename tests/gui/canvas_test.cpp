@@ -151,6 +151,48 @@ TEST(QtCanvasTest, AWideInsideFrameOutlineStaysInsideItsBounds) {
     EXPECT_EQ(Runs(ic, 40, 0, 59), (std::vector<int>{0, 60}));
 }
 
+TEST(QtCanvasTest, LinesWrittenIntoTheImageMatchThePainters) {
+    // A clip rectangle over the whole image leaves every pixel to the
+    // painter; without it, axis lines and pixels go straight into the image.
+    ImageCanvas direct(80, 70), painted(80, 70);
+    painted.painter->setClipRect(painted.image.rect());
+    for (ImageCanvas* ic : {&direct, &painted}) {
+        Canvas& c = *ic->canvas;
+        int y = 2;
+        for (PenMode mode : {PenMode::Copy, PenMode::Xor})
+            for (int w : {1, 2, 3, 4, 6}) {
+                c.pen = Pen{mode == PenMode::Copy ? clNavy : clAqua, w, PenStyle::Solid, mode};
+                c.moveTo(3, y);
+                c.lineTo(20, y);  // rightward
+                c.moveTo(40, y);
+                c.lineTo(25, y);  // leftward, over the one before in XOR
+                c.moveTo(45 + w * 3, 2);
+                c.lineTo(45 + w * 3, 30);  // downward
+                c.lineTo(45 + w * 3, 12);  // back up
+                c.moveTo(-5, 66);
+                c.lineTo(90, 66);  // beyond both sides of the image
+                y += 6;
+            }
+        c.pen = Pen{clMaroon, 2, PenStyle::InsideFrame, PenMode::Copy};
+        c.moveTo(70, 68);
+        c.lineTo(70, 40);
+        c.setPixel(1, 1, clGreen);
+        c.setPixel(80, 1, clGreen);  // outside: nothing
+        // Rectangles and fills, opaque and XOR, partly outside the image.
+        for (PenMode mode : {PenMode::Copy, PenMode::Xor}) {
+            c.pen = Pen{clTeal, 4, PenStyle::InsideFrame, mode};
+            c.brush = Brush{clYellow, BrushStyle::Solid};
+            c.rectangle(2, 40, 30, 60);
+            c.pen = Pen{clPurple, 2, PenStyle::Solid, mode};
+            c.rectangle(20, 50, 50, 75);
+            c.pen.style = PenStyle::Clear;
+            c.rectangle(60, 45, 66, 50);
+            c.fillRect(70, 20, 85, 25);
+        }
+    }
+    EXPECT_EQ(direct.image, painted.image);
+}
+
 TEST(QtCanvasTest, ColoursAreBlueGreenRed) {
     ImageCanvas ic;
     Canvas& c = *ic.canvas;

@@ -2,6 +2,9 @@
 
 #include <ctime>
 #include <stdexcept>
+#include <utility>
+
+#include "core/results/gravity.h"
 
 namespace rk {
 
@@ -193,14 +196,16 @@ void DrawNameBoxes(SheetState& st, bool later) {
 // A sheet whose pages hold only the frame for now.
 void FrameOnly(PrintJob& job, const SheetContext& ctx, SheetRoutine r, const std::string& entry = {}) {
     SheetState st = SheetFrame(job, ctx, FrameRowOf(r), entry);
-    if (r == SheetRoutine::GeneralItemsSheet) {
-        SheetNewPage(st);
-        SheetNewPage(st);
-    }
     SheetEndJob(st);
 }
 
 }  // namespace
+
+SheetContext::SheetContext(const Project& p, GeneralItemsForm f, SheetClock c)
+    : project(p), form(std::move(f)), clock(std::move(c)) {
+    FillGravityTable(p, Storey1F, GravityTables[Storey1F]);
+    FillGravityTable(p, Storey2F, GravityTables[Storey2F]);
+}
 
 Real PageScale(int d) {
     for (const Band& b : kBands)
@@ -292,26 +297,14 @@ void SheetEndJob(SheetState& st) {
 
 #define RK_FRAME_ONLY(name)                                                                  \
     void Print##name(PrintJob& job, const SheetContext& ctx) { FrameOnly(job, ctx, SheetRoutine::name); }
-RK_FRAME_ONLY(GeneralItemsSheet)
-RK_FRAME_ONLY(ColumnWallPlan1F)
 RK_FRAME_ONLY(WallSpecPlan1F)
 RK_FRAME_ONLY(FramePlan1F)
-RK_FRAME_ONLY(FoundationPlan)
-RK_FRAME_ONLY(ColumnWallPlan2F)
 RK_FRAME_ONLY(WallSpecPlan2F)
 RK_FRAME_ONLY(FramePlan2F)
-RK_FRAME_ONLY(WallSheet1F)
-RK_FRAME_ONLY(WallSheet2F)
 RK_FRAME_ONLY(RigidityPlan1F)
 RK_FRAME_ONLY(RigidityPlan2F)
 RK_FRAME_ONLY(TorsionPlan1F)
 RK_FRAME_ONLY(TorsionPlan2F)
-RK_FRAME_ONLY(StiffnessEccentricitySheet)
-RK_FRAME_ONLY(RequiredStrengthFloorLoad)
-RK_FRAME_ONLY(RequiredStrengthArt88)
-RK_FRAME_ONLY(FeSheet)
-RK_FRAME_ONLY(JudgementFloorLoad)
-RK_FRAME_ONLY(JudgementArt88)
 RK_FRAME_ONLY(HardwarePlan1F)
 RK_FRAME_ONLY(HardwarePlan2F)
 #undef RK_FRAME_ONLY

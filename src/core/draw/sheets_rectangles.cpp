@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/draw/plan_print.h"
+#include "core/draw/sheet_cells.h"
 #include "core/draw/sheet_frame.h"
 #include "core/plan/slots.h"
-#include "core/results/gravity.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -17,24 +18,16 @@ namespace {
 
 constexpr const char* kFace = "MS Pゴシック";
 
-// Plan pixels to page units (rounded once), and the module grid's own pitch.
-constexpr Real kPlanFactor = 2.846L;
-constexpr Real kOriginX = 56.38L;
-constexpr Real kOriginY = 449.69L;
+// Every layer of these sheets is mapped with one origin; the module grid's
+// own pitch places the dimension lines.
+constexpr PlanOrigin kOrigin{56.38L, 449.69L};
 constexpr Real kGridPitch = 102.46L;
-// Where the horizontal grid lines end and their second stroke runs.
-constexpr Real kRowEnd = 2166, kStrokeFrom = 2076, kStrokeTo = 2223;
 
 // More rows than a table can hold on its two pages: no table is printed.
 constexpr int kMaxTableRows = 21;
 constexpr int kRowsOnPage1 = 10;
 
 const char* StoreyText(Storey s) { return s == Storey1F ? "1F" : "2F"; }
-
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
 
 void SetFont(Canvas& c, int size) {
     c.font.name = kFace;
@@ -54,51 +47,17 @@ void SetBrush(Canvas& c, Color color, BrushStyle style) {
     c.brush.style = style;
 }
 
-// An empty cell prints nothing.
-void Cell(Canvas& c, int x, int y, const std::string& text) {
-    if (!text.empty()) c.textOut(x, y, text);
-}
-
-struct PagePoint {
-    int x = 0, y = 0;
-};
-PagePoint Map(const PageUnits& u, int32_t px, int32_t py) {
-    return {u.R(px * kPlanFactor + kOriginX), u.R(py * kPlanFactor + kOriginY)};
-}
-
 // A rectangle's corners on the page: left x1, bottom y1, right x2, top y2.
 struct PageRect {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 PageRect MapRect(const PageUnits& u, const TPlanRect& r) {
-    const PagePoint a = Map(u, r.X1, r.Y1), b = Map(u, r.X2, r.Y2);
+    const Point a = MapPlan(u, kOrigin, r.X1, r.Y1), b = MapPlan(u, kOrigin, r.X2, r.Y2);
     return {a.x, a.y, b.x, b.y};
 }
 
-// The dotted module grid X0..X19, Y34..Y0 with its labels.
-void DrawModuleGrid(SheetState& st) {
-    Canvas& c = st.canvas();
-    const PageUnits& u = st.units;
-    SetBrush(c, c.brush.color, BrushStyle::Clear);
-    for (int i = 0; i <= 19; ++i) {
-        SetPen(c, 1, PenStyle::Dot);
-        const int x = u.T(i * kGridPitch + 260);
-        Line(c, x, u.T(550), x, u.T(4034));
-        Line(c, x, u.T(526), x, u.T(542));
-        c.font.size = 8;
-        c.font.color = clBlack;
-        c.textOut(u.T(237 + kGridPitch * i), u.T(476), "X" + IntToStr(i));
-    }
-    for (int i = 0; i <= 34; ++i) {
-        SetPen(c, 1, PenStyle::Dot);
-        const int y = u.T(550 + kGridPitch * i);
-        Line(c, u.T(260), y, u.T(kRowEnd), y);
-        Line(c, u.T(kStrokeFrom), y, u.T(kStrokeTo), y);
-        c.font.size = 8;
-        c.font.color = clBlack;
-        c.textOut(u.T(2241), u.T(524 + kGridPitch * i), "Y" + IntToStr(34 - i));
-    }
-}
+// The module grid, its rows ending as on the column and wall plans.
+void DrawModuleGrid(SheetState& st) { DrawPrintedPlanGrid(st.canvas(), st.units, kRowEndsColumnWall); }
 
 struct LegendLine {
     Real x, y;
@@ -130,12 +89,12 @@ void PrintStoreyTable(SheetState& st, const TextGrid& g, Storey s, int lastCol, 
     auto page = [&](Real top, size_t from, size_t to) {
         Canvas& c = st.canvas();
         SetFont(c, 8);
-        for (int col = 1; col <= lastCol; ++col) Cell(c, u.T(260 + pitch * col), u.T(top), g.cell(col, 0));
+        for (int col = 1; col <= lastCol; ++col) sheet::Put(c, u.T(260 + pitch * col), u.T(top), g.cell(col, 0));
         int k = 1;
         for (size_t i = from; i < to; ++i, ++k) {
             const int y = u.T(top + 50 * k);
-            Cell(c, u.T(360), y, g.cell(0, rows[i]));
-            for (int col = 1; col <= lastCol; ++col) Cell(c, u.T(260 + pitch * col), y, g.cell(col, rows[i]));
+            sheet::Put(c, u.T(360), y, g.cell(0, rows[i]));
+            for (int col = 1; col <= lastCol; ++col) sheet::Put(c, u.T(260 + pitch * col), y, g.cell(col, rows[i]));
         }
     };
     const size_t first = std::min<size_t>(rows.size(), kRowsOnPage1);
@@ -260,7 +219,7 @@ void PrintGravityRows(Canvas& c, const PageUnits& u, const TextGrid& g, Real top
         for (int r = 0; r <= 11; ++r) {
             if (r == 8) continue;
             const int j = r < 8 ? r : r - 1;
-            Cell(c, u.T(260 + 270 * j), y, g.cell(col, r));
+            sheet::Put(c, u.T(260 + 270 * j), y, g.cell(col, r));
         }
     };
     row(0, 0);
@@ -271,10 +230,9 @@ void PrintGravityRows(Canvas& c, const PageUnits& u, const TextGrid& g, Real top
 void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRoutine routine) {
     const Project& p = ctx.project;
     const bool lower = s == Storey1F;
-    // The table as the calculation left it, filled again from the stored sums
-    // and results (the score window empties the rectangle rows of its own).
-    TextGrid table;
-    FillGravityTable(p, s, table);
+    // The print run's table, never the score window's, whose rectangle rows
+    // its deactivation empties.
+    const TextGrid& table = ctx.gravityTable(s);
 
     SheetState st = SheetFrame(job, ctx, FrameRowOf(routine));
     const PageUnits& u = st.units;
@@ -299,8 +257,8 @@ void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRo
         SetBrush(c, clWhite, BrushStyle::Solid);
         c.rectangle(pr.x1, pr.y1, pr.x2, pr.y2);
         if (r.Kind == 7) {
-            Line(c, pr.x1 + 4, pr.y1 - 4, pr.x2 - 4, pr.y2 + 4);
-            Line(c, pr.x1 + 4, pr.y2 + 4, pr.x2 - 4, pr.y1 - 4);
+            sheet::Rule(c, pr.x1 + 4, pr.y1 - 4, pr.x2 - 4, pr.y2 + 4);
+            sheet::Rule(c, pr.x1 + 4, pr.y2 + 4, pr.x2 - 4, pr.y1 - 4);
         }
         SetFont(c, 8);
         c.textOut(pr.x1 + u.R(12), pr.y1 - u.R(60),
@@ -311,7 +269,7 @@ void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRo
         const int step = u.T(51.23L * i + 51.23L);
         const int rowY = topY - step;
         if (550 * u.s <= rowY && rowY <= 4034 * u.s && cx <= 2166 * u.s) {
-            Line(c, left, rowY, cx, rowY);
+            sheet::Rule(c, left, rowY, cx, rowY);
             Dot(c, u, left, rowY);
             Dot(c, u, cx, rowY);
             SetFont(c, 8);
@@ -321,7 +279,7 @@ void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRo
         SetBrush(c, clBlack, BrushStyle::Solid);
         const int colX = rightX + step;
         if (260 * u.s <= colX && colX <= 2166 * u.s && cy <= 4034 * u.s) {
-            Line(c, colX, bottom, colX, cy);
+            sheet::Rule(c, colX, bottom, colX, cy);
             Dot(c, u, colX, bottom);
             Dot(c, u, colX, cy);
             SetFont(c, 8);

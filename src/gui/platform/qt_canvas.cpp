@@ -6,6 +6,8 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "gui/platform/fonts.h"
 
@@ -26,7 +28,142 @@ QList<qreal> DashPattern(PenStyle s) {
     }
 }
 
+// The pixels the painter gives a line along an axis, as runs along it: for
+// each offset across the line, the pixels from the smaller end + lo to the
+// larger end + hi. Found once per pen width and direction by drawing two
+// lines of different lengths; a shape that is not such runs, or that
+// differs between the lengths, is not usable and the painter draws.
+struct Run {
+    int across, lo, hi;
+    bool operator==(const Run&) const = default;
+};
+struct LineShape {
+    bool usable = false;
+    std::vector<Run> runs;
+};
+
+constexpr int kMaxFastWidth = 16;
+
+// dir: 0 towards +x, 1 towards -x, 2 towards +y, 3 towards -y.
+std::vector<Run> MeasureLine(const QPen& pen, int dir, int length, bool& ok) {
+    constexpr int size = 96, centre = 48, a = 20;
+    const int b = a + length;
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        switch (dir) {
+            case 0: p.drawLine(a, centre, b, centre); break;
+            case 1: p.drawLine(b, centre, a, centre); break;
+            case 2: p.drawLine(centre, a, centre, b); break;
+            default: p.drawLine(centre, b, centre, a); break;
+        }
+    }
+    const bool horizontal = dir < 2;
+    const auto inked = [&](int along, int across) {
+        const int x = horizontal ? along : centre + across, y = horizontal ? centre + across : along;
+        return image.pixel(x, y) != qRgb(255, 255, 255);
+    };
+    std::vector<Run> runs;
+    ok = true;
+    for (int across = -centre; across < size - centre; ++across) {
+        int first = -1, last = -1, pieces = 0;
+        for (int along = 0; along < size; ++along) {
+            if (!inked(along, across)) continue;
+            if (last != along - 1) ++pieces;
+            if (first < 0) first = along;
+            last = along;
+        }
+        if (pieces == 0) continue;
+        if (pieces > 1 || first == 0 || last == size - 1) ok = false;
+        runs.push_back({across, first - a, last - b});
+    }
+    return runs;
+}
+
+const LineShape& ShapeOf(const QPen& pen, int dir) {
+    static std::map<std::pair<int, int>, LineShape> shapes;
+    const auto key = std::make_pair(pen.width(), dir);
+    auto it = shapes.find(key);
+    if (it != shapes.end()) return it->second;
+    LineShape shape;
+    bool ok1 = false, ok2 = false;
+    shape.runs = MeasureLine(pen, dir, 21, ok1);
+    shape.usable = ok1 && !shape.runs.empty() && MeasureLine(pen, dir, 34, ok2) == shape.runs && ok2;
+    return shapes.emplace(key, std::move(shape)).first->second;
+}
+
 }  // namespace
+
+bool QtCanvas::ready() const { return painter_ && painter_->isActive(); }
+
+void QtCanvas::applyMode() {
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setCompositionMode(pen.mode == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                          : QPainter::CompositionMode_SourceOver);
+}
+
+QFont QtCanvas::qfont() const { return MakeFont(font.name, font.size, font.style, dpi_); }
+
+const QtCanvas::FontEntry& QtCanvas::currentFont() const {
+    const QPaintDevice* device = painter_ ? painter_->device() : nullptr;
+    for (const FontEntry& e : fonts_)
+        if (e.device == device && e.size == font.size && e.style == font.style && e.name == font.name) return e;
+    QFont f = qfont();
+    QFontMetrics m = device ? QFontMetrics(f, const_cast<QPaintDevice*>(device)) : QFontMetrics(f);
+    fonts_.push_back({device, font.name, font.size, font.style, f, m});
+    return fonts_.back();
+}
+
+uchar* QtCanvas::directBits() const {
+    if (!image_ || !ready() || painter_->device() != image_) return nullptr;
+    const QImage::Format f = image_->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (painter_->hasClipping() || !painter_->deviceTransform().isIdentity()) return nullptr;
+    // The painter's own buffer: constBits does not detach the image from it.
+    return const_cast<uchar*>(image_->constBits());
+}
+
+void QtCanvas::run(uchar* bits, Point start, int count, bool down, QRgb rgb, bool xorMode) {
+    // Clip the run to the image.
+    const int w = image_->width(), h = image_->height();
+    int x = start.x, y = start.y;
+    if (down) {
+        if (x < 0 || x >= w) return;
+        if (y < 0) count += y, y = 0;
+        count = std::min(count, h - y);
+    } else {
+        if (y < 0 || y >= h) return;
+        if (x < 0) count += x, x = 0;
+        count = std::min(count, w - x);
+    }
+    if (count <= 0) return;
+    const qsizetype bpl = image_->bytesPerLine();
+    QRgb* p = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * bpl) + x;
+    // As the painter's XOR raster operation: the colour bits only.
+    const QRgb flip = rgb & 0x00FFFFFF;
+    if (!down) {
+        if (xorMode)
+            for (int i = 0; i < count; ++i) p[i] ^= flip;
+        else
+            std::fill(p, p + count, rgb);
+        return;
+    }
+    const qsizetype step = bpl / static_cast<qsizetype>(sizeof(QRgb));
+    for (int i = 0; i < count; ++i, p += step) *p = xorMode ? *p ^ flip : rgb;
+}
+
+void QtCanvas::fillBox(const QRect& r, const QColor& c, bool xorMode) {
+    if (uchar* bits = directBits()) {
+        for (int y = r.top(); y <= r.bottom(); ++y) run(bits, {r.left(), y}, r.width(), false, c.rgb(), xorMode);
+        return;
+    }
+    painter_->fillRect(r, c);
+}
 
 PenStyle QtCanvas::drawnStyle() const {
     // A pen wider than one pixel draws solid whatever its style.
@@ -47,19 +184,7 @@ QPen QtCanvas::outlinePen(bool cosmetic) const {
     return p;
 }
 
-bool QtCanvas::ready() const { return painter_ && painter_->isActive(); }
-
-void QtCanvas::applyMode() {
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setCompositionMode(pen.mode == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
-                                                          : QPainter::CompositionMode_SourceOver);
-}
-
-QFont QtCanvas::qfont() const { return MakeFont(font.name, font.size, font.style, dpi_); }
-
-void QtCanvas::doLine(Point from, Point to) {
-    if (!ready() || !penVisible() || from == to) return;
-    applyMode();
+QPen QtCanvas::linePen() const {
     QPen p = outlinePen(pen.width <= 1);
     if (pen.width <= 1) {
         // A one-pixel line leaves out its end point.
@@ -68,7 +193,41 @@ void QtCanvas::doLine(Point from, Point to) {
         p.setCapStyle(Qt::RoundCap);
         p.setJoinStyle(Qt::RoundJoin);
     }
-    painter_->setPen(p);
+    return p;
+}
+
+bool QtCanvas::axisLine(Point from, Point to) {
+    if (from.x != to.x && from.y != to.y) return false;
+    if (drawnStyle() != PenStyle::Solid && drawnStyle() != PenStyle::InsideFrame) return false;
+    if (pen.width > kMaxFastWidth) return false;
+    uchar* bits = directBits();
+    if (!bits) return false;
+    const bool horizontal = from.y == to.y;
+    const int dir = horizontal ? (to.x > from.x ? 0 : 1) : (to.y > from.y ? 2 : 3);
+    QPen shapePen = linePen();
+    shapePen.setColor(Qt::black);
+    const LineShape& shape = ShapeOf(shapePen, dir);
+    if (!shape.usable) return false;
+    const QRgb rgb = ToQColor(pen.color).rgb();
+    const int lo = horizontal ? std::min(from.x, to.x) : std::min(from.y, to.y);
+    const int hi = horizontal ? std::max(from.x, to.x) : std::max(from.y, to.y);
+    const int at = horizontal ? from.y : from.x;
+    for (const Run& r : shape.runs) {
+        const int first = lo + r.lo, count = hi + r.hi - first + 1;
+        run(bits, horizontal ? Point{first, at + r.across} : Point{at + r.across, first}, count, !horizontal, rgb,
+            pen.mode == PenMode::Xor);
+    }
+    return true;
+}
+
+void QtCanvas::doLine(Point from, Point to) {
+    if (!ready() || !penVisible() || from == to) return;
+    if (axisLine(from, to)) {
+        drawn();
+        return;
+    }
+    applyMode();
+    painter_->setPen(linePen());
     painter_->setBrush(Qt::NoBrush);
     painter_->drawLine(from.x, from.y, to.x, to.y);
     drawn();
@@ -89,16 +248,17 @@ void QtCanvas::frame(const QRect& outer) {
     int w = std::max(pen.width, 1);
     if (drawnStyle() == PenStyle::Solid || drawnStyle() == PenStyle::InsideFrame) {
         // Four bands that do not overlap, so XOR touches each pixel once.
-        QColor c = ToQColor(pen.color);
+        const QColor c = ToQColor(pen.color);
+        const bool xorMode = pen.mode == PenMode::Xor;
         int l = outer.left(), t = outer.top(), r = outer.right() + 1, b = outer.bottom() + 1;
         if (r - l <= 2 * w || b - t <= 2 * w) {
-            painter_->fillRect(outer, c);
+            fillBox(outer, c, xorMode);
             return;
         }
-        painter_->fillRect(QRect(l, t, r - l, w), c);
-        painter_->fillRect(QRect(l, b - w, r - l, w), c);
-        painter_->fillRect(QRect(l, t + w, w, b - t - 2 * w), c);
-        painter_->fillRect(QRect(r - w, t + w, w, b - t - 2 * w), c);
+        fillBox(QRect(l, t, r - l, w), c, xorMode);
+        fillBox(QRect(l, b - w, r - l, w), c, xorMode);
+        fillBox(QRect(l, t + w, w, b - t - 2 * w), c, xorMode);
+        fillBox(QRect(r - w, t + w, w, b - t - 2 * w), c, xorMode);
         return;
     }
     painter_->setPen(outlinePen(true));
@@ -113,7 +273,7 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 == x1 || y2 == y1) return;
     applyMode();
     if (!penVisible()) {
-        if (brushVisible()) painter_->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color));
+        if (brushVisible()) fillBox(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color), pen.mode == PenMode::Xor);
         drawn();
         return;
     }
@@ -121,7 +281,7 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     int w = std::max(pen.width, 1);
     QRect inner = outer.adjusted(w, w, -w, -w);
     if (brushVisible() && inner.width() > 0 && inner.height() > 0)
-        painter_->fillRect(inner, ToQColor(brush.color));
+        fillBox(inner, ToQColor(brush.color), pen.mode == PenMode::Xor);
     frame(outer);
     drawn();
 }
@@ -131,7 +291,7 @@ void QtCanvas::fillRect(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     applyMode();
-    painter_->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color));
+    fillBox(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color), pen.mode == PenMode::Xor);
     drawn();
 }
 
@@ -177,6 +337,12 @@ void QtCanvas::polygon(const std::vector<Point>& points) {
 
 void QtCanvas::setPixel(int x, int y, Color c) {
     if (!ready()) return;
+    if (uchar* bits = directBits()) {
+        if (x >= 0 && y >= 0 && x < image_->width() && y < image_->height())
+            reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * image_->bytesPerLine())[x] = ToQColor(c).rgb();
+        drawn();
+        return;
+    }
     painter_->setCompositionMode(QPainter::CompositionMode_Source);
     painter_->fillRect(QRect(x, y, 1, 1), ToQColor(c));
     drawn();
@@ -190,28 +356,27 @@ Color QtCanvas::pixel(int x, int y) const {
 void QtCanvas::textOut(int x, int y, const std::string& text) {
     if (!ready()) return;
     QString s = QString::fromStdString(text);
-    QFont f = qfont();
-    QFontMetrics fm(f, painter_->device());
+    const FontEntry& e = currentFont();
+    const QFontMetrics& fm = e.metrics;
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     if (brushVisible())
-        painter_->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(brush.color));
-    painter_->setFont(f);
+        fillBox(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(brush.color), false);
+    // The painter keeps the font last set by this canvas.
+    const int index = static_cast<int>(&e - fonts_.data());
+    if (index != fontSet_) {
+        painter_->setFont(e.font);
+        fontSet_ = index;
+    }
     painter_->setPen(ToQColor(font.color));
     painter_->drawText(QPoint(x, y + fm.ascent()), s);
     drawn();
 }
 
 int QtCanvas::textWidth(const std::string& text) const {
-    QFont f = qfont();
-    QFontMetrics fm = painter_ && painter_->device() ? QFontMetrics(f, painter_->device()) : QFontMetrics(f);
-    return fm.horizontalAdvance(QString::fromStdString(text));
+    return currentFont().metrics.horizontalAdvance(QString::fromStdString(text));
 }
 
-int QtCanvas::textHeight(const std::string&) const {
-    QFont f = qfont();
-    QFontMetrics fm = painter_ && painter_->device() ? QFontMetrics(f, painter_->device()) : QFontMetrics(f);
-    return fm.height();
-}
+int QtCanvas::textHeight(const std::string&) const { return currentFont().metrics.height(); }
 
 }  // namespace rk::gui

@@ -1,9 +1,12 @@
 #pragma once
 // The Canvas on a QPainter: the screen's backing images and the printer.
 #include <QFont>
+#include <QFontMetrics>
 #include <QPen>
 #include <QRect>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/draw/canvas.h"
 
@@ -17,6 +20,11 @@ namespace rk::gui {
 // without anti-aliasing, so XOR figures drawn twice restore every pixel.
 // Font sizes turn into pixels at dpi (96 on the screen, the printer's
 // resolution on paper). With an image given, pixel() reads it.
+//
+// On an image that the painter draws into untransformed and unclipped (the
+// backing image of a paint box), pixels and straight lines along an axis are
+// written into the image's scan lines directly, in the shape the painter
+// gives such a line; fonts and their metrics are kept per font.
 class QtCanvas : public Canvas {
 public:
     QtCanvas(QPainter* painter, int dpi, QImage* image = nullptr)
@@ -24,6 +32,8 @@ public:
     void setPainter(QPainter* painter, QImage* image) {
         painter_ = painter;
         image_ = image;
+        fonts_.clear();
+        fontSet_ = -1;
     }
     QPainter* painter() const { return painter_; }
     int dpi() const { return dpi_; }
@@ -48,15 +58,40 @@ protected:
     void doLine(Point from, Point to) override;
 
 private:
+    struct FontEntry {
+        const QPaintDevice* device;
+        std::string name;
+        int size, style;
+        QFont font;
+        QFontMetrics metrics;
+    };
+    // The QFont and metrics of the canvas font on this surface.
+    const FontEntry& currentFont() const;
+
+    // The image's pixels when the painter writes them untransformed and
+    // unclipped; null otherwise.
+    uchar* directBits() const;
+    // A line along an axis drawn as spans of pixels; false when the line
+    // needs the painter.
+    bool axisLine(Point from, Point to);
+    // count pixels from start rightward or downward, clipped to the image,
+    // in the colour, XOR or opaque.
+    void run(uchar* bits, Point start, int count, bool down, QRgb rgb, bool xorMode);
+    // A box filled in the colour, XOR or opaque: into the image directly
+    // where it can, else by the painter in its current composition mode.
+    void fillBox(const QRect& r, const QColor& c, bool xorMode);
+    // The style the pen draws in, and a QPen of it (cosmetic: one pixel);
+    // the pen of a line, with its caps.
+    PenStyle drawnStyle() const;
+    int dotLength() const;
+    QPen outlinePen(bool cosmetic) const;
+    QPen linePen() const;
+
     bool ready() const;
     void applyMode();
     void drawn() {
         if (afterDraw) afterDraw();
     }
-    // The style the pen draws in, and a QPen of it (cosmetic: one pixel).
-    PenStyle drawnStyle() const;
-    int dotLength() const;
-    QPen outlinePen(bool cosmetic) const;
     bool penVisible() const { return pen.style != PenStyle::Clear; }
     bool brushVisible() const { return brush.style != BrushStyle::Clear; }
     // The pixels the outline of the box x1..x2-1, y1..y2-1 covers, and the
@@ -67,6 +102,8 @@ private:
     QPainter* painter_;
     QImage* image_;
     int dpi_;
+    mutable std::vector<FontEntry> fonts_;
+    int fontSet_ = -1;  // the entry the painter was last given (the canvas owns the painter's font)
 };
 
 }  // namespace rk::gui

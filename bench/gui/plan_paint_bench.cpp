@@ -1,0 +1,56 @@
+// The full repaint of the plan canvas: the grid and every layer of a sheet of
+// the densest legal plan, through the Qt canvas into an image of the
+// canvas's size, as the plan window's paint box does it (the image cleared,
+// then DrawPlanSheet). Runs under Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+
+#include "core/draw/plan_sheet.h"
+#include "densest_plan.h"
+#include "gui/platform/fonts.h"
+#include "gui/platform/qt_canvas.h"
+
+namespace {
+
+using namespace rk;
+
+void BM_PlanRepaint(benchmark::State& state) {
+    const int sheet = static_cast<int>(state.range(0)), zoom = static_cast<int>(state.range(1));
+    auto p = bench::DensestPlan();
+    p->CurrentSheet = sheet;
+    p->ZoomPercent = zoom;
+    const int w = zoom == 100 ? 800 : 1600, h = zoom == 100 ? 1440 : 2880;
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter painter(&image);
+    gui::QtCanvas c(&painter, gui::kLayoutDpi, &image);
+    c.font.name = "ＭＳ Ｐゴシック";
+    const QColor background = gui::ToQColor(RGBColor(255, 255, 225));
+    const int scrollV = zoom == 100 ? 780 : 2100;
+    for (auto _ : state) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(image.rect(), background);
+        DrawPlanSheet(c, *p, zoom, 0, scrollV);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PlanRepaint)
+    ->ArgNames({"sheet", "zoom"})
+    ->ArgsProduct({{1, 3, 4, 10, 15}, {100, 200}})
+    ->Unit(benchmark::kMillisecond);
+
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
