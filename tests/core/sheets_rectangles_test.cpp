@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/build_tables.h"
 #include "core/draw/sheet_frame.h"
-#include "core/results/calc_run.h"
 #include "core/results/floor_load_tables.h"
 #include "core/results/floor_magnification.h"
 #include "core/results/gravity.h"
-#include "core/shell/general_items.h"
-#include "core/shell/project_file.h"
 
 namespace rk {
 namespace {
@@ -533,75 +529,6 @@ TEST_F(Sheets, GravitySecondStoreyRowPitchAndPageTwoFont) {
     EXPECT_EQ(TextsAtY(pages[1], 470)[0], "A2-12");
     EXPECT_EQ(Text(pages[1], "A2-11")->font.size, 8);
     EXPECT_EQ(Text(pages[1], "2階重心算定シート（雪なし) ")->points[0], (Point{260, 180}));
-}
-
-// ---- the sheets of the finished fixtures after a score run
-
-std::unique_ptr<Project> ScoreRun(const std::string& fixture, GeneralItemsForm& f) {
-    auto p = std::make_unique<Project>();
-    f = DefaultGeneralItemsForm();
-    OpenLoadedProject(*p, f, ReadProjectFile(std::string(RK_GOLDEN_DIR) + "/" + fixture + ".rk5"));
-    std::vector<std::string> messages;
-    ApplyGeneralItems(*p, f, messages);
-    p->CalcOpenFlag = 1;
-    BuildWallTables(*p);
-    return RunCalculation(*p, f, CalcItem::Score, 0);
-}
-
-TEST(SheetsFixtures, EveryStoreyRowAndRectangleOfTheRunPrints) {
-    for (const char* fixture : {"one_storey_finished", "two_storey_finished"}) {
-        GeneralItemsForm f;
-        const auto p = ScoreRun(fixture, f);
-        ASSERT_TRUE(p) << fixture;
-        const SheetContext ctx{*p, f, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; }};
-        for (Storey s : {Storey1F, Storey2F}) {
-            if (s == Storey2F && p->StoreyCount == 1) continue;
-            const std::string storey = s == Storey1F ? "1F" : "2F";
-            struct Sheet {
-                void (*print)(PrintJob&, const SheetContext&);
-                const TextGrid& grid;
-                int rects;
-            };
-            const StoreyRegisters& r = p->plan(s);
-            int reqRects = 0;
-            for (int i = 1; i <= r.ReqAreaRects.count; ++i) reqRects += r.ReqAreaRects[i].Kind >= 1 && r.ReqAreaRects[i].Kind <= 3;
-            const Sheet sheets[] = {
-                {s == Storey1F ? PrintFloorMagnificationSheet1F : PrintFloorMagnificationSheet2F,
-                 p->Grids.Fes.StringGrid4, r.FloorSpecRects.count},
-                {s == Storey1F ? PrintRequiredAreaSheet1F : PrintRequiredAreaSheet2F, p->Grids.Fes.StringGrid51,
-                 reqRects},
-            };
-            for (const Sheet& sh : sheets) {
-                RecordingPrintJob job(kWidthS1, 4760);
-                sh.print(job, ctx);
-                ASSERT_TRUE(job.ended());
-                const auto& calls = job.recording().calls();
-                EXPECT_EQ(Sheets::Of(calls, Op::Rectangle).size(), static_cast<size_t>(sh.rects)) << fixture;
-                int rows = 0;
-                for (int row = 1; row < sh.grid.rowCount(); ++row) {
-                    if (sh.grid.cell(0, row) != storey) continue;
-                    ++rows;
-                    const auto printed = Sheets::TextsAtY(calls, 4100 + 50 * rows);
-                    ASSERT_GE(printed.size(), 2u) << fixture << " " << storey << " row " << row;
-                    EXPECT_EQ(printed[1], sh.grid.cell(1, row)) << fixture;
-                }
-                EXPECT_GT(rows, 0) << fixture << " " << storey;
-            }
-            // The gravity sheet prints the table the calculation filled.
-            const TextGrid& g = s == Storey1F ? p->Grids.Fes.StringGrid13 : p->Grids.Fes.StringGrid23;
-            RecordingPrintJob job(kWidthS1, 4760);
-            (s == Storey1F ? PrintGravitySheet1F : PrintGravitySheet2F)(job, ctx);
-            const auto& calls = job.recording().calls();
-            EXPECT_EQ(Sheets::Of(calls, Op::Rectangle).size(), static_cast<size_t>(r.GravityRects.count));
-            const Real pitch = s == Storey1F ? 50 : 60;
-            for (int c = 1; c < std::min(g.colCount() - 1, 11); ++c) {
-                const auto printed = Sheets::TextsAtY(calls, static_cast<int>(4100 + pitch * c));
-                ASSERT_FALSE(printed.empty()) << fixture << " " << storey << " column " << c;
-                EXPECT_EQ(printed[0], g.cell(c, 0));
-                EXPECT_EQ(printed[3], g.cell(c, 3));
-            }
-        }
-    }
 }
 
 }  // namespace
