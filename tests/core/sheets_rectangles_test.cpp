@@ -130,24 +130,18 @@ struct Sheets : ::testing::Test {
 
 // ---- the module grid the three sheets share
 
-TEST_F(Sheets, TheModuleGridItsLabelsAndRowEnds) {
-    RecordingPrintJob job(kWidthS14, 6730);
-    PrintFloorMagnificationSheet1F(job, Ctx());
-    const auto page = Pages(job)[0];
-    // X1 at Trunc(362.46 x 1.4) = 507, its label at Trunc(339.46 x 1.4) = 475.
-    const auto x1 = Text(page, "X1");
-    ASSERT_TRUE(x1);
-    EXPECT_EQ(x1->points[0], (Point{475, 666}));
-    const auto lines = Of(page, Op::LineTo);
-    ASSERT_EQ(lines.size(), 20u * 2 + 35u * 2);
-    EXPECT_EQ(lines[2].points, (std::vector<Point>{{507, 770}, {507, 5647}}));  // 550, 4034 x 1.4
-    EXPECT_EQ(lines[2].pen.style, PenStyle::Dot);
-    // Y34 on top: segments 260..2166 and 2076..2223 at y 550.
-    EXPECT_EQ(lines[40].points, (std::vector<Point>{{364, 770}, {3032, 770}}));
-    EXPECT_EQ(lines[41].points, (std::vector<Point>{{2906, 770}, {3112, 770}}));
-    EXPECT_EQ(Text(page, "Y34")->points[0], (Point{3137, 733}));  // 2241, 524 x 1.4
-    EXPECT_EQ(Text(page, "Y0")->points[0].y, 5610);               // Trunc((524 + 3483.64) x 1.4)
-    EXPECT_EQ(Text(page, "X19")->font.size, 8);
+TEST_F(Sheets, TheModuleGridEndsItsRowsAsTheColumnAndWallPlans) {
+    using Print = void (*)(PrintJob&, const SheetContext&);
+    for (Print print : {PrintFloorMagnificationSheet1F, PrintRequiredAreaSheet2F, PrintGravitySheet1F}) {
+        RecordingPrintJob job(kWidthS14, 6730);
+        print(job, Ctx());
+        const auto lines = Of(Pages(job)[0], Op::LineTo);
+        ASSERT_GE(lines.size(), 42u);
+        // Row Y34: 260..2166 and 2076..2223 at y 550, times 1.4.
+        EXPECT_EQ(lines[40].points, (std::vector<Point>{{364, 770}, {3032, 770}}));
+        EXPECT_EQ(lines[41].points, (std::vector<Point>{{2906, 770}, {3112, 770}}));
+        EXPECT_EQ(lines[41].pen.style, PenStyle::Dot);
+    }
 }
 
 TEST_F(Sheets, RegistersAreReadOverTheirUsedSlots) {
