@@ -184,7 +184,8 @@ struct FrameFixture : ::testing::Test {
 
 TEST_F(FrameFixture, APortraitSheetAtD4760) {
     RecordingPrintJob job(4760, 6730);
-    PrintColumnWallPlan1F(job, ctx);
+    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::ColumnWallPlan1F));
+    SheetEndJob(st);
     EXPECT_TRUE(job.ended());
     auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 1u);

@@ -293,11 +293,8 @@ void SheetEndJob(SheetState& st) {
 #define RK_FRAME_ONLY(name)                                                                  \
     void Print##name(PrintJob& job, const SheetContext& ctx) { FrameOnly(job, ctx, SheetRoutine::name); }
 RK_FRAME_ONLY(GeneralItemsSheet)
-RK_FRAME_ONLY(ColumnWallPlan1F)
 RK_FRAME_ONLY(WallSpecPlan1F)
 RK_FRAME_ONLY(FramePlan1F)
-RK_FRAME_ONLY(FoundationPlan)
-RK_FRAME_ONLY(ColumnWallPlan2F)
 RK_FRAME_ONLY(WallSpecPlan2F)
 RK_FRAME_ONLY(FramePlan2F)
 RK_FRAME_ONLY(WallSheet1F)

@@ -1,0 +1,115 @@
+#include "core/draw/plan_print.h"
+
+#include <stdexcept>
+
+#include "core/plan/slots.h"
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+// The grid's own pitch and origin, in page units.
+constexpr Real kGridPitch = 102.46L;
+constexpr Real kGridLeft = 260;
+constexpr Real kGridTop = 550;
+
+void Line(Canvas& c, int x1, int y1, int x2, int y2) {
+    c.moveTo(x1, y1);
+    c.lineTo(x2, y2);
+}
+
+void GridPen(Canvas& c) {
+    c.pen.mode = PenMode::Copy;
+    c.pen.style = PenStyle::Dot;
+    c.pen.color = clBlack;
+    c.pen.width = 1;
+    c.brush.style = BrushStyle::Clear;
+}
+
+void GridLabel(Canvas& c, int x, int y, const std::string& text) {
+    c.font.size = 8;
+    c.font.color = clBlack;
+    c.textOut(x, y, text);
+}
+
+}  // namespace
+
+int32_t MapPlanX(const PageUnits& u, PlanOrigin o, int32_t px) {
+    return RoundToInt((static_cast<Real>(px) * kPlanToPage + o.x) * u.s);
+}
+
+int32_t MapPlanY(const PageUnits& u, PlanOrigin o, int32_t py) {
+    return RoundToInt((static_cast<Real>(py) * kPlanToPage + o.y) * u.s);
+}
+
+Point MapPlan(const PageUnits& u, PlanOrigin o, int32_t px, int32_t py) {
+    return {MapPlanX(u, o, px), MapPlanY(u, o, py)};
+}
+
+void DrawPrintedPlanGrid(Canvas& c, const PageUnits& u, const GridRowEnds& ends) {
+    for (int i = 0; i <= 19; ++i) {
+        const int x = u.T(static_cast<Real>(i) * kGridPitch + kGridLeft);
+        GridPen(c);
+        Line(c, x, u.T(kGridTop), x, u.T(4034));
+        Line(c, x, u.T(526), x, u.T(542));
+        GridLabel(c, u.T(static_cast<Real>(i) * kGridPitch + 237), u.T(476), "X" + IntToStr(i));
+    }
+    for (int i = 0; i <= 34; ++i) {
+        const int y = u.T(static_cast<Real>(i) * kGridPitch + kGridTop);
+        GridPen(c);
+        Line(c, u.T(kGridLeft), y, u.T(ends.e1), y);
+        Line(c, u.T(ends.e2), y, u.T(ends.e3), y);
+        GridLabel(c, u.T(2241), u.T(static_cast<Real>(i) * kGridPitch + 524), "Y" + IntToStr(34 - i));
+    }
+}
+
+std::string PlanCaption(SheetRoutine r) {
+    switch (r) {
+        case SheetRoutine::ColumnWallPlan1F: return "１階壁・柱 伏図";
+        case SheetRoutine::ColumnWallPlan2F: return "2階柱・壁 伏図";
+        case SheetRoutine::WallSpecPlan1F: return "1階壁仕様 伏図";
+        case SheetRoutine::WallSpecPlan2F: return "2階壁仕様 伏図";
+        case SheetRoutine::FramePlan1F: return "１階軸組要素伏図";
+        case SheetRoutine::FramePlan2F: return "２階軸組要素伏図";
+        case SheetRoutine::FoundationPlan: return "基礎伏図";
+        case SheetRoutine::HardwarePlan1F: return "1階告示金物伏図";
+        case SheetRoutine::HardwarePlan2F: return "2階告示金物伏図";
+        default: return {};
+    }
+}
+
+void DrawPlanCaption(Canvas& c, const PageUnits& u, SheetRoutine r) {
+    const std::string caption = PlanCaption(r);
+    if (caption.empty()) return;
+    c.font.name = "MS Pゴシック";
+    c.font.size = 9;
+    c.textOut(u.T(1686), u.T(4110), caption);
+}
+
+bool PrintedColumnShown(const TPlanColumn& col) { return col.X >= 72 && col.Y >= 36; }
+
+void DrawPrintedRoomNames(Canvas& c, const PageUnits& u, PlanOrigin o, const RoomNameRegister& names) {
+    for (int i : UsedSlots(names)) {
+        const TRoomName& n = names[i];
+        int32_t x = 0, y = 0;
+        if (!TryStrToInt(n.XText, x) || !TryStrToInt(n.YText, y)) continue;
+        Point p;
+        try {
+            p = MapPlan(u, o, x, y);
+        } catch (const std::out_of_range&) {
+            continue;  // a position far off any page
+        }
+        c.pen.mode = PenMode::Copy;
+        c.pen.style = PenStyle::Solid;
+        c.pen.color = clBlack;
+        c.pen.width = 1;
+        c.brush.style = BrushStyle::Clear;
+        c.font.name = "MS Pゴシック";
+        c.font.size = 8;
+        c.font.color = clBlack;
+        c.textOut(p.x, p.y, n.Name);
+    }
+}
+
+}  // namespace rk

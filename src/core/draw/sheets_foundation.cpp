@@ -1,0 +1,126 @@
+// The foundation plan of the first storey: foundations as grey bars with
+// their class, footing stones as crosses, and the room names.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "core/draw/plan_print.h"
+#include "core/draw/sheet_frame.h"
+#include "core/plan/slots.h"
+
+namespace rk {
+
+namespace {
+
+constexpr Color kFoundationGrey = RGBColor(128, 128, 128);
+
+// The class mark of a foundation; no mark for a class outside 1..3.
+std::string FoundationClassMark(int32_t code1) {
+    switch (code1) {
+        case 1: return "Ⅰ";
+        case 2: return "Ⅱ";
+        case 3: return "Ⅲ";
+        default: return {};
+    }
+}
+
+void Line(Canvas& c, int x1, int y1, int x2, int y2) {
+    c.moveTo(x1, y1);
+    c.lineTo(x2, y2);
+}
+
+Real Half(int32_t a, int32_t b) { return static_cast<Real>(std::abs(static_cast<int64_t>(b) - a)) / 2; }
+
+void BarPen(Canvas& c, int width) { c.pen = Pen{clBlack, width, PenStyle::Solid, PenMode::Copy}; }
+
+void Legend(Canvas& c, const PageUnits& u) {
+    c.font.name = "MS Pゴシック";
+    c.font.size = 9;
+    c.font.color = clBlack;
+    c.brush.style = BrushStyle::Clear;
+    struct Row {
+        Real x, y;
+        const char* text;
+    };
+    const Row rows[] = {
+        {2400, 500, "凡例"},
+        {2550, 585, "布、ベタ基礎立上り部を示す。"},
+        {2550, 704, "束石、玉石を示す。"},
+        {2400, 824, "仕様記号"},
+        {2400, 884, "Ⅰ-鉄筋コンクリート"},
+        {2400, 944, "Ⅱ-ひび割れ鉄筋コンクリート"},
+        {2400, 1024, "Ⅱ-無筋コンクリート"},
+        {2400, 1084, "Ⅱ-軽微なひび割れ無筋コンクリート"},
+        {2400, 1144, "Ⅱ-足固め玉石"},
+        {2400, 1204, "Ⅲ-その他の基礎"},
+    };
+    for (const Row& r : rows) c.textOut(u.T(r.x), u.T(r.y), r.text);
+
+    BarPen(c, 3);
+    c.brush.style = BrushStyle::Solid;
+    c.brush.color = kFoundationGrey;
+    c.rectangle(u.T(2400), u.T(595), u.T(2520), u.T(608));
+    c.pen.width = 6;
+    Line(c, u.T(2450), u.T(707), u.T(2450), u.T(747));
+    Line(c, u.T(2428), u.T(727), u.T(2470), u.T(727));
+}
+
+// Grey bars 12 units thick and 6 units short of each end (the insets
+// rounded, not truncated), each with its class mark.
+void Foundations(Canvas& c, const PageUnits& u, Dir d, const LineRegister50& reg) {
+    for (int i : UsedSlots(reg)) {
+        const TPlanSegment& f = reg[i];
+        const Point p1 = MapPlan(u, kFoundationOrigin, f.X1, f.Y1);
+        const Point p2 = MapPlan(u, kFoundationOrigin, f.X2, f.Y2);
+        BarPen(c, 3);
+        c.brush.style = BrushStyle::Solid;
+        c.brush.color = kFoundationGrey;
+        const int inset = u.R(6);
+        Point at;
+        if (d == DirX) {
+            c.rectangle(p1.x + inset, p1.y + inset, p2.x - inset, p2.y - inset);
+            at = {RoundToInt(std::min(f.X1, f.X2) - 15 + Half(f.X1, f.X2)), f.Y1 - 13};
+        } else {
+            c.rectangle(p1.x + inset, p1.y - inset, p2.x - inset, p2.y + inset);
+            at = {f.X1 - 14, RoundToInt(std::min(f.Y1, f.Y2) - 6 + Half(f.Y1, f.Y2))};
+        }
+        const std::string mark = FoundationClassMark(f.Code1);
+        if (mark.empty()) continue;
+        const Point m = MapPlan(u, kFoundationOrigin, at.x, at.y);
+        c.font.name = "MS Pゴシック";
+        c.font.size = 8;
+        c.font.color = clBlack;
+        c.brush.style = BrushStyle::Solid;
+        c.brush.color = clWhite;
+        c.textOut(m.x, m.y, mark);
+    }
+}
+
+// Crosses with arms of 10 units on the stone's mapped point.
+void FootingStones(Canvas& c, const PageUnits& u, const FootingStoneRegister& reg) {
+    for (int i : UsedSlots(reg)) {
+        const Point p = MapPlan(u, kFoundationOrigin, reg[i].X1, reg[i].Y1);
+        BarPen(c, 6);
+        const int arm = u.T(10);
+        Line(c, p.x - arm, p.y, p.x + arm, p.y);
+        Line(c, p.x, p.y - arm, p.x, p.y + arm);
+    }
+}
+
+}  // namespace
+
+void PrintFoundationPlan(PrintJob& job, const SheetContext& ctx) {
+    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::FoundationPlan));
+    Canvas& c = st.canvas();
+    const Project& p = ctx.project;
+    DrawPlanCaption(c, st.units, SheetRoutine::FoundationPlan);
+    Legend(c, st.units);
+    DrawPrintedPlanGrid(c, st.units, kRowEndsFoundation);
+    Foundations(c, st.units, DirX, p.Foundations[DirX]);
+    Foundations(c, st.units, DirY, p.Foundations[DirY]);
+    FootingStones(c, st.units, p.FootingStones);
+    DrawPrintedRoomNames(c, st.units, kFoundationOrigin, p.plan(Storey1F).RoomNames);
+    SheetEndJob(st);
+}
+
+}  // namespace rk
