@@ -2,6 +2,9 @@
 
 #include <ctime>
 #include <stdexcept>
+#include <utility>
+
+#include "core/results/gravity.h"
 
 namespace rk {
 
@@ -202,6 +205,12 @@ void FrameOnly(PrintJob& job, const SheetContext& ctx, SheetRoutine r, const std
 
 }  // namespace
 
+SheetContext::SheetContext(const Project& p, GeneralItemsForm f, SheetClock c)
+    : project(p), form(std::move(f)), clock(std::move(c)) {
+    FillGravityTable(p, Storey1F, GravityTables[Storey1F]);
+    FillGravityTable(p, Storey2F, GravityTables[Storey2F]);
+}
+
 Real PageScale(int d) {
     for (const Band& b : kBands)
         if (d > b.low && d < b.high) return b.s;
@@ -297,8 +306,6 @@ RK_FRAME_ONLY(WallSpecPlan1F)
 RK_FRAME_ONLY(FramePlan1F)
 RK_FRAME_ONLY(WallSpecPlan2F)
 RK_FRAME_ONLY(FramePlan2F)
-RK_FRAME_ONLY(WallSheet1F)
-RK_FRAME_ONLY(WallSheet2F)
 RK_FRAME_ONLY(FloorMagnificationSheet1F)
 RK_FRAME_ONLY(FloorMagnificationSheet2F)
 RK_FRAME_ONLY(RequiredAreaSheet1F)
@@ -309,12 +316,6 @@ RK_FRAME_ONLY(RigidityPlan1F)
 RK_FRAME_ONLY(RigidityPlan2F)
 RK_FRAME_ONLY(TorsionPlan1F)
 RK_FRAME_ONLY(TorsionPlan2F)
-RK_FRAME_ONLY(StiffnessEccentricitySheet)
-RK_FRAME_ONLY(RequiredStrengthFloorLoad)
-RK_FRAME_ONLY(RequiredStrengthArt88)
-RK_FRAME_ONLY(FeSheet)
-RK_FRAME_ONLY(JudgementFloorLoad)
-RK_FRAME_ONLY(JudgementArt88)
 RK_FRAME_ONLY(HardwarePlan1F)
 RK_FRAME_ONLY(HardwarePlan2F)
 #undef RK_FRAME_ONLY

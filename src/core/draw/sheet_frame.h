@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/draw/canvas.h"
+#include "core/results/text_grid.h"
 #include "core/shell/general_items.h"
 #include "core/shell/model.h"
 #include "core/text/numtext.h"
@@ -42,12 +43,23 @@ LocalTime NowLocal();
 std::string DateText(const LocalTime& t);
 
 // What a sheet prints from beside the project: the general-items window's
-// values as the print began (the plan name is Edit[2]) and the clock.
+// values as the print began (the plan name is Edit[2]), the clock, and the
+// gravity tables of both storeys.
+//
+// A context is made once per print run. It fills its own gravity tables
+// from the stored results with the score window's fill, so the sheets never
+// read the window's tables, whose rectangle rows the window empties when it
+// is deactivated. These two tables are the one source of printed gravity
+// tables.
 struct SheetContext {
+    SheetContext(const Project& p, GeneralItemsForm f = {}, SheetClock c = NowLocal);
+
     const Project& project;
     GeneralItemsForm form;
     SheetClock clock = NowLocal;
+    std::array<TextGrid, 2> GravityTables;  // StringGrid13, StringGrid23 by Storey
     const std::string& planName() const { return form.Edit[2]; }
+    const TextGrid& gravityTable(Storey s) const { return GravityTables.at(static_cast<size_t>(s)); }
 };
 
 // The 29 sheet routines, in the order of the frame table.

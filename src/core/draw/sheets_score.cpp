@@ -1,0 +1,232 @@
+// The score sheets: the judgement sheets of both methods, the Fe sheet and
+// the stiffness-ratio and eccentricity sheet. They copy the score window's
+// grids and the stored results; they compute nothing.
+#include "core/draw/sheet_cells.h"
+#include "core/draw/sheet_frame.h"
+#include "core/draw/sheets_score.h"
+#include "core/results/fe.h"
+
+namespace rk {
+
+using sheet::Gothic;
+using sheet::Put;
+using sheet::Rule;
+using sheet::TablePen;
+
+namespace {
+
+// ---- judgement sheets -----------------------------------------------------
+
+void PrintJudgement(PrintJob& job, const SheetContext& ctx, SheetRoutine routine, const TextGrid& g) {
+    SheetState st = SheetFrame(job, ctx, FrameRowOf(routine));
+    const PageUnits& u = st.units;
+    Canvas& c = st.canvas();
+    auto T = [&u](Real v) { return u.T(v); };
+    auto x = [](int i) -> Real { return i == 0 ? 300 : 420 + 375 * i; };
+    auto y = [](int j) -> Real { return 420 + 240 * j; };
+
+    TablePen(c, 2);
+    for (int i = 0; i <= 9; ++i) Rule(c, T(260), T(410 + 240 * i), T(2240), T(410 + 240 * i));
+    Rule(c, T(260), T(410), T(260), T(2570));
+    Rule(c, T(740), T(410), T(740), T(2570));
+    Rule(c, T(1115), T(650), T(1115), T(2330));
+    Rule(c, T(1490), T(410), T(1490), T(2330));
+    Rule(c, T(1865), T(650), T(1865), T(2330));
+    Rule(c, T(2240), T(410), T(2240), T(2570));
+
+    // The row of the upper-structure score, framed heavy.
+    c.pen.width = 8;
+    Rule(c, T(260), T(2330), T(2240), T(2330));
+    Rule(c, T(260), T(2570), T(2240), T(2570));
+    Rule(c, T(260), T(2330), T(260), T(2570));
+    Rule(c, T(2240), T(2330), T(2240), T(2570));
+
+    Gothic(c, 10);
+    Put(c, T(x(0)), T(y(0)), g.cell(0, 0));
+    if (ctx.project.StoreyCount == 1) {
+        Put(c, T(x(1)) + T(100), T(y(0)), g.cell(1, 0));
+        Put(c, T(x(2)) + T(50), T(y(0)), g.cell(2, 0));
+        Rule(c, T(1115), T(410), T(1115), T(530));  // still the heavy pen
+    } else if (ctx.project.StoreyCount == 2) {
+        Put(c, T(x(1)) + T(200), T(y(0)), g.cell(1, 0));
+        Put(c, T(x(3)) + T(200), T(y(0)), g.cell(3, 0));
+    }
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 1; j <= 8; ++j) Put(c, T(x(i)), T(y(j)), g.cell(i, j));
+
+    Gothic(c, 8);
+    Put(c, T(x(0)), T(y(6)) + T(45), "=耐力*Fs*Fe");
+    Put(c, T(x(0)), T(y(7)) + T(40), "(小数点3桁以下切捨て、");
+    Put(c, T(x(0)), T(y(7)) + T(70), "小数点以下2桁表示)");
+    Put(c, T(x(0)), T(y(8)) + T(45), "(各階各方向評点の最小値)");
+    SheetEndJob(st);
+}
+
+// ---- Fe sheet ---------------------------------------------------------------
+
+struct FeGroup {
+    int g;           // top row of the group
+    Storey storey;
+    Dir dir;
+    const char* re;  // the letters of the labels
+};
+const FeGroup kFeGroups[] = {
+    {1, Storey2F, DirX, "Rex"},
+    {4, Storey1F, DirX, "Rex"},
+    {7, Storey2F, DirY, "Rey"},
+    {10, Storey1F, DirY, "Rey"},
+};
+
+}  // namespace
+
+std::string FeCellLabel(int band, int cls, const std::string& re) {
+    switch (band) {
+        case 2: return "1/(3.33" + re + "+0.5)=";
+        case 3:
+            if (cls == 1) return "(3.3-" + re + ")/{3*(3.33" + re + "+0.5)}=";
+            if (cls == 2) return "(2.3-" + re + ")/{2*(3.33" + re + "+0.5)}=";
+            return "(3.6-2" + re + ")/{3*(3.33" + re + "+0.5)}=";
+        case 4:
+            if (cls == 1) return "(3.3-" + re + ")/6=";
+            if (cls == 2) return "(2.3-" + re + ")/4=";
+            return "(3.6-2" + re + ")/6=";
+        default: return {};
+    }
+}
+
+void PrintFeSheet(PrintJob& job, const SheetContext& ctx) {
+    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::FeSheet));
+    const PageUnits& u = st.units;
+    Canvas& c = st.canvas();
+    auto T = [&u](Real v) { return u.T(v); };
+    auto X = [&u](int i) { return u.T(210 + 190 * i); };
+    auto Y = [&u](int j) { return u.T(400 + 110 * j); };
+
+    TablePen(c, 2);
+    for (int i : {0, 1, 2, 4, 5, 7, 12, 15, 16}) Rule(c, X(i), Y(0), X(i), Y(13));
+    for (int j : {0, 1, 7, 13}) Rule(c, X(0), Y(j), X(16), Y(j));
+    for (int j : {4, 10}) Rule(c, X(1), Y(j), X(16), Y(j));
+    for (int j : {2, 3, 5, 6, 8, 9, 11, 12}) {
+        Rule(c, X(2), Y(j), X(4), Y(j));
+        Rule(c, X(7), Y(j), X(16), Y(j));
+    }
+
+    Gothic(c, 10);
+    Put(c, X(0) + T(10), Y(0) - T(50), "偏心率と床仕様による低減係数Feは下表により求めます。 ");
+    Put(c, X(0) + T(10), Y(0) + T(60), "方向");
+    Put(c, X(1) + T(10), Y(0) + T(60), "階");
+    Put(c, X(2) + T(10), Y(0) + T(60), "平均床倍率");
+    Put(c, X(4) + T(10), Y(0) + T(10), "偏心率");
+    Put(c, X(4) + T(10), Y(0) + T(60), "0.15未満");
+    Put(c, X(5) + T(10), Y(0) + T(60), "0.15以上0.3未満");
+    Put(c, X(9) + T(10), Y(0) + T(60), "0.3以上0.45未満");
+    Put(c, X(13) - T(30), Y(0) + T(60), "0.45以上0.6未満");
+    Put(c, X(15) + T(10), Y(0) + T(10), "偏心率");
+    Put(c, X(15) + T(10), Y(0) + T(60), "0.6以上");
+    Put(c, X(0) + T(10), Y(1) + T(60), "X方向");
+    Put(c, X(0) + T(10), Y(7) + T(60), "Y方向");
+    Put(c, X(1) + T(10), Y(1) + T(60), "2階");
+    Put(c, X(1) + T(10), Y(7) + T(60), "2階");
+    Put(c, X(1) + T(10), Y(4) + T(60), "1階");
+    Put(c, X(1) + T(10), Y(10) + T(60), "1階");
+    for (const FeGroup& grp : kFeGroups) {
+        Put(c, X(2) + T(10), Y(grp.g) + T(60), "1.0以上");
+        Put(c, X(2) + T(10), Y(grp.g + 1) + T(60), "0.5以上1.0未満");
+        Put(c, X(2) + T(10), Y(grp.g + 2) + T(60), "0.5未満");
+    }
+
+    Gothic(c, 9);
+    Put(c, X(0) + T(10), Y(13) + T(5), "注：");
+    Put(c, X(1) - T(100), Y(13) + T(5), "１）2階の検討時は２F屋根下地の平均床倍率");
+    Put(c, X(1) - T(100), Y(13) + T(50), "２）1階の検討時は２F床・下屋下地の平均床倍率");
+
+    // One cell per group, chosen by the floor class and the eccentricity
+    // band; a one-storey building has no second-storey groups to fill.
+    Gothic(c, 10);
+    const Project& p = ctx.project;
+    for (const FeGroup& grp : kFeGroups) {
+        if (grp.storey == Storey2F && p.StoreyCount == 1) continue;
+        const Real a = p.AvgFloorMag[grp.storey];
+        const StoreyDirResults& r = p.res(grp.storey, grp.dir);
+        const int cls = FloorMagClass(a);
+        const int band = EccRatioBand(r.EccRatio);
+        const int row = grp.g + cls - 1;
+        const std::string fe = FormatFloat("0.00", r.Fe);
+        const std::string label = FeCellLabel(band, cls, grp.re);
+        switch (band) {
+            case 1: Put(c, X(4) + T(10), Y(grp.g + 1) + T(60), "1.0"); break;
+            case 2:
+                Put(c, X(5) + T(10), Y(grp.g) + T(60), label);
+                Put(c, X(5) + T(10), Y(grp.g + 1) + T(60), fe);
+                break;
+            case 3:
+                Put(c, X(7) + T(10), Y(row) + T(60), label);
+                Put(c, X(11) + T(10), Y(row) + T(60), fe);
+                break;
+            case 4: {
+                const bool shifted = cls == 1 && grp.storey == Storey1F;
+                Put(c, X(12) + T(shifted ? 12 : 10), Y(row) + T(60), label);
+                Put(c, X(14) + T(shifted ? 14 : 10), Y(row) + T(60), fe);
+                break;
+            }
+            default: {
+                static const char* const kFixed[4] = {"", "0.45", "0.425", "0.40"};
+                Put(c, X(15) + T(10), Y(row) + T(60), kFixed[cls]);
+                break;
+            }
+        }
+    }
+    SheetEndJob(st);
+}
+
+// ---- stiffness-ratio and eccentricity sheet -------------------------------
+
+void PrintStiffnessEccentricitySheet(PrintJob& job, const SheetContext& ctx) {
+    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::StiffnessEccentricitySheet));
+    const PageUnits& u = st.units;
+    Canvas& c = st.canvas();
+    auto T = [&u](Real v) { return u.T(v); };
+    auto x = [&u](int col) { return u.T(460 + 470 * col); };
+    auto y = [&u](int row) { return u.T(500 + 120 * row); };
+
+    TablePen(c, 2);
+    for (int i = 0; i <= 9; ++i) Rule(c, T(360), T(470 + 120 * i), T(3040), T(470 + 120 * i));
+    for (int v : {360, 1280, 2220, 3040}) Rule(c, T(v), T(470), T(v), T(1550));
+    for (int v : {1750, 2690}) Rule(c, T(v), T(590), T(v), T(1550));
+    for (int i = 0; i <= 19; ++i) Rule(c, T(360), T(1790 + 120 * i), T(3040), T(1790 + 120 * i));
+    for (int v : {360, 1750, 3040}) Rule(c, T(v), T(1790), T(v), T(4070));
+    for (int v : {1280, 2690}) Rule(c, T(v), T(1910), T(v), T(4070));
+
+    Gothic(c, 10);
+    const TextGrid& ratio = ctx.project.Grids.Fes.StringGrid2;
+    Put(c, x(0), y(0) - T(120), "剛性率");
+    for (int r = 0; r < ratio.rowCount(); ++r) Put(c, x(0), y(r), ratio.cell(0, r));
+    for (int col = 1; col <= 4; ++col)
+        for (int r = 0; r < ratio.rowCount(); ++r) Put(c, x(col + 1), y(r), ratio.cell(col, r));
+
+    const int top = ratio.rowCount() + 2;  // the storey captions' row
+    Put(c, x(0), y(top) - T(120), "偏心率");
+    Put(c, x(0), y(top), "1階");
+    const TextGrid& g1 = ctx.gravityTable(Storey1F);
+    for (int r = 9; r < g1.rowCount(); ++r) {
+        Put(c, x(0), y(top + 1 + r - 9), g1.cell(0, r));
+        Put(c, x(2), y(top + 1 + r - 9), g1.cell(1, r));
+    }
+    Put(c, x(3), y(top), "2階");
+    const TextGrid& g2 = ctx.gravityTable(Storey2F);
+    for (int r = 9; r < g2.rowCount(); ++r) {
+        Put(c, x(3), y(top + 1 + r - 9), g2.cell(0, r));
+        Put(c, x(5), y(top + 1 + r - 9), g2.cell(1, r));
+    }
+    SheetEndJob(st);
+}
+
+void PrintJudgementFloorLoad(PrintJob& job, const SheetContext& ctx) {
+    PrintJudgement(job, ctx, SheetRoutine::JudgementFloorLoad, ctx.project.Grids.Fes.StringGrid1);
+}
+
+void PrintJudgementArt88(PrintJob& job, const SheetContext& ctx) {
+    PrintJudgement(job, ctx, SheetRoutine::JudgementArt88, ctx.project.Grids.Fes.StringGrid5);
+}
+
+}  // namespace rk
