@@ -21,6 +21,17 @@
 //                                As calc with the score item, then writes the six eccentricity
 //                                views of the score window, each whole as its paint box holds
 //                                it, to DIR/PaintBox11.png .. DIR/PaintBox23.png
+//   rk_driver print FILE --out OUT.pdf [--snow 0|1] [--calc none|score|nvalue|both] [--check all|L.I,...]
+//                                Open FILE; with --calc run those calculations as calc does (score
+//                                first), else set the snow case (default 0). With the printer set
+//                                to print into OUT.pdf and the clock at 2024/3/05 14:07:09, show the
+//                                print dialog as Print does, tick the entries (all, or entry I of
+//                                list L) and print list 1's, then list 2's, in one run. Prints the
+//                                tab captions (tab<L><TAB>caption), every entry (list<L><TAB>index
+//                                <TAB>text), every message (message<TAB>text) and every sheet
+//                                printed (sheet<TAB>routine<TAB>pages). Exits 0 when OUT.pdf was
+//                                written, 1 when a message ended the print (or nothing was
+//                                ticked), 2 for a bad command line or a file that does not open
 //
 // Each command prints what it did on stdout and exits 0. When the program
 // refuses (any message or error box), the messages go to stderr and the exit
@@ -28,22 +39,29 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QPrinter>
 #include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/draw/print_run.h"
+#include "core/draw/sheet_frame.h"
 #include "core/results/result_grids.h"
 #include "core/shell/model.h"
 #include "core/shell/project_file.h"
 #include "gui/calc/form_nyuu_che.h"
+#include "gui/print/form_prn.h"
 #include "gui/platform/application.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/paint_box.h"
+#include "gui/platform/print_job.h"
 #include "gui/platform/string_grid.h"
 #include "gui/results/form_fes.h"
 #include "gui/shell/app.h"
@@ -72,6 +90,8 @@ public:
 
     // The file the next file dialog chooses.
     void choose(const std::string& file) { files_.push_back(file); }
+    // Runs while a window is shown modally, before it is cancelled.
+    std::function<void(const DialogRequest&)> onModalWindow;
 
     // Clicks a button as the user does, inside the handler's exception
     // boundary; the messages shown meanwhile are kept for messages().
@@ -90,6 +110,11 @@ public:
         for (const auto& m : messages_) std::cerr << m << "\n";
         return messages_.empty();
     }
+    // Runs a menu command and keeps its messages for messages().
+    void trigger(MenuItem* item) {
+        messages_.clear();
+        item->action()->trigger();
+    }
 
 private:
     DialogReply respond(const DialogRequest& r) {
@@ -105,6 +130,9 @@ private:
                 files_.pop_front();
                 return {Answer::Ok, file};
             }
+            case DialogKind::ModalWindow:
+                if (onModalWindow) onModalWindow(r);
+                return {Answer::Cancel, {}};
             default:
                 return {Answer::Cancel, {}};
         }
@@ -237,13 +265,21 @@ std::string OneLine(const std::string& text) {
     return out;
 }
 
-// Opens the file, runs the input check, picks the snow case and the item and
-// presses " 計算開始", printing the window's lines and the messages of the
-// press; `shown` is the result window.
-int RunItem(Driver& d, const std::string& file, const std::string& snow, const std::string& item, Form*& shown) {
+// Runs the input check, picks the snow case and the item and presses
+// " 計算開始"; `shown` is the result window. With `echo` it prints the
+// window's lines, the messages of the press and the window shown; without,
+// the messages of the check and of the press are added to `messages`.
+int PressStart(Driver& d, const std::string& snow, const std::string& item, Form*& shown, bool echo,
+               std::vector<std::string>* messages = nullptr) {
     shown = nullptr;
-    if (int rc = Open(d, file, false); rc != kDone) return rc == kRefused ? kUsage : rc;
-    if (!d.run(Main_Form()->N5)) return kRefused;
+    d.trigger(Main_Form()->N5);
+    if (!d.messages().empty()) {
+        for (const auto& m : d.messages()) {
+            if (echo) std::cerr << m << "\n";
+            else if (messages) messages->push_back(m);
+        }
+        return kRefused;
+    }
 
     TForm_nyuu_che* w = Form_nyuu_che();
     RadioButton* snowButton = snow == "1" ? w->RadioButton2 : w->RadioButton1;
@@ -252,17 +288,30 @@ int RunItem(Driver& d, const std::string& file, const std::string& snow, const s
         if (b->isEnabled()) d.press(b);
         else std::cerr << "rk_driver calc: " << b->caption() << " is disabled\n";
     }
-    for (const std::string& line : w->Memo1->lines()) std::cout << line << "\n";
+    if (echo)
+        for (const std::string& line : w->Memo1->lines()) std::cout << line << "\n";
     if (!w->Button1->isEnabled()) {
         std::cerr << "rk_driver calc: " << w->Button1->caption() << " is disabled\n";
         return kRefused;
     }
     d.press(w->Button1);
-    for (const std::string& m : d.messages()) std::cout << "message\t" << OneLine(m) << "\n";
+    for (const std::string& m : d.messages()) {
+        if (echo) std::cout << "message\t" << OneLine(m) << "\n";
+        else if (messages) messages->push_back(m);
+    }
     shown = w->ResultWindow;
     if (!shown) return kRefused;
-    std::cout << "window\t" << shown->caption() << "\n";
+    if (echo) std::cout << "window\t" << shown->caption() << "\n";
     return kDone;
+}
+
+// Opens the file, runs the input check, picks the snow case and the item and
+// presses " 計算開始", printing the window's lines and the messages of the
+// press; `shown` is the result window.
+int RunItem(Driver& d, const std::string& file, const std::string& snow, const std::string& item, Form*& shown) {
+    shown = nullptr;
+    if (int rc = Open(d, file, false); rc != kDone) return rc == kRefused ? kUsage : rc;
+    return PressStart(d, snow, item, shown, true);
 }
 
 int Calc(Driver& d, const std::vector<std::string>& args) {
@@ -306,6 +355,184 @@ int Views(Driver& d, const std::vector<std::string>& args) {
     return kDone;
 }
 
+// A print run that counts the pages of each job it hands out.
+class CountingJob : public PrintJob {
+public:
+    explicit CountingJob(PrintJob& job) : job_(job) {}
+    void setOrientation(Orientation o) override { job_.setOrientation(o); }
+    Orientation orientation() const override { return job_.orientation(); }
+    int pageWidth() const override { return job_.pageWidth(); }
+    int pageHeight() const override { return job_.pageHeight(); }
+    void beginDoc() override {
+        job_.beginDoc();
+        pages = 1;
+    }
+    void newPage() override {
+        job_.newPage();
+        ++pages;
+    }
+    void endDoc() override {
+        job_.endDoc();
+        ended = true;
+    }
+    void abort() override { job_.abort(); }
+    bool aborted() const override { return job_.aborted(); }
+    Canvas& canvas() override { return job_.canvas(); }
+
+    int pages = 0;
+    bool ended = false;
+
+private:
+    PrintJob& job_;
+};
+
+class CountingRun : public PrintRun {
+public:
+    explicit CountingRun(std::shared_ptr<PrintRun> run) : run_(std::move(run)) {}
+    bool ready() const override { return run_->ready(); }
+    void printToFile(const std::string& path) override { run_->printToFile(path); }
+    PrintJob& nextJob() override {
+        jobs.push_back(std::make_unique<CountingJob>(run_->nextJob()));
+        return *jobs.back();
+    }
+    void finish() override {
+        run_->finish();
+        finished = true;
+    }
+    void discard() override { run_->discard(); }
+
+    std::vector<std::unique_ptr<CountingJob>> jobs;
+    bool finished = false;
+
+private:
+    std::shared_ptr<PrintRun> run_;
+};
+
+// Entry I of list L, from "L.I".
+struct Tick {
+    int list = 0;
+    int index = 0;
+};
+
+bool ParseTicks(const std::string& text, std::vector<Tick>& ticks) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string one = text.substr(start, end - start);
+        const size_t dot = one.find('.');
+        if (dot != 1 || (one[0] != '1' && one[0] != '2') || one.size() < 3 || one.size() > 6) return false;
+        for (size_t i = 2; i < one.size(); ++i)
+            if (!std::isdigit(static_cast<unsigned char>(one[i]))) return false;
+        ticks.push_back({one[0] - '0', std::stoi(one.substr(2))});
+        start = end + 1;
+    }
+    return !ticks.empty();
+}
+
+// Opens the file, calculates or sets the snow case, and prints the ticked
+// entries of the print dialog into one PDF file.
+int Print(Driver& d, const std::vector<std::string>& args) {
+    std::string out, snow = "0", calc = "none", check = "all";
+    bool ok = args.size() % 2 == 1;
+    for (size_t i = 1; ok && i + 1 < args.size(); i += 2) {
+        if (args[i] == "--out") out = args[i + 1];
+        else if (args[i] == "--snow") snow = args[i + 1];
+        else if (args[i] == "--calc") calc = args[i + 1];
+        else if (args[i] == "--check") check = args[i + 1];
+        else ok = false;
+    }
+    std::vector<Tick> ticks;
+    ok = ok && !out.empty() && (snow == "0" || snow == "1") &&
+         (calc == "none" || calc == "score" || calc == "nvalue" || calc == "both") &&
+         (check == "all" || ParseTicks(check, ticks));
+    if (!ok) {
+        std::cerr << "rk_driver print: FILE --out OUT.pdf [--snow 0|1] [--calc none|score|nvalue|both] "
+                     "[--check all|L.I,...]\n";
+        return kUsage;
+    }
+    if (Open(d, args[0], false) != kDone) return kUsage;
+
+    std::vector<std::string> messages;
+    if (calc == "none") {
+        TheProject().SnowCase = snow == "1" ? 1 : 0;
+    } else {
+        std::vector<std::string> items;
+        if (calc != "nvalue") items.push_back("score");
+        if (calc != "score") items.push_back("nvalue");
+        for (const std::string& item : items) {
+            // The next calculation begins from the menu, which hides the check window.
+            Main_Form()->HideTransientWindows();
+            Form* shown = nullptr;
+            if (PressStart(d, snow, item, shown, false, &messages) != kDone) {
+                for (const std::string& m : messages) std::cout << "message\t" << OneLine(m) << "\n";
+                return kRefused;
+            }
+        }
+    }
+
+    // The printer prints into the file, as the printer set-up leaves it
+    // after print-to-file was chosen.
+    const std::string target = Absolute(out);
+    ThePrinter().setOutputFormat(QPrinter::PdfFormat);
+    ThePrinter().setOutputFileName(QString::fromStdString(target));
+    std::shared_ptr<CountingRun> run;
+    PrintRuns::setFactory([&run] {
+        run = std::make_shared<CountingRun>(std::make_shared<QtPrintRun>(ThePrinter()));
+        return run;
+    });
+    TForm_Prn* w = Form_Prn();
+    w->Clock = [] { return LocalTime{2024, 3, 5, 14, 7, 9}; };
+
+    bool badTick = false;
+    std::vector<std::string> lines;
+    std::vector<TForm_Prn::CheckedSheet> sheets;
+    d.onModalWindow = [&](const DialogRequest& r) {
+        if (r.caption != w->caption() || !w->visible()) return;
+        // The dialog's own handlers run inside its modal loop.
+        ModalScope modal;
+        CheckListBox* lists[2] = {w->CheckListBox1, w->CheckListBox2};
+        if (check == "all") {
+            for (CheckListBox* list : lists)
+                for (int i = 0; i < list->itemCount(); ++i) list->setChecked(i, true);
+        }
+        for (const Tick& t : ticks) {
+            CheckListBox* list = lists[t.list - 1];
+            if (t.index >= list->itemCount()) {
+                std::cerr << "rk_driver print: list " << t.list << " has no entry " << t.index << "\n";
+                badTick = true;
+                return;
+            }
+            list->setChecked(t.index, true);
+        }
+        lines.push_back("tab1\t" + w->TabSheet1->caption());
+        lines.push_back("tab2\t" + w->TabSheet2->caption());
+        for (int l = 0; l < 2; ++l)
+            for (int i = 0; i < lists[l]->itemCount(); ++i)
+                lines.push_back("list" + std::to_string(l + 1) + "\t" + std::to_string(i) + "\t" + lists[l]->item(i));
+        sheets = w->CheckedDiagnosisSheets();
+        for (const auto& s : w->CheckedNValueSheets()) sheets.push_back(s);
+        Guard([&] { w->PrintSheetList(sheets); });
+    };
+    d.trigger(Main_Form()->N12);
+    d.onModalWindow = nullptr;
+    PrintRuns::setFactory(nullptr);
+    if (badTick) return kUsage;
+
+    for (const std::string& m : d.messages()) messages.push_back(m);
+    for (const std::string& line : lines) std::cout << line << "\n";
+    for (const std::string& m : messages) std::cout << "message\t" << OneLine(m) << "\n";
+    if (run)
+        for (size_t k = 0; k < run->jobs.size() && k < sheets.size(); ++k)
+            if (run->jobs[k]->ended)
+                std::cout << "sheet\t" << FrameRowOf(sheets[k].routine).name << "\t" << run->jobs[k]->pages << "\n";
+    if (sheets.empty()) {
+        std::cerr << "rk_driver print: nothing ticked to print\n";
+        return kRefused;
+    }
+    return run && run->finished && QFileInfo::exists(QString::fromStdString(target)) ? kDone : kRefused;
+}
+
 struct Command {
     const char* name;
     std::vector<const char*> params;
@@ -329,6 +556,10 @@ const std::vector<Command>& Commands() {
         {"views", {"FILE"},
          "Open FILE, run the score calculation; write the six eccentricity views as DIR/PaintBoxNN.png", Views,
          "--snow 0|1 DIR", 3},
+        {"print", {"FILE"},
+         "Open FILE, calculate or set the snow case, tick the print dialog's entries and print them into "
+         "OUT.pdf; print the tabs, the entries, the messages and the sheets",
+         Print, "--out OUT.pdf [--snow 0|1] [--calc none|score|nvalue|both] [--check all|L.I,...]", 8},
     };
     return table;
 }

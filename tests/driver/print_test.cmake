@@ -1,0 +1,61 @@
+# rk_driver print on a fixture: the exit status, the sheets it reports and,
+# where poppler-utils are installed, the pages and texts of the PDF.
+#   -DDRIVER=path -DIN=file -DOUT=pdf -DSTATUS=n [-DARGS=a;b;...]
+#   [-DSHEETS=routine:pages;...]   the sheet lines, in order
+#   [-DTITLES=t1;t2;...]           one per page of the PDF ("-" for a page
+#                                  without title); spaces are left out of the
+#                                  comparison, as pdftotext spaces them by layout
+#   [-DEVERY=t1;t2;...]            texts on every page
+file(REMOVE "${OUT}")
+get_filename_component(out_dir "${OUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${out_dir}")
+execute_process(COMMAND "${DRIVER}" print "${IN}" --out "${OUT}" ${ARGS}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL STATUS)
+  message(FATAL_ERROR "rk_driver print exited ${rc}, not ${STATUS}\n${out}${err}")
+endif()
+if(NOT STATUS EQUAL 0)
+  if(EXISTS "${OUT}")
+    message(FATAL_ERROR "${OUT} was written although the print failed")
+  endif()
+  return()
+endif()
+
+string(REGEX MATCHALL "sheet\t[A-Za-z0-9]+\t[0-9]+" found "${out}")
+set(expected "")
+foreach(s ${SHEETS})
+  string(REPLACE ":" "\t" s "${s}")
+  list(APPEND expected "sheet\t${s}")
+endforeach()
+if(NOT "${found}" STREQUAL "${expected}")
+  message(FATAL_ERROR "sheets:\n${found}\nexpected:\n${expected}\n${out}${err}")
+endif()
+
+find_program(PDFTOTEXT pdftotext)
+find_program(PDFINFO pdfinfo)
+if(NOT PDFTOTEXT OR NOT PDFINFO)
+  message(STATUS "poppler-utils are not installed: the PDF is not read")
+  return()
+endif()
+list(LENGTH TITLES pages)
+execute_process(COMMAND "${PDFINFO}" "${OUT}" OUTPUT_VARIABLE info)
+if(NOT info MATCHES "Pages: +${pages}\n")
+  message(FATAL_ERROR "not ${pages} pages:\n${info}")
+endif()
+string(ASCII 12 formfeed)
+set(page 0)
+foreach(title ${TITLES})
+  math(EXPR page "${page} + 1")
+  execute_process(COMMAND "${PDFTOTEXT}" -layout -enc UTF-8 -f ${page} -l ${page} "${OUT}" - OUTPUT_VARIABLE text)
+  string(REGEX REPLACE "[ \t\r\n${formfeed}]|　" "" text "${text}")
+  foreach(want ${EVERY} "${title}")
+    string(REGEX REPLACE " |　" "" want "${want}")
+    if(want STREQUAL "-")
+      continue()
+    endif()
+    string(FIND "${text}" "${want}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "page ${page} does not hold \"${want}\":\n${text}")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,364 @@
+// The print-selection dialog: its layout, what it lists by the storey count
+// and the result state, the check buttons, and its print buttons on the
+// recording print run (one job per checked sheet, an error that ends the
+// run, no printer and no file).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/draw/print_selection.h"
+#include "core/shell/model.h"
+#include "gui/platform/controls.h"
+#include "gui/print/form_prn.h"
+#include "gui/results/form_nchi.h"
+#include "gui/shell/app.h"
+#include "gui/shell/form_ippan.h"
+#include "gui/shell/main_form.h"
+#include "gui/shell/the_project.h"
+#include "test_support.h"
+
+namespace rk::gui {
+namespace {
+
+std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
+
+std::vector<std::string> Items(const ListBox* l) {
+    std::vector<std::string> out;
+    for (int i = 0; i < l->itemCount(); ++i) out.push_back(l->item(i));
+    return out;
+}
+
+std::vector<int> Checked(const CheckListBox* l) {
+    std::vector<int> out;
+    for (int i = 0; i < l->itemCount(); ++i)
+        if (l->checked(i)) out.push_back(i);
+    return out;
+}
+
+std::vector<std::string> Texts(const RecordingPrintJob& job) {
+    std::vector<std::string> out;
+    for (const auto& c : job.recording().calls())
+        if (c.op == RecordingCanvas::Op::Text) out.push_back(c.text);
+    return out;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
+
+class FormPrnTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartProgram();
+        w = Form_Prn();
+        w->Clock = [] { return LocalTime{2024, 3, 5, 14, 7, 9}; };
+    }
+    void TearDown() override {
+        w->hide();
+        EndProgram();
+    }
+
+    void open(const std::string& fixture) {
+        responder.answer(Answer::Ok, Golden(fixture));
+        Main_Form()->N82->action()->trigger();
+        responder.requests.clear();
+    }
+    // Strength totals as a calculation leaves them (0: none for that storey).
+    void totals(Real first, Real second) {
+        Project& p = TheProject();
+        p.res(Storey1F, DirX).StrengthTotal = first;
+        p.res(Storey1F, DirY).StrengthTotal = first;
+        p.res(Storey2F, DirX).StrengthTotal = second;
+        p.res(Storey2F, DirY).StrengthTotal = second;
+    }
+    // Shows the dialog afresh.
+    void reshow() {
+        w->hide();
+        w->show();
+    }
+    std::vector<std::string> messages() const {
+        std::vector<std::string> out;
+        for (const auto& r : responder.requests)
+            if (r.kind == DialogKind::Information || r.kind == DialogKind::Error) out.push_back(r.text);
+        return out;
+    }
+
+    test::ScriptedResponder responder;
+    test::RecordedPrinting printing;
+    TForm_Prn* w = nullptr;
+};
+
+TEST_F(FormPrnTest, LayoutAtStartUp) {
+    EXPECT_EQ(w->caption(), "   印  刷");
+    EXPECT_EQ(w->kind(), FormKind::Dialog);
+    EXPECT_EQ(w->clientWidth(), 520);
+    EXPECT_EQ(w->clientHeight(), 430);
+    EXPECT_EQ(w->Label1->text().toStdString(), " 印刷するシートを選んで下さい！");
+    EXPECT_EQ(w->Shape1->geometry(), QRect(48, 54, 217, 2));
+    EXPECT_EQ(w->Label4->text().toStdString(), "(該当項目にレ点記入)");
+    EXPECT_EQ(w->PageControl1->geometry(), QRect(40, 72, 449, 337));
+    EXPECT_EQ(w->PageControl1->activePage(), w->TabSheet1);
+    EXPECT_EQ(w->TabSheet1->caption(), "診断・補強");
+    EXPECT_EQ(w->TabSheet2->caption(), "診断用Ｎ値");
+    for (CheckListBox* l : {w->CheckListBox1, w->CheckListBox2}) EXPECT_EQ(l->geometry(), QRect(16, 16, 233, 265));
+    const std::vector<std::pair<Button*, const char*>> buttons = {
+        {w->Button1, "全て Check On"}, {w->Button2, "全て Off"}, {w->Button3, "On/Off反転"},
+        {w->Button4, "印   刷"},      {w->Button5, "印刷  終了"}, {w->Button6, "全て Check On"},
+        {w->Button7, "全て Off"},      {w->Button8, "On/Off反転"}, {w->Button9, "印   刷"},
+        {w->Button10, "印刷  終了"}};
+    const int tops[] = {32, 64, 96, 224, 256};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i].first->caption(), buttons[i].second);
+        EXPECT_EQ(buttons[i].first->geometry(), QRect(256, tops[i % 5], 161, 25));
+    }
+    EXPECT_EQ(w->Label2->text().toStdString(), "入力チェックすれば耐力・評点等を印刷できます");
+    EXPECT_EQ(w->Label5->text().toStdString(), "入力チェックすれば診断用Ｎ値を印刷できます");
+    // Until a list is filled, "全て Check On" and "On/Off反転" of the first tab wait.
+    EXPECT_FALSE(w->Button1->enabled());
+    EXPECT_FALSE(w->Button3->enabled());
+    EXPECT_TRUE(w->Button2->enabled());
+    EXPECT_TRUE(w->Button6->enabled());
+    EXPECT_TRUE(w->Button8->enabled());
+}
+
+TEST_F(FormPrnTest, OneStoreyWithoutResultsOffersTheFiveInputSheetsAndNoNValueSheet) {
+    open("one_storey_finished.rk5");
+    ASSERT_EQ(TheProject().StoreyCount, 1);
+    w->show();
+    EXPECT_EQ(Items(w->CheckListBox1), (std::vector<std::string>{"一般事項・補強方針", "1階柱・壁伏図", "1階壁仕様伏図",
+                                                                 "1階軸組要素伏図", "基礎伏図"}));
+    EXPECT_TRUE(Checked(w->CheckListBox1).empty());
+    EXPECT_TRUE(w->Button1->enabled());
+    EXPECT_TRUE(w->Button3->enabled());
+    EXPECT_EQ(w->CheckListBox2->itemCount(), 0);
+    EXPECT_EQ(w->TabSheet1->caption(), "診断・補強（雪なし）");
+    EXPECT_EQ(w->TabSheet2->caption(), "診断用Ｎ値（雪なし）");
+
+    // Nothing checked, and an N-value list without results: no run begins.
+    w->Button4->click();
+    w->Button6->click();
+    w->Button9->click();
+    EXPECT_TRUE(printing.runs.empty());
+    EXPECT_TRUE(messages().empty());
+
+    TheProject().SnowCase = 1;
+    reshow();
+    EXPECT_EQ(w->TabSheet1->caption(), "診断・補強（積雪時）");
+    EXPECT_EQ(w->TabSheet2->caption(), "診断用Ｎ値（積雪時）");
+}
+
+TEST_F(FormPrnTest, ResultsForOneOfTwoStoreysCountAsNone) {
+    open("two_storey_finished.rk5");
+    totals(12, 0);
+    TheProject().LineNames[DirX][1] = "Y0.00通";
+    w->show();
+    std::vector<std::string> expected;
+    for (const DiagnosisEntry& e : DiagnosisList(PrintState::TwoStoreys)) expected.push_back(e.text);
+    EXPECT_EQ(expected.size(), 8u);
+    EXPECT_EQ(Items(w->CheckListBox1), expected);
+    EXPECT_EQ(w->CheckListBox2->itemCount(), 0);
+    EXPECT_TRUE(w->Button1->enabled());
+}
+
+TEST_F(FormPrnTest, TheNValueListComesFromTheLineNamesWhileTheNValueWindowsListsAreEmpty) {
+    open("two_storey_finished.rk5");
+    totals(12, 7);
+    Project& p = TheProject();
+    p.LineNames[DirX][1] = "Y0.00通";
+    p.LineNames[DirX][4] = "Y3.00通";
+    p.LineNames[DirY][2] = "X2.50通";
+    ASSERT_EQ(Form_Nchi()->ListBox1->itemCount(), 0);
+    ASSERT_EQ(Form_Nchi()->ListBox2->itemCount(), 0);
+    w->show();
+    EXPECT_EQ(w->CheckListBox1->itemCount(), 26);
+    EXPECT_EQ(Items(w->CheckListBox2), (std::vector<std::string>{"1階告示金物伏図", "2階告示金物伏図", "Y0.00通軸組",
+                                                                 "Y3.00通軸組", "X2.50通軸組"}));
+
+    w->CheckListBox2->setChecked(2, true);
+    w->Button9->click();
+    ASSERT_EQ(printing.runs.size(), 1u);
+    const RecordingPrintRun& run = *printing.runs[0];
+    ASSERT_EQ(run.jobs().size(), 1u);
+    EXPECT_TRUE(run.finished());
+    EXPECT_TRUE(Has(Texts(*run.jobs()[0]), "診断用N値計算シート       (雪なし   Y0.00通軸組  )"));
+}
+
+TEST_F(FormPrnTest, CheckOnOffAndInvertWorkOnTheirOwnList) {
+    open("two_storey_finished.rk5");
+    totals(12, 7);
+    TheProject().LineNames[DirX][1] = "Y0.00通";
+    TheProject().LineNames[DirY][1] = "X0.00通";
+    w->show();
+    w->CheckListBox1->setChecked(0, true);
+    w->CheckListBox1->setChecked(2, true);
+    w->Button3->click();
+    std::vector<int> inverted;
+    for (int i = 0; i < 26; ++i)
+        if (i != 0 && i != 2) inverted.push_back(i);
+    EXPECT_EQ(Checked(w->CheckListBox1), inverted);
+    EXPECT_TRUE(Checked(w->CheckListBox2).empty());
+
+    w->CheckListBox2->setChecked(0, true);
+    w->CheckListBox2->setChecked(2, true);
+    w->Button8->click();
+    EXPECT_EQ(Checked(w->CheckListBox2), (std::vector<int>{1, 3}));
+    w->Button6->click();
+    EXPECT_EQ(Checked(w->CheckListBox2), (std::vector<int>{0, 1, 2, 3}));
+    w->Button7->click();
+    EXPECT_TRUE(Checked(w->CheckListBox2).empty());
+    EXPECT_EQ(Checked(w->CheckListBox1), inverted);
+
+    w->Button2->click();
+    EXPECT_TRUE(Checked(w->CheckListBox1).empty());
+    w->Button1->click();
+    EXPECT_EQ(Checked(w->CheckListBox1).size(), 26u);
+    EXPECT_TRUE(printing.runs.empty());
+}
+
+TEST_F(FormPrnTest, EachCheckedSheetIsOneJobOfOneRunInListOrder) {
+    open("two_storey_finished.rk5");
+    totals(12, 7);
+    w->show();
+    w->CheckListBox1->setChecked(14, true);
+    w->CheckListBox1->setChecked(1, true);
+    w->Button4->click();
+    ASSERT_EQ(printing.runs.size(), 1u);
+    const RecordingPrintRun& run = *printing.runs[0];
+    EXPECT_TRUE(run.finished());
+    ASSERT_EQ(run.jobs().size(), 2u);
+    EXPECT_TRUE(Has(Texts(*run.jobs()[0]), "１階壁・柱 伏図"));
+    EXPECT_EQ(run.jobs()[0]->orientation(), Orientation::Portrait);
+    EXPECT_TRUE(Has(Texts(*run.jobs()[1]), "2階壁耐力剛性シート(雪なし)"));
+    EXPECT_EQ(run.jobs()[1]->orientation(), Orientation::Landscape);
+    // The sheets print the plan name of the general-items window.
+    const std::string plan = Form_Ippan()->PlanName();
+    ASSERT_FALSE(plan.empty());
+    EXPECT_TRUE(Has(Texts(*run.jobs()[0]), "ロクサム　　　計画名：" + plan + " 　 2024/3/05 pm 02:07:09"));
+    EXPECT_TRUE(w->visible());
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(FormPrnTest, ThePrintButtonsDecideTheStateAgain) {
+    open("two_storey_finished.rk5");
+    totals(12, 7);
+    TheProject().LineNames[DirX][1] = "Y0.00通";
+    w->show();
+    // Entry 1 is the first-storey plan in either list; entry 20 has no
+    // place in the list without results.
+    w->CheckListBox1->setChecked(1, true);
+    w->CheckListBox1->setChecked(20, true);
+    w->CheckListBox2->setChecked(0, true);
+    totals(0, 0);
+    w->Button4->click();
+    ASSERT_EQ(printing.runs.size(), 1u);
+    ASSERT_EQ(printing.runs[0]->jobs().size(), 1u);
+    EXPECT_TRUE(Has(Texts(*printing.runs[0]->jobs()[0]), "１階壁・柱 伏図"));
+    w->Button9->click();
+    EXPECT_EQ(printing.runs.size(), 1u);
+}
+
+TEST_F(FormPrnTest, AnErrorInTheSecondSheetEndsTheRunAndTheDialogStaysOpen) {
+    open("one_storey_finished.rk5");
+    w->show();
+    printing.prepare = [](RecordingPrintRun& run) { run.failInJob(1, "用紙がありません"); };
+    for (int i : {0, 1, 2}) w->CheckListBox1->setChecked(i, true);
+    w->Button4->click();
+    EXPECT_EQ(messages(), std::vector<std::string>{"用紙がありません"});
+    ASSERT_EQ(printing.runs.size(), 1u);
+    const RecordingPrintRun& run = *printing.runs[0];
+    ASSERT_EQ(run.jobs().size(), 2u);
+    EXPECT_TRUE(run.jobs()[0]->ended());
+    EXPECT_TRUE(run.jobs()[1]->aborted());
+    EXPECT_FALSE(run.jobs()[1]->ended());
+    EXPECT_TRUE(run.discarded());
+    EXPECT_FALSE(run.finished());
+    EXPECT_TRUE(w->visible());
+    EXPECT_EQ(Checked(w->CheckListBox1), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(FormPrnTest, WithoutPrinterAndFileThePressAsksForAPdfCancelPrintsNothingAndNoFileIsNotReady) {
+    open("one_storey_finished.rk5");
+    w->show();
+    printing.hasPrinter = false;
+    w->CheckListBox1->setChecked(0, true);
+    w->Button4->click();
+    auto asked = responder.of(DialogKind::SaveFile);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, "PDFファイルに印刷");
+    EXPECT_EQ(asked[0].fileName, Form_Ippan()->PlanName() + ".pdf");
+    ASSERT_EQ(printing.runs.size(), 1u);
+    EXPECT_TRUE(printing.runs[0]->jobs().empty());
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(w->visible());
+
+    // OK without a file: the printer is not ready, said once, before any job.
+    w->CheckListBox1->setChecked(1, true);
+    responder.answer(Answer::Ok, "");
+    w->Button4->click();
+    EXPECT_EQ(messages(), std::vector<std::string>{"プリンターの準備ができていません"});
+    ASSERT_EQ(printing.runs.size(), 2u);
+    EXPECT_TRUE(printing.runs[1]->jobs().empty());
+    EXPECT_TRUE(w->visible());
+    EXPECT_EQ(Checked(w->CheckListBox1), (std::vector<int>{0, 1}));
+}
+
+TEST_F(FormPrnTest, ShowingAgainGivesTheSameListsWhicheverWayItWasClosed) {
+    open("two_storey_finished.rk5");
+    totals(12, 7);
+    TheProject().LineNames[DirY][3] = "X1.00通";
+    w->show();
+    const auto list1 = Items(w->CheckListBox1);
+    const auto list2 = Items(w->CheckListBox2);
+    ASSERT_EQ(list2.size(), 3u);
+    w->CheckListBox1->setChecked(3, true);
+    w->Button5->click();
+    EXPECT_FALSE(w->visible());
+    EXPECT_EQ(w->CheckListBox1->itemCount(), 0);
+    EXPECT_FALSE(w->Button1->enabled());
+    w->show();
+    EXPECT_EQ(Items(w->CheckListBox1), list1);
+    EXPECT_EQ(Items(w->CheckListBox2), list2);
+    EXPECT_TRUE(Checked(w->CheckListBox1).empty());
+
+    w->CheckListBox2->setChecked(1, true);
+    w->Button10->click();
+    EXPECT_FALSE(w->visible());
+    EXPECT_EQ(w->CheckListBox2->itemCount(), 0);
+    EXPECT_EQ(w->CheckListBox1->itemCount(), 26);
+    w->show();
+    w->CheckListBox1->setChecked(3, true);
+    w->hide();  // the close box
+    w->show();
+    EXPECT_EQ(Items(w->CheckListBox1), list1);
+    EXPECT_EQ(Items(w->CheckListBox2), list2);
+    EXPECT_TRUE(Checked(w->CheckListBox1).empty());
+}
+
+TEST_F(FormPrnTest, PrintFromTheMenuAppliesTheGeneralItemsAndRefreshesTheImagesFirst) {
+    open("two_storey_finished.rk5");
+    Project& p = TheProject();
+    // The window says two storeys and a plan name the images do not have yet.
+    p.StoreyCount = 1;
+    Form_Ippan()->Edit2->setText("A棟");
+    p.GeneralItems[2] = "";
+    std::vector<std::string> seen;
+    Dialogs::setResponder([&](const DialogRequest& r) {
+        if (r.kind == DialogKind::ModalWindow) {
+            EXPECT_EQ(r.caption, "   印  刷");
+            EXPECT_TRUE(w->visible());
+            seen = Items(w->CheckListBox1);
+        }
+        return DialogReply{Answer::Cancel, {}};
+    });
+    Main_Form()->N12->action()->trigger();
+    EXPECT_EQ(seen.size(), 8u);
+    EXPECT_EQ(p.StoreyCount, 2);
+    EXPECT_EQ(p.GeneralItems[2], "A棟");
+    EXPECT_FALSE(w->visible());
+}
+
+}  // namespace
+}  // namespace rk::gui
