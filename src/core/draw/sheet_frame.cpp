@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/results/gravity.h"
+#include "core/results/nvalue.h"
 
 namespace rk {
 
@@ -209,6 +210,7 @@ SheetContext::SheetContext(const Project& p, GeneralItemsForm f, SheetClock c)
     : project(p), form(std::move(f)), clock(std::move(c)) {
     FillGravityTable(p, Storey1F, GravityTables[Storey1F]);
     FillGravityTable(p, Storey2F, GravityTables[Storey2F]);
+    FillNValueGrid(p, NValueTable);
 }
 
 Real PageScale(int d) {
@@ -316,13 +318,7 @@ RK_FRAME_ONLY(RigidityPlan1F)
 RK_FRAME_ONLY(RigidityPlan2F)
 RK_FRAME_ONLY(TorsionPlan1F)
 RK_FRAME_ONLY(TorsionPlan2F)
-RK_FRAME_ONLY(HardwarePlan1F)
-RK_FRAME_ONLY(HardwarePlan2F)
 #undef RK_FRAME_ONLY
-
-void PrintNValueSheet(PrintJob& job, const SheetContext& ctx, const std::string& entry) {
-    FrameOnly(job, ctx, SheetRoutine::NValueSheet, entry);
-}
 
 SheetRoutineFn SheetRoutineOf(SheetRoutine r) {
     static const SheetRoutineFn fns[kSheetRoutineCount - 1] = {
