@@ -126,18 +126,19 @@ void Legend(Canvas& c, const PageUnits& u, Storey s) {
 
     struct Row {
         int j;
-        int code;  // the class whose symbol the row shows; 0: none
+        int code;  // the class whose symbol and text the row shows; 0: the text alone
         const char* text;
+        bool leader;
     };
     static const Row kRows[] = {
-        {3, 0, "柱を示す。"},       {4, 0, "柱左上の文字はX方向"}, {5, 0, "告示金物"},
-        {6, 0, "柱右下の文字はY方向"}, {7, 0, "告示金物"},          {9, 1, nullptr},
-        {10, 2, nullptr},           {11, 3, nullptr},           {12, 4, nullptr},
-        {13, 0, "(ｽｸﾘｭｳ釘なし)"},     {14, 5, nullptr},           {15, 0, "(ｽｸﾘｭｳ釘あり)"},
-        {16, 6, nullptr},           {17, 7, nullptr},           {18, 8, nullptr},
-        {19, 9, nullptr},           {20, 10, nullptr},          {21, 11, nullptr},
-        {22, 12, nullptr},          {23, 13, nullptr},          {24, 14, nullptr},
-        {25, 15, nullptr},
+        {3, 0, "柱を示す。", false},         {4, 0, "柱左上の文字はX方向", false}, {5, 0, "告示金物", false},
+        {6, 0, "柱右下の文字はY方向", false}, {7, 0, "告示金物", false},          {9, 1, nullptr, true},
+        {10, 2, nullptr, true},            {11, 3, nullptr, true},             {12, 4, nullptr, true},
+        {13, 0, "(ｽｸﾘｭｳ釘なし)", false},      {14, 5, nullptr, false},            {15, 0, "(ｽｸﾘｭｳ釘あり)", false},
+        {16, 6, nullptr, true},            {17, 7, nullptr, true},             {18, 8, nullptr, true},
+        {19, 9, nullptr, true},            {20, 10, nullptr, true},            {21, 11, nullptr, true},
+        {22, 12, nullptr, true},           {23, 13, nullptr, true},            {24, 14, nullptr, true},
+        {25, 15, nullptr, true},
     };
     SetFont(c, 8);
     for (const Row& row : kRows) {
@@ -146,8 +147,9 @@ void Legend(Canvas& c, const PageUnits& u, Storey s) {
         if (cls) c.textOut(ix(1) - u.R(11.384L), y, cls->symbol);
         c.textOut(ix(3), y, cls ? cls->text : row.text);
     }
+    // Row 3's leader stands beside the sample column, drawn with it.
     for (const Row& row : kRows)
-        if (row.code > 0) leader(row.j);
+        if (row.leader) leader(row.j);
 }
 
 void PrintHardwarePlan(PrintJob& job, const SheetContext& ctx, SheetRoutine r, Storey s) {
