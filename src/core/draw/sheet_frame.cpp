@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/results/gravity.h"
+#include "core/results/nvalue.h"
 
 namespace rk {
 
@@ -205,6 +206,7 @@ SheetContext::SheetContext(const Project& p, GeneralItemsForm f, SheetClock c)
     : project(p), form(std::move(f)), clock(std::move(c)) {
     FillGravityTable(p, Storey1F, GravityTables[Storey1F]);
     FillGravityTable(p, Storey2F, GravityTables[Storey2F]);
+    FillNValueGrid(p, NValueTable);
 }
 
 Real PageScale(int d) {
@@ -301,13 +303,7 @@ RK_FRAME_ONLY(WallSpecPlan1F)
 RK_FRAME_ONLY(FramePlan1F)
 RK_FRAME_ONLY(WallSpecPlan2F)
 RK_FRAME_ONLY(FramePlan2F)
-RK_FRAME_ONLY(HardwarePlan1F)
-RK_FRAME_ONLY(HardwarePlan2F)
 #undef RK_FRAME_ONLY
-
-void PrintNValueSheet(PrintJob& job, const SheetContext& ctx, const std::string& entry) {
-    FrameOnly(job, ctx, SheetRoutine::NValueSheet, entry);
-}
 
 SheetRoutineFn SheetRoutineOf(SheetRoutine r) {
     static const SheetRoutineFn fns[kSheetRoutineCount - 1] = {
