@@ -116,6 +116,11 @@ public:
         doLine(from, {x, y});
     }
     Point penPos() const { return penPos_; }
+    // A line from (x1, y1) to (x2, y2), leaving the pen at its end.
+    void line(int x1, int y1, int x2, int y2) {
+        moveTo(x1, y1);
+        lineTo(x2, y2);
+    }
 
     // Outlined with the pen, filled with the brush.
     virtual void rectangle(int x1, int y1, int x2, int y2) = 0;

@@ -6,11 +6,6 @@ namespace {
 
 constexpr const char* kViewFace = "ＭＳ Ｐゴシック";
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
 void SolidPen(Canvas& c, Color color) {
     c.pen.color = color;
     c.pen.width = 1;
@@ -24,14 +19,14 @@ void TableFrames(Canvas& c, int headerX) {
     SolidPen(c, clBlack);
     // Right table: one row per X line at the line's height.
     c.rectangle(792, 294, 1020, 1602);
-    Line(c, 868, 294, 868, 1602);
-    Line(c, 944, 294, 944, 1602);
-    Line(c, 792, 330, 1020, 330);
+    c.line(868, 294, 868, 1602);
+    c.line(944, 294, 944, 1602);
+    c.line(792, 330, 1020, 330);
     // Top table: one column per Y line at the line's x.
     c.rectangle(8, 42, 868, 294);
-    Line(c, 8, 126, 868, 126);
-    Line(c, 8, 210, 868, 210);
-    Line(c, headerX, 294, headerX, 42);
+    c.line(8, 126, 868, 126);
+    c.line(8, 210, 868, 210);
+    c.line(headerX, 294, headerX, 42);
 }
 
 void Size(Canvas& c, int points) { c.font.size = points; }
@@ -51,11 +46,11 @@ void BeginEccentricityView(Canvas& c) {
 void DrawGravityGrid(Canvas& c) {
     for (int i = 0; i <= 19; ++i) {
         SolidPen(c, clBlue);
-        Line(c, 72 + 36 * i, 342, 72 + 36 * i, 1566);
+        c.line(72 + 36 * i, 342, 72 + 36 * i, 1566);
     }
     for (int j = 0; j <= 34; ++j) {
         SolidPen(c, clBlue);
-        Line(c, 72, 342 + 36 * j, 756, 342 + 36 * j);
+        c.line(72, 342 + 36 * j, 756, 342 + 36 * j);
     }
     for (int k = 0; k <= 38; ++k)
         for (int l = 0; l <= 68; ++l) c.setPixel(72 + 18 * k, 342 + 18 * l, clBlue);
@@ -80,20 +75,20 @@ void DrawTorsionFrame(Canvas& c) {
     // Right table: Lx, Ȳ, Lx･Ȳ².
     c.textOut(816, 310, "Lx");
     c.textOut(892, 310, "Y");
-    Line(c, 892, 309, 899, 309);
+    c.line(892, 309, 899, 309);
     c.textOut(948, 310, "Lx･Y");
-    Line(c, 967, 309, 977, 309);
+    c.line(967, 309, 977, 309);
     Size(c, 8);
     c.textOut(980, 305, "2");
     Size(c, 10);
     // Top table: Ly･X̄², X̄, Ly.
     c.textOut(15, 84, "Ly･X");
-    Line(c, 34, 81, 41, 81);
+    c.line(34, 81, 41, 81);
     Size(c, 8);
     c.textOut(42, 79, "2");
     Size(c, 10);
     c.textOut(15, 168, "X");
-    Line(c, 15, 166, 22, 166);
+    c.line(15, 166, 22, 166);
     c.textOut(15, 252, "Ly");
 }
 

@@ -40,18 +40,13 @@ void SetFont(Canvas& c, Color color, int size) {
     c.font.color = color;
 }
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
 void Dot(Canvas& c, int x, int y, int r) { c.ellipse(x - r, y - r, x + r, y + r); }
 
 // A black dimension line with a dot at each end, then its label on silver.
 void Dimension(Canvas& c, int x1, int y1, int x2, int y2, int tx, int ty, const std::string& text) {
     SetPen(c, clBlack, 1);
     SetBrush(c, clBlack);
-    Line(c, x1, y1, x2, y2);
+    c.line(x1, y1, x2, y2);
     Dot(c, x1, y1, 3);
     Dot(c, x2, y2, 3);
     SetFont(c, clBlack, 9);
@@ -112,15 +107,15 @@ void DrawOpenings(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerS
         if (d == DirX) {
             const int32_t mid = RoundToInt(std::min(o.X1, o.X2) + std::abs(static_cast<Real>(o.X2) - o.X1) / 2);
             const int m = st.map(mid, o.Y1).x;
-            Line(c, a.x + st.inset, a.y, b.x - st.inset, a.y);
+            c.line(a.x + st.inset, a.y, b.x - st.inset, a.y);
             for (int k = 0; k < tickCount; ++k)
-                Line(c, m + ticks[k], a.y + st.tickArm, m + ticks[k], a.y - st.tickArm);
+                c.line(m + ticks[k], a.y + st.tickArm, m + ticks[k], a.y - st.tickArm);
         } else {
             const int32_t mid = RoundToInt(std::min(o.Y1, o.Y2) + std::abs(static_cast<Real>(o.Y1) - o.Y2) / 2);
             const int m = st.map(o.X1, mid).y;
-            Line(c, a.x, a.y - st.inset, a.x, b.y + st.inset);
+            c.line(a.x, a.y - st.inset, a.x, b.y + st.inset);
             for (int k = 0; k < tickCount; ++k)
-                Line(c, a.x - st.tickArm, m + ticks[k], a.x + st.tickArm, m + ticks[k]);
+                c.line(a.x - st.tickArm, m + ticks[k], a.x + st.tickArm, m + ticks[k]);
         }
     }
 }
@@ -294,8 +289,8 @@ void DrawGravityRects(Canvas& c, const Project& p, Storey s) {
         SetBrush(c, clBtnFace);
         c.rectangle(r.X1, y1v, r.X2, y2v);
         if (r.Kind == 6) {
-            Line(c, r.X1 + 4, y1v - 4, r.X2 - 4, y2v + 4);
-            Line(c, r.X1 + 4, y2v + 4, r.X2 - 4, y1v - 4);
+            c.line(r.X1 + 4, y1v - 4, r.X2 - 4, y2v + 4);
+            c.line(r.X1 + 4, y2v + 4, r.X2 - 4, y1v - 4);
         }
         SetFont(c, clBlack, 10);
         c.textOut(r.X1 + 8, y1v - 18,

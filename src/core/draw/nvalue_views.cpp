@@ -9,11 +9,6 @@ namespace {
 constexpr const char* kFace = "MS Pゴシック";
 constexpr const char* kPlanFace = "ＭＳ Ｐゴシック";  // the page control's face, the same glyphs
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
 void SetPen(Canvas& c, Color color, int width, PenStyle style = PenStyle::Solid) {
     c.pen.color = color;
     c.pen.width = width;
@@ -70,10 +65,10 @@ void DrawFrameElevation(Canvas& c, const Project& p, Dir d, const std::string& l
     SetBrush(c, clSilver, BrushStyle::Clear);
     SetFont(c, kFace, 10, clNavy);
     for (int i = 0; i < verticals; ++i) {
-        Line(c, 28 + 28 * i, 32, 28 + 28 * i, 230);
+        c.line(28 + 28 * i, 32, 28 + 28 * i, 230);
         c.textOut(28 * i + 20, 15, axis + IntToStr(i));
     }
-    for (int y : {50, 140, 230}) Line(c, 28, y, lineEnd, y);
+    for (int y : {50, 140, 230}) c.line(28, y, lineEnd, y);
     DrawElevationBand(c, p, Storey2F, d, lineName, WindowBand(d, 50, 140));
     DrawElevationBand(c, p, Storey1F, d, lineName, WindowBand(d, 140, 230));
 }
@@ -89,18 +84,18 @@ void DrawElevationBand(Canvas& c, const Project& p, Storey s, Dir d, const std::
         if (FrameLineName(d, r.v[kLine]) != lineName) continue;
         const int x1 = band.x(r.v[kPos]);
         SetPen(c, clBlack, band.penWidth);
-        Line(c, x1, low, x1, high);
+        c.line(x1, low, x1, high);
         if (r.v[kEnd] > 0) {
             const int x2 = band.x(r.v[kEnd]);
-            Line(c, x1, band.top, x2, band.top);
+            c.line(x1, band.top, x2, band.top);
             if (r.v[kKind] == 0) {
                 SetPen(c, clBlack, band.penWidth, PenStyle::InsideFrame);
                 SetBrush(c, band.panelBrush);
                 c.rectangle(x1, low, x2, high);
                 if (band.solidAfterPanel) SetPen(c, clBlack, band.penWidth);
             }
-            if (r.v[kBraceDir] == 1) Line(c, x1, band.bottom, x2, band.top);
-            if (r.v[kBraceDir] == 2) Line(c, x1, band.top, x2, band.bottom);
+            if (r.v[kBraceDir] == 1) c.line(x1, band.bottom, x2, band.top);
+            if (r.v[kBraceDir] == 2) c.line(x1, band.top, x2, band.bottom);
         }
         ++counter;
         SetFont(c, kFace, band.labelSize, clBlack);
@@ -123,9 +118,9 @@ void DrawHardwarePlanFrame(Canvas& c, Storey s, int scrollPosition) {
     for (int i = 0; i <= 19; ++i) {
         const int x = 72 + 36 * i;
         SetPen(c, clBlue, 1);
-        Line(c, x, 36, x, 1260);
-        Line(c, x, 18, x, 36);
-        Line(c, x, 1305, x, 1314);
+        c.line(x, 36, x, 1260);
+        c.line(x, 18, x, 36);
+        c.line(x, 1305, x, 1314);
         SetBrush(c, clSilver);
         SetFont(c, kPlanFace, 10, clBlue);
         c.textOut(x - 8, 1314, "X" + IntToStr(i));
@@ -134,8 +129,8 @@ void DrawHardwarePlanFrame(Canvas& c, Storey s, int scrollPosition) {
     for (int j = 0; j <= 34; ++j) {
         const int y = 36 + 36 * j;
         SetPen(c, clBlue, 1);
-        Line(c, 72, y, 756, y);
-        Line(c, 756, y, 774, y);
+        c.line(72, y, 756, y);
+        c.line(756, y, 774, y);
         SetBrush(c, clSilver);
         SetFont(c, kPlanFace, 10, clBlue);
         c.textOut(774, 1254 - 36 * j, "Y" + IntToStr(j));
@@ -158,7 +153,7 @@ void DrawHardwarePlanFrame(Canvas& c, Storey s, int scrollPosition) {
     c.textOut(888, 844, "PL");
     SetPen(c, clBlack, 1);
     SetBrush(c, clSilver, BrushStyle::Clear);
-    Line(c, 900, 840, 908, 840);
+    c.line(900, 840, 908, 840);
     SetFont(c, kFace, 10, clBlack);
     c.textOut(916, 834, "柱を示す。");
     c.textOut(916, 850, "柱左上の文字はX方向");
@@ -183,7 +178,7 @@ void DrawHardwarePlanFrame(Canvas& c, Storey s, int scrollPosition) {
         const int y = 792 + 16 * row.r;
         if (row.code > 0) c.textOut(880, y - 6, HardwareShortName(row.code));
         c.textOut(916, y - 6, row.text);
-        if (row.code > 0) Line(c, 900, y, 908, y);
+        if (row.code > 0) c.line(900, y, 908, y);
     }
 }
 
@@ -194,7 +189,7 @@ void DrawHardwarePlan(Canvas& c, const Project& p, Storey s) {
         for (int i = 1; i <= walls.count && i <= LineRegister100::capacity; ++i) {
             const TPlanSegment& w = walls[i];
             SetPen(c, clGray, 3);
-            Line(c, w.X1, w.Y1, w.X2, w.Y2);
+            c.line(w.X1, w.Y1, w.X2, w.Y2);
         }
     }
     for (Dir d : {DirX, DirY}) {

@@ -19,11 +19,6 @@ struct GridLayout {
 constexpr GridLayout kLayout100{10, 36, 72, 756, 36, 1260, 18, 1305, 1314, 774, 36, 18, 41, 71, false};
 constexpr GridLayout kLayout200{11, 72, 144, 1512, 72, 2520, 63, 2601, 2610, 1521, 72, 12, 121, 211, true};
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
 void Label(Canvas& c, const char* axis, int n, int x, int y) { c.textOut(x, y, axis + IntToStr(n)); }
 
 }  // namespace
@@ -43,9 +38,9 @@ void DrawPlanGrid(Canvas& c, int zoomPercent, int scrollH, int scrollV) {
     for (int i = 0; i <= 19; ++i) {
         const int x = g.left + g.step * i;
         c.pen.color = clBlue;
-        Line(c, x, g.top, x, g.bottom);
-        Line(c, x, g.topTick, x, g.top);
-        Line(c, x, g.bottomTickFrom, x, g.bottomTickTo);
+        c.line(x, g.top, x, g.bottom);
+        c.line(x, g.topTick, x, g.top);
+        c.line(x, g.bottomTickFrom, x, g.bottomTickTo);
         Label(c, "X", i, x - 8, g.bottomTickTo);
         Label(c, "X", i, x - 8, scrollV + 4);
     }
@@ -53,7 +48,7 @@ void DrawPlanGrid(Canvas& c, int zoomPercent, int scrollH, int scrollV) {
         c.pen.color = clSilver;
         for (int i = 0; i <= 18; ++i) {
             const int x = g.left + g.step / 2 + g.step * i;
-            Line(c, x, g.top, x, g.bottom);
+            c.line(x, g.top, x, g.bottom);
         }
     }
     // Horizontal lines Y0 (bottom) .. Y34, their ticks and labels; at 200 %
@@ -62,15 +57,15 @@ void DrawPlanGrid(Canvas& c, int zoomPercent, int scrollH, int scrollV) {
     for (int j = 0; j <= 34; ++j) {
         const int y = g.bottom - g.step * j;
         c.pen.color = clBlue;
-        Line(c, g.left, y, g.right, y);
-        Line(c, g.right, y, g.rightTick, y);
+        c.line(g.left, y, g.right, y);
+        c.line(g.right, y, g.rightTick, y);
         Label(c, "Y", j, labelX, y - 6);
     }
     if (g.halfLines) {
         c.pen.color = clSilver;
         for (int i = 0; i <= 33; ++i) {
             const int y = g.top + g.step / 2 + g.step * i;
-            Line(c, g.left, y, g.right, y);
+            c.line(g.left, y, g.right, y);
         }
     }
     // A dot at every point of the rectangle raster, after the lines and labels.

@@ -14,11 +14,6 @@ constexpr Real kGridPitch = 102.46L;
 constexpr Real kGridLeft = 260;
 constexpr Real kGridTop = 550;
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
 void GridPen(Canvas& c) {
     c.pen.mode = PenMode::Copy;
     c.pen.style = PenStyle::Dot;
@@ -51,15 +46,15 @@ void DrawPrintedPlanGrid(Canvas& c, const PageUnits& u, const GridRowEnds& ends)
     for (int i = 0; i <= 19; ++i) {
         const int x = u.T(static_cast<Real>(i) * kGridPitch + kGridLeft);
         GridPen(c);
-        Line(c, x, u.T(kGridTop), x, u.T(4034));
-        Line(c, x, u.T(526), x, u.T(542));
+        c.line(x, u.T(kGridTop), x, u.T(4034));
+        c.line(x, u.T(526), x, u.T(542));
         GridLabel(c, u.T(static_cast<Real>(i) * kGridPitch + 237), u.T(476), "X" + IntToStr(i));
     }
     for (int i = 0; i <= 34; ++i) {
         const int y = u.T(static_cast<Real>(i) * kGridPitch + kGridTop);
         GridPen(c);
-        Line(c, u.T(kGridLeft), y, u.T(ends.e1), y);
-        Line(c, u.T(ends.e2), y, u.T(ends.e3), y);
+        c.line(u.T(kGridLeft), y, u.T(ends.e1), y);
+        c.line(u.T(ends.e2), y, u.T(ends.e3), y);
         GridLabel(c, u.T(2241), u.T(static_cast<Real>(i) * kGridPitch + 524), "Y" + IntToStr(34 - i));
     }
 }

@@ -37,11 +37,6 @@ int OpeningTicks(int32_t type) {
     }
 }
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
 // Half of a whole number of plan pixels, as the real it is.
 Real Half(int32_t a, int32_t b) { return static_cast<Real>(std::abs(static_cast<int64_t>(b) - a)) / 2; }
 
@@ -75,7 +70,7 @@ private:
         c_.brush.style = BrushStyle::Solid;
         c_.brush.color = brush;
     }
-    void legendLine(Real x1, Real y1, Real x2, Real y2) { Line(c_, T(x1), T(y1), T(x2), T(y2)); }
+    void legendLine(Real x1, Real y1, Real x2, Real y2) { c_.line(T(x1), T(y1), T(x2), T(y2)); }
 
     void legend() {
         c_.font.color = clBlack;
@@ -193,24 +188,24 @@ private:
             c_.pen.width = OpeningPenWidth(o.Code1);
             const int ticks = OpeningTicks(o.Code1);
             if (d == DirX) {
-                Line(c_, p1.x + T(10), p1.y, p2.x - T(10), p2.y);
+                c_.line(p1.x + T(10), p1.y, p2.x - T(10), p2.y);
                 const int32_t mx = RoundToInt(std::min(o.X1, o.X2) + Half(o.X1, o.X2));
                 const int t = MapPlanX(u_, kColumnWallOrigin, mx);
-                if (ticks == 1) Line(c_, t, p1.y + T(10), t, p2.y - T(10));
+                if (ticks == 1) c_.line(t, p1.y + T(10), t, p2.y - T(10));
                 if (ticks == 2) {
-                    Line(c_, t - T(4), p1.y + T(10), t - T(4), p2.y - T(10));
-                    Line(c_, t + T(4), p1.y + T(10), t + T(4), p2.y - T(10));
+                    c_.line(t - T(4), p1.y + T(10), t - T(4), p2.y - T(10));
+                    c_.line(t + T(4), p1.y + T(10), t + T(4), p2.y - T(10));
                 }
                 const int32_t lx = o.Code1 <= 4 ? RoundToInt(Half(o.X1, o.X2) + o.X1 - 12) : mx;
                 mark(o.Code2, lx, o.Y1 - 13, kColumnWallMarkOrigin);
             } else {
-                Line(c_, p1.x, p1.y - T(10), p2.x, p2.y + T(10));
+                c_.line(p1.x, p1.y - T(10), p2.x, p2.y + T(10));
                 const int32_t my = RoundToInt(std::min(o.Y1, o.Y2) + Half(o.Y1, o.Y2));
                 const int t = MapPlanY(u_, kColumnWallMarkOrigin, my);
-                if (ticks == 1) Line(c_, p1.x - T(10), t, p1.x + T(10), t);
+                if (ticks == 1) c_.line(p1.x - T(10), t, p1.x + T(10), t);
                 if (ticks == 2) {
-                    Line(c_, p1.x - T(10), t - T(4), p1.x + T(10), t - T(4));
-                    Line(c_, p1.x - T(10), t + T(6), p1.x + T(10), t + T(6));
+                    c_.line(p1.x - T(10), t - T(4), p1.x + T(10), t - T(4));
+                    c_.line(p1.x - T(10), t + T(6), p1.x + T(10), t + T(6));
                 }
                 // On the second storey the digit of an outer full opening
                 // stands 3 units further right.

@@ -24,11 +24,6 @@ std::string FoundationClassMark(int32_t code1) {
     }
 }
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
 Real Half(int32_t a, int32_t b) { return static_cast<Real>(std::abs(static_cast<int64_t>(b) - a)) / 2; }
 
 void BarPen(Canvas& c, int width) { c.pen = Pen{clBlack, width, PenStyle::Solid, PenMode::Copy}; }
@@ -61,8 +56,8 @@ void Legend(Canvas& c, const PageUnits& u) {
     c.brush.color = kFoundationGrey;
     c.rectangle(u.T(2400), u.T(595), u.T(2520), u.T(608));
     c.pen.width = 6;
-    Line(c, u.T(2450), u.T(707), u.T(2450), u.T(747));
-    Line(c, u.T(2428), u.T(727), u.T(2470), u.T(727));
+    c.line(u.T(2450), u.T(707), u.T(2450), u.T(747));
+    c.line(u.T(2428), u.T(727), u.T(2470), u.T(727));
 }
 
 // Grey bars 12 units thick and 6 units short of each end (the insets
@@ -102,8 +97,8 @@ void FootingStones(Canvas& c, const PageUnits& u, const FootingStoneRegister& re
         const Point p = MapPlan(u, kFoundationOrigin, reg[i].X1, reg[i].Y1);
         BarPen(c, 6);
         const int arm = u.T(10);
-        Line(c, p.x - arm, p.y, p.x + arm, p.y);
-        Line(c, p.x, p.y - arm, p.x, p.y + arm);
+        c.line(p.x - arm, p.y, p.x + arm, p.y);
+        c.line(p.x, p.y - arm, p.x, p.y + arm);
     }
 }
 

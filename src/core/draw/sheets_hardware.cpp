@@ -44,11 +44,6 @@ const PrintedClass kClasses[15] = {
 
 const PrintedClass* ClassOf(int32_t code) { return code >= 1 && code <= 15 ? &kClasses[code - 1] : nullptr; }
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
 void SolidPen(Canvas& c, int width) { c.pen = Pen{clBlack, width, PenStyle::Solid, PenMode::Copy}; }
 
 void SetFont(Canvas& c, int size) {
@@ -108,7 +103,7 @@ void Legend(Canvas& c, const PageUnits& u, Storey s) {
     auto leader = [&](int j) {
         SolidPen(c, 3);
         c.brush.style = BrushStyle::Clear;
-        Line(c, ix(2), iy(j), ix(2) + u.R(22.768L), iy(j));
+        c.line(ix(2), iy(j), ix(2) + u.R(22.768L), iy(j));
     };
 
     SetFont(c, 10);

@@ -23,11 +23,6 @@ constexpr Real kColumnX[14] = {180, 290, 400, 510, 620, 730, 840, 1170, 1500, 18
 constexpr int kFirstPageRows = 26;
 constexpr int kLaterPageRows = 39;
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
 // A value through its two-decimal text, as every step of the N-values reads it.
 Real TwoDecimals(Real v) { return StrToFloat(FormatFloat("0.00", v)); }
 
@@ -42,8 +37,8 @@ void ElevationGrid(Canvas& c, const PageUnits& u, Dir d) {
         c.pen = Pen{clBlack, 1, PenStyle::Dot, PenMode::Copy};
         c.brush.style = BrushStyle::Clear;
         const int x = u.T(160 + 80 * i);
-        Line(c, x, u.T(406), x, u.T(806));
-        Line(c, x, u.T(382), x, u.T(398));
+        c.line(x, u.T(406), x, u.T(806));
+        c.line(x, u.T(382), x, u.T(398));
         c.font.name = kFace;
         c.font.size = 8;
         c.font.color = clBlack;
@@ -51,7 +46,7 @@ void ElevationGrid(Canvas& c, const PageUnits& u, Dir d) {
     }
     for (int k = 0; k <= 2; ++k) {
         const int y = u.T(406 + 200 * k);
-        Line(c, u.T(160), y, u.T(right), y);
+        c.line(u.T(160), y, u.T(right), y);
     }
 }
 

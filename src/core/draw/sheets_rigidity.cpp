@@ -59,14 +59,9 @@ void SetFont(Canvas& c, int size) {
     c.font.color = clBlack;
 }
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
 // A line between two fixed places, both truncated.
 void PageLine(SheetState& st, Real x1, Real y1, Real x2, Real y2) {
-    Line(st.canvas(), st.units.T(x1), st.units.T(y1), st.units.T(x2), st.units.T(y2));
+    st.canvas().line(st.units.T(x1), st.units.T(y1), st.units.T(x2), st.units.T(y2));
 }
 
 void PageText(SheetState& st, Real x, Real y, const std::string& text) {
@@ -101,14 +96,14 @@ void DrawPlanBlockGrid(SheetState& st) {
     SetFont(c, 8);
     for (int i = 0; i <= 19; ++i) {
         const int x = st.units.T(i * kGridPitch + 460);
-        Line(c, x, st.units.T(1200), x, st.units.T(4684));
-        Line(c, x, st.units.T(1176), x, st.units.T(1200));
+        c.line(x, st.units.T(1200), x, st.units.T(4684));
+        c.line(x, st.units.T(1176), x, st.units.T(1200));
         c.textOut(st.units.T(i * kGridPitch + 437), st.units.T(1126), "X" + IntToStr(i));
     }
     for (int i = 0; i <= 34; ++i) {
         const int y = st.units.T(i * kGridPitch + 1200);
-        Line(c, st.units.T(460), y, st.units.T(2406), y);
-        Line(c, st.units.T(2406), y, st.units.T(2415), y);
+        c.line(st.units.T(460), y, st.units.T(2406), y);
+        c.line(st.units.T(2406), y, st.units.T(2415), y);
         c.textOut(st.units.T(2426), st.units.T(i * kGridPitch + 1174), "Y" + IntToStr(34 - i));
     }
 }
@@ -228,7 +223,7 @@ void DrawRigidityYTable(SheetState& st, const Project& p, Storey s) {
 void Dimension(Canvas& c, Real s, Real x1, Real y1, Real x2, Real y2, int tx, int ty, const std::string& text) {
     SetPen(c, 1);
     SetBrush(c, clBlack, BrushStyle::Solid);
-    Line(c, RoundToInt(x1), RoundToInt(y1), RoundToInt(x2), RoundToInt(y2));
+    c.line(RoundToInt(x1), RoundToInt(y1), RoundToInt(x2), RoundToInt(y2));
     Dot(c, x1, y1, 6 * s);
     Dot(c, x2, y2, 6 * s);
     SetFont(c, 8);
@@ -401,8 +396,8 @@ void MarkFigure(Canvas& c, Real s, Real x, Real y, Real r) {
     c.ellipse(RoundToInt(x - r * s), RoundToInt(y - r * s), RoundToInt(x + r * s), RoundToInt(y + r * s));
 }
 void MarkCross(Canvas& c, Real s, Real x, Real y) {
-    Line(c, RoundToInt(x - 25 * s), RoundToInt(y), RoundToInt(x + 25 * s), RoundToInt(y));
-    Line(c, RoundToInt(x), RoundToInt(y - 25 * s), RoundToInt(x), RoundToInt(y + 25 * s));
+    c.line(RoundToInt(x - 25 * s), RoundToInt(y), RoundToInt(x + 25 * s), RoundToInt(y));
+    c.line(RoundToInt(x), RoundToInt(y - 25 * s), RoundToInt(x), RoundToInt(y + 25 * s));
 }
 
 // The centre of rigidity "剛" and the centre of gravity "重", each where the
