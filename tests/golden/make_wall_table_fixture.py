@@ -35,7 +35,9 @@ the input check finds nothing: every general item entered and ticked, a
 required-area rectangle, a gravity rectangle and two roof rectangles that
 adjoin on x = 144; its snow depth is 1.0m (Ws 0.26), so the calculation
 runs with snow too. Its reinforcement policy has three lines (the memo enters
-no calculation; the printed general-items sheet shows it). one_storey_walls.rk5 keeps the general items of a first
+no calculation; the printed general-items sheet shows it), a footing stone and
+a room name in each room (neither enters a calculation; the foundation plan and
+the column-and-wall plan print them). one_storey_walls.rk5 keeps the general items of a first
 draft (building specification, soil class and the height marks missing) and
 no rectangles, so the input check lists what is missing.
 
@@ -64,6 +66,9 @@ in a run (1.82 / 0.11 / 1.82 and "0.0"), on x = 216 a run of two windows in Y
 (1.82 / 0.22 / 1.82 and "0.0"), a wall y = 1116 with P1, B7 and G1 (11.60, so
 釘 gives "0.2" without and "0.3" with snow), a partition x = 144, a 分劣 wall,
 and columns whose kinds differ at the two ends of most rows ([38] / [39]).
+For the printed sheets it also holds a three-line reinforcement policy, a
+footing stone and two room names on each storey, none of which enters a
+calculation.
 
 Checked by hand: the expected files of every fixture were worked out from the
 rules, not from the program's output, and the working of each is committed
@@ -113,6 +118,10 @@ FINISHED.update({
     "Braces1FY": [(72, 1260, 72, 1152, 1, 2, 0)],      # B1 on the wall of x = 72
     # Code1: mud-wall specification 5 T1, 7 T2, 9 T3, 11 T4
     "MudWalls1FX": [(72, 1260, 108, 1260, 7, 0, 0)],   # T2 on the same wall as B5
+    # a footing stone under the floor of the larger room (X1, Y1 only)
+    "FootingStones": [(180, 1188, 0, 0, 0, 0, 0)],
+    # x, y (plan pixels as text), name: one name in each room
+    "RoomNames1F": [("84", "1176", "居間"), ("156", "1236", "和室")],
 })
 
 # one_storey_finished with a bracing code outside the table (22) on its first
@@ -193,6 +202,9 @@ TWO_STOREY = {
     "ReqAreaRects2F": [(72, 1260, 216, 1116, 0, 0, 3)],  # 3: 2階屋根, as the plan window writes it
     "GravityRects2F": [(72, 1260, 216, 1116, 0, 0, 4)],
     "FloorSpecRects2F": [(72, 1260, 216, 1116, 8, 12, 0)],
+    "FootingStones": [(144, 1188, 0, 0, 0, 0, 0)],   # under the second storey's partition end
+    "RoomNames1F": [("96", "1164", "居間"), ("240", "1164", "台所")],
+    "RoomNames2F": [("96", "1164", "寝室"), ("168", "1212", "洋室")],
 }
 
 # A small one-storey house of 5 x 2 modules for the eccentricity chain: four
@@ -218,6 +230,11 @@ GRAVITY = {
 FINISHED_POLICY = ("1階外周部に構造用合板の耐力壁を増設する",
                    "柱頭柱脚の接合部を告示金物で補強する",
                    "無筋の基礎は鉄筋コンクリートで補強する")
+
+# The reinforcement policy of two_storey_finished (three memo lines).
+TWO_STOREY_POLICY = ("2階外周部の耐力壁に構造用合板を張り増す",
+                     "1階の劣化した壁を補修する",
+                     "基礎のひび割れを樹脂注入で補修する")
 
 LIGHT_BUILDING = "軽い建物（屋根ｽﾚｰﾄ等外装モルタル内装ﾎﾞｰﾄﾞ）"
 
@@ -287,7 +304,7 @@ def main():
                 ("one_storey_finished.rk5", FINISHED, True, 1, "1.0m", FINISHED_POLICY),
                 ("one_storey_runs.rk5", RUNS, True, 1, "一般地", ()),
                 ("one_storey_bad_floor_code.rk5", BAD_FLOOR_CODE, True, 1, "一般地", ()),
-                ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m", ()),
+                ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m", TWO_STOREY_POLICY),
                 ("one_storey_gravity.rk5", GRAVITY, True, 1, "一般地", ()))
     for name, plan, complete, storeys, snow, policy in fixtures:
         with open(os.path.join(out, name), "wb") as f:
