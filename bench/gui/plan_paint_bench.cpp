@@ -1,13 +1,11 @@
 // The full repaint of the plan canvas: the grid and every layer of a sheet of
 // the densest legal plan, through the Qt canvas into an image of the
 // canvas's size, as the plan window's paint box does it (the image cleared,
-// then DrawPlanSheet). Runs under Qt's offscreen platform.
+// then DrawPlanSheet). Runs under Qt's offscreen platform (main.cpp).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 
 #include "core/draw/plan_sheet.h"
 #include "densest_plan.h"
@@ -42,15 +40,4 @@ BENCHMARK(BM_PlanRepaint)
     ->ArgsProduct({{1, 3, 4, 10, 15}, {100, 200}})
     ->Unit(benchmark::kMillisecond);
 
-
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
