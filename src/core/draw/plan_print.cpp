@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/plan/raster.h"
 #include "core/plan/slots.h"
 #include "core/text/numtext.h"
 
@@ -13,11 +14,6 @@ namespace {
 constexpr Real kGridPitch = 102.46L;
 constexpr Real kGridLeft = 260;
 constexpr Real kGridTop = 550;
-
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
 
 void GridPen(Canvas& c) {
     c.pen.mode = PenMode::Copy;
@@ -51,15 +47,15 @@ void DrawPrintedPlanGrid(Canvas& c, const PageUnits& u, const GridRowEnds& ends)
     for (int i = 0; i <= 19; ++i) {
         const int x = u.T(static_cast<Real>(i) * kGridPitch + kGridLeft);
         GridPen(c);
-        Line(c, x, u.T(kGridTop), x, u.T(4034));
-        Line(c, x, u.T(526), x, u.T(542));
+        PageLine(c, x, u.T(kGridTop), x, u.T(4034));
+        PageLine(c, x, u.T(526), x, u.T(542));
         GridLabel(c, u.T(static_cast<Real>(i) * kGridPitch + 237), u.T(476), "X" + IntToStr(i));
     }
     for (int i = 0; i <= 34; ++i) {
         const int y = u.T(static_cast<Real>(i) * kGridPitch + kGridTop);
         GridPen(c);
-        Line(c, u.T(kGridLeft), y, u.T(ends.e1), y);
-        Line(c, u.T(ends.e2), y, u.T(ends.e3), y);
+        PageLine(c, u.T(kGridLeft), y, u.T(ends.e1), y);
+        PageLine(c, u.T(ends.e2), y, u.T(ends.e3), y);
         GridLabel(c, u.T(2241), u.T(static_cast<Real>(i) * kGridPitch + 524), "Y" + IntToStr(34 - i));
     }
 }
@@ -88,6 +84,8 @@ void DrawPlanCaption(Canvas& c, const PageUnits& u, SheetRoutine r) {
 }
 
 bool PrintedColumnShown(const TPlanColumn& col) { return col.X >= 72 && col.Y >= 36; }
+
+bool PrintedBraceShown(const TPlanSegment& brace) { return InPlanArea(brace.X1, brace.Y1); }
 
 void DrawPrintedRoomNames(Canvas& c, const PageUnits& u, PlanOrigin o, const RoomNameRegister& names) {
     for (int i : UsedSlots(names)) {

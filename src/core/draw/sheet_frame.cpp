@@ -297,10 +297,6 @@ void SheetEndJob(SheetState& st) {
 
 #define RK_FRAME_ONLY(name)                                                                  \
     void Print##name(PrintJob& job, const SheetContext& ctx) { FrameOnly(job, ctx, SheetRoutine::name); }
-RK_FRAME_ONLY(WallSpecPlan1F)
-RK_FRAME_ONLY(FramePlan1F)
-RK_FRAME_ONLY(WallSpecPlan2F)
-RK_FRAME_ONLY(FramePlan2F)
 RK_FRAME_ONLY(FloorMagnificationSheet1F)
 RK_FRAME_ONLY(FloorMagnificationSheet2F)
 RK_FRAME_ONLY(RequiredAreaSheet1F)

@@ -1,7 +1,6 @@
 // The foundation plan of the first storey: foundations as grey bars with
 // their class, footing stones as crosses, and the room names.
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "core/draw/plan_print.h"
@@ -23,13 +22,6 @@ std::string FoundationClassMark(int32_t code1) {
         default: return {};
     }
 }
-
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
-
-Real Half(int32_t a, int32_t b) { return static_cast<Real>(std::abs(static_cast<int64_t>(b) - a)) / 2; }
 
 void BarPen(Canvas& c, int width) { c.pen = Pen{clBlack, width, PenStyle::Solid, PenMode::Copy}; }
 
@@ -61,8 +53,8 @@ void Legend(Canvas& c, const PageUnits& u) {
     c.brush.color = kFoundationGrey;
     c.rectangle(u.T(2400), u.T(595), u.T(2520), u.T(608));
     c.pen.width = 6;
-    Line(c, u.T(2450), u.T(707), u.T(2450), u.T(747));
-    Line(c, u.T(2428), u.T(727), u.T(2470), u.T(727));
+    PageLine(c, u.T(2450), u.T(707), u.T(2450), u.T(747));
+    PageLine(c, u.T(2428), u.T(727), u.T(2470), u.T(727));
 }
 
 // Grey bars 12 units thick and 6 units short of each end (the insets
@@ -79,10 +71,10 @@ void Foundations(Canvas& c, const PageUnits& u, Dir d, const LineRegister50& reg
         Point at;
         if (d == DirX) {
             c.rectangle(p1.x + inset, p1.y + inset, p2.x - inset, p2.y - inset);
-            at = {RoundToInt(std::min(f.X1, f.X2) - 15 + Half(f.X1, f.X2)), f.Y1 - 13};
+            at = {RoundToInt(std::min(f.X1, f.X2) - 15 + HalfSpan(f.X1, f.X2)), f.Y1 - 13};
         } else {
             c.rectangle(p1.x + inset, p1.y - inset, p2.x - inset, p2.y + inset);
-            at = {f.X1 - 14, RoundToInt(std::min(f.Y1, f.Y2) - 6 + Half(f.Y1, f.Y2))};
+            at = {f.X1 - 14, RoundToInt(std::min(f.Y1, f.Y2) - 6 + HalfSpan(f.Y1, f.Y2))};
         }
         const std::string mark = FoundationClassMark(f.Code1);
         if (mark.empty()) continue;
@@ -102,8 +94,8 @@ void FootingStones(Canvas& c, const PageUnits& u, const FootingStoneRegister& re
         const Point p = MapPlan(u, kFoundationOrigin, reg[i].X1, reg[i].Y1);
         BarPen(c, 6);
         const int arm = u.T(10);
-        Line(c, p.x - arm, p.y, p.x + arm, p.y);
-        Line(c, p.x, p.y - arm, p.x, p.y + arm);
+        PageLine(c, p.x - arm, p.y, p.x + arm, p.y);
+        PageLine(c, p.x, p.y - arm, p.x, p.y + arm);
     }
 }
 
