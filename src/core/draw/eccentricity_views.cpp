@@ -1,6 +1,8 @@
 #include "core/draw/eccentricity_views.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "core/text/numtext.h"
 
@@ -72,50 +74,81 @@ void ColumnExtents(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
 
 }  // namespace
 
-void DrawWallsOpenings(Canvas& c, const Project& p, Storey s, Dir d) {
-    const StoreyRegisters& r = p.plan(s);
-    const LineRegister100& walls = r.Walls[static_cast<size_t>(d)];
-    const int nw = std::clamp<int>(walls.count, 0, LineRegister100::capacity);
-    for (int i = 1; i <= nw; ++i) {
+void DrawWalls(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerStyle& st) {
+    const LineRegister100& walls = p.plan(s).Walls[static_cast<size_t>(d)];
+    const int n = std::clamp<int>(walls.count, 0, LineRegister100::capacity);
+    for (int i = 1; i <= n; ++i) {
         const TPlanSegment& w = walls[i];
-        if (w.X1 < 72 || w.X2 > 756) continue;
-        if (w.Code1 != 1 && w.Code1 != 2) continue;  // outer walls teal, partitions purple
-        const Color color = w.Code1 == 1 ? clTeal : clPurple;
-        SetPen(c, color, 1);
-        SetBrush(c, color);
-        if (d == DirX) {
-            const int y = w.Y1 + kViewShift;
-            c.rectangle(w.X1 + 3, y + 2, w.X2 - 3, y - 2);
-        } else {
-            c.rectangle(w.X1 + 2, w.Y1 + kViewShift - 3, w.X1 - 2, w.Y2 + kViewShift + 3);
-        }
+        if (st.onGridOnly && (w.X1 < 72 || w.X2 > 756)) continue;
+        if (w.Code1 != 1 && w.Code1 != 2) continue;
+        const size_t k = static_cast<size_t>(w.Code1 - 1);
+        const PenStyle style = st.wallPenKeepsStyle ? c.pen.style : PenStyle::Solid;
+        SetPen(c, st.wallPen[k], st.wallPenWidth, style);
+        SetBrush(c, st.wallFill[k]);
+        const Point a = st.map(w.X1, w.Y1), b = st.map(w.X2, w.Y2);
+        if (d == DirX)
+            c.rectangle(a.x + st.inset, a.y + st.halfWidth, b.x - st.inset, a.y - st.halfWidth);
+        else
+            c.rectangle(a.x + st.halfWidth, a.y - st.inset, a.x - st.halfWidth, b.y + st.inset);
     }
-    const LineRegister100& openings = r.Openings[static_cast<size_t>(d)];
-    const int no = std::clamp<int>(openings.count, 0, LineRegister100::capacity);
-    for (int i = 1; i <= no; ++i) {
+}
+
+void DrawOpenings(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerStyle& st) {
+    const LineRegister100& openings = p.plan(s).Openings[static_cast<size_t>(d)];
+    const int n = std::clamp<int>(openings.count, 0, LineRegister100::capacity);
+    for (int i = 1; i <= n; ++i) {
         const TPlanSegment& o = openings[i];
-        if (o.X1 < 72 || o.X2 > 756) continue;
+        if (st.onGridOnly && (o.X1 < 72 || o.X2 > 756)) continue;
         if (o.Code1 < 1 || o.Code1 > 4) continue;  // full openings are not drawn
-        SetPen(c, o.Code1 <= 2 ? clTeal : clPurple, 2);
+        const size_t type = static_cast<size_t>(o.Code1);
+        SetPen(c, st.openingPen[type], st.openingPenWidth[type]);
         // A window type has one tick across the line at its middle, a door
-        // type two, 2 px before and 3 px after it.
+        // type two. The middle is taken in plan pixels and then placed.
         const bool window = o.Code1 == 1 || o.Code1 == 3;
-        const int ticks[2] = {window ? 0 : -2, 3};
+        const std::array<int, 2>& door = d == DirX ? st.doorTicksX : st.doorTicksY;
+        const int ticks[2] = {window ? 0 : door[0], door[1]};
         const int tickCount = window ? 1 : 2;
+        const Point a = st.map(o.X1, o.Y1), b = st.map(o.X2, o.Y2);
         if (d == DirX) {
-            const int y = o.Y1 + kViewShift;
-            Line(c, o.X1 + 3, y, o.X2 - 3, y);
-            const int m = RoundToInt((static_cast<Real>(o.X1) + o.X2) / 2);
-            for (int k = 0; k < tickCount; ++k) Line(c, m + ticks[k], y + 4, m + ticks[k], y - 4);
+            const int32_t mid = RoundToInt(std::min(o.X1, o.X2) + std::abs(static_cast<Real>(o.X2) - o.X1) / 2);
+            const int m = st.map(mid, o.Y1).x;
+            Line(c, a.x + st.inset, a.y, b.x - st.inset, a.y);
+            for (int k = 0; k < tickCount; ++k)
+                Line(c, m + ticks[k], a.y + st.tickArm, m + ticks[k], a.y - st.tickArm);
         } else {
-            const int x = o.X1;
-            const int y1 = o.Y1 + kViewShift - 3, y2 = o.Y2 + kViewShift + 3;
-            Line(c, x, y1, x, y2);
-            const int m = RoundToInt((static_cast<Real>(y1) + y2) / 2);
-            for (int k = 0; k < tickCount; ++k) Line(c, x - 4, m + ticks[k], x + 4, m + ticks[k]);
+            const int32_t mid = RoundToInt(std::min(o.Y1, o.Y2) + std::abs(static_cast<Real>(o.Y1) - o.Y2) / 2);
+            const int m = st.map(o.X1, mid).y;
+            Line(c, a.x, a.y - st.inset, a.x, b.y + st.inset);
+            for (int k = 0; k < tickCount; ++k)
+                Line(c, a.x - st.tickArm, m + ticks[k], a.x + st.tickArm, m + ticks[k]);
         }
     }
 }
+
+const WallLayerStyle& ViewWallStyle() {
+    static const WallLayerStyle style = [] {
+        WallLayerStyle v;
+        v.map = [](int32_t x, int32_t y) { return Point{x, y + kViewShift}; };
+        v.inset = 3;
+        v.halfWidth = 2;
+        v.tickArm = 4;
+        v.doorTicksX = v.doorTicksY = {-2, 3};
+        v.onGridOnly = true;
+        v.wallPen = v.wallFill = {clTeal, clPurple};
+        v.wallPenWidth = 1;
+        v.openingPen = {clBlack, clTeal, clTeal, clPurple, clPurple};
+        v.openingPenWidth = {0, 2, 2, 2, 2};
+        return v;
+    }();
+    return style;
+}
+
+void DrawWallsOpenings(Canvas& c, const Project& p, Storey s, Dir d) {
+    DrawWalls(c, p, s, d, ViewWallStyle());
+    DrawOpenings(c, p, s, d, ViewWallStyle());
+}
+
+int YTableRow(int i) { return YRow(i); }
 
 void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
     const TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];

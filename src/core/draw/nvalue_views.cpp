@@ -42,32 +42,17 @@ int ElevationX(Dir d, Real planPos) {
     return d == DirX ? n - 28 : 1008 - n;
 }
 
-// One storey's band of the elevation.
-void ElevationPass(Canvas& c, const Project& p, Storey s, Dir d, const std::string& lineName, int top, int bottom) {
-    const auto& recs = p.FrameRecords[s][d];
-    int counter = 0;
-    for (int i = 1; i <= kNValuePoints; ++i) {
-        const TFrameRecord& r = recs[static_cast<size_t>(i)];
-        if (FrameLineName(d, r.v[kLine]) != lineName) continue;
-        const int x1 = ElevationX(d, r.v[kPos]), x2 = ElevationX(d, r.v[kEnd]);
-        SetPen(c, clBlack, 2);
-        Line(c, x1, top, x1, bottom);
-        if (r.v[kEnd] > 0) {
-            Line(c, x1, top, x2, top);
-            if (r.v[kKind] == 0) {
-                SetPen(c, clBlack, 2, PenStyle::InsideFrame);
-                SetBrush(c, clWhite);
-                c.rectangle(x1, top, x2, bottom);
-                SetPen(c, clBlack, 2);
-            }
-            if (r.v[kBraceDir] == 1) Line(c, x1, bottom, x2, top);
-            if (r.v[kBraceDir] == 2) Line(c, x1, top, x2, bottom);
-        }
-        ++counter;
-        SetFont(c, kFace, 10, clBlack);
-        SetBrush(c, clSilver);
-        c.textOut(x1 - 8, bottom - (counter % 2 == 1 ? 50 : 30), FormatGeneral(r.v[kPw]));
-    }
+// The window's band of a storey: 28 px per module, the label 8 px left of
+// the column and 50 or 30 px above the band's bottom.
+ElevationBand WindowBand(Dir d, int top, int bottom) {
+    ElevationBand band;
+    band.top = top;
+    band.bottom = bottom;
+    band.x = [d](Real along) { return ElevationX(d, along); };
+    band.label = [d, bottom](const TFrameRecord& r, int n) {
+        return Point{ElevationX(d, r.v[kPos]) - 8, bottom - (n % 2 == 1 ? 50 : 30)};
+    };
+    return band;
 }
 
 }  // namespace
@@ -89,8 +74,41 @@ void DrawFrameElevation(Canvas& c, const Project& p, Dir d, const std::string& l
         c.textOut(28 * i + 20, 15, axis + IntToStr(i));
     }
     for (int y : {50, 140, 230}) Line(c, 28, y, lineEnd, y);
-    ElevationPass(c, p, Storey2F, d, lineName, 50, 140);
-    ElevationPass(c, p, Storey1F, d, lineName, 140, 230);
+    DrawElevationBand(c, p, Storey2F, d, lineName, WindowBand(d, 50, 140));
+    DrawElevationBand(c, p, Storey1F, d, lineName, WindowBand(d, 140, 230));
+}
+
+void DrawElevationBand(Canvas& c, const Project& p, Storey s, Dir d, const std::string& lineName,
+                       const ElevationBand& band) {
+    const auto& recs = p.FrameRecords[s][d];
+    const int low = band.fromBottom ? band.bottom : band.top;
+    const int high = band.fromBottom ? band.top : band.bottom;
+    int counter = 0;
+    for (int i = 1; i <= kNValuePoints; ++i) {
+        const TFrameRecord& r = recs[static_cast<size_t>(i)];
+        if (FrameLineName(d, r.v[kLine]) != lineName) continue;
+        const int x1 = band.x(r.v[kPos]);
+        SetPen(c, clBlack, band.penWidth);
+        Line(c, x1, low, x1, high);
+        if (r.v[kEnd] > 0) {
+            const int x2 = band.x(r.v[kEnd]);
+            Line(c, x1, band.top, x2, band.top);
+            if (r.v[kKind] == 0) {
+                SetPen(c, clBlack, band.penWidth, PenStyle::InsideFrame);
+                SetBrush(c, band.panelBrush);
+                c.rectangle(x1, low, x2, high);
+                if (band.solidAfterPanel) SetPen(c, clBlack, band.penWidth);
+            }
+            if (r.v[kBraceDir] == 1) Line(c, x1, band.bottom, x2, band.top);
+            if (r.v[kBraceDir] == 2) Line(c, x1, band.top, x2, band.bottom);
+        }
+        ++counter;
+        SetFont(c, kFace, band.labelSize, clBlack);
+        if (band.labelBrushSolid) SetBrush(c, band.labelBrush);
+        else c.brush.color = band.labelBrush;
+        const Point at = band.label(r, counter);
+        c.textOut(at.x, at.y, FormatGeneral(r.v[kPw]));
+    }
 }
 
 // ---- hardware plans

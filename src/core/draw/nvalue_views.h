@@ -3,6 +3,7 @@
 // and the notified-hardware plans of both storeys. They read the frame
 // records and hardware marks that the N-value run left and the wall
 // registers as they are.
+#include <functional>
 #include <string>
 
 #include "core/draw/canvas.h"
@@ -23,6 +24,32 @@ std::string FrameLineName(Dir d, Real lineCoord);
 // its Pw, the labels of neighbouring columns at alternating heights.
 // 28 px per grid module; an X line reads from X0 at x 28, a Y line from Y0.
 void DrawFrameElevation(Canvas& c, const Project& p, Dir d, const std::string& lineName);
+
+// One storey's band of a frame elevation and how it is drawn. The window and
+// the printed sheet draw the same records in the same order and differ only
+// in these.
+struct ElevationBand {
+    int top = 0, bottom = 0;
+    // The x of a position along the line (plan pixels: field 3 or 4 of a
+    // record), and the top-left corner of the Pw label of the n-th record
+    // drawn in this band (n from 1).
+    std::function<int(Real along)> x;
+    std::function<Point(const TFrameRecord& r, int n)> label;
+    int penWidth = 2;               // columns, beams, panels and diagonals
+    bool fromBottom = false;        // columns and panels are given from the bottom up
+    bool solidAfterPanel = true;    // the solid pen is set again after a panel
+    Color panelBrush = clWhite;
+    int labelSize = 10;
+    Color labelBrush = clSilver;
+    bool labelBrushSolid = true;    // the label sets a solid brush (else only its colour)
+};
+
+// Every record of the storey's frame records of direction d on the line
+// named `lineName` ("Y3.00通"), in record order: its column, the beam and
+// the panel of a following wall without opening, the diagonal of a single
+// brace of direction 1 (rising) or 2 (falling), and its Pw.
+void DrawElevationBand(Canvas& c, const Project& p, Storey s, Dir d, const std::string& lineName,
+                       const ElevationBand& band);
 
 // The hardware plan's frame for a storey in plan pixels of the 100 % view:
 // grid, raster, axis labels (the X labels once more at `scrollPosition` -

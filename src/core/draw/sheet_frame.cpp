@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/results/gravity.h"
+#include "core/results/nvalue.h"
 
 namespace rk {
 
@@ -193,18 +194,13 @@ void DrawNameBoxes(SheetState& st, bool later) {
     c.textOut(st.units.T(empty.x), st.units.T(empty.y), r.emptyBox);
 }
 
-// A sheet whose pages hold only the frame for now.
-void FrameOnly(PrintJob& job, const SheetContext& ctx, SheetRoutine r, const std::string& entry = {}) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(r), entry);
-    SheetEndJob(st);
-}
-
 }  // namespace
 
 SheetContext::SheetContext(const Project& p, GeneralItemsForm f, SheetClock c)
     : project(p), form(std::move(f)), clock(std::move(c)) {
     FillGravityTable(p, Storey1F, GravityTables[Storey1F]);
     FillGravityTable(p, Storey2F, GravityTables[Storey2F]);
+    FillNValueGrid(p, NValueTable);
 }
 
 Real PageScale(int d) {
@@ -293,26 +289,6 @@ void SheetNewPage(SheetState& st) {
 
 void SheetEndJob(SheetState& st) {
     if (!st.job.aborted()) st.job.endDoc();
-}
-
-#define RK_FRAME_ONLY(name)                                                                  \
-    void Print##name(PrintJob& job, const SheetContext& ctx) { FrameOnly(job, ctx, SheetRoutine::name); }
-RK_FRAME_ONLY(FloorMagnificationSheet1F)
-RK_FRAME_ONLY(FloorMagnificationSheet2F)
-RK_FRAME_ONLY(RequiredAreaSheet1F)
-RK_FRAME_ONLY(RequiredAreaSheet2F)
-RK_FRAME_ONLY(GravitySheet1F)
-RK_FRAME_ONLY(GravitySheet2F)
-RK_FRAME_ONLY(RigidityPlan1F)
-RK_FRAME_ONLY(RigidityPlan2F)
-RK_FRAME_ONLY(TorsionPlan1F)
-RK_FRAME_ONLY(TorsionPlan2F)
-RK_FRAME_ONLY(HardwarePlan1F)
-RK_FRAME_ONLY(HardwarePlan2F)
-#undef RK_FRAME_ONLY
-
-void PrintNValueSheet(PrintJob& job, const SheetContext& ctx, const std::string& entry) {
-    FrameOnly(job, ctx, SheetRoutine::NValueSheet, entry);
 }
 
 SheetRoutineFn SheetRoutineOf(SheetRoutine r) {

@@ -43,14 +43,15 @@ LocalTime NowLocal();
 std::string DateText(const LocalTime& t);
 
 // What a sheet prints from beside the project: the general-items window's
-// values as the print began (the plan name is Edit[2]), the clock, and the
-// gravity tables of both storeys.
+// values as the print began (the plan name is Edit[2]), the clock, the
+// gravity tables of both storeys and the N-value table.
 //
 // A context is made once per print run. It fills its own gravity tables
 // from the stored results with the score window's fill, so the sheets never
 // read the window's tables, whose rectangle rows the window empties when it
 // is deactivated. These two tables are the one source of printed gravity
-// tables.
+// tables. Likewise the N-value table is filled from the stored rows, as the
+// N-value window's grid is emptied while its calculation tab is hidden.
 struct SheetContext {
     SheetContext(const Project& p, GeneralItemsForm f = {}, SheetClock c = NowLocal);
 
@@ -58,6 +59,7 @@ struct SheetContext {
     GeneralItemsForm form;
     SheetClock clock = NowLocal;
     std::array<TextGrid, 2> GravityTables;  // StringGrid13, StringGrid23 by Storey
+    TextGrid NValueTable;                   // Form_Nchi.StringGrid1 as the run filled it
     const std::string& planName() const { return form.Edit[2]; }
     const TextGrid& gravityTable(Storey s) const { return GravityTables.at(static_cast<size_t>(s)); }
 };

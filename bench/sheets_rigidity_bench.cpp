@@ -1,0 +1,40 @@
+// The four rigidity and torsion plans of the largest two-storey project
+// after its score run, printed into recording jobs: what the sheets cost in
+// core, beside the budget of 3 s for every sheet of such a project in a PDF.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/draw/canvas.h"
+#include "core/draw/sheet_frame.h"
+#include "core/results/calc_run.h"
+#include "core/shell/general_items.h"
+#include "largest_project.h"
+
+namespace {
+
+void BM_PrintRigidityAndTorsionPlans(benchmark::State& state) {
+    const auto p = rk::bench::LargestProjectReadyToRun();
+    const rk::GeneralItemsForm f = rk::bench::RunForm();
+    const std::unique_ptr<rk::Project> run = rk::RunCalculation(*p, f, rk::CalcItem::Score, 1);
+    if (!run) {
+        state.SkipWithError("the score run stopped");
+        return;
+    }
+    const rk::SheetContext ctx{*run, f, [] { return rk::LocalTime{}; }};
+    size_t calls = 0;
+    for (auto _ : state) {
+        calls = 0;
+        for (rk::SheetRoutineFn r : {rk::PrintRigidityPlan1F, rk::PrintRigidityPlan2F, rk::PrintTorsionPlan1F,
+                                     rk::PrintTorsionPlan2F}) {
+            rk::RecordingPrintJob job;
+            r(job, ctx);
+            calls += job.recording().calls().size();
+        }
+        benchmark::DoNotOptimize(calls);
+    }
+    state.counters["calls"] = static_cast<double>(calls);
+}
+BENCHMARK(BM_PrintRigidityAndTorsionPlans)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,327 @@
+// The rectangle sheets of each storey: the average floor magnification, the
+// required-strength areas and the centre of gravity. Each draws the storey's
+// rectangles on the printed module grid and, under the plan, the table of
+// the score window from which its result was taken.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/draw/plan_print.h"
+#include "core/draw/sheet_cells.h"
+#include "core/draw/sheet_frame.h"
+#include "core/plan/slots.h"
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+constexpr const char* kFace = "MS Pゴシック";
+
+// Every layer of these sheets is mapped with one origin; the module grid's
+// own pitch places the dimension lines.
+constexpr PlanOrigin kOrigin{56.38L, 449.69L};
+constexpr Real kGridPitch = 102.46L;
+
+// More rows than a table can hold on its two pages: no table is printed.
+constexpr int kMaxTableRows = 21;
+constexpr int kRowsOnPage1 = 10;
+
+const char* StoreyText(Storey s) { return s == Storey1F ? "1F" : "2F"; }
+
+void SetFont(Canvas& c, int size) {
+    c.font.name = kFace;
+    c.font.size = size;
+    c.font.color = clBlack;
+}
+
+void SetPen(Canvas& c, int width, PenStyle style) {
+    c.pen.color = clBlack;
+    c.pen.width = width;
+    c.pen.style = style;
+    c.pen.mode = PenMode::Copy;
+}
+
+void SetBrush(Canvas& c, Color color, BrushStyle style) {
+    c.brush.color = color;
+    c.brush.style = style;
+}
+
+// A rectangle's corners on the page: left x1, bottom y1, right x2, top y2.
+struct PageRect {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+PageRect MapRect(const PageUnits& u, const TPlanRect& r) {
+    const Point a = MapPlan(u, kOrigin, r.X1, r.Y1), b = MapPlan(u, kOrigin, r.X2, r.Y2);
+    return {a.x, a.y, b.x, b.y};
+}
+
+// The module grid, its rows ending as on the column and wall plans.
+void DrawModuleGrid(SheetState& st) { DrawPrintedPlanGrid(st.canvas(), st.units, kRowEndsColumnWall); }
+
+struct LegendLine {
+    Real x, y;
+    int size;
+    const char* text;
+};
+
+// Legend texts at rounded positions on a clear brush.
+void DrawLegend(SheetState& st, const std::vector<LegendLine>& lines) {
+    Canvas& c = st.canvas();
+    SetBrush(c, c.brush.color, BrushStyle::Clear);
+    for (const LegendLine& l : lines) {
+        SetFont(c, l.size);
+        c.textOut(st.units.R(l.x), st.units.R(l.y), l.text);
+    }
+}
+
+// The table under the plan: the grid rows from row 1 whose column 0 holds
+// the storey's text, in grid order, ten on page 1 and the rest on page 2,
+// each page with the headers of columns 1..lastCol. Column c stands at
+// 260 + pitch·c, column 0 at 360; line k at 4100 + 50k (page 2: 350 + 50k).
+void PrintStoreyTable(SheetState& st, const TextGrid& g, Storey s, int lastCol, Real pitch) {
+    std::vector<int> rows;
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (g.cell(0, r) == StoreyText(s)) rows.push_back(r);
+    if (static_cast<int>(rows.size()) > kMaxTableRows) return;
+
+    const PageUnits& u = st.units;
+    auto page = [&](Real top, size_t from, size_t to) {
+        Canvas& c = st.canvas();
+        SetFont(c, 8);
+        for (int col = 1; col <= lastCol; ++col) sheet::Put(c, u.T(260 + pitch * col), u.T(top), g.cell(col, 0));
+        int k = 1;
+        for (size_t i = from; i < to; ++i, ++k) {
+            const int y = u.T(top + 50 * k);
+            sheet::Put(c, u.T(360), y, g.cell(0, rows[i]));
+            for (int col = 1; col <= lastCol; ++col) sheet::Put(c, u.T(260 + pitch * col), y, g.cell(col, rows[i]));
+        }
+    };
+    const size_t first = std::min<size_t>(rows.size(), kRowsOnPage1);
+    page(4100, 0, first);
+    if (rows.size() > first) {
+        SheetNewPage(st);
+        page(350, first, rows.size());
+    }
+}
+
+// ---- average floor magnification
+
+const std::vector<LegendLine>& FloorMagLegend() {
+    static const std::vector<LegendLine> lines = {
+        {2400, 480, 9, "凡例 - "},
+        {2400, 550, 8, "矩形内の床仕様数字は下記による。"},
+        {2400, 600, 8, "( )は単位床倍率"},
+        {2400, 700, 8, "1 -(0.24) 杉板12x180根太転ばし@500N50@150"},
+        {2400, 750, 8, "2 -(0.24) 杉板12x180根太半欠@500N50@150"},
+        {2400, 800, 8, "3 -(0.26) 杉板12x180根太落込@500N50@150"},
+        {2400, 850, 8, "4 -(0.00) 吹抜・階段"},
+        {2400, 900, 8, "5 -(0.70) 合板厚12根太転ばし@500N50@150"},
+        {2400, 950, 8, "6 -(1.12) 合板厚12根太半欠@500N50@150"},
+        {2400, 1000, 8, "7 -(1.40) 合板厚12根太落込@500N50@150"},
+        {2400, 1050, 8, "8 -(0.10) 矩勾配杉板9x18垂木@500N50@150"},
+        {2400, 1100, 8, "9 -(0.50) 矩勾配合板厚9垂木@500N50@150"},
+        {2400, 1150, 8, "10 -(0.20) 5寸勾配杉板9x18垂木@500N50@150"},
+        {2400, 1200, 8, "11 -(0.70) 5寸勾配合板厚9垂木@500N50@150"},
+        {2400, 1300, 8, "12-(0.15) 火打梁負担面積5m2梁成105以上"},
+        {2400, 1350, 8, "13-(0.18) 火打梁負担面積5m2梁成150以上"},
+        {2400, 1400, 8, "14-(0.24) 火打梁負担面積5m2梁成240以上"},
+        {2400, 1450, 8, "15-(0.00) 火打梁なし"},
+        {2400, 1500, 8, "16-(0.30) 火打梁負担面積3.3m2梁成105以上"},
+        {2400, 1550, 8, "17-(0.36) 火打梁負担面積3.3m2梁成150以上"},
+        {2400, 1600, 8, "18-(0.48) 火打梁負担面積3.3m2梁成240以上"},
+        {2400, 1650, 8, "19-(0.50) 火打梁負担面積2.5m2梁成105以上"},
+        {2400, 1700, 8, "20-(0.60) 火打梁負担面積2.5m2梁成150以上"},
+        {2400, 1750, 8, "21-(0.80) 火打梁負担面積2.5m2梁成240以上"},
+    };
+    return lines;
+}
+
+void PrintFloorMagnificationSheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRoutine routine) {
+    SheetState st = SheetFrame(job, ctx, FrameRowOf(routine));
+    DrawModuleGrid(st);
+    Canvas& c = st.canvas();
+    const RectRegister& reg = ctx.project.plan(s).FloorSpecRects;
+    for (int i : UsedSlots(reg)) {
+        const TPlanRect& r = reg[i];
+        const PageRect p = MapRect(st.units, r);
+        SetBrush(c, clBtnFace, BrushStyle::Solid);
+        SetPen(c, 8, PenStyle::InsideFrame);
+        c.rectangle(p.x1, p.y1, p.x2, p.y2);
+        SetBrush(c, clBtnFace, BrushStyle::Clear);
+        SetFont(c, 8);
+        c.textOut(p.x1 + st.units.R(20), p.y1 - st.units.R(60), IntToStr(r.Code1) + "+" + IntToStr(r.Code2));
+    }
+    DrawLegend(st, FloorMagLegend());
+    PrintStoreyTable(st, ctx.project.Grids.Fes.StringGrid4, s, 9, 250);
+    SheetEndJob(st);
+}
+
+// ---- required-strength areas
+
+void PrintRequiredAreaSheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRoutine routine) {
+    SheetState st = SheetFrame(job, ctx, FrameRowOf(routine));
+    DrawModuleGrid(st);
+    Canvas& c = st.canvas();
+    const RectRegister& reg = ctx.project.plan(s).ReqAreaRects;
+    for (int i : UsedSlots(reg)) {
+        const TPlanRect& r = reg[i];
+        if (r.Kind < 1 || r.Kind > 3) continue;
+        const PageRect p = MapRect(st.units, r);
+        SetPen(c, 8, PenStyle::InsideFrame);
+        SetBrush(c, clBtnFace, BrushStyle::Solid);
+        c.rectangle(p.x1, p.y1, p.x2, p.y2);
+        // The label keeps the solid brush: it stands on the rectangle's colour.
+        SetFont(c, 8);
+        c.textOut(p.x1 + st.units.R(20), p.y1 - st.units.R(60), IntToStr(r.Kind));
+    }
+    DrawLegend(st, {
+                       {2400, 585, 9, "凡例 - "},
+                       {2550, 585, 8, "矩形内の数字は矩形種別を示す。"},
+                       {2550, 645, 8, "1 -2階床・下屋"},
+                       {2550, 705, 8, "2 -跳出しバルコニー"},
+                       {2550, 765, 8, "3 -2階屋根"},
+                   });
+    PrintStoreyTable(st, ctx.project.Grids.Fes.StringGrid51, s, 6, s == Storey1F ? 350 : 300);
+    SheetEndJob(st);
+}
+
+// ---- centre of gravity
+
+const std::vector<LegendLine>& GravityLegend() {
+    static const std::vector<LegendLine> lines = {
+        {2400, 480, 9, "凡例 - "},
+        {2400, 550, 8, "矩形内のA1 は1階重心矩形を示す。"},
+        {2400, 600, 8, "矩形内の-1 数字は重心矩形Noを示す。"},
+        {2400, 650, 8, "矩形内の(  )内数字は重心矩形種別を示す。"},
+        {2480, 700, 8, "(1) は2階床矩形を示す。"},
+        {2480, 750, 8, "(2) は跳ね出しバルコニ矩形を示す。"},
+        {2480, 800, 8, "(3) は吹抜床矩形を示す。"},
+        {2480, 850, 8, "(4) は軽い屋根矩形を示す。"},
+        {2480, 900, 8, "(5) は重い屋根矩形を示す。"},
+        {2480, 950, 8, "(6) は非常に重い屋根矩形を示す。"},
+        {2480, 1000, 8, "(7) は小屋裏収納矩形を示す。"},
+    };
+    return lines;
+}
+
+// A filled dot whose bounds are centre ± 6 page units, each truncated.
+void Dot(Canvas& c, const PageUnits& u, int x, int y) {
+    const Real r = 6 * u.s;
+    c.ellipse(TruncToInt(x - r), TruncToInt(y - r), TruncToInt(x + r), TruncToInt(y + r));
+}
+
+// The table turned: grid column 0 (the captions) and grid columns first..last
+// become printed rows 0, 1, 2 ...; grid rows 0..7 and 9..11 printed columns.
+void PrintGravityRows(Canvas& c, const PageUnits& u, const TextGrid& g, Real top, Real pitch, int first, int last) {
+    auto row = [&](int col, int k) {
+        const int y = u.T(top + pitch * k);
+        for (int r = 0; r <= 11; ++r) {
+            if (r == 8) continue;
+            const int j = r < 8 ? r : r - 1;
+            sheet::Put(c, u.T(260 + 270 * j), y, g.cell(col, r));
+        }
+    };
+    row(0, 0);
+    int k = 1;
+    for (int col = first; col <= last; ++col, ++k) row(col, k);
+}
+
+void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRoutine routine) {
+    const Project& p = ctx.project;
+    const bool lower = s == Storey1F;
+    // The print run's table, never the score window's, whose rectangle rows
+    // its deactivation empties.
+    const TextGrid& table = ctx.gravityTable(s);
+
+    SheetState st = SheetFrame(job, ctx, FrameRowOf(routine));
+    const PageUnits& u = st.units;
+    Canvas& c = st.canvas();
+    DrawModuleGrid(st);
+    if (lower) DrawLegend(st, GravityLegend());
+
+    const int32_t maxX = lower ? p.Extents.ColumnsMaxX : p.Extents.ColumnsMaxX2F;
+    const int32_t minY = lower ? p.Extents.ColumnsMinY : p.Extents.ColumnsMinY2F;
+    const int left = u.T(260), bottom = u.T(4034);
+    const int rightX = u.T((maxX - 72) * kGridPitch / 36 + 260);
+    const int topY = u.T((minY - 36) * kGridPitch / 36 + 550);
+    const GravitySums& sums = p.Gravity[static_cast<size_t>(s)];
+    const RectRegister& reg = p.plan(s).GravityRects;
+    for (int i : UsedSlots(reg)) {
+        const TPlanRect& r = reg[i];
+        const PageRect pr = MapRect(u, r);
+        const int cx = pr.x1 + (pr.x2 - pr.x1) / 2;
+        const int cy = pr.y1 - (pr.y1 - pr.y2) / 2;
+
+        SetPen(c, 8, PenStyle::InsideFrame);
+        SetBrush(c, clWhite, BrushStyle::Solid);
+        c.rectangle(pr.x1, pr.y1, pr.x2, pr.y2);
+        if (r.Kind == 7) {
+            sheet::Rule(c, pr.x1 + 4, pr.y1 - 4, pr.x2 - 4, pr.y2 + 4);
+            sheet::Rule(c, pr.x1 + 4, pr.y2 + 4, pr.x2 - 4, pr.y1 - 4);
+        }
+        SetFont(c, 8);
+        c.textOut(pr.x1 + u.R(12), pr.y1 - u.R(60),
+                  std::string(lower ? "A1-" : "A2-") + IntToStr(i) + "(" + IntToStr(r.Kind) + ")");
+
+        SetPen(c, 1, PenStyle::Solid);
+        SetBrush(c, clBlack, BrushStyle::Solid);
+        const int step = u.T(51.23L * i + 51.23L);
+        const int rowY = topY - step;
+        if (550 * u.s <= rowY && rowY <= 4034 * u.s && cx <= 2166 * u.s) {
+            sheet::Rule(c, left, rowY, cx, rowY);
+            Dot(c, u, left, rowY);
+            Dot(c, u, cx, rowY);
+            SetFont(c, 8);
+            SetBrush(c, clWhite, BrushStyle::Solid);
+            c.textOut((left + cx) / 2, RoundToInt(rowY - 24 * u.s), sums.CentroidXText[static_cast<size_t>(i)]);
+        }
+        SetBrush(c, clBlack, BrushStyle::Solid);
+        const int colX = rightX + step;
+        if (260 * u.s <= colX && colX <= 2166 * u.s && cy <= 4034 * u.s) {
+            sheet::Rule(c, colX, bottom, colX, cy);
+            Dot(c, u, colX, bottom);
+            Dot(c, u, colX, cy);
+            SetFont(c, 8);
+            SetBrush(c, clWhite, BrushStyle::Solid);
+            c.textOut(RoundToInt(colX - 39 * u.s), (bottom + cy) / 2, sums.CentroidYText[static_cast<size_t>(i)]);
+        }
+        SetBrush(c, c.brush.color, BrushStyle::Clear);
+    }
+
+    const int n = table.colCount() - 1;
+    const Real pitch = lower ? 50 : 60;
+    if (n <= kMaxTableRows) {
+        SetFont(c, 8);
+        PrintGravityRows(c, u, table, 4100, pitch, 1, std::min(n, kRowsOnPage1));
+        if (n > kRowsOnPage1) {
+            SheetNewPage(st);
+            SetFont(c, lower ? 9 : 8);
+            PrintGravityRows(c, u, table, 350, pitch, kRowsOnPage1 + 1, 2 * kRowsOnPage1);
+        }
+    }
+    SheetEndJob(st);
+}
+
+}  // namespace
+
+void PrintFloorMagnificationSheet1F(PrintJob& job, const SheetContext& ctx) {
+    PrintFloorMagnificationSheet(job, ctx, Storey1F, SheetRoutine::FloorMagnificationSheet1F);
+}
+void PrintFloorMagnificationSheet2F(PrintJob& job, const SheetContext& ctx) {
+    PrintFloorMagnificationSheet(job, ctx, Storey2F, SheetRoutine::FloorMagnificationSheet2F);
+}
+void PrintRequiredAreaSheet1F(PrintJob& job, const SheetContext& ctx) {
+    PrintRequiredAreaSheet(job, ctx, Storey1F, SheetRoutine::RequiredAreaSheet1F);
+}
+void PrintRequiredAreaSheet2F(PrintJob& job, const SheetContext& ctx) {
+    PrintRequiredAreaSheet(job, ctx, Storey2F, SheetRoutine::RequiredAreaSheet2F);
+}
+void PrintGravitySheet1F(PrintJob& job, const SheetContext& ctx) {
+    PrintGravitySheet(job, ctx, Storey1F, SheetRoutine::GravitySheet1F);
+}
+void PrintGravitySheet2F(PrintJob& job, const SheetContext& ctx) {
+    PrintGravitySheet(job, ctx, Storey2F, SheetRoutine::GravitySheet2F);
+}
+
+}  // namespace rk
