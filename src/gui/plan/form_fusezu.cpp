@@ -102,6 +102,7 @@ TForm_Fusezu::TForm_Fusezu()
     ListBox13->setBounds(4, 5, 255, 205);
     ListBox13->setFont(MakeFontPx(kFace, 15));
     ListBox13->setStyleSheet(QStringLiteral("QListWidget::item { height: 15px; }"));
+    ListBox13->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     PageControl1 = new PageControl(Panel1);
     PageControl1->setName("PageControl1");
@@ -174,6 +175,8 @@ void TForm_Fusezu::buildToolPanel() {
         l->setName("ListBox" + std::to_string(p.number));
         l->setBounds(p.left, p.top, p.width, p.height);
         l->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; }"));
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // long items are cut at the edge
+        l->setTextElideMode(Qt::ElideNone);
         l->setItems(ToolListItems(p.number));
         toolLists_[static_cast<size_t>(p.number)] = l;
     }
