@@ -123,8 +123,9 @@ TEST_F(FormFusezuTest, PlanInputShowsTheSheetsAndASheetClickPaintsIt) {
     EXPECT_EQ(TheProject().CurrentSheet, 1);
     EXPECT_EQ(w->PageControl1->activePage(), w->tabSheet(1));
     for (int n : kToolButtonNumbers) EXPECT_EQ(w->toolButton(n)->enabled(), n <= 4) << n;
-    // The VP column over the walls, the grid beside it.
+    // The VP column over the walls, an outer wall, the grid beside them.
     EXPECT_EQ(At(w->PaintBox11, 213, 1188), clFuchsia);
+    EXPECT_EQ(At(w->PaintBox11, 90, 1260), clTeal);
     EXPECT_EQ(At(w->PaintBox11, 400, 1260), clBlue);
 
     ClickItem(w->ListBox13, 12);  // "2階必要耐力面積伏図"
@@ -237,6 +238,22 @@ TEST_F(FormFusezuTest, RoomNamePickNewAndOpenRepaintThePlan) {
     ASSERT_EQ(At(w->PaintBox11, 400, 1260), clBlue);
     Main_Form()->N7->action()->trigger();
     EXPECT_EQ(At(w->PaintBox11, 400, 1260), clInfoBk);
+}
+
+TEST_F(FormFusezuTest, ProjectResetUnderA200PercentViewPaintsTheSheetAt100Percent) {
+    openFixtureAndShowPlan();
+    ClickButton(w->SpeedButton12);
+    responder.answer(Answer::Ok, std::string(RK_GOLDEN_DIR) + "/two_storey_finished.rk5");
+    Main_Form()->N82->action()->trigger();
+    ASSERT_EQ(TheProject().ZoomPercent, 100);
+    EXPECT_TRUE(w->SpeedButton12->down());  // the buttons keep their state
+    ClickItem(w->ListBox13, 0);
+    // The sheet choice and the paint size the canvas for 100 %; the paint
+    // draws the sheet once, on the new image.
+    EXPECT_EQ(w->PaintBox11->size(), QSize(800, 1440));
+    EXPECT_EQ(w->ScrollBox11->vertRange(), 1440);
+    EXPECT_EQ(At(w->PaintBox11, 213, 1188), clFuchsia);
+    EXPECT_EQ(At(w->PaintBox11, 400, 1260), clBlue);
 }
 
 // ---- platform
