@@ -180,6 +180,25 @@ TEST_F(FormFusezuTest, WheelOverTheCanvasScrollsThePlanOnly) {
     EXPECT_EQ(w->ListBox13->verticalScrollBar()->value(), listBefore);
 }
 
+TEST_F(FormFusezuTest, ScrollBarMovedByTheUserRepaintsThePlan) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 0);
+    const int before = w->ScrollBox11->vertPosition();
+    w->PaintBox11->canvas().setPixel(10, 10, clRed);  // where no layer draws
+    w->SetVertPosition(before - 30);                  // by code: no repaint
+    EXPECT_EQ(At(w->PaintBox11, 10, 10), clRed);
+    w->ScrollBox11->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_LT(w->ScrollBox11->vertPosition(), before - 30);
+    EXPECT_EQ(w->PaintBox11->y(), -w->ScrollBox11->vertPosition());
+    EXPECT_EQ(At(w->PaintBox11, 10, 10), clInfoBk);
+    // The upper row of X labels follows the view: X0's label just below its top.
+    const int top = w->ScrollBox11->vertPosition();
+    bool blue = false;
+    for (int y = top; y < top + 20; ++y)
+        for (int x = 60; x < 90; ++x) blue = blue || At(w->PaintBox11, x, y) == clBlue;
+    EXPECT_TRUE(blue);
+}
+
 TEST_F(FormFusezuTest, TabClickDisablesTheToolsAndBringsTheCanvasTopIntoView) {
     openFixtureAndShowPlan();
     ClickItem(w->ListBox13, 3);  // the foundation sheet: 基　礎 down, ListBox12 at item 0

@@ -136,6 +136,7 @@ TForm_Fusezu::TForm_Fusezu()
     SpeedButton11->OnClick = [this] { SpeedButton11Click(); };
     SpeedButton12->OnClick = [this] { SpeedButton12Click(); };
     PaintBox11->OnPaint = [this] { PaintBox11Paint(); };
+    ScrollBox11->OnScroll = [this] { ScrollBox11Scroll(); };
     for (int n : kToolButtonNumbers) toolButton(n)->OnMouseDown = [this](MouseButton, ShiftState, int, int) {
         ToolButtonMouseDown();
     };
@@ -272,6 +273,10 @@ void TForm_Fusezu::ToolButtonMouseDown() { PaintBox1->invalidate(); }
 void TForm_Fusezu::SpeedButton1MouseUp() { PaintBox11->invalidate(); }
 
 void TForm_Fusezu::PaintBox11Paint() { editor_.PaintBox11Paint(); }
+
+// The grid's labels keep to the top and the right of the view, so a scroll
+// by the user's scroll bar paints the plan again.
+void TForm_Fusezu::ScrollBox11Scroll() { PaintBox11->invalidate(); }
 
 // ---- the port
 

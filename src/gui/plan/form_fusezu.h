@@ -64,6 +64,7 @@ public:
     void ToolButtonMouseDown();
     void SpeedButton1MouseUp();
     void PaintBox11Paint();
+    void ScrollBox11Scroll();
 
     // Shows the controller's tool panel: buttons, lists, radio buttons and
     // the tab page.
