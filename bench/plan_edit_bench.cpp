@@ -23,6 +23,12 @@ public:
     void InvalidateLegend() override {}
     rk::Canvas& PlanCanvas() override { return canvas; }
     rk::Canvas& LegendCanvas() override { return canvas; }
+    void SetPlanSize(int, int) override {}
+    void SetScrollRanges(int, int) override {}
+    int HorzPosition() const override { return 0; }
+    int VertPosition() const override { return 0; }
+    void SetHorzPosition(int) override {}
+    void SetVertPosition(int) override {}
     int messages = 0;
     rk::RecordingCanvas canvas;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // A plan window for core tests: records the messages, the room-name
 // questions and the repaint requests, answers the room-name dialog from a
-// script, and draws on recording canvases.
+// script, draws on recording canvases, and keeps the canvas size and a scroll
+// view whose visible part is that of the plan window (limits as the window's).
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
@@ -27,6 +29,23 @@ public:
     void InvalidateLegend() override { ++legendInvalidations; }
     Canvas& PlanCanvas() override { return plan; }
     Canvas& LegendCanvas() override { return legend; }
+    void SetPlanSize(int w, int h) override {
+        width = w;
+        height = h;
+        ++sizeSets;
+    }
+    void SetScrollRanges(int h, int v) override {
+        horzRange = h;
+        vertRange = v;
+        horzPos = Limit(horzPos, horzRange, visibleWidth);
+        vertPos = Limit(vertPos, vertRange, visibleHeight);
+    }
+    int HorzPosition() const override { return horzPos; }
+    int VertPosition() const override { return vertPos; }
+    void SetHorzPosition(int p) override { horzPos = Limit(p, horzRange, visibleWidth); }
+    void SetVertPosition(int p) override { vertPos = Limit(p, vertRange, visibleHeight); }
+
+    static int Limit(int p, int range, int visible) { return std::clamp(p, 0, std::max(0, range - visible)); }
 
     std::vector<std::string> messages;
     std::deque<std::optional<std::string>> roomNameAnswers;  // nullopt: Cancel
@@ -35,6 +54,9 @@ public:
     int legendInvalidations = 0;
     RecordingCanvas plan;
     RecordingCanvas legend;
+    int width = 0, height = 0, sizeSets = 0;
+    int horzRange = 0, vertRange = 0, horzPos = 0, vertPos = 0;
+    int visibleWidth = 830, visibleHeight = 597;  // the plan window's view less its scroll bars
 };
 
 }  // namespace rk::test

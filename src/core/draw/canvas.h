@@ -37,6 +37,7 @@ inline constexpr Color clBtnFace = 0xF0F0F0;
 inline constexpr Color clBtnShadow = 0xA0A0A0;
 inline constexpr Color clWindow = 0xFFFFFF;
 inline constexpr Color clWindowText = 0x000000;
+inline constexpr Color clInfoBk = 0xE1FFFF;  // the tooltip background, RGB 255, 255, 225
 
 constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
 constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }

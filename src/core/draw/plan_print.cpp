@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/plan/raster.h"
 #include "core/plan/slots.h"
 #include "core/text/numtext.h"
 
@@ -83,6 +84,8 @@ void DrawPlanCaption(Canvas& c, const PageUnits& u, SheetRoutine r) {
 }
 
 bool PrintedColumnShown(const TPlanColumn& col) { return col.X >= 72 && col.Y >= 36; }
+
+bool PrintedBraceShown(const TPlanSegment& brace) { return InPlanArea(brace.X1, brace.Y1); }
 
 void DrawPrintedRoomNames(Canvas& c, const PageUnits& u, PlanOrigin o, const RoomNameRegister& names) {
     for (int i : UsedSlots(names)) {

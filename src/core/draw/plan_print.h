@@ -30,12 +30,25 @@ inline constexpr PlanOrigin kColumnWallOrigin{56.38L, 449.69L};
 inline constexpr PlanOrigin kColumnWallMarkOrigin{56.38L, 449.692L};
 // The foundation plan: every element, mark and room name.
 inline constexpr PlanOrigin kFoundationOrigin{56.38L, 446.69L};
+// The wall-specification plans of both storeys.
+inline constexpr PlanOrigin kWallSpecOrigin{56.38L, 449.69L};
+// The frame-element plans: the first storey's elements stand 3 units higher
+// against the grid than the second storey's.
+inline constexpr PlanOrigin kFramePlanOrigin1F{56.38L, 446.69L};
+inline constexpr PlanOrigin kFramePlanOrigin2F{56.38L, 449.69L};
 
 // A plan coordinate on the page in device pixels: Round((p x 2.846 + o) x s),
 // evaluated in extended precision and rounded once, ties to even.
 int32_t MapPlanX(const PageUnits& u, PlanOrigin o, int32_t px);
 int32_t MapPlanY(const PageUnits& u, PlanOrigin o, int32_t py);
 Point MapPlan(const PageUnits& u, PlanOrigin o, int32_t px, int32_t py);
+
+// Half the distance between two coordinates, as the real it is (a label
+// anchor adds it before it rounds).
+inline Real HalfSpan(int32_t a, int32_t b) {
+    const int64_t d = static_cast<int64_t>(b) - a;
+    return static_cast<Real>(d < 0 ? -d : d) / 2;
+}
 
 // Where the two dotted segments of each grid row end (page units): the first
 // runs from x 260 to e1, the second from e2 to e3.
@@ -64,6 +77,9 @@ void DrawPlanCaption(Canvas& c, const PageUnits& u, SheetRoutine r);
 // Columns left of grid line X0 or above the plan area are not printed; there
 // is no bound on the right or below.
 bool PrintedColumnShown(const TPlanColumn& col);
+// A brace is printed only when its first point lies in the plan area
+// (72..756, 36..1260 plan pixels, bounds included).
+bool PrintedBraceShown(const TPlanSegment& brace);
 
 // The storey's room names, each with its top-left corner at its mapped
 // position: pen solid black width 1, brush clear, "MS Pゴシック" size 8,

@@ -257,9 +257,19 @@ void DrawBraceSymbol(Canvas& c, int zoomPercent, Dir d, const TPlanSegment& rec)
 
 // ---- mud walls and foundations
 
+std::string MudWallLabel(int code1) {
+    switch (code1) {
+        case 5: return "T1";
+        case 7: return "T2";
+        case 9: return "T3";
+        case 11: return "T4";
+        default: return {};
+    }
+}
+
 void DrawMudWallSymbol(Canvas& c, int zoomPercent, Dir d, const TPlanSegment& rec) {
     if (!ZoomDraws(zoomPercent)) return;
-    const char* text = rec.Code1 == 5 ? "T1" : rec.Code1 == 7 ? "T2" : rec.Code1 == 9 ? "T3" : rec.Code1 == 11 ? "T4" : "";
+    const std::string text = MudWallLabel(rec.Code1);
     const Zoomed z = ZoomedRecord(zoomPercent, rec);
     const BarLayout& l = LayoutOf(kMudWallLayout, d, z);
     SetPen(c, clMaroon, l.penWidth);

@@ -61,6 +61,9 @@ bool IsSingleBrace(int code1);
 
 // Mud wall: a maroon bar with "T1".."T4"; drawn wherever it lies.
 void DrawMudWallSymbol(Canvas& c, int zoomPercent, Dir d, const TPlanSegment& rec);
+// "T1", "T2", "T3", "T4" for the thickness classes 5, 7, 9, 11; any other
+// code gives an empty label.
+std::string MudWallLabel(int code1);
 
 // Foundation: a grey bar outlined in black with "Ⅰ", "Ⅱ" or "Ⅲ"; drawn wherever
 // it lies.

@@ -194,12 +194,6 @@ void DrawNameBoxes(SheetState& st, bool later) {
     c.textOut(st.units.T(empty.x), st.units.T(empty.y), r.emptyBox);
 }
 
-// A sheet whose pages hold only the frame for now.
-void FrameOnly(PrintJob& job, const SheetContext& ctx, SheetRoutine r, const std::string& entry = {}) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(r), entry);
-    SheetEndJob(st);
-}
-
 }  // namespace
 
 SheetContext::SheetContext(const Project& p, GeneralItemsForm f, SheetClock c)
@@ -296,14 +290,6 @@ void SheetNewPage(SheetState& st) {
 void SheetEndJob(SheetState& st) {
     if (!st.job.aborted()) st.job.endDoc();
 }
-
-#define RK_FRAME_ONLY(name)                                                                  \
-    void Print##name(PrintJob& job, const SheetContext& ctx) { FrameOnly(job, ctx, SheetRoutine::name); }
-RK_FRAME_ONLY(WallSpecPlan1F)
-RK_FRAME_ONLY(FramePlan1F)
-RK_FRAME_ONLY(WallSpecPlan2F)
-RK_FRAME_ONLY(FramePlan2F)
-#undef RK_FRAME_ONLY
 
 SheetRoutineFn SheetRoutineOf(SheetRoutine r) {
     static const SheetRoutineFn fns[kSheetRoutineCount - 1] = {

@@ -1,7 +1,6 @@
 // The column and wall plans of both storeys: one routine on the storey's
 // registers.
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "core/draw/plan_print.h"
@@ -36,9 +35,6 @@ int OpeningTicks(int32_t type) {
         default: return 0;
     }
 }
-
-// Half of a whole number of plan pixels, as the real it is.
-Real Half(int32_t a, int32_t b) { return static_cast<Real>(std::abs(static_cast<int64_t>(b) - a)) / 2; }
 
 class ColumnWallPlan {
 public:
@@ -168,10 +164,10 @@ private:
             c_.brush.color = w.Code1 == 1 ? clBlack : clWhite;
             if (d == DirX) {
                 c_.rectangle(p1.x + T(10), p1.y + T(6), p2.x - T(10), p2.y - T(6));
-                mark(w.Code2, RoundToInt(Half(w.X1, w.X2) + w.X1 - 12), w.Y1 - 13, kColumnWallMarkOrigin);
+                mark(w.Code2, RoundToInt(HalfSpan(w.X1, w.X2) + w.X1 - 12), w.Y1 - 13, kColumnWallMarkOrigin);
             } else {
                 c_.rectangle(p1.x + T(6), p1.y - T(10), p2.x - T(6), p2.y + T(10));
-                mark(w.Code2, w.X1 - 10, RoundToInt(std::min(w.Y1, w.Y2) - 6 + Half(w.Y1, w.Y2)), kColumnWallOrigin);
+                mark(w.Code2, w.X1 - 10, RoundToInt(std::min(w.Y1, w.Y2) - 6 + HalfSpan(w.Y1, w.Y2)), kColumnWallOrigin);
             }
         }
     }
@@ -189,18 +185,18 @@ private:
             const int ticks = OpeningTicks(o.Code1);
             if (d == DirX) {
                 c_.line(p1.x + T(10), p1.y, p2.x - T(10), p2.y);
-                const int32_t mx = RoundToInt(std::min(o.X1, o.X2) + Half(o.X1, o.X2));
+                const int32_t mx = RoundToInt(std::min(o.X1, o.X2) + HalfSpan(o.X1, o.X2));
                 const int t = MapPlanX(u_, kColumnWallOrigin, mx);
                 if (ticks == 1) c_.line(t, p1.y + T(10), t, p2.y - T(10));
                 if (ticks == 2) {
                     c_.line(t - T(4), p1.y + T(10), t - T(4), p2.y - T(10));
                     c_.line(t + T(4), p1.y + T(10), t + T(4), p2.y - T(10));
                 }
-                const int32_t lx = o.Code1 <= 4 ? RoundToInt(Half(o.X1, o.X2) + o.X1 - 12) : mx;
+                const int32_t lx = o.Code1 <= 4 ? RoundToInt(HalfSpan(o.X1, o.X2) + o.X1 - 12) : mx;
                 mark(o.Code2, lx, o.Y1 - 13, kColumnWallMarkOrigin);
             } else {
                 c_.line(p1.x, p1.y - T(10), p2.x, p2.y + T(10));
-                const int32_t my = RoundToInt(std::min(o.Y1, o.Y2) + Half(o.Y1, o.Y2));
+                const int32_t my = RoundToInt(std::min(o.Y1, o.Y2) + HalfSpan(o.Y1, o.Y2));
                 const int t = MapPlanY(u_, kColumnWallMarkOrigin, my);
                 if (ticks == 1) c_.line(p1.x - T(10), t, p1.x + T(10), t);
                 if (ticks == 2) {

@@ -1,7 +1,6 @@
 // The foundation plan of the first storey: foundations as grey bars with
 // their class, footing stones as crosses, and the room names.
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "core/draw/plan_print.h"
@@ -23,8 +22,6 @@ std::string FoundationClassMark(int32_t code1) {
         default: return {};
     }
 }
-
-Real Half(int32_t a, int32_t b) { return static_cast<Real>(std::abs(static_cast<int64_t>(b) - a)) / 2; }
 
 void BarPen(Canvas& c, int width) { c.pen = Pen{clBlack, width, PenStyle::Solid, PenMode::Copy}; }
 
@@ -74,10 +71,10 @@ void Foundations(Canvas& c, const PageUnits& u, Dir d, const LineRegister50& reg
         Point at;
         if (d == DirX) {
             c.rectangle(p1.x + inset, p1.y + inset, p2.x - inset, p2.y - inset);
-            at = {RoundToInt(std::min(f.X1, f.X2) - 15 + Half(f.X1, f.X2)), f.Y1 - 13};
+            at = {RoundToInt(std::min(f.X1, f.X2) - 15 + HalfSpan(f.X1, f.X2)), f.Y1 - 13};
         } else {
             c.rectangle(p1.x + inset, p1.y - inset, p2.x - inset, p2.y + inset);
-            at = {f.X1 - 14, RoundToInt(std::min(f.Y1, f.Y2) - 6 + Half(f.Y1, f.Y2))};
+            at = {f.X1 - 14, RoundToInt(std::min(f.Y1, f.Y2) - 6 + HalfSpan(f.Y1, f.Y2))};
         }
         const std::string mark = FoundationClassMark(f.Code1);
         if (mark.empty()) continue;

@@ -505,9 +505,14 @@ void SpeedButton::mouseReleaseEvent(QMouseEvent* e) {
 ScrollBox::ScrollBox(QWidget* parent) : Control(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this](int) {
+            if (!byCode_) Fire(OnScroll);
+        });
 }
 
 void ScrollBox::updateBars() {
+    ByCode scope(byCode_);
     QSize vis = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, hRange_ - vis.width()));
     horizontalScrollBar()->setPageStep(vis.width());
@@ -527,8 +532,15 @@ void ScrollBox::setVertRange(int r) {
 
 int ScrollBox::horzPosition() const { return horizontalScrollBar()->value(); }
 int ScrollBox::vertPosition() const { return verticalScrollBar()->value(); }
-void ScrollBox::setHorzPosition(int p) { horizontalScrollBar()->setValue(p); }
-void ScrollBox::setVertPosition(int p) { verticalScrollBar()->setValue(p); }
+void ScrollBox::setHorzPosition(int p) {
+    ByCode scope(byCode_);
+    horizontalScrollBar()->setValue(p);
+}
+
+void ScrollBox::setVertPosition(int p) {
+    ByCode scope(byCode_);
+    verticalScrollBar()->setValue(p);
+}
 
 void ScrollBox::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
 

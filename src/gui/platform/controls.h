@@ -377,6 +377,8 @@ public:
     int vertPosition() const;
     void setHorzPosition(int p);
     void setVertPosition(int p);
+    // The user moved a scroll bar (not code, nor a change of range or size).
+    Handler OnScroll;
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
@@ -384,8 +386,16 @@ protected:
     void wheelEvent(QWheelEvent* e) override;  // left to the window
 
 private:
+    // Marks the positions set by code for as long as it lives.
+    struct ByCode {
+        explicit ByCode(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+        ~ByCode() { flag_ = was_; }
+        bool& flag_;
+        bool was_;
+    };
     void updateBars();
     int hRange_ = 0, vRange_ = 0;
+    bool byCode_ = false;
 };
 
 }  // namespace rk::gui

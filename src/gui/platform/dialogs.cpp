@@ -25,15 +25,16 @@ DialogResponder& Responder() {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
-// A text as a message box shows it: a control character (a NUL would end
-// the text there) becomes "?"; line ends stay.
+// A text as it reaches the box or the test responder: a control character
+// (a NUL would end the text there) becomes "?"; line ends and carriage
+// returns stay.
 std::string Shown(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') {
-            out.push_back('\n');
+        if (c == '\n' || c == '\r') {
+            out.push_back(static_cast<char>(c));
         } else if (c < 0x20 || c == 0x7F) {
             out.push_back('?');
         } else if (c == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80) {
@@ -87,6 +88,13 @@ void ConfigurePrinterSetupDialog(QPrintDialog& dlg, const std::string& caption) 
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
 }
 
+QString MessageBoxText(const std::string& message) {
+    QString s = QString::fromStdString(Shown(message));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
 void Dialogs::setResponder(DialogResponder responder) { Responder() = std::move(responder); }
 bool Dialogs::hasResponder() { return static_cast<bool>(Responder()); }
 
@@ -97,7 +105,7 @@ void Dialogs::showMessage(const std::string& message) {
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(ApplicationTitle()),
-                    QString::fromStdString(text), QMessageBox::Ok, DialogParent());
+                    MessageBoxText(text), QMessageBox::Ok, DialogParent());
     box.button(QMessageBox::Ok)->setText("OK");
     Exec(box);
 }
@@ -105,7 +113,7 @@ void Dialogs::showMessage(const std::string& message) {
 Answer Dialogs::askYesNoCancel(const std::string& question, const std::string& caption) {
     const std::string text = Shown(question);
     if (hasResponder()) return Responder()({DialogKind::Question, caption, text, {}, {}}).answer;
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), MessageBoxText(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, DialogParent());
     box.button(QMessageBox::Yes)->setText("はい(&Y)");
     box.button(QMessageBox::No)->setText("いいえ(&N)");
@@ -126,7 +134,7 @@ void Dialogs::error(const std::string& message) {
         return;
     }
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(ApplicationTitle()),
-                    QString::fromStdString(text), QMessageBox::Ok, DialogParent());
+                    MessageBoxText(text), QMessageBox::Ok, DialogParent());
     box.button(QMessageBox::Ok)->setText("OK");
     Exec(box);
 }

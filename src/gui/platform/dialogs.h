@@ -42,7 +42,8 @@ struct DialogReply {
 using DialogResponder = std::function<DialogReply(const DialogRequest&)>;
 
 // Every text shown in a box keeps its tail: a NUL or other control
-// character in it is shown as "?" (line ends stay line ends).
+// character in it is shown as "?" (line ends stay line ends). A carriage
+// return breaks the line in the box; a test responder gets it as it is.
 class Dialogs {
 public:
     // A message with an OK button, captioned with the application title.
@@ -75,6 +76,10 @@ private:
     static bool fileDialog(bool save, const std::string& filter, std::string& fileName,
                            const std::string& caption);
 };
+
+// The text a message box shows for a message: control characters as "?",
+// a carriage return (alone or before a line feed) as a line break.
+QString MessageBoxText(const std::string& message);
 
 // The printer every print job and the printer set-up use.
 QPrinter& ThePrinter();

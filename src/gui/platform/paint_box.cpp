@@ -51,7 +51,9 @@ void PaintBox::invalidate() {
     painter_->setCompositionMode(QPainter::CompositionMode_Source);
     painter_->fillRect(image_.rect(), ToQColor(background_));
     update();
+    painting_ = true;
     Fire(OnPaint);
+    painting_ = false;
 }
 
 void PaintBox::paintEvent(QPaintEvent* e) {
@@ -63,7 +65,9 @@ void PaintBox::resizeEvent(QResizeEvent* e) {
     Control::resizeEvent(e);
     if (size().expandedTo(QSize(1, 1)) == image_.size()) return;
     allocate(size());
-    invalidate();
+    // A size set by the paint itself gives it the new, cleared image to
+    // draw on; the paint goes on, and no second one starts.
+    if (!painting_) invalidate();
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* e) {

@@ -5,7 +5,9 @@
 // copies the image. invalidate() clears the image to the box's colour and
 // runs OnPaint at once; drawing outside a paint (rubber bands, legends) goes
 // to the same image and stays until the next invalidate. The canvas keeps its
-// pen, brush and font from one paint to the next.
+// pen, brush and font from one paint to the next. A new size clears the image
+// and paints it again, except inside a paint: there the paint goes on, on the
+// new image.
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     QtCanvas canvas_;
     Color background_ = clSilver;
+    bool painting_ = false;
 };
 
 }  // namespace rk::gui

@@ -1,0 +1,310 @@
+// The plan window with real clicks: the plan-input command with a loaded
+// project, the sheet choice, the zoom buttons, the wheel, the tab click, the
+// tool buttons' press and release, and the repaints asked by other windows.
+// With the platform additions it needs: the wheel over the canvas, a size set
+// inside a paint, and carriage returns in message boxes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+#include <memory>
+#include <string>
+
+#include "core/shell/model.h"
+#include "gui/plan/form_fusezu.h"
+#include "gui/platform/controls.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/fonts.h"
+#include "gui/platform/paint_box.h"
+#include "gui/shell/app.h"
+#include "gui/shell/form_shitsu.h"
+#include "gui/shell/main_form.h"
+#include "gui/shell/the_project.h"
+#include "test_support.h"
+
+namespace rk::gui {
+namespace {
+
+void Click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    const QPointF local(at), global(w->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void ClickButton(QWidget* b) { Click(b, b->rect().center()); }
+
+void ClickItem(ListBox* l, int row) {
+    Click(l->viewport(), l->visualItemRect(l->QListWidget::item(row)).center());
+}
+
+void ClickTab(PageControl* pc, int index) { Click(pc->tabBar(), pc->tabBar()->tabRect(index).center()); }
+
+// A wheel as the mouse gives it: only such an event travels up to the
+// parents of the widget under the mouse.
+void Wheel(QWidget* w, QPoint at, int delta) {
+    QWheelEvent e(QPointF(at), QPointF(w->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(w, &e);  // sendEvent would take the mark away
+}
+
+Color At(PaintBox* b, int x, int y) { return FromQColor(QColor(b->image().pixel(x, y))); }
+
+class FormFusezuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartProgram();
+        w = Form_Fusezu();
+    }
+    void TearDown() override { EndProgram(); }
+
+    // Opens the two-storey fixture and runs the plan-input command.
+    void openFixtureAndShowPlan() {
+        responder.answer(Answer::Ok, std::string(RK_GOLDEN_DIR) + "/two_storey_finished.rk5");
+        Main_Form()->N82->action()->trigger();
+        Main_Form()->N3->action()->trigger();
+        QApplication::processEvents();
+    }
+
+    test::ScriptedResponder responder;
+    TForm_Fusezu* w = nullptr;
+};
+
+TEST_F(FormFusezuTest, ControlsAtTheirBoundsAndTheToolPanelAsCreated) {
+    EXPECT_EQ(w->caption(), "プラン入力");
+    EXPECT_EQ(w->ScrollBox11->geometry(), QRect(279, 14, 834, 614));
+    EXPECT_EQ(w->ScrollBox11->color(), clInfoBk);
+    EXPECT_EQ(w->PaintBox1->geometry(), QRect(1119, 37, 157, 444));
+    EXPECT_EQ(w->ListBox13->font().pixelSize(), 15);
+    EXPECT_EQ(w->PageControl1->font().pixelSize(), 13);
+    EXPECT_EQ(w->toolButton(51)->font().pixelSize(), 15);
+    EXPECT_EQ(w->toolButton(51)->caption(), "1階用（2F床レベル)");
+    EXPECT_EQ(w->toolList(5)->item(3), " ");
+    EXPECT_EQ(w->toolList(58)->itemCount(), 10);
+    EXPECT_EQ(w->toolButton(51)->parentWidget(), w->tabSheet(5));
+    EXPECT_EQ(w->toolList(59)->geometry(), QRect(11, 83, 223, 70));
+    EXPECT_EQ(w->RadioButton2->caption(), "方向調査-未");
+    EXPECT_EQ(w->PageControl1->pageCount(), 9);
+    EXPECT_EQ(w->tabSheet(7)->caption(), "床倍率");
+    // The tab page 壁仕様 until a sheet is chosen; 100 % down.
+    EXPECT_EQ(w->PageControl1->activePage(), w->tabSheet(2));
+    EXPECT_TRUE(w->SpeedButton11->down());
+    EXPECT_FALSE(w->SpeedButton12->down());
+    for (int n : kToolButtonNumbers) {
+        const bool enabled = (n >= 1 && n <= 4) || (n >= 51 && n <= 54);
+        EXPECT_EQ(w->toolButton(n)->enabled(), enabled) << n;
+        EXPECT_FALSE(w->toolButton(n)->down()) << n;
+    }
+    for (int n : kToolListNumbers) {
+        EXPECT_FALSE(w->toolList(n)->enabled()) << n;
+        EXPECT_EQ(w->toolList(n)->color(), clBtnFace) << n;
+        EXPECT_EQ(w->toolList(n)->itemIndex(), -1) << n;
+    }
+    // Nothing painted yet: the canvas shows the view's colour.
+    EXPECT_EQ(At(w->PaintBox11, 400, 1260), clInfoBk);
+}
+
+TEST_F(FormFusezuTest, PlanInputShowsTheSheetsAndASheetClickPaintsIt) {
+    openFixtureAndShowPlan();
+    EXPECT_TRUE(w->maximized());
+    EXPECT_EQ(Main_Form()->activeChild(), w);
+    ASSERT_EQ(w->ListBox13->itemCount(), 17);
+    EXPECT_EQ(w->ListBox13->item(3), "　 基礎伏図");
+    EXPECT_EQ(w->ListBox13->itemIndex(), -1);
+
+    ClickItem(w->ListBox13, 0);  // "1階柱･壁伏図"
+    EXPECT_EQ(TheProject().CurrentSheet, 1);
+    EXPECT_EQ(w->PageControl1->activePage(), w->tabSheet(1));
+    for (int n : kToolButtonNumbers) EXPECT_EQ(w->toolButton(n)->enabled(), n <= 4) << n;
+    // The VP column over the walls, an outer wall, the grid beside them.
+    EXPECT_EQ(At(w->PaintBox11, 213, 1188), clFuchsia);
+    EXPECT_EQ(At(w->PaintBox11, 90, 1260), clTeal);
+    EXPECT_EQ(At(w->PaintBox11, 400, 1260), clBlue);
+
+    ClickItem(w->ListBox13, 12);  // "2階必要耐力面積伏図"
+    EXPECT_EQ(w->PageControl1->activePage(), w->tabSheet(5));
+    EXPECT_TRUE(w->toolButton(55)->down());
+    EXPECT_FALSE(w->toolButton(51)->enabled());
+    EXPECT_TRUE(w->toolList(57)->enabled());
+    EXPECT_EQ(w->toolList(57)->color(), clWhite);
+    EXPECT_EQ(w->toolList(57)->itemIndex(), 0);
+
+    ClickItem(w->ListBox13, 9);  // "2階柱･壁伏図": the first storey's wall in grey
+    EXPECT_EQ(At(w->PaintBox11, 252, 1116), clGray);
+}
+
+TEST_F(FormFusezuTest, ZoomButtonShowsTheLowerPlanAtTwiceTheSize) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 0);
+    ClickButton(w->SpeedButton12);
+    EXPECT_TRUE(w->SpeedButton12->down());
+    EXPECT_FALSE(w->SpeedButton11->down());
+    EXPECT_EQ(TheProject().ZoomPercent, 200);
+    EXPECT_EQ(w->PaintBox11->size(), QSize(1600, 2880));
+    EXPECT_EQ(w->ScrollBox11->vertPosition(), 2100);
+    EXPECT_EQ(w->PaintBox11->y(), -2100);
+    // Grid line Y0 (y 2520) lies in view, with the column at 200 %.
+    EXPECT_LT(2520 - 2100, w->ScrollBox11->viewport()->height());
+    EXPECT_EQ(At(w->PaintBox11, 800, 2520), clBlue);
+    EXPECT_EQ(At(w->PaintBox11, 427, 2376), clFuchsia);
+
+    ClickButton(w->SpeedButton11);
+    EXPECT_EQ(w->PaintBox11->size(), QSize(800, 1440));
+    EXPECT_EQ(w->ScrollBox11->vertPosition(), 780);
+    EXPECT_EQ(w->PaintBox11->y(), -780);
+}
+
+TEST_F(FormFusezuTest, WheelOverTheCanvasScrollsThePlanOnly) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 0);
+    int wheels = 0;
+    auto handler = w->OnMouseWheel;
+    w->OnMouseWheel = [&](ShiftState s, int d, int x, int y, bool& h) {
+        ++wheels;
+        handler(s, d, x, y, h);
+    };
+    const int before = w->ScrollBox11->vertPosition();
+    const int listBefore = w->ListBox13->verticalScrollBar()->value();
+    Wheel(w->PaintBox11, QPoint(300, before + 100), 120);
+    EXPECT_EQ(wheels, 1);
+    EXPECT_EQ(w->ScrollBox11->vertPosition(), before - 20);
+    EXPECT_EQ(w->PaintBox11->y(), -(before - 20));
+    EXPECT_EQ(w->ScrollBox11->horzPosition(), 0);
+    EXPECT_EQ(w->ListBox13->verticalScrollBar()->value(), listBefore);
+}
+
+TEST_F(FormFusezuTest, ScrollBarMovedByTheUserRepaintsThePlan) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 0);
+    const int before = w->ScrollBox11->vertPosition();
+    w->PaintBox11->canvas().setPixel(10, 10, clRed);  // where no layer draws
+    w->SetVertPosition(before - 30);                  // by code: no repaint
+    EXPECT_EQ(At(w->PaintBox11, 10, 10), clRed);
+    w->ScrollBox11->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_LT(w->ScrollBox11->vertPosition(), before - 30);
+    EXPECT_EQ(w->PaintBox11->y(), -w->ScrollBox11->vertPosition());
+    EXPECT_EQ(At(w->PaintBox11, 10, 10), clInfoBk);
+    // The upper row of X labels follows the view: X0's label just below its top.
+    const int top = w->ScrollBox11->vertPosition();
+    bool blue = false;
+    for (int y = top; y < top + 20; ++y)
+        for (int x = 60; x < 90; ++x) blue = blue || At(w->PaintBox11, x, y) == clBlue;
+    EXPECT_TRUE(blue);
+}
+
+TEST_F(FormFusezuTest, TabClickDisablesTheToolsAndBringsTheCanvasTopIntoView) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 3);  // the foundation sheet: 基　礎 down, ListBox12 at item 0
+    ASSERT_TRUE(w->toolButton(9)->down());
+    ClickTab(w->PageControl1, 6);
+    EXPECT_EQ(w->PageControl1->activePage(), w->tabSheet(7));
+    for (int n : kToolButtonNumbers) EXPECT_FALSE(w->toolButton(n)->enabled() || w->toolButton(n)->down()) << n;
+    EXPECT_FALSE(w->toolList(12)->enabled());
+    EXPECT_EQ(w->toolList(12)->itemIndex(), -1);
+    EXPECT_EQ(TheProject().CurrentSheet, 4);
+    EXPECT_EQ(w->ScrollBox11->vertPosition(), 0);
+    EXPECT_EQ(w->PaintBox11->y(), 0);
+}
+
+TEST_F(FormFusezuTest, UserPicksGoIntoTheToolPanel) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 2);  // "1階軸組仕様伏図": 方向調査-未
+    EXPECT_TRUE(w->RadioButton2->checked());
+    ClickButton(w->RadioButton1);
+    EXPECT_TRUE(w->editor().tools.RadioButton1);
+    ClickItem(w->ListBox13, 3);
+    ClickItem(w->toolList(12), 4);
+    EXPECT_EQ(w->editor().tools.item(12), 4);
+    EXPECT_EQ(w->toolList(12)->itemIndex(), 4);
+    EXPECT_TRUE(w->RadioButton1->checked());  // the foundation sheet leaves it
+}
+
+TEST_F(FormFusezuTest, ToolPressClearsTheLegendAndTheColumnReleaseRepaintsThePlan) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 0);
+    w->PaintBox1->canvas().setPixel(50, 50, clRed);
+    w->PaintBox11->canvas().setPixel(10, 10, clRed);  // where no layer draws
+    ClickButton(w->toolButton(2));
+    EXPECT_EQ(At(w->PaintBox1, 50, 50), clSilver);
+    EXPECT_EQ(At(w->PaintBox11, 10, 10), clRed);
+    ClickButton(w->toolButton(1));
+    EXPECT_EQ(At(w->PaintBox11, 10, 10), clInfoBk);
+}
+
+TEST_F(FormFusezuTest, RoomNamePickNewAndOpenRepaintThePlan) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 0);
+    w->PaintBox11->canvas().setPixel(10, 10, clRed);
+    Form_Shitsu()->ComboBox1Click();
+    EXPECT_EQ(At(w->PaintBox11, 10, 10), clInfoBk);
+    EXPECT_EQ(At(w->PaintBox11, 213, 1188), clFuchsia);
+
+    // Open: the project reset has no current sheet, so nothing of the last
+    // drawing stays.
+    responder.answer(Answer::Ok, std::string(RK_GOLDEN_DIR) + "/two_storey_finished.rk5");
+    Main_Form()->N82->action()->trigger();
+    EXPECT_EQ(At(w->PaintBox11, 213, 1188), clInfoBk);
+    EXPECT_EQ(At(w->PaintBox11, 400, 1260), clInfoBk);
+
+    ClickItem(w->ListBox13, 0);
+    ASSERT_EQ(At(w->PaintBox11, 400, 1260), clBlue);
+    Main_Form()->N7->action()->trigger();
+    EXPECT_EQ(At(w->PaintBox11, 400, 1260), clInfoBk);
+}
+
+TEST_F(FormFusezuTest, ProjectResetUnderA200PercentViewPaintsTheSheetAt100Percent) {
+    openFixtureAndShowPlan();
+    ClickButton(w->SpeedButton12);
+    responder.answer(Answer::Ok, std::string(RK_GOLDEN_DIR) + "/two_storey_finished.rk5");
+    Main_Form()->N82->action()->trigger();
+    ASSERT_EQ(TheProject().ZoomPercent, 100);
+    EXPECT_TRUE(w->SpeedButton12->down());  // the buttons keep their state
+    ClickItem(w->ListBox13, 0);
+    // The sheet choice and the paint size the canvas for 100 %; the paint
+    // draws the sheet once, on the new image.
+    EXPECT_EQ(w->PaintBox11->size(), QSize(800, 1440));
+    EXPECT_EQ(w->ScrollBox11->vertRange(), 1440);
+    EXPECT_EQ(At(w->PaintBox11, 213, 1188), clFuchsia);
+    EXPECT_EQ(At(w->PaintBox11, 400, 1260), clBlue);
+}
+
+// ---- platform
+
+TEST_F(FormFusezuTest, SizeSetInsideAPaintStartsNoSecondPaint) {
+    auto* box = new PaintBox(w);
+    box->setBounds(0, 0, 20, 20);
+    box->show();
+    int paints = 0;
+    box->OnPaint = [&] {
+        ++paints;
+        box->resize(40 + paints, 30);
+        box->canvas().setPixel(35, 25, clRed);
+    };
+    box->invalidate();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(box->image().size(), QSize(41, 30));
+    EXPECT_EQ(At(box, 35, 25), clRed);
+    // Outside a paint a new size still paints the new image.
+    box->resize(50, 50);
+    EXPECT_EQ(paints, 2);
+}
+
+TEST(MessageBoxTextTest, CarriageReturnBreaksTheLineAndTheResponderGetsItAsGiven) {
+    EXPECT_EQ(MessageBoxText("上限です。\r削除してください"), QStringLiteral("上限です。\n削除してください"));
+    EXPECT_EQ(MessageBoxText("a\r\nb\nc"), QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(MessageBoxText(std::string("a\0b", 3)), QStringLiteral("a?b"));
+    test::ScriptedResponder responder;
+    Dialogs::showMessage("a\rb");
+    ASSERT_EQ(responder.requests.size(), 1u);
+    EXPECT_EQ(responder.requests[0].text, "a\rb");
+}
+
+}  // namespace
+}  // namespace rk::gui
