@@ -5,10 +5,6 @@
 # hand-checked goldens of golden/calc; never from the program's output.
 set(RK_PRINT_ACCEPTANCE ${CMAKE_CURRENT_SOURCE_DIR}/print_acceptance.cmake)
 
-# The wall-specification and frame-element plans: their captions and room
-# names (the plans themselves are checked by their own tests).
-option(RK_ACCEPT_SPEC_PLANS "check the contents of the wall-specification and frame-element plans" ON)
-
 set(RK_EVERY "名：壁表検証邸 　 ;2024/3/05 pm 02:07:09;（計画名    壁表検証邸")
 
 # ---- one storey, without snow: 17 + 6 entries, 25 pages
@@ -41,10 +37,9 @@ set(one_args
     "-DPAGE18=必要耐力(kN) 2.78 2.78|評点(保耐/必耐) 5.03 4.39|上部構造評点 4.39"
     "-DPAGE19=必要耐力(kN) 6.38 6.38|評点(保耐/必耐) 2.19 1.91|上部構造評点 1.91"
     "-DPAGE20=2*1階告示金物伏図"
-    "-DPAGE21=Y0.00 1階 X0.00 2.37 -0.98 0.8|1.96x0.4 0.89")
-if(RK_ACCEPT_SPEC_PLANS)
-  list(APPEND one_args "-DPAGE5=1階壁仕様 伏図|居間|和室" "-DPAGE6=2*１階軸組要素伏図|居間|和室")
-endif()
+    "-DPAGE21=Y0.00 1階 X0.00 2.37 -0.98 0.8|1.96x0.4 0.89"
+    "-DPAGE5=1階壁仕様 伏図|Mﾗ1|P1G1|S3G3|2*P2|G4G5|居間|和室"
+    "-DPAGE6=2*１階軸組要素伏図|2*B5|居間|和室")
 add_test(NAME rk_driver_print_all_one_storey
          COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:rk_driver> -DIN=${RK_GOLDEN}/one_storey_finished.rk5
                  -DOUT=${RK_DRIVER_OUT}/print/all_one_storey.pdf -DSTATUS=0
@@ -101,11 +96,11 @@ set(two_common
     "-DPAGE7=2*基礎伏図|居間|台所"
     "-DPAGE14=２階柱・壁 伏図|2階柱・壁 伏図|寝室|洋室"
     "-DPAGE29=2*1階告示金物伏図"
-    "-DPAGE30=2*2階告示金物伏図")
-if(RK_ACCEPT_SPEC_PLANS)
-  list(APPEND two_common "-DPAGE5=1階壁仕様 伏図|居間|台所" "-DPAGE6=2*１階軸組要素伏図|居間|台所"
-       "-DPAGE15=２階壁仕様 伏図|2階壁仕様 伏図|寝室|洋室" "-DPAGE16=2*２階軸組要素伏図|寝室|洋室")
-endif()
+    "-DPAGE30=2*2階告示金物伏図"
+    "-DPAGE5=1階壁仕様 伏図|Mﾗ1|P1G1|S3G3|P2ﾗ1|G5G5|居間|台所"
+    "-DPAGE6=2*１階軸組要素伏図|2*B5|居間|台所"
+    "-DPAGE15=２階壁仕様 伏図|2階壁仕様 伏図|Mﾗ1|P1G1|S3G3|P2G5|G4G4|寝室|洋室"
+    "-DPAGE16=2*２階軸組要素伏図|2*B7|寝室|洋室")
 
 rk_two_storey_titles(titles0 0)
 add_test(NAME rk_driver_print_all_two_storey_snow0
