@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -43,6 +46,8 @@ struct LineShape {
 };
 
 constexpr int kMaxFastWidth = 16;
+// At most as many runs across a usable line.
+constexpr size_t kMaxRuns = 2 * kMaxFastWidth;
 
 // dir: 0 towards +x, 1 towards -x, 2 towards +y, 3 towards -y.
 std::vector<Run> MeasureLine(const QPen& pen, int dir, int length, bool& ok) {
@@ -92,8 +97,23 @@ const LineShape& ShapeOf(const QPen& pen, int dir) {
     LineShape shape;
     bool ok1 = false, ok2 = false;
     shape.runs = MeasureLine(pen, dir, 21, ok1);
-    shape.usable = ok1 && !shape.runs.empty() && MeasureLine(pen, dir, 34, ok2) == shape.runs && ok2;
+    shape.usable = ok1 && !shape.runs.empty() && shape.runs.size() <= kMaxRuns &&
+                   MeasureLine(pen, dir, 34, ok2) == shape.runs && ok2;
     return shapes.emplace(key, std::move(shape)).first->second;
+}
+
+// Texts kept per font before the font's texts are forgotten.
+constexpr size_t kMaxTexts = 4096;
+
+// Whether laid-out glyphs draw a text as QPainter::drawText does: not for
+// underlined or struck-out fonts (drawText places those lines itself), nor
+// for control characters.
+bool GlyphsDrawText(const std::string& text, int style) {
+    if (style & (FontUnderline | FontStrikeOut)) return false;
+    return std::none_of(text.begin(), text.end(), [](char ch) {
+        const auto u = static_cast<unsigned char>(ch);
+        return u < 0x20 || u == 0x7F;
+    });
 }
 
 }  // namespace
@@ -108,61 +128,68 @@ void QtCanvas::applyMode() {
 
 QFont QtCanvas::qfont() const { return MakeFont(font.name, font.size, font.style, dpi_); }
 
-const QtCanvas::FontEntry& QtCanvas::currentFont() const {
+QtCanvas::FontEntry& QtCanvas::currentFont() const {
     const QPaintDevice* device = painter_ ? painter_->device() : nullptr;
-    for (const FontEntry& e : fonts_)
+    for (FontEntry& e : fonts_)
         if (e.device == device && e.size == font.size && e.style == font.style && e.name == font.name) return e;
     QFont f = qfont();
     QFontMetrics m = device ? QFontMetrics(f, const_cast<QPaintDevice*>(device)) : QFontMetrics(f);
-    fonts_.push_back({device, font.name, font.size, font.style, f, m});
+    fonts_.push_back({device, font.name, font.size, font.style, f, m, {}});
     return fonts_.back();
 }
 
-uchar* QtCanvas::directBits() const {
-    if (!image_ || !ready() || painter_->device() != image_) return nullptr;
+QtCanvas::TextEntry& QtCanvas::textEntry(FontEntry& f, const std::string& text) {
+    auto it = f.texts.find(text);
+    if (it != f.texts.end()) return it->second;
+    if (f.texts.size() >= kMaxTexts) f.texts.clear();
+    return f.texts.emplace(text, TextEntry{}).first->second;
+}
+
+int QtCanvas::cachedWidth(FontEntry& f, TextEntry& t, const std::string& text) const {
+    if (t.width < 0) t.width = f.metrics.horizontalAdvance(QString::fromStdString(text));
+    return t.width;
+}
+
+QtCanvas::Direct QtCanvas::direct() const {
+    Direct d;
+    if (!image_ || !ready() || painter_->device() != image_) return d;
     const QImage::Format f = image_->format();
     if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
-        return nullptr;
-    if (painter_->hasClipping() || !painter_->deviceTransform().isIdentity()) return nullptr;
+        return d;
+    if (painter_->hasClipping() || !painter_->deviceTransform().isIdentity()) return d;
     // The painter's own buffer: constBits does not detach the image from it.
-    return const_cast<uchar*>(image_->constBits());
+    d.bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()));
+    d.stride = image_->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    d.width = image_->width();
+    d.height = image_->height();
+    return d;
 }
 
-void QtCanvas::run(uchar* bits, Point start, int count, bool down, QRgb rgb, bool xorMode) {
+void QtCanvas::row(const Direct& d, Point start, int count, QRgb rgb, bool xorMode) {
     // Clip the run to the image.
-    const int w = image_->width(), h = image_->height();
-    int x = start.x, y = start.y;
-    if (down) {
-        if (x < 0 || x >= w) return;
-        if (y < 0) count += y, y = 0;
-        count = std::min(count, h - y);
-    } else {
-        if (y < 0 || y >= h) return;
-        if (x < 0) count += x, x = 0;
-        count = std::min(count, w - x);
-    }
+    int x = start.x;
+    const int y = start.y;
+    if (y < 0 || y >= d.height) return;
+    if (x < 0) count += x, x = 0;
+    count = std::min(count, d.width - x);
     if (count <= 0) return;
-    const qsizetype bpl = image_->bytesPerLine();
-    QRgb* p = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * bpl) + x;
-    // As the painter's XOR raster operation: the colour bits only.
-    const QRgb flip = rgb & 0x00FFFFFF;
-    if (!down) {
-        if (xorMode)
-            for (int i = 0; i < count; ++i) p[i] ^= flip;
-        else
-            std::fill(p, p + count, rgb);
-        return;
+    QRgb* p = d.at(x, y);
+    if (xorMode) {
+        // As the painter's XOR raster operation: the colour bits only.
+        const QRgb flip = rgb & 0x00FFFFFF;
+        for (int i = 0; i < count; ++i) p[i] ^= flip;
+    } else {
+        std::fill(p, p + count, rgb);
     }
-    const qsizetype step = bpl / static_cast<qsizetype>(sizeof(QRgb));
-    for (int i = 0; i < count; ++i, p += step) *p = xorMode ? *p ^ flip : rgb;
 }
 
-void QtCanvas::fillBox(const QRect& r, const QColor& c, bool xorMode) {
-    if (uchar* bits = directBits()) {
-        for (int y = r.top(); y <= r.bottom(); ++y) run(bits, {r.left(), y}, r.width(), false, c.rgb(), xorMode);
+void QtCanvas::fillBox(const QRect& r, Color c, bool xorMode) {
+    if (const Direct d = direct()) {
+        const int top = std::max(r.top(), 0), bottom = std::min(r.bottom(), d.height - 1);
+        for (int y = top; y <= bottom; ++y) row(d, {r.left(), y}, r.width(), ToQRgb(c), xorMode);
         return;
     }
-    painter_->fillRect(r, c);
+    painter_->fillRect(r, ToQColor(c));
 }
 
 PenStyle QtCanvas::drawnStyle() const {
@@ -200,22 +227,49 @@ bool QtCanvas::axisLine(Point from, Point to) {
     if (from.x != to.x && from.y != to.y) return false;
     if (drawnStyle() != PenStyle::Solid && drawnStyle() != PenStyle::InsideFrame) return false;
     if (pen.width > kMaxFastWidth) return false;
-    uchar* bits = directBits();
-    if (!bits) return false;
+    const Direct d = direct();
+    if (!d) return false;
     const bool horizontal = from.y == to.y;
     const int dir = horizontal ? (to.x > from.x ? 0 : 1) : (to.y > from.y ? 2 : 3);
     QPen shapePen = linePen();
     shapePen.setColor(Qt::black);
     const LineShape& shape = ShapeOf(shapePen, dir);
     if (!shape.usable) return false;
-    const QRgb rgb = ToQColor(pen.color).rgb();
+    const QRgb rgb = ToQRgb(pen.color);
+    const bool xorMode = pen.mode == PenMode::Xor;
     const int lo = horizontal ? std::min(from.x, to.x) : std::min(from.y, to.y);
     const int hi = horizontal ? std::max(from.x, to.x) : std::max(from.y, to.y);
     const int at = horizontal ? from.y : from.x;
+    if (horizontal) {
+        for (const Run& r : shape.runs) {
+            const int first = lo + r.lo;
+            row(d, {first, at + r.across}, hi + r.hi - first + 1, rgb, xorMode);
+        }
+        return true;
+    }
+    // Down the image a line of it at a time, across all the runs: each line
+    // of the image is visited once, however wide the pen.
+    struct Column {
+        int x, first, last;
+    };
+    std::array<Column, kMaxRuns> columns;
+    size_t n = 0;
+    int top = d.height, bottom = -1;
     for (const Run& r : shape.runs) {
-        const int first = lo + r.lo, count = hi + r.hi - first + 1;
-        run(bits, horizontal ? Point{first, at + r.across} : Point{at + r.across, first}, count, !horizontal, rgb,
-            pen.mode == PenMode::Xor);
+        const Column c{at + r.across, std::max(lo + r.lo, 0), std::min(hi + r.hi, d.height - 1)};
+        if (c.x < 0 || c.x >= d.width || c.first > c.last) continue;
+        columns[n++] = c;
+        top = std::min(top, c.first);
+        bottom = std::max(bottom, c.last);
+    }
+    const QRgb flip = rgb & 0x00FFFFFF;
+    for (int y = top; y <= bottom; ++y) {
+        QRgb* line = d.at(0, y);
+        for (size_t i = 0; i < n; ++i) {
+            const Column& c = columns[i];
+            if (y < c.first || y > c.last) continue;
+            line[c.x] = xorMode ? line[c.x] ^ flip : rgb;
+        }
     }
     return true;
 }
@@ -248,7 +302,7 @@ void QtCanvas::frame(const QRect& outer) {
     int w = std::max(pen.width, 1);
     if (drawnStyle() == PenStyle::Solid || drawnStyle() == PenStyle::InsideFrame) {
         // Four bands that do not overlap, so XOR touches each pixel once.
-        const QColor c = ToQColor(pen.color);
+        const Color c = pen.color;
         const bool xorMode = pen.mode == PenMode::Xor;
         int l = outer.left(), t = outer.top(), r = outer.right() + 1, b = outer.bottom() + 1;
         if (r - l <= 2 * w || b - t <= 2 * w) {
@@ -273,7 +327,7 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 == x1 || y2 == y1) return;
     applyMode();
     if (!penVisible()) {
-        if (brushVisible()) fillBox(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color), pen.mode == PenMode::Xor);
+        if (brushVisible()) fillBox(QRect(x1, y1, x2 - x1, y2 - y1), brush.color, pen.mode == PenMode::Xor);
         drawn();
         return;
     }
@@ -281,7 +335,7 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     int w = std::max(pen.width, 1);
     QRect inner = outer.adjusted(w, w, -w, -w);
     if (brushVisible() && inner.width() > 0 && inner.height() > 0)
-        fillBox(inner, ToQColor(brush.color), pen.mode == PenMode::Xor);
+        fillBox(inner, brush.color, pen.mode == PenMode::Xor);
     frame(outer);
     drawn();
 }
@@ -291,7 +345,7 @@ void QtCanvas::fillRect(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     applyMode();
-    fillBox(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color), pen.mode == PenMode::Xor);
+    fillBox(QRect(x1, y1, x2 - x1, y2 - y1), brush.color, pen.mode == PenMode::Xor);
     drawn();
 }
 
@@ -337,9 +391,8 @@ void QtCanvas::polygon(const std::vector<Point>& points) {
 
 void QtCanvas::setPixel(int x, int y, Color c) {
     if (!ready()) return;
-    if (uchar* bits = directBits()) {
-        if (x >= 0 && y >= 0 && x < image_->width() && y < image_->height())
-            reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * image_->bytesPerLine())[x] = ToQColor(c).rgb();
+    if (const Direct d = direct()) {
+        if (x >= 0 && y >= 0 && x < d.width && y < d.height) *d.at(x, y) = ToQRgb(c);
         drawn();
         return;
     }
@@ -353,28 +406,48 @@ Color QtCanvas::pixel(int x, int y) const {
     return FromQColor(QColor::fromRgb(image_->pixel(x, y)));
 }
 
+void QtCanvas::layOut(FontEntry& f, TextEntry& t, const std::string& text) const {
+    // One line, as drawText lays out a text at a point.
+    QTextLayout layout(QString::fromStdString(text), f.font, const_cast<QPaintDevice*>(f.device));
+    QTextOption option;
+    option.setTextDirection(painter_->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    t.runs = layout.glyphRuns();
+    t.baseline = f.metrics.ascent() - (line.isValid() ? line.ascent() : 0);
+    t.laidOut = true;
+}
+
 void QtCanvas::textOut(int x, int y, const std::string& text) {
     if (!ready()) return;
-    QString s = QString::fromStdString(text);
-    const FontEntry& e = currentFont();
-    const QFontMetrics& fm = e.metrics;
+    FontEntry& e = currentFont();
+    TextEntry& t = textEntry(e, text);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
-    if (brushVisible())
-        fillBox(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(brush.color), false);
+    if (brushVisible()) fillBox(QRect(x, y, cachedWidth(e, t, text), e.metrics.height()), brush.color, false);
+    painter_->setPen(ToQColor(font.color));
+    if (direct() && GlyphsDrawText(text, font.style)) {
+        // On the image, the glyphs laid out once.
+        if (!t.laidOut) layOut(e, t, text);
+        for (const QGlyphRun& r : t.runs) painter_->drawGlyphRun(QPointF(x, y + t.baseline), r);
+        drawn();
+        return;
+    }
     // The painter keeps the font last set by this canvas.
     const int index = static_cast<int>(&e - fonts_.data());
     if (index != fontSet_) {
         painter_->setFont(e.font);
         fontSet_ = index;
     }
-    painter_->setPen(ToQColor(font.color));
-    painter_->drawText(QPoint(x, y + fm.ascent()), s);
+    painter_->drawText(QPoint(x, y + e.metrics.ascent()), QString::fromStdString(text));
     drawn();
 }
 
 int QtCanvas::textWidth(const std::string& text) const {
-    return currentFont().metrics.horizontalAdvance(QString::fromStdString(text));
+    FontEntry& e = currentFont();
+    return cachedWidth(e, textEntry(e, text), text);
 }
 
 int QtCanvas::textHeight(const std::string&) const { return currentFont().metrics.height(); }
