@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <algorithm>
 #include <cstdlib>
 
 #if defined(__linux__)
@@ -79,7 +78,7 @@ void PaintBox::clear() {
     // The painter's own buffer: constBits does not detach the image from it.
     // The lines of an RGB32 image follow each other without a gap.
     QRgb* bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_.constBits()));
-    std::fill(bits, bits + static_cast<qsizetype>(image_.width()) * image_.height(), ToQColor(background_).rgb());
+    FillPixels(bits, static_cast<size_t>(image_.width()) * static_cast<size_t>(image_.height()), ToQRgb(background_));
 }
 
 void PaintBox::invalidate() {

@@ -179,12 +179,12 @@ void QtCanvas::row(const Direct& d, Point start, int count, QRgb rgb, bool xorMo
         const QRgb flip = rgb & 0x00FFFFFF;
         for (int i = 0; i < count; ++i) p[i] ^= flip;
     } else {
-        std::fill(p, p + count, rgb);
+        FillPixels(p, static_cast<size_t>(count), rgb);
     }
 }
 
-void QtCanvas::fillBox(const QRect& r, Color c, bool xorMode) {
-    if (const Direct d = direct()) {
+void QtCanvas::fillBox(const Direct& d, const QRect& r, Color c, bool xorMode) {
+    if (d) {
         const int top = std::max(r.top(), 0), bottom = std::min(r.bottom(), d.height - 1);
         for (int y = top; y <= bottom; ++y) row(d, {r.left(), y}, r.width(), ToQRgb(c), xorMode);
         return;
@@ -298,7 +298,7 @@ QRect QtCanvas::frameBounds(int x1, int y1, int x2, int y2) const {
     return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
 }
 
-void QtCanvas::frame(const QRect& outer) {
+void QtCanvas::frame(const Direct& d, const QRect& outer) {
     int w = std::max(pen.width, 1);
     if (drawnStyle() == PenStyle::Solid || drawnStyle() == PenStyle::InsideFrame) {
         // Four bands that do not overlap, so XOR touches each pixel once.
@@ -306,13 +306,13 @@ void QtCanvas::frame(const QRect& outer) {
         const bool xorMode = pen.mode == PenMode::Xor;
         int l = outer.left(), t = outer.top(), r = outer.right() + 1, b = outer.bottom() + 1;
         if (r - l <= 2 * w || b - t <= 2 * w) {
-            fillBox(outer, c, xorMode);
+            fillBox(d, outer, c, xorMode);
             return;
         }
-        fillBox(QRect(l, t, r - l, w), c, xorMode);
-        fillBox(QRect(l, b - w, r - l, w), c, xorMode);
-        fillBox(QRect(l, t + w, w, b - t - 2 * w), c, xorMode);
-        fillBox(QRect(r - w, t + w, w, b - t - 2 * w), c, xorMode);
+        fillBox(d, QRect(l, t, r - l, w), c, xorMode);
+        fillBox(d, QRect(l, b - w, r - l, w), c, xorMode);
+        fillBox(d, QRect(l, t + w, w, b - t - 2 * w), c, xorMode);
+        fillBox(d, QRect(r - w, t + w, w, b - t - 2 * w), c, xorMode);
         return;
     }
     painter_->setPen(outlinePen(true));
@@ -326,8 +326,9 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (y2 < y1) std::swap(y1, y2);
     if (x2 == x1 || y2 == y1) return;
     applyMode();
+    const Direct d = direct();
     if (!penVisible()) {
-        if (brushVisible()) fillBox(QRect(x1, y1, x2 - x1, y2 - y1), brush.color, pen.mode == PenMode::Xor);
+        if (brushVisible()) fillBox(d, QRect(x1, y1, x2 - x1, y2 - y1), brush.color, pen.mode == PenMode::Xor);
         drawn();
         return;
     }
@@ -335,8 +336,8 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     int w = std::max(pen.width, 1);
     QRect inner = outer.adjusted(w, w, -w, -w);
     if (brushVisible() && inner.width() > 0 && inner.height() > 0)
-        fillBox(inner, brush.color, pen.mode == PenMode::Xor);
-    frame(outer);
+        fillBox(d, inner, brush.color, pen.mode == PenMode::Xor);
+    frame(d, outer);
     drawn();
 }
 
@@ -345,7 +346,7 @@ void QtCanvas::fillRect(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     applyMode();
-    fillBox(QRect(x1, y1, x2 - x1, y2 - y1), brush.color, pen.mode == PenMode::Xor);
+    fillBox(direct(), QRect(x1, y1, x2 - x1, y2 - y1), brush.color, pen.mode == PenMode::Xor);
     drawn();
 }
 
@@ -426,9 +427,10 @@ void QtCanvas::textOut(int x, int y, const std::string& text) {
     TextEntry& t = textEntry(e, text);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
-    if (brushVisible()) fillBox(QRect(x, y, cachedWidth(e, t, text), e.metrics.height()), brush.color, false);
+    const Direct d = direct();
+    if (brushVisible()) fillBox(d, QRect(x, y, cachedWidth(e, t, text), e.metrics.height()), brush.color, false);
     painter_->setPen(ToQColor(font.color));
-    if (direct() && GlyphsDrawText(text, font.style)) {
+    if (d && GlyphsDrawText(text, font.style)) {
         // On the image, the glyphs laid out once.
         if (!t.laidOut) layOut(e, t, text);
         for (const QGlyphRun& r : t.runs) painter_->drawGlyphRun(QPointF(x, y + t.baseline), r);

@@ -6,6 +6,10 @@
 #include <QList>
 #include <QPen>
 #include <QRect>
+#include <QRgb>
+#include <algorithm>
+#include <cstddef>
+#include <cwchar>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -18,6 +22,15 @@ class QPainter;
 class QPaintDevice;
 
 namespace rk::gui {
+
+// Sets n pixels to one value, with the C library's wide fill where its
+// element is a pixel wide (it writes many pixels a store).
+inline void FillPixels(QRgb* p, size_t n, QRgb value) {
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb))
+        std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(value), n);
+    else
+        std::fill(p, p + n, value);
+}
 
 // Draws through a QPainter that its owner keeps active. Geometry is drawn
 // without anti-aliasing, so XOR figures drawn twice restore every pixel.
@@ -104,7 +117,7 @@ private:
     static void row(const Direct& d, Point start, int count, QRgb rgb, bool xorMode);
     // A box filled in the colour, XOR or opaque: into the image directly
     // where it can, else by the painter in its current composition mode.
-    void fillBox(const QRect& r, Color c, bool xorMode);
+    void fillBox(const Direct& d, const QRect& r, Color c, bool xorMode);
     // The style the pen draws in, and a QPen of it (cosmetic: one pixel);
     // the pen of a line, with its caps.
     PenStyle drawnStyle() const;
@@ -122,7 +135,7 @@ private:
     // The pixels the outline of the box x1..x2-1, y1..y2-1 covers, and the
     // drawing of that outline in the pen colour.
     QRect frameBounds(int x1, int y1, int x2, int y2) const;
-    void frame(const QRect& outer);
+    void frame(const Direct& d, const QRect& outer);
 
     QPainter* painter_;
     QImage* image_;
