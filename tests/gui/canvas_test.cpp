@@ -244,6 +244,25 @@ TEST(QtCanvasTest, TextsDrawnOnTheImageMatchThePainters) {
         EXPECT_EQ(direct.canvas->textWidth(t), fm.horizontalAdvance(QString::fromStdString(t))) << t;
 }
 
+TEST(QtCanvasTest, PixelsGoIntoTheImageThePainterHoldsNow) {
+    // The image is given new data of another size under the same painter:
+    // pixels and lines go into the new lines, not the old ones.
+    ImageCanvas ic(10, 8);
+    Canvas& c = *ic.canvas;
+    c.setPixel(2, 2, clRed);
+    ic.painter->end();
+    ic.image = QImage(300, 200, QImage::Format_RGB32);
+    ic.image.fill(Qt::white);
+    ic.painter->begin(&ic.image);
+    c.setPixel(250, 150, clRed);
+    c.pen = Pen{clBlue, 3, PenStyle::Solid, PenMode::Copy};
+    c.moveTo(280, 10);
+    c.lineTo(280, 190);
+    EXPECT_EQ(c.pixel(250, 150), clRed);
+    EXPECT_EQ(c.pixel(279, 100), clBlue);
+    EXPECT_EQ(c.pixel(2, 2), clWhite);
+}
+
 TEST(QtCanvasTest, ColoursAreBlueGreenRed) {
     ImageCanvas ic;
     Canvas& c = *ic.canvas;

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <optional>
 #include <utility>
 
 #include "gui/platform/fonts.h"
@@ -89,17 +89,23 @@ std::vector<Run> MeasureLine(const QPen& pen, int dir, int length, bool& ok) {
     return runs;
 }
 
-const LineShape& ShapeOf(const QPen& pen, int dir) {
-    static std::map<std::pair<int, int>, LineShape> shapes;
-    const auto key = std::make_pair(pen.width(), dir);
-    auto it = shapes.find(key);
-    if (it != shapes.end()) return it->second;
-    LineShape shape;
-    bool ok1 = false, ok2 = false;
-    shape.runs = MeasureLine(pen, dir, 21, ok1);
-    shape.usable = ok1 && !shape.runs.empty() && shape.runs.size() <= kMaxRuns &&
-                   MeasureLine(pen, dir, 34, ok2) == shape.runs && ok2;
-    return shapes.emplace(key, std::move(shape)).first->second;
+// The shape of a line of a QPen width (0 for a cosmetic pen) up to
+// kMaxFastWidth in a direction; makePen gives the pen when the shape is
+// measured, the first time it is asked for.
+template <class MakePen>
+const LineShape& ShapeOf(int width, int dir, MakePen makePen) {
+    static std::array<std::optional<LineShape>, (kMaxFastWidth + 1) * 4> shapes;
+    std::optional<LineShape>& slot = shapes[static_cast<size_t>(width * 4 + dir)];
+    if (!slot) {
+        const QPen pen = makePen();
+        LineShape shape;
+        bool ok1 = false, ok2 = false;
+        shape.runs = MeasureLine(pen, dir, 21, ok1);
+        shape.usable = ok1 && !shape.runs.empty() && shape.runs.size() <= kMaxRuns &&
+                       MeasureLine(pen, dir, 34, ok2) == shape.runs && ok2;
+        slot = std::move(shape);
+    }
+    return *slot;
 }
 
 // Texts kept per font before the font's texts are forgotten.
@@ -151,18 +157,23 @@ int QtCanvas::cachedWidth(FontEntry& f, TextEntry& t, const std::string& text) c
 }
 
 QtCanvas::Direct QtCanvas::direct() const {
-    Direct d;
-    if (!image_ || !ready() || painter_->device() != image_) return d;
-    const QImage::Format f = image_->format();
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
-        return d;
-    if (painter_->hasClipping() || !painter_->deviceTransform().isIdentity()) return d;
-    // The painter's own buffer: constBits does not detach the image from it.
-    d.bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()));
-    d.stride = image_->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    d.width = image_->width();
-    d.height = image_->height();
-    return d;
+    if (!image_ || !ready() || painter_->device() != image_) return {};
+    if (painter_->hasClipping() || !painter_->deviceTransform().isIdentity()) return {};
+    // The scan lines, found again only when the image's data is another.
+    const qint64 key = image_->cacheKey();
+    if (key != imageKey_) {
+        imageKey_ = key;
+        imageLines_ = {};
+        const QImage::Format f = image_->format();
+        if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) {
+            // The painter's own buffer: constBits does not detach the image from it.
+            imageLines_.bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()));
+            imageLines_.stride = image_->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+            imageLines_.width = image_->width();
+            imageLines_.height = image_->height();
+        }
+    }
+    return imageLines_;
 }
 
 void QtCanvas::row(const Direct& d, Point start, int count, QRgb rgb, bool xorMode) {
@@ -231,9 +242,11 @@ bool QtCanvas::axisLine(Point from, Point to) {
     if (!d) return false;
     const bool horizontal = from.y == to.y;
     const int dir = horizontal ? (to.x > from.x ? 0 : 1) : (to.y > from.y ? 2 : 3);
-    QPen shapePen = linePen();
-    shapePen.setColor(Qt::black);
-    const LineShape& shape = ShapeOf(shapePen, dir);
+    const LineShape& shape = ShapeOf(pen.width <= 1 ? 0 : pen.width, dir, [this] {
+        QPen p = linePen();
+        p.setColor(Qt::black);
+        return p;
+    });
     if (!shape.usable) return false;
     const QRgb rgb = ToQRgb(pen.color);
     const bool xorMode = pen.mode == PenMode::Xor;

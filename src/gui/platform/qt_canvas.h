@@ -52,6 +52,7 @@ public:
         image_ = image;
         fonts_.clear();
         fontSet_ = -1;
+        imageKey_ = -1;
     }
     QPainter* painter() const { return painter_; }
     int dpi() const { return dpi_; }
@@ -142,6 +143,10 @@ private:
     int dpi_;
     mutable std::vector<FontEntry> fonts_;
     int fontSet_ = -1;  // the entry the painter was last given (the canvas owns the painter's font)
+    // The image's scan lines as last found, and the cache key of the data
+    // they were found in.
+    mutable Direct imageLines_;
+    mutable qint64 imageKey_ = -1;
 };
 
 }  // namespace rk::gui
