@@ -15,13 +15,15 @@ namespace rk::gui {
 
 namespace {
 
-// An RGB32 image whose pixels lie in memory of their own, aligned to 2 MB and
-// offered to the kernel for huge pages: a large backing image is then cleared
-// and written down its columns without a page-table miss on every line.
+// An RGB32 image. One of 2 MB or more has its pixels in memory of their own,
+// aligned to 2 MB and offered to the kernel for huge pages: a large backing
+// image is then cleared and written down its columns with far fewer
+// page-table misses.
 QImage BackingImage(QSize size) {
     constexpr size_t kAlign = size_t{2} << 20;
     const qsizetype bpl = static_cast<qsizetype>(size.width()) * 4;
     const size_t bytes = static_cast<size_t>(bpl) * static_cast<size_t>(size.height());
+    if (bytes < kAlign) return QImage(size, QImage::Format_RGB32);
     const size_t allocated = (bytes + kAlign - 1) / kAlign * kAlign;
     void* data = std::aligned_alloc(kAlign, allocated);
     if (!data) return QImage(size, QImage::Format_RGB32);
@@ -75,6 +77,7 @@ const QImage& PaintBox::image() {
 }
 
 void PaintBox::clear() {
+    if (image_.isNull()) return;
     // The painter's own buffer: constBits does not detach the image from it.
     // The lines of an RGB32 image follow each other without a gap.
     QRgb* bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_.constBits()));
