@@ -1,7 +1,8 @@
 // The full repaint of the plan canvas: the grid and every layer of a sheet of
 // the densest legal plan, through the Qt canvas into an image of the
-// canvas's size, as the plan window's paint box does it (the image cleared,
-// then DrawPlanSheet). Runs under Qt's offscreen platform.
+// canvas's size (the image cleared, then DrawPlanSheet): once on an ordinary
+// image cleared by its painter, once through a paint box as the plan window
+// paints. Runs under Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
