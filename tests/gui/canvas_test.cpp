@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -176,6 +177,15 @@ TEST(QtCanvasTest, LinesWrittenIntoTheImageMatchThePainters) {
         c.pen = Pen{clMaroon, 2, PenStyle::InsideFrame, PenMode::Copy};
         c.moveTo(70, 68);
         c.lineTo(70, 40);
+        // Wide lines down and up past the image's edges, XOR over the others.
+        for (int x : {1, 64, 78}) {
+            c.pen = Pen{clFuchsia, 7, PenStyle::Solid, PenMode::Copy};
+            c.moveTo(x, -6);
+            c.lineTo(x, 30);
+            c.pen = Pen{clLime, 5, PenStyle::Solid, PenMode::Xor};
+            c.moveTo(x - 1, 75);
+            c.lineTo(x - 1, 20);
+        }
         c.setPixel(1, 1, clGreen);
         c.setPixel(80, 1, clGreen);  // outside: nothing
         // Rectangles and fills, opaque and XOR, partly outside the image.
@@ -191,6 +201,66 @@ TEST(QtCanvasTest, LinesWrittenIntoTheImageMatchThePainters) {
         }
     }
     EXPECT_EQ(direct.image, painted.image);
+}
+
+TEST(QtCanvasTest, TextsDrawnOnTheImageMatchThePainters) {
+    // With the painter clipped every text is laid out and drawn by it; on the
+    // unclipped image the canvas draws the glyphs it laid out once per text
+    // and font, and keeps the widths.
+    ImageCanvas direct(400, 300), painted(400, 300);
+    painted.painter->setClipRect(painted.image.rect());
+    const std::vector<std::string> texts{"X19", "Y0", "居間", "ダイニング", "ＬＤＫ", "告", "3+15", "(2)", "4)", "ｶﾅ abc 和４５"};
+    const std::vector<Font> fonts{{"ＭＳ Ｐゴシック", 8, 0, clFuchsia},
+                                  {"ＭＳ Ｐゴシック", 10, 0, clBlue},
+                                  {"ＭＳ Ｐゴシック", 11, FontBold, clNavy},
+                                  {"MS Ｐ明朝", 9, FontItalic, clBlack},
+                                  {"MS Pゴシック", 9, FontUnderline | FontStrikeOut, clRed}};
+    for (ImageCanvas* ic : {&direct, &painted}) {
+        Canvas& c = *ic->canvas;
+        c.brush = Brush{clYellow, BrushStyle::Solid};
+        c.pen.style = PenStyle::Clear;
+        c.rectangle(0, 150, 400, 300);
+        int y = -4;
+        for (const Font& f : fonts) {
+            c.font = f;
+            int x = -3;
+            for (const std::string& t : texts) {
+                // Opaque, then transparent and again (the kept layout) over the yellow.
+                c.brush = Brush{clSilver, BrushStyle::Solid};
+                c.textOut(x, y, t);
+                c.brush.style = BrushStyle::Clear;
+                c.textOut(x + 1, y + 150, t);
+                c.textOut(x + 5, y + 157, t);
+                x += c.textWidth(t) + 3;
+            }
+            y += 28;
+        }
+    }
+    EXPECT_EQ(direct.image, painted.image);
+    // The kept width is the font's.
+    direct.canvas->font = fonts[1];
+    QFontMetrics fm(direct.canvas->qfont(), &direct.image);
+    for (const std::string& t : texts)
+        EXPECT_EQ(direct.canvas->textWidth(t), fm.horizontalAdvance(QString::fromStdString(t))) << t;
+}
+
+TEST(QtCanvasTest, PixelsGoIntoTheImageThePainterHoldsNow) {
+    // The image is given new data of another size under the same painter:
+    // pixels and lines go into the new lines, not the old ones.
+    ImageCanvas ic(10, 8);
+    Canvas& c = *ic.canvas;
+    c.setPixel(2, 2, clRed);
+    ic.painter->end();
+    ic.image = QImage(300, 200, QImage::Format_RGB32);
+    ic.image.fill(Qt::white);
+    ic.painter->begin(&ic.image);
+    c.setPixel(250, 150, clRed);
+    c.pen = Pen{clBlue, 3, PenStyle::Solid, PenMode::Copy};
+    c.moveTo(280, 10);
+    c.lineTo(280, 190);
+    EXPECT_EQ(c.pixel(250, 150), clRed);
+    EXPECT_EQ(c.pixel(279, 100), clBlue);
+    EXPECT_EQ(c.pixel(2, 2), clWhite);
 }
 
 TEST(QtCanvasTest, ColoursAreBlueGreenRed) {

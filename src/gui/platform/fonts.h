@@ -28,6 +28,8 @@ QFont MakeFont(const std::string& faceName, int sizePt, int style = 0, int dpi =
 QFont MakeFontPx(const std::string& faceName, int pixelHeight, int style = 0);
 
 inline QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+// The opaque pixel value of a colour, as ToQColor(c).rgb() gives it.
+inline QRgb ToQRgb(Color c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
 inline Color FromQColor(const QColor& q) { return RGBColor(q.red(), q.green(), q.blue()); }
 
 }  // namespace rk::gui

@@ -45,12 +45,14 @@ protected:
 private:
     void allocate(QSize size);
     void ensureImage();
+    // Fills the image with the background colour.
+    void clear();
 
     QImage image_;
     std::unique_ptr<QPainter> painter_;
     QtCanvas canvas_;
     Color background_ = clSilver;
-    bool painting_ = false;
+    bool painting_ = false;  // OnPaint runs
 };
 
 }  // namespace rk::gui

@@ -4,9 +4,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
+#include <optional>
 #include <utility>
 
 #include "gui/platform/fonts.h"
@@ -43,6 +46,8 @@ struct LineShape {
 };
 
 constexpr int kMaxFastWidth = 16;
+// At most as many runs across a usable line.
+constexpr size_t kMaxRuns = 2 * kMaxFastWidth;
 
 // dir: 0 towards +x, 1 towards -x, 2 towards +y, 3 towards -y.
 std::vector<Run> MeasureLine(const QPen& pen, int dir, int length, bool& ok) {
@@ -84,16 +89,37 @@ std::vector<Run> MeasureLine(const QPen& pen, int dir, int length, bool& ok) {
     return runs;
 }
 
-const LineShape& ShapeOf(const QPen& pen, int dir) {
-    static std::map<std::pair<int, int>, LineShape> shapes;
-    const auto key = std::make_pair(pen.width(), dir);
-    auto it = shapes.find(key);
-    if (it != shapes.end()) return it->second;
-    LineShape shape;
-    bool ok1 = false, ok2 = false;
-    shape.runs = MeasureLine(pen, dir, 21, ok1);
-    shape.usable = ok1 && !shape.runs.empty() && MeasureLine(pen, dir, 34, ok2) == shape.runs && ok2;
-    return shapes.emplace(key, std::move(shape)).first->second;
+// The shape of a line of a QPen width (0 for a cosmetic pen) up to
+// kMaxFastWidth in a direction; makePen gives the pen when the shape is
+// measured, the first time it is asked for.
+template <class MakePen>
+const LineShape& ShapeOf(int width, int dir, MakePen makePen) {
+    static std::array<std::optional<LineShape>, (kMaxFastWidth + 1) * 4> shapes;
+    std::optional<LineShape>& slot = shapes[static_cast<size_t>(width * 4 + dir)];
+    if (!slot) {
+        const QPen pen = makePen();
+        LineShape shape;
+        bool ok1 = false, ok2 = false;
+        shape.runs = MeasureLine(pen, dir, 21, ok1);
+        shape.usable = ok1 && !shape.runs.empty() && shape.runs.size() <= kMaxRuns &&
+                       MeasureLine(pen, dir, 34, ok2) == shape.runs && ok2;
+        slot = std::move(shape);
+    }
+    return *slot;
+}
+
+// Texts kept per font before the font's texts are forgotten.
+constexpr size_t kMaxTexts = 4096;
+
+// Whether laid-out glyphs draw a text as QPainter::drawText does: not for
+// underlined or struck-out fonts (drawText places those lines itself), nor
+// for control characters.
+bool GlyphsDrawText(const std::string& text, int style) {
+    if (style & (FontUnderline | FontStrikeOut)) return false;
+    return std::none_of(text.begin(), text.end(), [](char ch) {
+        const auto u = static_cast<unsigned char>(ch);
+        return u < 0x20 || u == 0x7F;
+    });
 }
 
 }  // namespace
@@ -108,61 +134,73 @@ void QtCanvas::applyMode() {
 
 QFont QtCanvas::qfont() const { return MakeFont(font.name, font.size, font.style, dpi_); }
 
-const QtCanvas::FontEntry& QtCanvas::currentFont() const {
+QtCanvas::FontEntry& QtCanvas::currentFont() const {
     const QPaintDevice* device = painter_ ? painter_->device() : nullptr;
-    for (const FontEntry& e : fonts_)
+    for (FontEntry& e : fonts_)
         if (e.device == device && e.size == font.size && e.style == font.style && e.name == font.name) return e;
     QFont f = qfont();
     QFontMetrics m = device ? QFontMetrics(f, const_cast<QPaintDevice*>(device)) : QFontMetrics(f);
-    fonts_.push_back({device, font.name, font.size, font.style, f, m});
+    fonts_.push_back({device, font.name, font.size, font.style, f, m, {}});
     return fonts_.back();
 }
 
-uchar* QtCanvas::directBits() const {
-    if (!image_ || !ready() || painter_->device() != image_) return nullptr;
-    const QImage::Format f = image_->format();
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
-        return nullptr;
-    if (painter_->hasClipping() || !painter_->deviceTransform().isIdentity()) return nullptr;
-    // The painter's own buffer: constBits does not detach the image from it.
-    return const_cast<uchar*>(image_->constBits());
+QtCanvas::TextEntry& QtCanvas::textEntry(FontEntry& f, const std::string& text) {
+    auto it = f.texts.find(text);
+    if (it != f.texts.end()) return it->second;
+    if (f.texts.size() >= kMaxTexts) f.texts.clear();
+    return f.texts.emplace(text, TextEntry{}).first->second;
 }
 
-void QtCanvas::run(uchar* bits, Point start, int count, bool down, QRgb rgb, bool xorMode) {
+int QtCanvas::cachedWidth(FontEntry& f, TextEntry& t, const std::string& text) const {
+    if (t.width < 0) t.width = f.metrics.horizontalAdvance(QString::fromStdString(text));
+    return t.width;
+}
+
+QtCanvas::Direct QtCanvas::direct() const {
+    if (!image_ || !ready() || painter_->device() != image_) return {};
+    if (painter_->hasClipping() || !painter_->deviceTransform().isIdentity()) return {};
+    // The scan lines, found again only when the image's data is another.
+    const qint64 key = image_->cacheKey();
+    if (key != imageKey_) {
+        imageKey_ = key;
+        imageLines_ = {};
+        const QImage::Format f = image_->format();
+        if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) {
+            // The painter's own buffer: constBits does not detach the image from it.
+            imageLines_.bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()));
+            imageLines_.stride = image_->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+            imageLines_.width = image_->width();
+            imageLines_.height = image_->height();
+        }
+    }
+    return imageLines_;
+}
+
+void QtCanvas::row(const Direct& d, Point start, int count, QRgb rgb, bool xorMode) {
     // Clip the run to the image.
-    const int w = image_->width(), h = image_->height();
-    int x = start.x, y = start.y;
-    if (down) {
-        if (x < 0 || x >= w) return;
-        if (y < 0) count += y, y = 0;
-        count = std::min(count, h - y);
-    } else {
-        if (y < 0 || y >= h) return;
-        if (x < 0) count += x, x = 0;
-        count = std::min(count, w - x);
-    }
+    int x = start.x;
+    const int y = start.y;
+    if (y < 0 || y >= d.height) return;
+    if (x < 0) count += x, x = 0;
+    count = std::min(count, d.width - x);
     if (count <= 0) return;
-    const qsizetype bpl = image_->bytesPerLine();
-    QRgb* p = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * bpl) + x;
-    // As the painter's XOR raster operation: the colour bits only.
-    const QRgb flip = rgb & 0x00FFFFFF;
-    if (!down) {
-        if (xorMode)
-            for (int i = 0; i < count; ++i) p[i] ^= flip;
-        else
-            std::fill(p, p + count, rgb);
-        return;
+    QRgb* p = d.at(x, y);
+    if (xorMode) {
+        // As the painter's XOR raster operation: the colour bits only.
+        const QRgb flip = rgb & 0x00FFFFFF;
+        for (int i = 0; i < count; ++i) p[i] ^= flip;
+    } else {
+        FillPixels(p, static_cast<size_t>(count), rgb);
     }
-    const qsizetype step = bpl / static_cast<qsizetype>(sizeof(QRgb));
-    for (int i = 0; i < count; ++i, p += step) *p = xorMode ? *p ^ flip : rgb;
 }
 
-void QtCanvas::fillBox(const QRect& r, const QColor& c, bool xorMode) {
-    if (uchar* bits = directBits()) {
-        for (int y = r.top(); y <= r.bottom(); ++y) run(bits, {r.left(), y}, r.width(), false, c.rgb(), xorMode);
+void QtCanvas::fillBox(const Direct& d, const QRect& r, Color c, bool xorMode) {
+    if (d) {
+        const int top = std::max(r.top(), 0), bottom = std::min(r.bottom(), d.height - 1);
+        for (int y = top; y <= bottom; ++y) row(d, {r.left(), y}, r.width(), ToQRgb(c), xorMode);
         return;
     }
-    painter_->fillRect(r, c);
+    painter_->fillRect(r, ToQColor(c));
 }
 
 PenStyle QtCanvas::drawnStyle() const {
@@ -200,22 +238,51 @@ bool QtCanvas::axisLine(Point from, Point to) {
     if (from.x != to.x && from.y != to.y) return false;
     if (drawnStyle() != PenStyle::Solid && drawnStyle() != PenStyle::InsideFrame) return false;
     if (pen.width > kMaxFastWidth) return false;
-    uchar* bits = directBits();
-    if (!bits) return false;
+    const Direct d = direct();
+    if (!d) return false;
     const bool horizontal = from.y == to.y;
     const int dir = horizontal ? (to.x > from.x ? 0 : 1) : (to.y > from.y ? 2 : 3);
-    QPen shapePen = linePen();
-    shapePen.setColor(Qt::black);
-    const LineShape& shape = ShapeOf(shapePen, dir);
+    const LineShape& shape = ShapeOf(pen.width <= 1 ? 0 : pen.width, dir, [this] {
+        QPen p = linePen();
+        p.setColor(Qt::black);
+        return p;
+    });
     if (!shape.usable) return false;
-    const QRgb rgb = ToQColor(pen.color).rgb();
+    const QRgb rgb = ToQRgb(pen.color);
+    const bool xorMode = pen.mode == PenMode::Xor;
     const int lo = horizontal ? std::min(from.x, to.x) : std::min(from.y, to.y);
     const int hi = horizontal ? std::max(from.x, to.x) : std::max(from.y, to.y);
     const int at = horizontal ? from.y : from.x;
+    if (horizontal) {
+        for (const Run& r : shape.runs) {
+            const int first = lo + r.lo;
+            row(d, {first, at + r.across}, hi + r.hi - first + 1, rgb, xorMode);
+        }
+        return true;
+    }
+    // Down the image a line of it at a time, across all the runs: each line
+    // of the image is visited once, however wide the pen.
+    struct Column {
+        int x, first, last;
+    };
+    std::array<Column, kMaxRuns> columns;
+    size_t n = 0;
+    int top = d.height, bottom = -1;
     for (const Run& r : shape.runs) {
-        const int first = lo + r.lo, count = hi + r.hi - first + 1;
-        run(bits, horizontal ? Point{first, at + r.across} : Point{at + r.across, first}, count, !horizontal, rgb,
-            pen.mode == PenMode::Xor);
+        const Column c{at + r.across, std::max(lo + r.lo, 0), std::min(hi + r.hi, d.height - 1)};
+        if (c.x < 0 || c.x >= d.width || c.first > c.last) continue;
+        columns[n++] = c;
+        top = std::min(top, c.first);
+        bottom = std::max(bottom, c.last);
+    }
+    const QRgb flip = rgb & 0x00FFFFFF;
+    for (int y = top; y <= bottom; ++y) {
+        QRgb* line = d.at(0, y);
+        for (size_t i = 0; i < n; ++i) {
+            const Column& c = columns[i];
+            if (y < c.first || y > c.last) continue;
+            line[c.x] = xorMode ? line[c.x] ^ flip : rgb;
+        }
     }
     return true;
 }
@@ -244,21 +311,21 @@ QRect QtCanvas::frameBounds(int x1, int y1, int x2, int y2) const {
     return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
 }
 
-void QtCanvas::frame(const QRect& outer) {
+void QtCanvas::frame(const Direct& d, const QRect& outer) {
     int w = std::max(pen.width, 1);
     if (drawnStyle() == PenStyle::Solid || drawnStyle() == PenStyle::InsideFrame) {
         // Four bands that do not overlap, so XOR touches each pixel once.
-        const QColor c = ToQColor(pen.color);
+        const Color c = pen.color;
         const bool xorMode = pen.mode == PenMode::Xor;
         int l = outer.left(), t = outer.top(), r = outer.right() + 1, b = outer.bottom() + 1;
         if (r - l <= 2 * w || b - t <= 2 * w) {
-            fillBox(outer, c, xorMode);
+            fillBox(d, outer, c, xorMode);
             return;
         }
-        fillBox(QRect(l, t, r - l, w), c, xorMode);
-        fillBox(QRect(l, b - w, r - l, w), c, xorMode);
-        fillBox(QRect(l, t + w, w, b - t - 2 * w), c, xorMode);
-        fillBox(QRect(r - w, t + w, w, b - t - 2 * w), c, xorMode);
+        fillBox(d, QRect(l, t, r - l, w), c, xorMode);
+        fillBox(d, QRect(l, b - w, r - l, w), c, xorMode);
+        fillBox(d, QRect(l, t + w, w, b - t - 2 * w), c, xorMode);
+        fillBox(d, QRect(r - w, t + w, w, b - t - 2 * w), c, xorMode);
         return;
     }
     painter_->setPen(outlinePen(true));
@@ -272,8 +339,9 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (y2 < y1) std::swap(y1, y2);
     if (x2 == x1 || y2 == y1) return;
     applyMode();
+    const Direct d = direct();
     if (!penVisible()) {
-        if (brushVisible()) fillBox(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color), pen.mode == PenMode::Xor);
+        if (brushVisible()) fillBox(d, QRect(x1, y1, x2 - x1, y2 - y1), brush.color, pen.mode == PenMode::Xor);
         drawn();
         return;
     }
@@ -281,8 +349,8 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     int w = std::max(pen.width, 1);
     QRect inner = outer.adjusted(w, w, -w, -w);
     if (brushVisible() && inner.width() > 0 && inner.height() > 0)
-        fillBox(inner, ToQColor(brush.color), pen.mode == PenMode::Xor);
-    frame(outer);
+        fillBox(d, inner, brush.color, pen.mode == PenMode::Xor);
+    frame(d, outer);
     drawn();
 }
 
@@ -291,7 +359,7 @@ void QtCanvas::fillRect(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     applyMode();
-    fillBox(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.color), pen.mode == PenMode::Xor);
+    fillBox(direct(), QRect(x1, y1, x2 - x1, y2 - y1), brush.color, pen.mode == PenMode::Xor);
     drawn();
 }
 
@@ -337,9 +405,8 @@ void QtCanvas::polygon(const std::vector<Point>& points) {
 
 void QtCanvas::setPixel(int x, int y, Color c) {
     if (!ready()) return;
-    if (uchar* bits = directBits()) {
-        if (x >= 0 && y >= 0 && x < image_->width() && y < image_->height())
-            reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * image_->bytesPerLine())[x] = ToQColor(c).rgb();
+    if (const Direct d = direct()) {
+        if (x >= 0 && y >= 0 && x < d.width && y < d.height) *d.at(x, y) = ToQRgb(c);
         drawn();
         return;
     }
@@ -353,28 +420,49 @@ Color QtCanvas::pixel(int x, int y) const {
     return FromQColor(QColor::fromRgb(image_->pixel(x, y)));
 }
 
+void QtCanvas::layOut(FontEntry& f, TextEntry& t, const std::string& text) const {
+    // One line, as drawText lays out a text at a point.
+    QTextLayout layout(QString::fromStdString(text), f.font, const_cast<QPaintDevice*>(f.device));
+    QTextOption option;
+    option.setTextDirection(painter_->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    t.runs = layout.glyphRuns();
+    t.baseline = f.metrics.ascent() - (line.isValid() ? line.ascent() : 0);
+    t.laidOut = true;
+}
+
 void QtCanvas::textOut(int x, int y, const std::string& text) {
     if (!ready()) return;
-    QString s = QString::fromStdString(text);
-    const FontEntry& e = currentFont();
-    const QFontMetrics& fm = e.metrics;
+    FontEntry& e = currentFont();
+    TextEntry& t = textEntry(e, text);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
-    if (brushVisible())
-        fillBox(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(brush.color), false);
+    const Direct d = direct();
+    if (brushVisible()) fillBox(d, QRect(x, y, cachedWidth(e, t, text), e.metrics.height()), brush.color, false);
+    painter_->setPen(ToQColor(font.color));
+    if (d && GlyphsDrawText(text, font.style)) {
+        // On the image, the glyphs laid out once.
+        if (!t.laidOut) layOut(e, t, text);
+        for (const QGlyphRun& r : t.runs) painter_->drawGlyphRun(QPointF(x, y + t.baseline), r);
+        drawn();
+        return;
+    }
     // The painter keeps the font last set by this canvas.
     const int index = static_cast<int>(&e - fonts_.data());
     if (index != fontSet_) {
         painter_->setFont(e.font);
         fontSet_ = index;
     }
-    painter_->setPen(ToQColor(font.color));
-    painter_->drawText(QPoint(x, y + fm.ascent()), s);
+    painter_->drawText(QPoint(x, y + e.metrics.ascent()), QString::fromStdString(text));
     drawn();
 }
 
 int QtCanvas::textWidth(const std::string& text) const {
-    return currentFont().metrics.horizontalAdvance(QString::fromStdString(text));
+    FontEntry& e = currentFont();
+    return cachedWidth(e, textEntry(e, text), text);
 }
 
 int QtCanvas::textHeight(const std::string&) const { return currentFont().metrics.height(); }
