@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <memory>
 
 #include "gui/platform/fonts.h"
@@ -158,6 +159,21 @@ TEST_F(ControlsTest, ListBoxesRunHandlersForTheUserOnly) {
     type(l, Qt::Key_Down);  // the user moves the selection
     EXPECT_EQ(l->itemIndex(), 1);
     EXPECT_EQ(clicks, 1);
+
+    // A ctrl-click on the selected item keeps it selected; blanks stay.
+    l->setItems({" -健全(表示なし)", "1-分劣", " "});
+    l->setItemIndex(0);
+    form->show();
+    const QPoint at = l->visualItemRect(l->QListWidget::item(0)).center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, QPointF(at), QPointF(l->viewport()->mapToGlobal(at)), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::ControlModifier);
+        QApplication::sendEvent(l->viewport(), &e);
+    }
+    EXPECT_EQ(l->itemIndex(), 0);
+    EXPECT_EQ(l->selectedItems().size(), 1);
+    EXPECT_EQ(l->item(0), " -健全(表示なし)");
+    EXPECT_EQ(l->item(2), " ");
 
     CheckListBox* cl = new CheckListBox(form.get());
     cl->addItem("一般事項", true);

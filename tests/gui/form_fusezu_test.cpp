@@ -238,6 +238,39 @@ TEST_F(FormFusezuTest, ToolPressClearsTheLegendAndTheColumnReleaseRepaintsThePla
     EXPECT_EQ(At(w->PaintBox11, 10, 10), clInfoBk);
 }
 
+TEST_F(FormFusezuTest, ToolClickPressesTheToolOpensItsListsAndDrawsItsLegend) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 0);
+    w->PaintBox1->canvas().setPixel(150, 400, clRed);  // where no legend draws
+    ClickButton(w->toolButton(2));
+    EXPECT_EQ(At(w->PaintBox1, 150, 400), clSilver);  // cleared by the press
+    EXPECT_EQ(At(w->PaintBox1, 15, 32), clTeal);      // then the 外周壁 bar
+    EXPECT_EQ(At(w->PaintBox1, 15, 80), clPurple);    // and the 間仕切壁 bar
+    EXPECT_TRUE(w->toolButton(2)->down());
+    EXPECT_FALSE(w->toolButton(1)->down());
+    for (int n : {2, 3}) {
+        EXPECT_TRUE(w->toolList(n)->enabled()) << n;
+        EXPECT_EQ(w->toolList(n)->color(), clWindow) << n;
+        EXPECT_EQ(w->toolList(n)->itemIndex(), 0) << n;
+    }
+    EXPECT_FALSE(w->toolList(1)->enabled());
+    EXPECT_EQ(w->toolList(1)->color(), clBtnFace);
+    EXPECT_EQ(w->toolList(1)->itemIndex(), -1);
+}
+
+TEST_F(FormFusezuTest, GableToolShowsItsTabWithoutTheTabChange) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 16);  // "2階妻壁伏図"
+    ClickTab(w->PageControl1, 0);  // the tools go off
+    w->editor().tools.SpeedButton(59).Enabled = true;
+    w->showTools();
+    ClickButton(w->toolButton(59));
+    EXPECT_EQ(w->PageControl1->activePage(), w->tabSheet(9));
+    EXPECT_TRUE(w->toolButton(59)->down());  // the tab change would have released it
+    EXPECT_EQ(w->toolList(59)->color(), clWhite);
+    EXPECT_EQ(TheProject().CurrentSheet, 17);
+}
+
 TEST_F(FormFusezuTest, RoomNamePickNewAndOpenRepaintThePlan) {
     openFixtureAndShowPlan();
     ClickItem(w->ListBox13, 0);

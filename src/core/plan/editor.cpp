@@ -1,5 +1,7 @@
 #include "core/plan/editor.h"
 
+#include "core/draw/plan_grid.h"
+#include "core/draw/plan_legends.h"
 #include "core/draw/plan_sheet.h"
 #include "core/plan/item_texts.h"
 
@@ -38,6 +40,21 @@ SheetTools ToolsOfSheet(int sheet, int storeyCount) {
         case 17: return {9, {59}, 59, {59}, false};
         default: return {};
     }
+}
+
+const ToolChoice* ToolChoiceOf(int tool) {
+    static const ToolChoice kColumnWall[] = {
+        {{1, 2, 3, 4}, {1}}, {{1, 2, 3, 4}, {2, 3}}, {{1, 2, 3, 4}, {4, 5}}, {{1, 2, 3, 4}, {}}};
+    static const ToolChoice kFrame[] = {
+        {{5, 6}, {6, 7}}, {{5, 6}, {8, 9}}, {{7, 8}, {10}}, {{7, 8}, {11}}, {{9, 10}, {12}}, {{9, 10}, {}}};
+    static const ToolChoice kRects[] = {
+        {{51}, {51}},     {{52}, {52}},     {{53, 54}, {53, 54}}, {{53, 54}, {55, 56}}, {{55}, {57}},
+        {{56}, {58}},     {{57}, {58}},     {{58}, {59}},         {{59}, {59}},
+    };
+    if (tool >= 1 && tool <= 4) return &kColumnWall[tool - 1];
+    if (tool >= 5 && tool <= 10) return &kFrame[tool - 5];
+    if (tool >= 51 && tool <= 59) return &kRects[tool - 51];
+    return nullptr;
 }
 
 Font PlanEditor::WindowFont() {
@@ -118,6 +135,35 @@ void PlanEditor::FormMouseWheel(int delta) {
         ui_.SetVertPosition(ui_.VertPosition() - delta / 2);
     }
     ui_.InvalidatePlan();
+}
+
+void PlanEditor::SpeedButtonClick(int tool) {
+    const ToolChoice* choice = ToolChoiceOf(tool);
+    if (choice == nullptr) return;
+    if (tool == 58 || tool == 59) redrawGableSheet(tool);
+    if (tool == 1) p_.DragState = 0;
+    for (ToolButton& b : tools.buttons) b = {};
+    for (int n : choice->group) tools.SpeedButton(n).Enabled = true;
+    tools.SpeedButton(tool).Down = true;
+    for (ToolList& l : tools.lists) l = {false, clBtnFace, -1};
+    for (int n : choice->lists) tools.ListBox(n) = {true, tool <= 10 ? clWindow : clWhite, 0};
+    DrawToolLegend(ui_.LegendCanvas(), tool);
+}
+
+void PlanEditor::redrawGableSheet(int tool) {
+    const int sheet = tool == 58 ? 9 : 17;
+    for (int zoom : {100, 200}) {
+        if (p_.ZoomPercent != zoom) continue;
+        ui_.SetPlanSize(PlanWidthAt(zoom), PlanHeightAt(zoom));
+        Canvas& c = ui_.PlanCanvas();
+        // As in the paint: a drag's rubber band leaves the pen in XOR.
+        c.pen.mode = PenMode::Copy;
+        c.font = WindowFont();
+        DrawPlanGrid(c, zoom, ui_.HorzPosition(), ui_.VertPosition());
+        p_.CurrentSheet = sheet;
+        for (const PlanLayer& layer : SheetLayers(sheet)) DrawPlanLayer(c, p_, zoom, layer);
+    }
+    tools.ActivePage = 9;
 }
 
 void PlanEditor::PaintBox11Paint() {

@@ -32,6 +32,17 @@ struct SheetTools {
 // outside 1..17.
 SheetTools ToolsOfSheet(int sheet, int storeyCount);
 
+// What a click on a tool button selects: the tool group (the buttons left
+// enabled) and the tool's own lists. The legend is DrawToolLegend's.
+struct ToolChoice {
+    std::vector<int> group;
+    std::vector<int> lists;
+};
+
+// The choice of tool button `tool` (1..10, 51..59); nullptr for a number
+// without a tool.
+const ToolChoice* ToolChoiceOf(int tool);
+
 // The canvas size and scroll ranges of a zoom: 800 x 1440 at 100 %, 1600 x
 // 2880 at 200 %.
 inline constexpr int PlanWidthAt(int zoomPercent) { return zoomPercent == 200 ? 1600 : 800; }
@@ -80,6 +91,22 @@ public:
     void SpeedButton12Click(bool down);
     // The wheel turned by `delta` (120 a notch, positive away from the user).
     void FormMouseWheel(int delta);
+    // A click on tool button `tool` (SpeedButtonNClick; the button group has
+    // toggled the button already): only the tool down among its enabled
+    // group, only its lists enabled at item 0 (clWindow for tools 1..10,
+    // clWhite for 51..59), every other button and list disabled and up resp.
+    // clBtnFace at -1, and its legend on the legend panel. 柱 also ends a
+    // drag (DragState 0). The two gable tools first draw their roof sheet
+    // (below). The radio buttons stay as they are. Nothing for a number
+    // without a tool.
+    void SpeedButtonClick(int tool);
+    // The gable tools' redraw: at 100 % or 200 % the canvas size of the
+    // zoom, the grid and CurrentSheet 9 (tool 58) or 17 (tool 59), then the
+    // storey's underlay and gable walls straight onto the plan canvas,
+    // without erasing and without a repaint; then the page 妻壁, set by
+    // program (the tab-change handler does not run).
+    void redrawGableSheet(int tool);
+
     // The paint of the plan canvas: nothing at all for a sheet the storey
     // count does not offer; else the canvas size and scroll ranges of the
     // zoom, pen mode copy and the window's font, the grid and the sheet's

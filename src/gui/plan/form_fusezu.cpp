@@ -141,6 +141,7 @@ TForm_Fusezu::TForm_Fusezu()
         ToolButtonMouseDown();
     };
     toolButton(1)->OnMouseUp = [this](MouseButton, ShiftState, int, int) { SpeedButton1MouseUp(); };
+    for (int n : kToolButtonNumbers) toolButton(n)->OnClick = [this, n] { ToolButtonClick(n); };
     // The user's own picks and choices go into the tool panel.
     for (int n : kToolListNumbers) {
         ListBox* l = toolList(n);
@@ -271,6 +272,11 @@ void TForm_Fusezu::SpeedButton12Click() {
 void TForm_Fusezu::ToolButtonMouseDown() { PaintBox1->invalidate(); }
 
 void TForm_Fusezu::SpeedButton1MouseUp() { PaintBox11->invalidate(); }
+
+void TForm_Fusezu::ToolButtonClick(int tool) {
+    editor_.SpeedButtonClick(tool);
+    showTools();
+}
 
 void TForm_Fusezu::PaintBox11Paint() { editor_.PaintBox11Paint(); }
 

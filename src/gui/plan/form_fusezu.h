@@ -63,6 +63,9 @@ public:
     // 柱 repaints the plan.
     void ToolButtonMouseDown();
     void SpeedButton1MouseUp();
+    // The click of tool button SpeedButtonN (1..10, 51..59): the tool's
+    // selection, its legend and, for the gable tools, their roof sheet.
+    void ToolButtonClick(int tool);
     void PaintBox11Paint();
     void ScrollBox11Scroll();
 

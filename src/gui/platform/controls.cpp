@@ -342,6 +342,14 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
     QListWidget::mousePressEvent(e);
 }
 
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (selectionMode() == SingleSelection && index.isValid() &&
+        (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::ClearAndSelect;
+    return flags;
+}
+
 void ListBox::addItem(const std::string& s) {
     byCode_ = true;
     QListWidget::addItem(QString::fromStdString(s));

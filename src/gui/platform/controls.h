@@ -267,11 +267,16 @@ public:
     std::string item(int i) const;
     int itemIndex() const { return currentRow(); }
     void setItemIndex(int i);  // no handler
-    // The user selected an item, by mouse or keys.
+    // The user selected an item, by mouse or keys. The user cannot take the
+    // selection away (a ctrl-click on the selected item keeps it), so a list
+    // with a choice keeps one; only code clears it. Item texts are shown as
+    // given, leading, trailing and lone blanks included.
     Handler OnClick;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     bool byCode_ = false;
 
 private:
