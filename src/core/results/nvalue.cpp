@@ -387,7 +387,9 @@ void FrameLines(Project& p, const Axis& ax) {
     std::vector<int32_t> lines;
     for (int s : {Storey2F, Storey1F})
         for (int i = 1; i <= kNValuePoints; ++i) {
-            const int32_t c = RoundToInt(p.FrameRecords[At(s)][At(ax.dir)][At(i)].v[kLine]);
+            const Real line = p.FrameRecords[At(s)][At(ax.dir)][At(i)].v[kLine];
+            if (!(line > 0)) continue;  // an empty record
+            const int32_t c = RoundToInt(line);
             if (c > 0) lines.push_back(c);
         }
     std::sort(lines.begin(), lines.end());
@@ -511,10 +513,13 @@ void CalcNValue(Project& p, Dir d) {
     if (p.StoreyCount != 1 && p.StoreyCount != 2) return;
     StoreyPass(p, Storey1F, ax);
     CalcBraceCorrection(p, Storey1F, d);
-    auto work = std::make_unique<Work>();
-    FirstStoreyWork(p, ax, *work);
+    // The work is large: one per thread, emptied for every direction.
+    static thread_local const std::unique_ptr<Work> scratch = std::make_unique<Work>();
+    Work& work = *scratch;
+    std::fill(work.begin(), work.end(), ColumnWork{});
+    FirstStoreyWork(p, ax, work);
     FrameLines(p, ax);
-    FirstStoreyRows(p, ax, *work);
+    FirstStoreyRows(p, ax, work);
 }
 
 void CalcNValueX(Project& p) { CalcNValue(p, DirX); }

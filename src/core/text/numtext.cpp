@@ -227,7 +227,9 @@ Real TruncateDecimals(Real v, int decimals) {
 }
 
 int32_t RoundToInt(Real v) {
-    Real r = std::nearbyintl(v);
+    // rintl rounds as nearbyintl does (ties to even in the default mode)
+    // without saving and restoring the floating-point environment.
+    Real r = std::rintl(v);
     if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max())) {
         throw std::out_of_range("RoundToInt: value out of range");
     }
@@ -353,7 +355,14 @@ std::string FormatGeneral(Real v) {
     // decimals that leave 15 of them, found from an estimate of the exponent
     // and corrected by the digits the rounding gave.
     if (const Real a = std::fabs(v); a >= 1.1e-5L && a < 9e14L) {
-        int e = static_cast<int>(std::floor(std::log10(a)));
+        // The exponent from the powers of ten; the loop below mends an
+        // estimate that is one off at a boundary.
+        int e = 0;
+        if (a >= 1) {
+            while (e < kExactPow10 && a >= kPow10[static_cast<size_t>(e + 1)]) ++e;
+        } else {
+            for (Real scaled = a; scaled < 1 && e > -6; scaled *= 10) --e;
+        }
         for (int tries = 0; tries < 3; ++tries) {
             uint64_t units = 0;
             if (!RoundedUnits(kDigits - 1 - e, v, units)) break;
