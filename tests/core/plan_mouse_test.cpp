@@ -220,6 +220,12 @@ TEST(PlanMouseTest, ColumnPlacedWithTheSelectedJoint) {
     EXPECT_EQ((Point{f.p->NewX1, f.p->NewY1}), (Point{150, 300}));
     EXPECT_EQ(f.ui.planInvalidations, 1);
     EXPECT_TRUE(f.ui.messages.empty());
+
+    // Without a selected joint type the column is a plain nailed one.
+    f.editor.tools.ListBox(1).ItemIndex = -1;
+    f.editor.PaintBox11MouseDown(B::Left, 600, 600);
+    ASSERT_EQ(r.count, 2);
+    EXPECT_EQ(r[2].JointKind, 1);
 }
 
 TEST(PlanMouseTest, DuplicateColumnRetypesAndRepaintsOnlyOnSheet10) {
