@@ -33,20 +33,37 @@
 //                                written, 1 when a message ended the print (or nothing was
 //                                ticked), 2 for a bad command line or a file that does not open
 //
+//   rk_driver plan FILE SCRIPT   Open FILE (- for a new project), run the plan-input command, then
+//                                the lines of SCRIPT on the plan window as the user's actions run
+//                                them: sheet N, tab N, tool N, list N I, radio N, zoom 100|200,
+//                                down L|R|M X Y, move X Y, up L|R|M X Y, drag X1 Y1 X2 Y2,
+//                                room NAME|- (the answer to the next room-name dialog), save FILE.
+//                                Message boxes are answered OK. Prints every message
+//                                (message<TAB>text, a carriage return as \r), the editor state
+//                                (state<TAB>CurrentSheet<TAB>ZoomPercent<TAB>DragState<TAB>
+//                                WheelAxisToggle) and every used slot of the element registers
+//                                (<register><TAB><slot><TAB><fields>). Exits 2 for a bad command
+//                                line, a file that does not open or a bad script line
+//
 // Each command prints what it did on stdout and exits 0. When the program
 // refuses (any message or error box), the messages go to stderr and the exit
 // code is 1; a wrong command line exits with 2.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QPrinter>
 #include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +73,9 @@
 #include "core/results/result_grids.h"
 #include "core/shell/model.h"
 #include "core/shell/project_file.h"
+#include "core/plan/slots.h"
 #include "gui/calc/form_nyuu_che.h"
+#include "gui/plan/form_fusezu.h"
 #include "gui/print/form_prn.h"
 #include "gui/platform/application.h"
 #include "gui/platform/dialogs.h"
@@ -66,6 +85,7 @@
 #include "gui/results/form_fes.h"
 #include "gui/shell/app.h"
 #include "gui/shell/form_ippan.h"
+#include "gui/shell/form_shitsu.h"
 #include "gui/shell/main_form.h"
 #include "gui/shell/the_project.h"
 
@@ -92,6 +112,8 @@ public:
     void choose(const std::string& file) { files_.push_back(file); }
     // Runs while a window is shown modally, before it is cancelled.
     std::function<void(const DialogRequest&)> onModalWindow;
+    // When set, answers a modal window in place of the cancel.
+    std::function<Answer(const DialogRequest&)> modalAnswer;
 
     // Clicks a button as the user does, inside the handler's exception
     // boundary; the messages shown meanwhile are kept for messages().
@@ -132,6 +154,7 @@ private:
             }
             case DialogKind::ModalWindow:
                 if (onModalWindow) onModalWindow(r);
+                if (modalAnswer) return {modalAnswer(r), {}};
                 return {Answer::Cancel, {}};
             default:
                 return {Answer::Cancel, {}};
@@ -533,6 +556,213 @@ int Print(Driver& d, const std::vector<std::string>& args) {
     return run && run->finished && QFileInfo::exists(QString::fromStdString(target)) ? kDone : kRefused;
 }
 
+// ---- plan: a script of user actions on the plan window
+
+// A mouse event on a widget at its client point.
+void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                  : type == QEvent::MouseMove        ? Qt::MouseButtons(Qt::LeftButton)
+                                                                     : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
+                  held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void ClickWidget(QWidget* w, QPoint at) {
+    SendMouse(w, QEvent::MouseButtonPress, Qt::LeftButton, at);
+    SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, at);
+}
+
+std::string MessageLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\r') out += "\\r";
+        else if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out;
+}
+
+void PrintPlanRegisters(const Project& p) {
+    const auto segments = [](const std::string& name, const auto& reg) {
+        for (int i : UsedSlots(reg)) {
+            const TPlanSegment& r = reg[i];
+            std::cout << name << "\t" << i << "\t" << r.X1 << "\t" << r.Y1 << "\t" << r.X2 << "\t" << r.Y2 << "\t"
+                      << r.Code1 << "\t" << r.Code2 << "\t" << r.VacatedMark << "\n";
+        }
+    };
+    const auto rects = [](const std::string& name, const RectRegister& reg) {
+        for (int i : UsedSlots(reg)) {
+            const TPlanRect& r = reg[i];
+            std::cout << name << "\t" << i << "\t" << r.X1 << "\t" << r.Y1 << "\t" << r.X2 << "\t" << r.Y2 << "\t"
+                      << r.Code1 << "\t" << r.Code2 << "\t" << r.Kind << "\n";
+        }
+    };
+    for (int s : {Storey1F, Storey2F}) {
+        const StoreyRegisters& r = p.plan(s);
+        const std::string f = s == Storey1F ? "1F" : "2F";
+        for (int i : UsedSlots(r.Columns)) {
+            const TPlanColumn& c = r.Columns[i];
+            std::cout << "Columns" << f << "\t" << i << "\t" << c.X << "\t" << c.Y << "\t" << c.JointKind << "\t"
+                      << c.Extra1 << "\t" << c.Extra2 << "\t" << c.Extra3 << "\n";
+        }
+        for (int d : {DirX, DirY}) {
+            const std::string fd = f + (d == DirX ? "X" : "Y");
+            segments("Walls" + fd, r.Walls[d]);
+            segments("Openings" + fd, r.Openings[d]);
+            segments("OuterSpecs" + fd, r.OuterSpecs[d]);
+            segments("PartitionSpecs" + fd, r.PartitionSpecs[d]);
+            segments("Braces" + fd, r.Braces[d]);
+            segments("MudWalls" + fd, r.MudWalls[d]);
+            segments("GableWalls" + fd, r.GableWalls[d]);
+        }
+        rects("ReqAreaRects" + f, r.ReqAreaRects);
+        rects("GravityRects" + f, r.GravityRects);
+        rects("FloorSpecRects" + f, r.FloorSpecRects);
+        rects("LiveLoadRects" + f, r.LiveLoadRects);
+        for (int i : UsedSlots(r.RoomNames)) {
+            const TRoomName& n = r.RoomNames[i];
+            std::cout << "RoomNames" << f << "\t" << i << "\t" << n.XText << "\t" << n.YText << "\t" << n.Name << "\n";
+        }
+    }
+    segments("Foundations1FX", p.Foundations[DirX]);
+    segments("Foundations1FY", p.Foundations[DirY]);
+    for (int i : UsedSlots(p.FootingStones)) {
+        std::cout << "FootingStones\t" << i << "\t" << p.FootingStones[i].X1 << "\t" << p.FootingStones[i].Y1 << "\n";
+    }
+}
+
+// Runs one script line on the plan window; false for a line it does not know.
+bool RunPlanLine(Driver& d, TForm_Fusezu* w, const std::string& line,
+                 std::deque<std::optional<std::string>>& roomAnswers) {
+    std::istringstream in(line);
+    std::string cmd;
+    in >> cmd;
+    if (cmd == "room") {
+        std::string name = line.substr(line.find("room") + 4);
+        if (name.empty() || name[0] != ' ' || name.size() < 2) return false;
+        name.erase(0, 1);
+        roomAnswers.push_back(name == "-" ? std::nullopt : std::optional<std::string>(name));
+        return true;
+    }
+    if (cmd == "save") {
+        std::string file;
+        if (!(in >> file)) return false;
+        d.choose(Absolute(file));
+        Main_Form()->SaveAs1->action()->trigger();
+        return true;
+    }
+    std::vector<long> n;
+    std::string word, button;
+    if (cmd == "down" || cmd == "up") in >> button;
+    while (in >> word) {
+        char* end = nullptr;
+        const long v = std::strtol(word.c_str(), &end, 10);
+        if (*end != '\0' || v < -100000 || v > 100000) return false;
+        n.push_back(v);
+    }
+    const auto args = [&](size_t k) { return n.size() == k; };
+    if (cmd == "sheet" && args(1)) {
+        if (n[0] < 1 || n[0] > w->ListBox13->itemCount()) return false;
+        w->ListBox13->setItemIndex(static_cast<int>(n[0]) - 1);
+        w->ListBox13Click();
+        return true;
+    }
+    if (cmd == "tab" && args(1)) {
+        gui::TabSheet* t = n[0] >= 1 && n[0] <= 9 ? w->tabSheet(static_cast<int>(n[0])) : nullptr;
+        if (!t) return false;
+        QTabBar* bar = w->PageControl1->tabBar();
+        ClickWidget(bar, bar->tabRect(t->pageIndex()).center());
+        return true;
+    }
+    if (cmd == "tool" && args(1)) {
+        SpeedButton* b = w->toolButton(static_cast<int>(n[0]));
+        if (!b) return false;
+        ClickWidget(b, b->rect().center());
+        return true;
+    }
+    if (cmd == "list" && args(2)) {
+        ListBox* l = w->toolList(static_cast<int>(n[0]));
+        if (!l || n[1] < -1 || n[1] >= l->itemCount()) return false;
+        l->setItemIndex(static_cast<int>(n[1]));
+        if (l->OnClick) l->OnClick();
+        return true;
+    }
+    if (cmd == "radio" && args(1) && (n[0] == 1 || n[0] == 2)) {
+        (n[0] == 1 ? w->RadioButton1 : w->RadioButton2)->click();
+        return true;
+    }
+    if (cmd == "zoom" && args(1) && (n[0] == 100 || n[0] == 200)) {
+        SpeedButton* b = n[0] == 100 ? w->SpeedButton11 : w->SpeedButton12;
+        ClickWidget(b, b->rect().center());
+        return true;
+    }
+    QWidget* canvas = w->PaintBox11;
+    if ((cmd == "down" || cmd == "up") && args(2)) {
+        const Qt::MouseButton b = button == "L" ? Qt::LeftButton : button == "R" ? Qt::RightButton
+                                : button == "M" ? Qt::MiddleButton : Qt::NoButton;
+        if (b == Qt::NoButton) return false;
+        SendMouse(canvas, cmd == "down" ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, b,
+                  QPoint(static_cast<int>(n[0]), static_cast<int>(n[1])));
+        return true;
+    }
+    if (cmd == "move" && args(2)) {
+        SendMouse(canvas, QEvent::MouseMove, Qt::NoButton, QPoint(static_cast<int>(n[0]), static_cast<int>(n[1])));
+        return true;
+    }
+    if (cmd == "drag" && args(4)) {
+        const QPoint a(static_cast<int>(n[0]), static_cast<int>(n[1])), b(static_cast<int>(n[2]), static_cast<int>(n[3]));
+        SendMouse(canvas, QEvent::MouseButtonPress, Qt::LeftButton, a);
+        SendMouse(canvas, QEvent::MouseMove, Qt::NoButton, b);
+        SendMouse(canvas, QEvent::MouseButtonRelease, Qt::LeftButton, b);
+        return true;
+    }
+    return false;
+}
+
+int Plan(Driver& d, const std::vector<std::string>& args) {
+    std::ifstream script(args[1]);
+    if (!script) {
+        std::cerr << "rk_driver plan: " << args[1] << ": cannot be read\n";
+        return kUsage;
+    }
+    if (args[0] == "-") {
+        d.trigger(Main_Form()->N7);
+    } else if (Open(d, args[0], false) != kDone) {
+        return kUsage;
+    }
+    std::deque<std::optional<std::string>> roomAnswers;
+    d.modalAnswer = [&](const DialogRequest&) {
+        if (roomAnswers.empty() || !roomAnswers.front()) {
+            if (!roomAnswers.empty()) roomAnswers.pop_front();
+            return Answer::Cancel;
+        }
+        Form_Shitsu()->ComboBox1->setText(*roomAnswers.front());
+        roomAnswers.pop_front();
+        return Answer::Ok;
+    };
+    d.trigger(Main_Form()->N3);
+    QApplication::processEvents();
+    TForm_Fusezu* w = Form_Fusezu();
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
+        if (!RunPlanLine(d, w, line, roomAnswers)) {
+            std::cerr << "rk_driver plan: " << args[1] << ":" << number << ": bad line: " << line << "\n";
+            return kUsage;
+        }
+    }
+    for (const std::string& m : d.messages()) std::cout << "message\t" << MessageLine(m) << "\n";
+    const Project& p = TheProject();
+    std::cout << "state\t" << p.CurrentSheet << "\t" << p.ZoomPercent << "\t" << p.DragState << "\t"
+              << p.WheelAxisToggle << "\n";
+    PrintPlanRegisters(p);
+    return kDone;
+}
+
 struct Command {
     const char* name;
     std::vector<const char*> params;
@@ -545,6 +775,10 @@ struct Command {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
         {"load", {"FILE"}, "Open FILE (.rk5 or .rk4, by its extension)", Load},
+        {"plan", {"FILE", "SCRIPT"},
+         "Open FILE (- for new), run the plan input, then the SCRIPT's actions on the plan window; print the "
+         "messages, the editor state and the element registers",
+         Plan},
         {"roundtrip", {"IN", "OUT"}, "Open IN, then Save As OUT", Roundtrip},
         {"tables", {"FILE"},
          "Open FILE, set the snow case, run the input check; print its lines and the wall tables", Tables,

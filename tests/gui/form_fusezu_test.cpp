@@ -57,6 +57,26 @@ void Wheel(QWidget* w, QPoint at, int delta) {
 
 Color At(PaintBox* b, int x, int y) { return FromQColor(QColor(b->image().pixel(x, y))); }
 
+void Move(QWidget* w, QPoint at) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Press(QWidget* w, QPoint at) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Pixels of a box that differ between two images.
+int Changed(const QImage& a, const QImage& b, QRect box) {
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
 class FormFusezuTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -337,6 +357,41 @@ TEST(MessageBoxTextTest, CarriageReturnBreaksTheLineAndTheResponderGetsItAsGiven
     Dialogs::showMessage("a\rb");
     ASSERT_EQ(responder.requests.size(), 1u);
     EXPECT_EQ(responder.requests[0].text, "a\rb");
+}
+
+}  // namespace
+}  // namespace rk::gui
+
+namespace rk::gui {
+namespace {
+
+TEST_F(FormFusezuTest, ColumnClickPlacesItAndARightClickDeletesIt) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 0);
+    ClickButton(w->toolButton(1));
+    const int before = TheProject().plan(Storey1F).Columns.count;
+    ASSERT_NE(At(w->PaintBox11, 393, 702), clFuchsia);
+    Click(w->PaintBox11, {400, 700});  // snaps to (396, 702); the square's left edge at 393
+    EXPECT_EQ(TheProject().plan(Storey1F).Columns.count, before + 1);
+    EXPECT_EQ(At(w->PaintBox11, 393, 702), clFuchsia);
+    Click(w->PaintBox11, {400, 700}, Qt::RightButton);
+    EXPECT_EQ(TheProject().plan(Storey1F).Columns.count, before);
+    EXPECT_NE(At(w->PaintBox11, 393, 702), clFuchsia);
+}
+
+TEST_F(FormFusezuTest, DragStartAndTwoMovesLeaveTheLastBand) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 0);
+    ClickButton(w->toolButton(2));
+    Press(w->PaintBox11, {396, 702});  // on the raster: no stray band
+    EXPECT_EQ(TheProject().DragState, 1);
+    const QImage plan = w->PaintBox11->image().copy();
+    Move(w->PaintBox11, {500, 702});
+    EXPECT_GT(Changed(plan, w->PaintBox11->image(), QRect(440, 698, 20, 8)), 0);
+    Move(w->PaintBox11, {396, 800});
+    const QImage& now = w->PaintBox11->image();
+    EXPECT_EQ(Changed(plan, now, QRect(410, 690, 100, 24)), 0);  // the first band is gone
+    EXPECT_GT(Changed(plan, now, QRect(390, 740, 12, 40)), 0);   // the last one is drawn
 }
 
 }  // namespace

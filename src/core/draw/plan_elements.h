@@ -17,14 +17,14 @@
 //   DrawColumns1F, DrawColumns2F       -> DrawColumns(c, zoom, p, storey)
 //   DrawRoomNames1F, DrawRoomNames2F   -> DrawRoomNames(c, zoom, p, storey)
 #include "core/draw/canvas.h"
+#include "core/plan/edit_registers.h"
 #include "core/shell/model.h"
 
 namespace rk {
 
-// The segment registers, each drawn by its symbol routine (plan_symbols.h).
-// Foundations exist for the first storey only: with Storey2F they draw
-// nothing.
-enum class SegmentKind { Walls, Openings, OuterSpecs, PartitionSpecs, Braces, MudWalls, Foundations, GableWalls };
+// The segment registers (SegmentKind of edit_registers.h), each drawn by its
+// symbol routine (plan_symbols.h). Foundations exist for the first storey
+// only: with Storey2F they draw nothing.
 
 // Hands every used record of the register to its symbol routine, which may
 // itself leave a record undrawn.

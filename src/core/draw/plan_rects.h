@@ -14,11 +14,10 @@
 #include <string>
 
 #include "core/draw/canvas.h"
+#include "core/plan/edit_registers.h"
 #include "core/shell/model.h"
 
 namespace rk {
-
-enum class RectKind { ReqArea, Gravity, FloorSpec, LiveLoad };
 
 // Draws the used rectangles of the register at zoomPercent 100 or 200 (any
 // other zoom draws nothing). The first storey draws required areas of kind

@@ -4,8 +4,7 @@
 // handlers from its events and shows `tools` after each; tests run them on a
 // fake port.
 //
-// Mouse presses, moves and releases on the plan and the tool clicks come
-// with the tool and mouse handling.
+// Mouse releases on the plan come with the drag commit.
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +46,9 @@ const ToolChoice* ToolChoiceOf(int tool);
 // 2880 at 200 %.
 inline constexpr int PlanWidthAt(int zoomPercent) { return zoomPercent == 200 ? 1600 : 800; }
 inline constexpr int PlanHeightAt(int zoomPercent) { return zoomPercent == 200 ? 2880 : 1440; }
+
+// The mouse button of a press or release on the plan canvas.
+enum class PlanMouseButton { Left, Right, Middle };
 
 // The sheet list as the activation leaves it.
 struct SheetList {
@@ -113,6 +115,29 @@ public:
     // layers.
     void PaintBox11Paint();
 
+    // A press on the plan canvas at (x, y), screen px of the zoom. A middle
+    // press counts WheelAxisToggle and nothing else. A left or right press
+    // acts by the current sheet and the tool that is down (at most one
+    // action): a left press places a column, a room name or a footing stone,
+    // or starts a drag; a right press deletes the tool's elements at the
+    // snapped point. Sheets 1..9 act only with 1 or 2 storeys, sheets 10..17
+    // only with 2; drag starts and deletions (but those of 束石) only while
+    // no drag is in progress. Every press repaints the plan except a column
+    // or room name on sheet 1 refused by the duplicate check or the limit
+    // and a footing stone refused as a duplicate or by the limit.
+    void PaintBox11MouseDown(PlanMouseButton button, int x, int y);
+    // A move over the plan canvas: while a drag is in progress, the rubber
+    // band of the current sheet's drag tool to the (unsnapped) point.
+    void PaintBox11MouseMove(int x, int y);
+
+    // The snapped start of the current drag, in screen px of the zoom (a
+    // wall or opening start on sheet 1 at 100 % after the column pull); the
+    // release reads it. Kept until the next drag start.
+    int ex1 = 0, ey1 = 0;
+
+    // One row of the press table (sheet, tool buttons, raster, actions).
+    struct PressRow;
+
     // The window's font, which the plan canvas takes for each paint.
     static Font WindowFont();
 
@@ -120,6 +145,18 @@ private:
     // Canvas size, scroll ranges and vertical position of a zoom.
     void zoomGeometry(int zoomPercent);
     void zoomTo(int zoomPercent);
+
+    // The press actions; false where the press ends without a repaint.
+    bool leftPress(const PressRow& row, int x, int y);
+    void rightPress(const PressRow& row, int x, int y);
+    bool placeColumn(Storey s, int x, int y);
+    bool placeRoomName(Storey s, int x, int y);
+    bool placeFootingStone(int x, int y);
+    void startDrag(const PressRow& row, int x, int y);
+    // The press point snapped on the plan or rectangle raster of the zoom
+    // (screen px), and a snapped point in model px.
+    Point snapped(bool rectRaster, int x, int y) const;
+    Point toModel(Point screen) const;
 
     Project& p_;
     PlanUi& ui_;

@@ -136,6 +136,8 @@ TForm_Fusezu::TForm_Fusezu()
     SpeedButton11->OnClick = [this] { SpeedButton11Click(); };
     SpeedButton12->OnClick = [this] { SpeedButton12Click(); };
     PaintBox11->OnPaint = [this] { PaintBox11Paint(); };
+    PaintBox11->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { PaintBox11MouseDown(b, s, x, y); };
+    PaintBox11->OnMouseMove = [this](ShiftState s, int x, int y) { PaintBox11MouseMove(s, x, y); };
     ScrollBox11->OnScroll = [this] { ScrollBox11Scroll(); };
     for (int n : kToolButtonNumbers) toolButton(n)->OnMouseDown = [this](MouseButton, ShiftState, int, int) {
         ToolButtonMouseDown();
@@ -279,6 +281,16 @@ void TForm_Fusezu::ToolButtonClick(int tool) {
 }
 
 void TForm_Fusezu::PaintBox11Paint() { editor_.PaintBox11Paint(); }
+
+void TForm_Fusezu::PaintBox11MouseDown(MouseButton button, ShiftState, int x, int y) {
+    const PlanMouseButton b = button == MouseButton::Right    ? PlanMouseButton::Right
+                              : button == MouseButton::Middle ? PlanMouseButton::Middle
+                                                              : PlanMouseButton::Left;
+    editor_.PaintBox11MouseDown(b, x, y);
+    showTools();
+}
+
+void TForm_Fusezu::PaintBox11MouseMove(ShiftState, int x, int y) { editor_.PaintBox11MouseMove(x, y); }
 
 // The grid's labels keep to the top and the right of the view, so a scroll
 // by the user's scroll bar paints the plan again.
