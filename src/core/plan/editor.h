@@ -3,12 +3,11 @@
 // project, the tool panel and the window's port. The window runs these
 // handlers from its events and shows `tools` after each; tests run them on a
 // fake port.
-//
-// Mouse releases on the plan come with the drag commit.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/plan/edit_registers.h"
 #include "core/plan/tools.h"
 #include "core/plan/ui_port.h"
 #include "core/shell/model.h"
@@ -129,6 +128,24 @@ public:
     // A move over the plan canvas: while a drag is in progress, the rubber
     // band of the current sheet's drag tool to the (unsnapped) point.
     void PaintBox11MouseMove(int x, int y);
+    // A release on the plan canvas at (x, y), screen px of the zoom. The pen
+    // mode of the plan canvas goes back to copy on every release. A left
+    // release during a drag (DragState 1) commits the element of the current
+    // sheet's tool that is down (sheets 1..9 with 1 or 2 storeys, 10..17 with
+    // 2). With 2 storeys every release ends with NewX1 .. NewY2 at 0.
+    //
+    // A line element: the end snapped (and, at 100 %, pulled onto the
+    // storey's columns for walls and first-storey openings); X when
+    // |dx| >= |dy|, the ends in order on the start's grid line; refused
+    // without a trace when too short (some tools keep the drag going, so a
+    // second click ends it); then the capacity decided on the register as
+    // the overlap resolution will leave it, so that a refusal cuts nothing;
+    // then the resolution, the limit rule and the store with the codes of
+    // the tool's lists.
+    void PaintBox11MouseUp(PlanMouseButton button, int x, int y);
+
+    // The snapped (and pulled) end of the last line commit, screen px.
+    int ex2 = 0, ey2 = 0;
 
     // The snapped start of the current drag, in screen px of the zoom (a
     // wall or opening start on sheet 1 at 100 % after the column pull); the
@@ -153,6 +170,9 @@ private:
     bool placeRoomName(Storey s, int x, int y);
     bool placeFootingStone(int x, int y);
     void startDrag(const PressRow& row, int x, int y);
+    // The commit of a line element at the release point.
+    enum class LineOutcome { None, TooShort, NoCode, Refused, Stored };
+    LineOutcome commitLine(SegmentKind kind, Storey storey, int x, int y);
     // The press point snapped on the plan or rectangle raster of the zoom
     // (screen px), and a snapped point in model px.
     Point snapped(bool rectRaster, int x, int y) const;
