@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "core/plan/overlap.h"
 #include "core/shell/model.h"
 #include "gui/plan/form_fusezu.h"
 #include "gui/platform/controls.h"
@@ -60,6 +61,12 @@ Color At(PaintBox* b, int x, int y) { return FromQColor(QColor(b->image().pixel(
 void Move(QWidget* w, QPoint at) {
     QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
                   Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Release(QWidget* w, QPoint at) {
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                  Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -392,6 +399,38 @@ TEST_F(FormFusezuTest, DragStartAndTwoMovesLeaveTheLastBand) {
     const QImage& now = w->PaintBox11->image();
     EXPECT_EQ(Changed(plan, now, QRect(410, 690, 100, 24)), 0);  // the first band is gone
     EXPECT_GT(Changed(plan, now, QRect(390, 740, 12, 40)), 0);   // the last one is drawn
+}
+
+TEST_F(FormFusezuTest, WallDraggedTwoClickedAndCutByTheRelease) {
+    openFixtureAndShowPlan();
+    TheProject().plan(Storey1F).Walls = {};
+    ClickItem(w->ListBox13, 0);
+    ClickButton(w->toolButton(2));
+    const auto& walls = TheProject().plan(Storey1F).Walls;
+
+    Press(w->PaintBox11, {108, 540});
+    Move(w->PaintBox11, {130, 530});
+    Release(w->PaintBox11, {150, 520});
+    QApplication::processEvents();
+    ASSERT_EQ(walls[DirX].count, 1);
+    EXPECT_EQ(walls[DirX][1], (TPlanSegment{108, 540, 144, 540, 1, 1, 0}));
+    EXPECT_EQ(TheProject().DragState, 0);
+    EXPECT_EQ(At(w->PaintBox11, 126, 540), clTeal);
+
+    // Two clicks: the first release is too short and the drag goes on.
+    Click(w->PaintBox11, {180, 612});
+    EXPECT_EQ(TheProject().DragState, 1);
+    Click(w->PaintBox11, {252, 612});
+    ASSERT_EQ(walls[DirX].count, 2);
+    EXPECT_EQ(walls[DirX][2], (TPlanSegment{180, 612, 252, 612, 1, 1, 0}));
+
+    // A wall over part of the first one cuts it, with the message.
+    Press(w->PaintBox11, {126, 540});
+    Release(w->PaintBox11, {180, 540});
+    ASSERT_EQ(responder.requests.size(), 2u);  // the file dialog, then the cut
+    EXPECT_EQ(responder.requests[1].text, kOverlapCutMessage);
+    EXPECT_EQ(walls[DirX][1].X2, 126);
+    EXPECT_EQ(walls[DirX].count, 3);
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ TForm_Fusezu::TForm_Fusezu()
     PaintBox11->OnPaint = [this] { PaintBox11Paint(); };
     PaintBox11->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { PaintBox11MouseDown(b, s, x, y); };
     PaintBox11->OnMouseMove = [this](ShiftState s, int x, int y) { PaintBox11MouseMove(s, x, y); };
+    PaintBox11->OnMouseUp = [this](MouseButton b, ShiftState s, int x, int y) { PaintBox11MouseUp(b, s, x, y); };
     ScrollBox11->OnScroll = [this] { ScrollBox11Scroll(); };
     for (int n : kToolButtonNumbers) toolButton(n)->OnMouseDown = [this](MouseButton, ShiftState, int, int) {
         ToolButtonMouseDown();
@@ -282,11 +283,23 @@ void TForm_Fusezu::ToolButtonClick(int tool) {
 
 void TForm_Fusezu::PaintBox11Paint() { editor_.PaintBox11Paint(); }
 
+namespace {
+
+PlanMouseButton PlanButton(MouseButton button) {
+    return button == MouseButton::Right    ? PlanMouseButton::Right
+           : button == MouseButton::Middle ? PlanMouseButton::Middle
+                                           : PlanMouseButton::Left;
+}
+
+}  // namespace
+
 void TForm_Fusezu::PaintBox11MouseDown(MouseButton button, ShiftState, int x, int y) {
-    const PlanMouseButton b = button == MouseButton::Right    ? PlanMouseButton::Right
-                              : button == MouseButton::Middle ? PlanMouseButton::Middle
-                                                              : PlanMouseButton::Left;
-    editor_.PaintBox11MouseDown(b, x, y);
+    editor_.PaintBox11MouseDown(PlanButton(button), x, y);
+    showTools();
+}
+
+void TForm_Fusezu::PaintBox11MouseUp(MouseButton button, ShiftState, int x, int y) {
+    editor_.PaintBox11MouseUp(PlanButton(button), x, y);
     showTools();
 }
 

@@ -67,9 +67,11 @@ public:
     // selection, its legend and, for the gable tools, their roof sheet.
     void ToolButtonClick(int tool);
     void PaintBox11Paint();
-    // A press or move on the plan canvas, in its client px, to the controller.
+    // A press, move or release on the plan canvas, in its client px, to the
+    // controller.
     void PaintBox11MouseDown(MouseButton button, ShiftState shift, int x, int y);
     void PaintBox11MouseMove(ShiftState shift, int x, int y);
+    void PaintBox11MouseUp(MouseButton button, ShiftState shift, int x, int y);
     void ScrollBox11Scroll();
 
     // Shows the controller's tool panel: buttons, lists, radio buttons and
