@@ -361,7 +361,7 @@ TEST(PlanReleaseTest, CapacityDecidedBeforeAnythingIsCut) {
 
 // ---- outcomes and the frame
 
-TEST(PlanReleaseTest, OutcomeTableOverAllThirteenRows) {
+TEST(PlanReleaseTest, OutcomeTableOverAllFifteenRows) {
     struct Row {
         int sheet, tool;
         K kind;
@@ -382,6 +382,8 @@ TEST(PlanReleaseTest, OutcomeTableOverAllThirteenRows) {
         {11, 6, K::PartitionSpecs, Storey2F, false, false, false},
         {12, 7, K::Braces, Storey2F, false, false, false},
         {12, 8, K::MudWalls, Storey2F, false, false, false},
+        {9, 58, K::GableWalls, Storey1F, false, true, true},
+        {17, 59, K::GableWalls, Storey2F, false, true, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "sheet " << r.sheet << " tool " << r.tool);
@@ -451,6 +453,81 @@ TEST(PlanReleaseTest, NewSegmentClearedAfterTwoStoreyRelease) {
     EXPECT_EQ(one.p->NewY1, 540);
     EXPECT_EQ(one.p->NewX2, 180);
     EXPECT_EQ(one.p->NewY2, 540);
+}
+
+// ---- gable walls
+
+TEST(PlanReleaseTest, GableWallCode2TellsTheEndTheDragStartedFrom) {
+    struct Case {
+        int x1, y1, x2, y2;
+        Dir d;
+        TPlanSegment seg;
+    };
+    const Case cases[] = {
+        {108, 540, 180, 540, DirX, Seg(108, 540, 180, 540, 1, 1)},
+        {180, 540, 108, 540, DirX, Seg(108, 540, 180, 540, 1, 2)},
+        {108, 540, 108, 432, DirY, Seg(108, 540, 108, 432, 1, 1)},
+        {108, 432, 108, 540, DirY, Seg(108, 540, 108, 432, 1, 2)},
+        {108, 540, 20, 540, DirX, Seg(72, 540, 108, 540, 1, 2)},  // the end stops at the plan area
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2);
+        Fixture f;
+        f.use(9, 58);
+        f.drag(c.x1, c.y1, c.x2, c.y2);
+        ASSERT_EQ(f.count(K::GableWalls, Storey1F, c.d), 1);
+        EXPECT_EQ(f.seg(K::GableWalls, Storey1F, c.d, 1), c.seg);
+        EXPECT_EQ(f.p->DragState, 0);
+        EXPECT_EQ(f.ui.planInvalidations, 1);
+    }
+    Fixture f;
+    f.use(17, 59);
+    f.editor.tools.ListBox(59).ItemIndex = 3;
+    f.drag(180, 540, 108, 540);
+    EXPECT_EQ(f.seg(K::GableWalls, Storey2F, DirX, 1), Seg(108, 540, 180, 540, 4, 2));
+    EXPECT_EQ(f.count(K::GableWalls, Storey1F, DirX), 0);
+}
+
+TEST(PlanReleaseTest, GableStartOutsideThePlanAreaStoresAndCutsNothing) {
+    for (const Point start : {Point{54, 540}, Point{108, 1278}}) {
+        SCOPED_TRACE(testing::Message() << start.x << "," << start.y);
+        Fixture f;
+        f.use(9, 58);
+        f.pair(K::GableWalls, Storey1F, [](auto& r) {
+            r[DirX].count = 1;
+            r[DirX][1] = Seg(72, 540, 252, 540, 1, 1);
+            r[DirY].count = 1;
+            r[DirY][1] = Seg(108, 1260, 108, 1188, 1, 1);
+        });
+        f.drag(start.x, start.y, start.x == 54 ? 180 : 108, start.x == 54 ? 540 : 1188);
+        EXPECT_EQ(f.count(K::GableWalls, Storey1F, DirX), 1);
+        EXPECT_EQ(f.seg(K::GableWalls, Storey1F, DirX, 1), Seg(72, 540, 252, 540, 1, 1));
+        EXPECT_EQ(f.count(K::GableWalls, Storey1F, DirY), 1);
+        EXPECT_EQ(f.seg(K::GableWalls, Storey1F, DirY, 1), Seg(108, 1260, 108, 1188, 1, 1));
+        EXPECT_TRUE(f.ui.messages.empty());
+        EXPECT_EQ(f.ui.planInvalidations, 1);
+        EXPECT_EQ(f.p->DragState, 0);
+    }
+}
+
+TEST(PlanReleaseTest, GableTooShortAt200AndCutsStoredGableWalls) {
+    Fixture f;
+    f.use(9, 58, 200);
+    f.drag(216, 1080, 228, 1080);  // 12 screen px
+    EXPECT_EQ(f.count(K::GableWalls, Storey1F, DirX), 0);
+    EXPECT_EQ(f.ui.planInvalidations, 1);
+    EXPECT_EQ(f.p->DragState, 0);
+    Fixture g;
+    g.use(9, 58);
+    g.pair(K::GableWalls, Storey1F, [](auto& r) {
+        r[DirX].count = 1;
+        r[DirX][1] = Seg(72, 540, 180, 540, 1, 1);
+    });
+    g.drag(144, 540, 216, 540);
+    ASSERT_EQ(g.count(K::GableWalls, Storey1F, DirX), 2);
+    EXPECT_EQ(g.seg(K::GableWalls, Storey1F, DirX, 1), Seg(72, 540, 144, 540, 1, 1));
+    EXPECT_EQ(g.seg(K::GableWalls, Storey1F, DirX, 2), Seg(144, 540, 216, 540, 1, 1));
+    EXPECT_EQ(g.ui.messages.size(), 1u);
 }
 
 }  // namespace

@@ -141,7 +141,16 @@ public:
     // second click ends it); then the capacity decided on the register as
     // the overlap resolution will leave it, so that a refusal cuts nothing;
     // then the resolution, the limit rule and the store with the codes of
-    // the tool's lists.
+    // the tool's lists. A gable wall (sheet 9 with 妻壁 of the first roof, 17
+    // with that of the second) takes Code2 from the end the drag started at
+    // and is dropped, with nothing cut, when its start lies outside the plan
+    // area.
+    //
+    // A rectangle: the end snapped on the rectangle raster, the corners in
+    // order; at least 15 screen px per side; the kind and codes of the
+    // tool's lists; the register's overlap test, which may refuse it; the
+    // limit rule (on the second-storey gravity sheet the rectangle that
+    // fills the register is drawn in blue before the warning) and the store.
     void PaintBox11MouseUp(PlanMouseButton button, int x, int y);
 
     // The snapped (and pulled) end of the last line commit, screen px.
@@ -171,8 +180,15 @@ private:
     bool placeFootingStone(int x, int y);
     void startDrag(const PressRow& row, int x, int y);
     // The commit of a line element at the release point.
-    enum class LineOutcome { None, TooShort, NoCode, Refused, Stored };
+    enum class LineOutcome { None, TooShort, NoCode, Dropped, Refused, Stored };
     LineOutcome commitLine(SegmentKind kind, Storey storey, int x, int y);
+    // The commit of a rectangle at the release point: the end on the
+    // rectangle raster, at least 15 screen px per side, the fields of the
+    // tool's lists, the register's overlap test (a refusal ends the drag with
+    // InputAccepted back at 1 and no repaint of its own), the limit rule and
+    // the store.
+    enum class RectOutcome { TooShort, NoCode, RefusedByTest, Refused, Stored };
+    RectOutcome commitRect(RectKind kind, Storey storey, int x, int y);
     // The press point snapped on the plan or rectangle raster of the zoom
     // (screen px), and a snapped point in model px.
     Point snapped(bool rectRaster, int x, int y) const;

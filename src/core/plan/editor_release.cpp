@@ -1,6 +1,7 @@
 // The plan editor's mouse release on the plan canvas: the frame of every
 // release and the commit of the line elements (walls, openings, finishes,
-// braces, mud walls, foundations) on both storeys.
+// braces, mud walls, foundations, gable walls) and of the rectangles on both
+// storeys.
 #include <algorithm>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "core/plan/limits.h"
 #include "core/plan/overlap.h"
 #include "core/plan/raster.h"
+#include "core/plan/rect_overlap.h"
 
 namespace rk {
 
@@ -42,13 +44,70 @@ constexpr LineRow kLineRows[] = {
     {K::Braces, Storey1F, 3, 7, false, 15, 15, false, true, true},
     {K::MudWalls, Storey1F, 3, 8, false, 15, 15, false, false, false},
     {K::Foundations, Storey1F, 4, 9, false, 15, 15, false, false, false},
+    {K::GableWalls, Storey1F, 9, 58, false, 15, 15, false, true, true},
     {K::Walls, Storey2F, 10, 2, true, 15, 15, false, false, false},
     {K::Openings, Storey2F, 10, 3, false, 15, 15, false, false, false},
     {K::OuterSpecs, Storey2F, 11, 5, false, 15, 15, false, false, false},
     {K::PartitionSpecs, Storey2F, 11, 6, false, 15, 5, false, false, false},
     {K::Braces, Storey2F, 12, 7, false, 5, 15, false, false, false},
     {K::MudWalls, Storey2F, 12, 8, false, 15, 15, false, false, false},
+    {K::GableWalls, Storey2F, 17, 59, false, 15, 15, false, true, true},
 };
+
+// One rectangle tool on one storey: its sheet and the tool buttons that
+// open its section (either of two for the floor and roof specifications).
+struct RectRow {
+    RectKind kind;
+    Storey storey;
+    int sheet;
+    int buttons[2];
+};
+
+using RK = RectKind;
+
+constexpr RectRow kRectRows[] = {
+    {RK::ReqArea, Storey1F, 5, {51, 51}},   {RK::Gravity, Storey1F, 6, {52, 52}},
+    {RK::FloorSpec, Storey1F, 7, {53, 54}}, {RK::LiveLoad, Storey1F, 8, {56, 56}},
+    {RK::ReqArea, Storey2F, 13, {55, 55}},  {RK::Gravity, Storey2F, 14, {52, 52}},
+    {RK::FloorSpec, Storey2F, 15, {53, 54}}, {RK::LiveLoad, Storey2F, 16, {57, 57}},
+};
+
+// The fields a new rectangle takes from the tool panel: Kind for required
+// areas and gravity, Code1 and Code2 for floor (床仕様) and roof (屋根仕様)
+// specifications, Code1 for live loads. A field below 0 is not written;
+// nothing is stored when a list the tool needs has no selection.
+struct RectFields {
+    bool ok = false;
+    int kind = -1, code1 = -1, code2 = -1;
+};
+
+RectFields RectFieldsOf(const PlanTools& t, RectKind k, Storey s) {
+    RectFields f;
+    switch (k) {
+        case RK::ReqArea:
+            if (s == Storey1F) {
+                const int item = t.item(51);
+                if (item == 0 || item == 1) f = {true, item + 1};
+            } else if (t.item(57) == 0) {
+                f = {true, 3};
+            }
+            break;
+        case RK::Gravity:
+            if (t.item(52) >= 0) f = {true, t.item(52) + 1};
+            break;
+        case RK::FloorSpec:
+            if (t.down(53)) {
+                if (t.item(53) >= 0 && t.item(54) >= 0) f = {true, -1, t.item(53) + 1, t.item(54) + 12};
+            } else if (t.item(55) >= 0 && t.item(56) >= 0) {
+                f = {true, -1, t.item(55) + 8, t.item(56) + 12};
+            }
+            break;
+        case RK::LiveLoad:
+            if (t.item(58) >= 0) f = {true, -1, t.item(58) + 1};
+            break;
+    }
+    return f;
+}
 
 bool SingleBrace(int code) {
     switch (code) {
@@ -84,7 +143,9 @@ Codes CodesOf(const PlanTools& t, SegmentKind k, Dir d, int ex1, int ey1, int ex
         }
         case K::MudWalls: return {MudWallCode(t.item(11)), -1};
         case K::Foundations: return {FoundationClass(t.item(12)), -1};
-        case K::GableWalls: break;
+        case K::GableWalls:
+            // Code2: the end the drag started from (1 the left or lower end).
+            return {t.item(59) >= 0 ? t.item(59) + 1 : 0, d == DirX ? (ex1 < ex2 ? 1 : 2) : (ey1 > ey2 ? 1 : 2)};
     }
     return {};
 }
@@ -99,6 +160,12 @@ void PlanEditor::PaintBox11MouseUp(PlanMouseButton button, int x, int y) {
             if (row.sheet != p_.CurrentSheet || !tools.down(row.button)) continue;
             if (!(row.sheet <= 9 ? storeys12 : p_.StoreyCount == 2)) continue;
             commitLine(row.kind, row.storey, x, y);
+            break;
+        }
+        for (const RectRow& row : kRectRows) {
+            if (row.sheet != p_.CurrentSheet || !(tools.down(row.buttons[0]) || tools.down(row.buttons[1]))) continue;
+            if (!(row.sheet <= 9 ? storeys12 : p_.StoreyCount == 2)) continue;
+            commitRect(row.kind, row.storey, x, y);
             break;
         }
     }
@@ -145,6 +212,18 @@ PlanEditor::LineOutcome PlanEditor::commitLine(SegmentKind kind, Storey storey, 
         return LineOutcome::NoCode;
     }
 
+    // A gable wall starts on the rectangle raster, which reaches one module
+    // beyond the plan area to the left and downward; such a start is
+    // dropped before anything is cut.
+    if (kind == K::GableWalls) {
+        const Point start = toModel({ex1, ey1});
+        if (!InPlanArea(start.x, start.y)) {
+            p_.DragState = 0;
+            ui_.InvalidatePlan();
+            return LineOutcome::Dropped;
+        }
+    }
+
     // Capacity, decided before anything is cut: the target register after
     // the resolution must still have a slot for the new element.
     const LimitGroup group = LimitGroupOf(kind);
@@ -186,6 +265,69 @@ PlanEditor::LineOutcome PlanEditor::commitLine(SegmentKind kind, Storey storey, 
     }
     ui_.InvalidatePlan();
     return LineOutcome::Stored;
+}
+
+PlanEditor::RectOutcome PlanEditor::commitRect(RectKind kind, Storey storey, int x, int y) {
+    // End point on the rectangle raster; corners in order, the lower edge
+    // first.
+    const Point end = snapped(true, x, y);
+    ex2 = end.x;
+    ey2 = end.y;
+    p_.NewX1 = std::min(ex1, ex2);
+    p_.NewX2 = std::max(ex1, ex2);
+    p_.NewY1 = std::max(ey1, ey2);
+    p_.NewY2 = std::min(ey1, ey2);
+
+    // At least 15 screen px per side.
+    if (p_.NewX2 - p_.NewX1 < 15 || p_.NewY1 - p_.NewY2 < 15) {
+        p_.DragState = 0;
+        return RectOutcome::TooShort;
+    }
+    const RectFields fields = RectFieldsOf(tools, kind, storey);
+    if (!fields.ok) {
+        p_.DragState = 0;
+        ui_.InvalidatePlan();
+        return RectOutcome::NoCode;
+    }
+
+    TestRectOverlap(p_, tools, ui_, kind, storey, fields.kind);
+    if (p_.InputAccepted == 0) {
+        p_.InputAccepted = 1;
+        p_.DragState = 0;
+        return RectOutcome::RefusedByTest;
+    }
+
+    const Point a = toModel({p_.NewX1, p_.NewY1});
+    const Point b = toModel({p_.NewX2, p_.NewY2});
+
+    const LimitGroup group = LimitGroupOf(kind, storey);
+    RectRegister& reg = RectRegisterOf(p_, kind, storey);
+    if (group == LimitGroup::GravityRects2F && std::max(reg.count, int32_t{0}) + 1 == LimitTextsOf(group).capacity) {
+        // The last slot of the second-storey gravity rectangles: the new
+        // rectangle is shown before the warning.
+        Canvas& c = ui_.PlanCanvas();
+        c.pen.color = clBlue;
+        c.pen.width = 4;
+        c.pen.style = PenStyle::InsideFrame;
+        c.brush.color = clBtnFace;
+        c.brush.style = BrushStyle::Solid;
+        c.rectangle(p_.NewX1, p_.NewY1, p_.NewX2, p_.NewY2);
+    }
+    if (!ApplyLimitRule(p_, ui_, group, reg.count)) {
+        p_.DragState = 0;
+        return RectOutcome::Refused;
+    }
+    TPlanRect& r = reg[reg.count];
+    r.X1 = a.x;
+    r.Y1 = a.y;
+    r.X2 = b.x;
+    r.Y2 = b.y;
+    if (fields.kind >= 0) r.Kind = fields.kind;
+    if (fields.code1 >= 0) r.Code1 = fields.code1;
+    if (fields.code2 >= 0) r.Code2 = fields.code2;
+    ui_.InvalidatePlan();
+    p_.DragState = 0;
+    return RectOutcome::Stored;
 }
 
 }  // namespace rk
