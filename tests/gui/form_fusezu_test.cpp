@@ -433,5 +433,22 @@ TEST_F(FormFusezuTest, WallDraggedTwoClickedAndCutByTheRelease) {
     EXPECT_EQ(walls[DirX].count, 3);
 }
 
+TEST_F(FormFusezuTest, GravityRectangleDraggedOnItsSheet) {
+    openFixtureAndShowPlan();
+    RectRegister& rects = TheProject().plan(Storey1F).GravityRects;
+    rects = {};
+    ClickItem(w->ListBox13, 5);  // sheet 6
+    ClickButton(w->toolButton(52));
+    ClickItem(w->toolList(52), 2);  // kind 3
+
+    Press(w->PaintBox11, {110, 140});
+    Move(w->PaintBox11, {150, 180});
+    Release(w->PaintBox11, {178, 220});
+    QApplication::processEvents();
+    ASSERT_EQ(rects.count, 1);
+    EXPECT_EQ(rects[1], (TPlanRect{108, 216, 180, 144, 0, 0, 3}));
+    EXPECT_EQ(TheProject().DragState, 0);
+}
+
 }  // namespace
 }  // namespace rk::gui
