@@ -20,25 +20,10 @@
 #include "core/shell/project_file.h"
 #include "gui/platform/print_job.h"
 
+#include "pdf_tools.h"
+
 namespace rk::gui {
 namespace {
-
-QString Tool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString PageText(const QString& pdf, int page) {
-    static const QRegularExpression spaces(QStringLiteral("[ \\x{3000}\\n]+"));
-    const QString n = QString::number(page);
-    return Tool("pdftotext", {"-layout", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"}).replace(spaces, " ");
-}
-
-// A device pixel of the 600 dpi page (whose origin lies 100 px inside the
-// sheet) in the 150 dpi image of the sheet.
-QPoint At150(Point device) { return {(device.x + 100) / 4, (device.y + 100) / 4}; }
 
 TEST(PlanSheetsPdfTest, ColumnWallAndFoundationPlansOfTheTwoStoreyFixture) {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
@@ -59,7 +44,7 @@ TEST(PlanSheetsPdfTest, ColumnWallAndFoundationPlansOfTheTwoStoreyFixture) {
                           [&](PrintJob& job) { PrintFoundationPlan(job, ctx); }});
     }
 
-    const QString info = Tool("pdfinfo", {"-f", "1", "-l", "2", pdf});
+    const QString info = test::ToolOutput("pdfinfo", {"-f", "1", "-l", "2", pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +2\\n"))) << info.toStdString();
     for (int page : {1, 2})  // A4 portrait
         EXPECT_TRUE(info.contains(QRegularExpression(QString("Page +%1 size: +59[56](\\.\\d+)? x 84[12](\\.\\d+)? pts").arg(page))))
@@ -76,16 +61,16 @@ TEST(PlanSheetsPdfTest, ColumnWallAndFoundationPlansOfTheTwoStoreyFixture) {
         {2, {"基礎伏図", "凡例", "布、ベタ基礎立上り部を示す。", "束石、玉石を示す。", "Ⅲ-その他の基礎"}},
     };
     for (const PageTexts& pt : pages) {
-        const QString text = PageText(pdf, pt.page);
+        const QString text = test::LaidOutPageText(pdf, pt.page);
         QStringList want = pt.texts;
         want << plan << "X0" << "X19" << "Y34" << "Y0";
         for (const QString& t : want) EXPECT_TRUE(text.contains(t)) << "page " << pt.page << ": " << t.toStdString();
     }
     // The caption stands under the plan as well as the title above it.
-    EXPECT_EQ(PageText(pdf, 1).count("１階壁・柱 伏図"), 2);
-    EXPECT_EQ(PageText(pdf, 2).count("基礎伏図"), 2);
+    EXPECT_EQ(test::LaidOutPageText(pdf, 1).count("１階壁・柱 伏図"), 2);
+    EXPECT_EQ(test::LaidOutPageText(pdf, 2).count("基礎伏図"), 2);
 
-    Tool("pdftoppm", {"-r", "150", "-png", pdf, dir.filePath("page")});
+    test::ToolOutput("pdftoppm", {"-r", "150", "-png", pdf, dir.filePath("page")});
     const QImage wallPage(dir.filePath("page-1.png")), foundationPage(dir.filePath("page-2.png"));
     ASSERT_FALSE(wallPage.isNull());
     ASSERT_FALSE(foundationPage.isNull());
@@ -96,7 +81,7 @@ TEST(PlanSheetsPdfTest, ColumnWallAndFoundationPlansOfTheTwoStoreyFixture) {
     // foundation (their marks, on a white ground, stand near the middle).
     auto quarter = [&](const TPlanSegment& s, PlanOrigin o) {
         const Point a = MapPlan(u, o, s.X1, s.Y1), b = MapPlan(u, o, s.X2, s.Y2);
-        return At150({(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4});
+        return test::At150({(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4});
     };
     int outer = 0;
     for (int i = 1; i <= r.Walls[DirX].count && !outer; ++i)
@@ -107,7 +92,7 @@ TEST(PlanSheetsPdfTest, ColumnWallAndFoundationPlansOfTheTwoStoreyFixture) {
     EXPECT_EQ(wallPage.pixelColor(quarter(r.Walls[DirX][outer], kColumnWallOrigin)), QColor(0, 0, 0));
     EXPECT_EQ(foundationPage.pixelColor(quarter(p.Foundations[DirX][1], kFoundationOrigin)), QColor(128, 128, 128));
     const TPlanColumn& col = r.Columns[1];
-    const QPoint centre = At150(MapPlan(u, kColumnWallOrigin, col.X, col.Y));
+    const QPoint centre = test::At150(MapPlan(u, kColumnWallOrigin, col.X, col.Y));
     EXPECT_EQ(wallPage.pixelColor(centre), QColor(255, 255, 255));
     // Its outline, 16 device pixels (4 here) to the left, is dark: the square
     // is where the probe looked.

@@ -23,26 +23,21 @@
 #include "gui/shell/main_form.h"
 #include "gui/shell/the_project.h"
 
+#include "pdf_tools.h"
+
 namespace rk::gui {
 namespace {
 
-QString Tool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 int Pages(const QString& pdf) {
     static const QRegularExpression pages(QStringLiteral("Pages: +(\\d+)"));
-    const auto m = pages.match(Tool("pdfinfo", {pdf}));
+    const auto m = pages.match(test::ToolOutput("pdfinfo", {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // The page's text with every ASCII and ideographic space left out.
 std::string PageText(const QString& pdf, int page) {
     const QString n = QString::number(page);
-    QString text = Tool("pdftotext", {"-layout", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"});
+    QString text = test::ToolOutput("pdftotext", {"-layout", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"});
     static const QRegularExpression spaces(QStringLiteral("[\\s\\x{3000}]+"));
     return text.remove(spaces).toStdString();
 }

@@ -16,17 +16,12 @@
 #include "gui/platform/print_job.h"
 #include "test_support.h"
 
+#include "pdf_tools.h"
+
 namespace rk::gui {
 namespace {
 
 bool HavePoppler() { return !QStandardPaths::findExecutable("pdfinfo").isEmpty(); }
-
-QString Tool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Runs of ASCII and ideographic spaces fold to one space.
 QString Folded(QString s) {
@@ -36,7 +31,7 @@ QString Folded(QString s) {
 
 QString PageText(const QString& pdf, int page) {
     const QString n = QString::number(page);
-    return Folded(Tool("pdftotext", {"-layout", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"}));
+    return Folded(test::ToolOutput("pdftotext", {"-layout", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"}));
 }
 
 QStringList Entries(const QString& dir) {
@@ -109,7 +104,7 @@ TEST(PrintRunTest, OnePressMakesOnePdfWithEverySheetInOrder) {
     }
     EXPECT_EQ(Entries(dir.path()), QStringList{"計画.pdf"});
 
-    const QString info = Tool("pdfinfo", {"-f", "1", "-l", "4", pdf});
+    const QString info = test::ToolOutput("pdfinfo", {"-f", "1", "-l", "4", pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +4\\n"))) << info.toStdString();
     static const QRegularExpression size("Page +(\\d) size: +([\\d.]+) x ([\\d.]+) pts");
     int seen = 0;
@@ -132,7 +127,7 @@ TEST(PrintRunTest, OnePressMakesOnePdfWithEverySheetInOrder) {
                 << "page " << page << ": " << text.toStdString();
     }
 
-    const QString fonts = Tool("pdffonts", {pdf});
+    const QString fonts = test::ToolOutput("pdffonts", {pdf});
     for (const char* family : {"IPAPGothic", "IPAPMincho"}) {
         QRegularExpression row(QString("\\n\\S*%1\\S* .* yes +\\S+ +\\S+ +\\d+ +\\d+").arg(family));
         EXPECT_TRUE(row.match(fonts).hasMatch()) << family << " embedded?\n" << fonts.toStdString();
@@ -140,7 +135,7 @@ TEST(PrintRunTest, OnePressMakesOnePdfWithEverySheetInOrder) {
 
     // The header stands with its top-left corner at device (266, 28): the
     // device origin lies 100 px inside the sheet, 72 / 600 pt per pixel.
-    const QString bbox = Tool("pdftotext", {"-bbox-layout", "-enc", "UTF-8", "-f", "1", "-l", "1", pdf, "-"});
+    const QString bbox = test::ToolOutput("pdftotext", {"-bbox-layout", "-enc", "UTF-8", "-f", "1", "-l", "1", pdf, "-"});
     static const QRegularExpression line("<line xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"");
     double bestX = 1e9, bestY = 1e9;
     for (auto m = line.globalMatch(bbox); m.hasNext();) {

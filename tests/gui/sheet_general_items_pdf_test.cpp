@@ -15,15 +15,10 @@
 #include "core/shell/project_file.h"
 #include "gui/platform/print_job.h"
 
+#include "pdf_tools.h"
+
 namespace rk::gui {
 namespace {
-
-QString Output(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TEST(GeneralItemsSheetPdf, TheOneStoreyFixturePrintsThreePortraitPages) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
@@ -49,7 +44,7 @@ TEST(GeneralItemsSheetPdf, TheOneStoreyFixturePrintsThreePortraitPages) {
         PrintSheets(run, {[&ctx](PrintJob& job) { PrintGeneralItemsSheet(job, ctx); }});
     }
 
-    const QString info = Output("pdfinfo", {"-f", "1", "-l", "3", pdf});
+    const QString info = test::ToolOutput("pdfinfo", {"-f", "1", "-l", "3", pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +3\\n"))) << info.toStdString();
     static const QRegularExpression size("Page +\\d size: +([\\d.]+) x ([\\d.]+) pts");
     int pages = 0;
@@ -59,7 +54,7 @@ TEST(GeneralItemsSheetPdf, TheOneStoreyFixturePrintsThreePortraitPages) {
     }
     EXPECT_EQ(pages, 3);
 
-    const QString text = Output("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    const QString text = test::ToolOutput("pdftotext", {"-enc", "UTF-8", pdf, "-"});
     for (const char* expected :
          {"一般事項・補強方針", "補強方針（現況の診断では未記入）", "1階外周部に構造用合板の耐力壁を増設する",
           "柱頭柱脚の接合部を告示金物で補強する", "無筋の基礎は鉄筋コンクリートで補強する", "@910", "U-12"})

@@ -22,15 +22,10 @@
 #include "core/shell/project_file.h"
 #include "gui/platform/print_job.h"
 
+#include "pdf_tools.h"
+
 namespace rk::gui {
 namespace {
-
-QString Tool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QString Folded(QString s) {
     static const QRegularExpression spaces(QStringLiteral("[ \\x{3000}\\n]+"));
@@ -69,7 +64,7 @@ TEST(RigidityPlansPdf, TwoStoreyProjectFourPagesWithSolidWallBars) {
             sheets.push_back([r, &ctx](PrintJob& job) { r(job, ctx); });
         PrintSheets(run, sheets);
     }
-    EXPECT_TRUE(Tool("pdfinfo", {pdf}).contains(QRegularExpression("Pages: +4\\n")));
+    EXPECT_TRUE(test::ToolOutput("pdfinfo", {pdf}).contains(QRegularExpression("Pages: +4\\n")));
 
     // Titles, the stiffness totals of the working (two_storey_finished.tables.md:
     // first storey X 8327, Y 3111; second storey 2516, 2037) and the distance
@@ -84,7 +79,7 @@ TEST(RigidityPlansPdf, TwoStoreyProjectFourPagesWithSolidWallBars) {
                  {"2階ねじり剛性伏図（雪なし)", {"2516", "2037"}, false}};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
-        const QString text = Folded(Tool("pdftotext", {"-raw", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"}));
+        const QString text = Folded(test::ToolOutput("pdftotext", {"-raw", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"}));
         EXPECT_TRUE(text.contains(QString::fromUtf8(pages[i].title))) << text.toStdString();
         for (const char* sum : pages[i].sums)
             EXPECT_TRUE(text.contains(QRegularExpression(QString("(^| )%1( |$)").arg(sum)))) << i << " " << sum;
@@ -98,7 +93,7 @@ TEST(RigidityPlansPdf, TwoStoreyProjectFourPagesWithSolidWallBars) {
     // 1220 ± T(8 × 1.4) = 11; y 6560 − 18 and 6273 + 18), 100 px further in
     // on the sheet. One column of its left edge is dark from end to end.
     // The crop starts at sheet pixel (1280, 6380).
-    Tool("pdftoppm", {"-r", "600", "-f", "1", "-l", "1", "-x", "1280", "-y", "6380", "-W", "80", "-H", "280", "-gray",
+    test::ToolOutput("pdftoppm", {"-r", "600", "-f", "1", "-l", "1", "-x", "1280", "-y", "6380", "-W", "80", "-H", "280", "-gray",
                       "-png", pdf, dir.filePath("bar")});
     QImage img(dir.filePath("bar-1.png"));
     ASSERT_FALSE(img.isNull());

@@ -20,25 +20,10 @@
 #include "core/shell/project_file.h"
 #include "gui/platform/print_job.h"
 
+#include "pdf_tools.h"
+
 namespace rk::gui {
 namespace {
-
-QString Tool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString PageText(const QString& pdf, int page) {
-    static const QRegularExpression spaces(QStringLiteral("[ \\x{3000}\\n]+"));
-    const QString n = QString::number(page);
-    return Tool("pdftotext", {"-layout", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"}).replace(spaces, " ");
-}
-
-// A device pixel of the 600 dpi page (whose origin lies 100 px inside the
-// sheet) in the 150 dpi image of the sheet.
-QPoint At150(Point device) { return {(device.x + 100) / 4, (device.y + 100) / 4}; }
 
 // The darkest grey level within one pixel of p.
 int Darkest(const QImage& img, QPoint p) {
@@ -75,7 +60,7 @@ TEST(SpecPlansPdfTest, WallSpecAndFramePlansOfTheTwoStoreyFixture) {
                           [&](PrintJob& job) { PrintFramePlan2F(job, ctx); }});
     }
 
-    const QString info = Tool("pdfinfo", {"-f", "1", "-l", "4", pdf});
+    const QString info = test::ToolOutput("pdfinfo", {"-f", "1", "-l", "4", pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +4\\n"))) << info.toStdString();
     for (int page = 1; page <= 4; ++page)  // A4 portrait
         EXPECT_TRUE(info.contains(QRegularExpression(QString("Page +%1 size: +59[56](\\.\\d+)? x 84[12](\\.\\d+)? pts").arg(page))))
@@ -99,7 +84,7 @@ TEST(SpecPlansPdfTest, WallSpecAndFramePlansOfTheTwoStoreyFixture) {
         {4, "２階軸組要素伏図", "２階軸組要素伏図", frameLegend},
     };
     for (const PageTexts& pt : pages) {
-        const QString text = PageText(pdf, pt.page);
+        const QString text = test::LaidOutPageText(pdf, pt.page);
         QStringList want = pt.legend;
         want << plan << "凡例" << "X0" << "X19" << "Y34" << "Y0";
         for (const QString& t : want) EXPECT_TRUE(text.contains(t)) << "page " << pt.page << ": " << t.toStdString();
@@ -107,10 +92,10 @@ TEST(SpecPlansPdfTest, WallSpecAndFramePlansOfTheTwoStoreyFixture) {
         EXPECT_EQ(text.count(pt.title), pt.title == pt.caption ? 2 : 1) << "page " << pt.page;
         EXPECT_TRUE(text.contains(pt.caption)) << "page " << pt.page;
     }
-    EXPECT_TRUE(PageText(pdf, 2).contains("物件名"));
-    EXPECT_FALSE(PageText(pdf, 4).contains("物件名"));
+    EXPECT_TRUE(test::LaidOutPageText(pdf, 2).contains("物件名"));
+    EXPECT_FALSE(test::LaidOutPageText(pdf, 4).contains("物件名"));
 
-    Tool("pdftoppm", {"-r", "150", "-png", pdf, dir.filePath("page")});
+    test::ToolOutput("pdftoppm", {"-r", "150", "-png", pdf, dir.filePath("page")});
     const QImage specPage(dir.filePath("page-1.png")), framePage(dir.filePath("page-2.png"));
     ASSERT_FALSE(specPage.isNull());
     ASSERT_FALSE(framePage.isNull());
@@ -124,15 +109,15 @@ TEST(SpecPlansPdfTest, WallSpecAndFramePlansOfTheTwoStoreyFixture) {
     // band there.
     const TPlanSegment& finish = r.OuterSpecs[DirY][1];
     const Point q = Quarter(u, kWallSpecOrigin, finish);
-    EXPECT_LT(Darkest(specPage, At150({q.x - u.R(6), q.y})), 100);
-    EXPECT_LT(Darkest(specPage, At150({q.x + u.R(6), q.y})), 100);
+    EXPECT_LT(Darkest(specPage, test::At150({q.x - u.R(6), q.y})), 100);
+    EXPECT_LT(Darkest(specPage, test::At150({q.x + u.R(6), q.y})), 100);
     for (int i = 1; i <= r.Braces[DirY].count; ++i)  // no brace covers the band
         ASSERT_NE(r.Braces[DirY][i].X1, finish.X1);
-    EXPECT_EQ(framePage.pixelColor(At150(Quarter(u, kFramePlanOrigin1F, finish))), QColor(128, 128, 128));
+    EXPECT_EQ(framePage.pixelColor(test::At150(Quarter(u, kFramePlanOrigin1F, finish))), QColor(128, 128, 128));
     // The first X brace's bar, 16 px wide, a quarter along it.
     const TPlanSegment& brace = r.Braces[DirX][1];
     ASSERT_TRUE(PrintedBraceShown(brace));
-    EXPECT_EQ(framePage.pixelColor(At150(Quarter(u, kFramePlanOrigin1F, brace))), QColor(0, 0, 0));
+    EXPECT_EQ(framePage.pixelColor(test::At150(Quarter(u, kFramePlanOrigin1F, brace))), QColor(0, 0, 0));
 }
 
 }  // namespace
