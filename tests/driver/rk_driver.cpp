@@ -50,6 +50,7 @@
 // code is 1; a wrong command line exits with 2.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -165,9 +166,15 @@ private:
     std::vector<std::string> messages_;
 };
 
+// The folder the driver started in.
+const QDir& StartFolder() {
+    static const QDir start = QDir::current();
+    return start;
+}
+
 std::string Absolute(const std::string& path) {
     // The dialogs move the working folder: name every file from where the driver started.
-    return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+    return QFileInfo(StartFolder(), QString::fromStdString(path)).absoluteFilePath().toStdString();
 }
 
 std::string LowerExtension(const std::string& path) {
@@ -829,6 +836,7 @@ int main(int argc, char** argv) {
         args.size() > command->params.size() + 1 + command->optionArgs)
         return Usage();
     args.erase(args.begin());
+    StartFolder();
 
     qInstallMessageHandler(QuietHandler);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

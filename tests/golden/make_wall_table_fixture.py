@@ -8,7 +8,9 @@ one_storey_walls.rk5 (walls, openings and columns only), one_storey_finished.rk5
 (window runs), one_storey_gravity.rk5 (four walls and one gravity rectangle),
 two_storey_finished.rk5 (a complete two-storey project) and
 one_storey_bad_floor_code.rk5 (one_storey_finished with a floor-specification
-rectangle whose bracing code 22 is outside the table).
+rectangle whose bracing code 22 is outside the table) and two_storey_empty_plan.rk5
+(the general items of two_storey_finished with an empty plan: the start of the
+plan drawn by mouse in plan/whole_plan.script).
 Plan pixels: x = 72 + 36 i, y = 1260 - 36 j; module 910 everywhere.
 
 one_storey_walls.rk5 / one_storey_finished.rk5: a one-storey house of 4 x 3
@@ -305,6 +307,7 @@ def main():
                 ("one_storey_runs.rk5", RUNS, True, 1, "一般地", ()),
                 ("one_storey_bad_floor_code.rk5", BAD_FLOOR_CODE, True, 1, "一般地", ()),
                 ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m", TWO_STOREY_POLICY),
+                ("two_storey_empty_plan.rk5", {}, True, 2, "1.5m", TWO_STOREY_POLICY),
                 ("one_storey_gravity.rk5", GRAVITY, True, 1, "一般地", ()))
     for name, plan, complete, storeys, snow, policy in fixtures:
         with open(os.path.join(out, name), "wb") as f:
