@@ -10,13 +10,18 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
+#include <deque>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "core/plan/overlap.h"
 #include "core/shell/model.h"
+#include "core/shell/project_file.h"
 #include "gui/plan/form_fusezu.h"
 #include "gui/platform/controls.h"
 #include "gui/platform/dialogs.h"
@@ -448,6 +453,113 @@ TEST_F(FormFusezuTest, GravityRectangleDraggedOnItsSheet) {
     ASSERT_EQ(rects.count, 1);
     EXPECT_EQ(rects[1], (TPlanRect{108, 216, 180, 144, 0, 0, 3}));
     EXPECT_EQ(TheProject().DragState, 0);
+}
+
+// The end of the plan editor: the two-storey fixture's whole plan drawn on
+// an empty plan with the clicks and drags of tests/golden/plan/whole_plan.script
+// (each line a real click on the sheet list, a tool button, a list item or
+// the radio button, or presses, moves and releases on the canvas), then Save
+// As, New and Open: the registers are the fixture's, with the script's own
+// room names and gable walls, and the general items are those of the file
+// the drawing started from.
+TEST_F(FormFusezuTest, TheWholeTwoStoreyPlanDrawnByMouseSavedAndOpenedAgain) {
+    const std::string golden = RK_GOLDEN_DIR;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string saved = dir.filePath("whole_plan.rk5").toStdString();
+
+    responder.answer(Answer::Ok, golden + "/two_storey_empty_plan.rk5");
+    Main_Form()->N82->action()->trigger();
+    Main_Form()->N3->action()->trigger();
+    QApplication::processEvents();
+
+    std::deque<std::string> roomNames;
+    std::string saveAs;
+    Dialogs::setResponder([&](const DialogRequest& r) -> DialogReply {
+        responder.requests.push_back(r);
+        if (r.kind == DialogKind::ModalWindow && !roomNames.empty()) {
+            Form_Shitsu()->ComboBox1->setText(roomNames.front());
+            roomNames.pop_front();
+            return {Answer::Ok, {}};
+        }
+        if (r.kind == DialogKind::SaveFile) return {Answer::Ok, saveAs};
+        return {r.kind == DialogKind::Information || r.kind == DialogKind::Error ? Answer::Ok : Answer::Cancel, {}};
+    });
+
+    std::ifstream script(golden + "/plan/whole_plan.script");
+    ASSERT_TRUE(script);
+    std::string line;
+    while (std::getline(script, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream in(line);
+        std::string cmd, button;
+        in >> cmd;
+        if (cmd == "room") {
+            roomNames.push_back(line.substr(5));
+            continue;
+        }
+        if (cmd == "save") {
+            saveAs = saved;
+            Main_Form()->SaveAs1->action()->trigger();
+            continue;
+        }
+        if (cmd == "down" || cmd == "up") in >> button;
+        int a = 0, b = 0, c = 0, d = 0;
+        in >> a >> b >> c >> d;
+        if (cmd == "sheet") {
+            ClickItem(w->ListBox13, a - 1);
+        } else if (cmd == "tool") {
+            ClickButton(w->toolButton(a));
+        } else if (cmd == "list") {
+            w->toolList(a)->scrollToItem(w->toolList(a)->QListWidget::item(b));
+            ClickItem(w->toolList(a), b);
+        } else if (cmd == "radio") {
+            ClickButton(a == 1 ? w->RadioButton1 : w->RadioButton2);
+        } else if (cmd == "down") {
+            Press(w->PaintBox11, {a, b});
+        } else if (cmd == "up") {
+            Release(w->PaintBox11, {a, b});
+        } else if (cmd == "drag") {
+            Press(w->PaintBox11, {a, b});
+            Move(w->PaintBox11, {c, d});
+            Release(w->PaintBox11, {c, d});
+        } else {
+            FAIL() << "a line the test does not know: " << line;
+        }
+        QApplication::processEvents();
+    }
+    // Nothing overlaps and no limit is near: no message, no error.
+    EXPECT_EQ(responder.of(DialogKind::Information).size(), 0u);
+    EXPECT_EQ(responder.of(DialogKind::Error).size(), 0u);
+    ASSERT_EQ(responder.of(DialogKind::SaveFile).size(), 1u);
+
+    Main_Form()->N7->action()->trigger();
+    ASSERT_EQ(TheProject().plan(Storey1F).Columns.count, 0);
+    saveAs.clear();
+    Dialogs::setResponder([&](const DialogRequest& r) -> DialogReply {
+        return {r.kind == DialogKind::OpenFile ? Answer::Ok : Answer::Cancel, saved};
+    });
+    Main_Form()->N82->action()->trigger();
+
+    ProjectRegisters got = RegistersOf(TheProject());
+    ProjectRegisters want = ReadProjectFile(golden + "/two_storey_finished.rk5").Registers;
+    for (int s : {Storey1F, Storey2F}) {
+        const RoomNameRegister& names = got.plan(s).RoomNames;
+        ASSERT_EQ(names.count, 1) << s;
+        EXPECT_EQ(names[1], (TRoomName{"108", "1170", s == Storey1F ? "居間" : "寝室"}));
+        const auto& gables = got.plan(s).GableWalls;
+        ASSERT_EQ(gables[DirX].count, 0);
+        ASSERT_EQ(gables[DirY].count, 1);
+        EXPECT_EQ(gables[DirY][1], s == Storey1F ? (TPlanSegment{288, 1260, 288, 1116, 1, 1, 0})
+                                                 : (TPlanSegment{72, 1260, 72, 1116, 2, 2, 0}));
+        want.plan(s).RoomNames = names;
+        want.plan(s).GableWalls = gables;
+    }
+    EXPECT_TRUE(got == want);
+    for (int s : {Storey1F, Storey2F}) EXPECT_TRUE(got.plan(s) == want.plan(s)) << s;
+    EXPECT_TRUE(got.Foundations == want.Foundations);
+    EXPECT_TRUE(got.FootingStones == want.FootingStones);
+    EXPECT_EQ(ReadProjectFile(saved).GeneralItems, ReadProjectFile(golden + "/two_storey_empty_plan.rk5").GeneralItems);
 }
 
 }  // namespace
