@@ -37,7 +37,9 @@
 //                                the lines of SCRIPT on the plan window as the user's actions run
 //                                them: sheet N, tab N, tool N, list N I, radio N, zoom 100|200,
 //                                down L|R|M X Y, move X Y, up L|R|M X Y, drag X1 Y1 X2 Y2,
-//                                room NAME|- (the answer to the next room-name dialog), save FILE.
+//                                room NAME|- (the answer to the next room-name dialog), save FILE
+//                                (Save As; a relative FILE is named from the folder the driver
+//                                started in).
 //                                Message boxes are answered OK. Prints every message
 //                                (message<TAB>text, a carriage return as \r), the editor state
 //                                (state<TAB>CurrentSheet<TAB>ZoomPercent<TAB>DragState<TAB>
