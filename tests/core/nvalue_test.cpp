@@ -153,14 +153,16 @@ TEST(CalcNValue, JointCodesOfBothStoreys) {
     P p = NewProject(2);
     // Second storey: the end column of the segment is notified, its start VP.
     SetTable(*p, Storey2F, DirX, {{108, 540, 180, 540, "1.96", "外無", "2", "3"}});
-    // First storey: two columns at x 108, the later one counts; none at 180.
+    // First storey: three columns at x 108, the last one in slot order
+    // counts; none at 180.
     SetTable(*p, Storey1F, DirX, {{108, 540, 180, 540, "1.96"}});
     AddColumn(*p, 108, 540, 2);
     AddColumn(*p, 108, 540, 3);
     AddColumn(*p, 180, 541, 3);
+    AddColumn(*p, 108, 540, 1);
     CalcNValueX(*p);
     EXPECT_EQ(Field(*p, Storey2F, DirX, 15), (T{"2", "3"}));
-    EXPECT_EQ(Field(*p, Storey1F, DirX, 15), (T{"3", "0"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirX, 15), (T{"1", "0"}));
 }
 
 TEST(CalcNValue, LineNamesDistinctAndInOrder) {

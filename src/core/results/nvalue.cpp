@@ -3,6 +3,9 @@
 #include <memory>
 #include <algorithm>
 #include <cmath>
+#include <compare>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/calc/module_factor.h"
@@ -72,6 +75,21 @@ struct Axis {
 };
 
 Axis AxisOf(Dir d) { return d == DirX ? Axis{DirX, 2, 1, 3} : Axis{DirY, 1, 2, 4}; }
+
+// A plan point with integer coordinates, ordered for searching.
+struct GridPoint {
+    int32_t x = 0, y = 0;
+    auto operator<=>(const GridPoint&) const = default;
+};
+
+// The integer point equal to (x, y), when there is one: only such a point
+// can equal a stored column or corner.
+bool ExactGridPoint(Real x, Real y, GridPoint& out) {
+    constexpr Real lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    if (!(x >= lo && x <= hi && y >= lo && y <= hi)) return false;
+    out = {static_cast<int32_t>(x), static_cast<int32_t>(y)};
+    return static_cast<Real>(out.x) == x && static_cast<Real>(out.y) == y;
+}
 
 // Frame record fields.
 enum : int { kLine = 0, kStorey = 2, kPos = 3, kEnd = 4, kPw = 5, kValue = 6, kCorner = 7, kKind = 8, kJoint = 9,
@@ -175,15 +193,21 @@ void StoreyPass(Project& p, Storey s, const Axis& ax) {
         if (pos(i + 1) == end(i) && line(i + 1) != line(i) && line(i + 1) > 0) pw = std::fabs(val(i));
     }
 
-    // Corner flags from the storey's outline.
+    // Corner flags from the storey's outline: a point that is one of its
+    // corners (every slot, as stored).
     BuildOutlineCorners(p, s);
     const auto& corners = p.OutlineCorners[At(s)];
+    std::vector<GridPoint> cornerPoints;
+    cornerPoints.reserve(kOutlineCorners);
+    for (int k = 1; k <= kOutlineCorners; ++k) cornerPoints.push_back({corners[At(k)].X, corners[At(k)].Y});
+    std::sort(cornerPoints.begin(), cornerPoints.end());
     for (int i = 1; i <= kNValuePoints; ++i) {
         TFrameRecord& r = recs[At(i)];
         if (!(r.v[kLine] > 0)) continue;
-        const Real x = ax.planX(r.v[kLine], r.v[kPos]), y = ax.planY(r.v[kLine], r.v[kPos]);
-        for (int k = 1; k <= kOutlineCorners; ++k)
-            if (x == corners[At(k)].X && y == corners[At(k)].Y) r.v[kCorner] = 1;
+        GridPoint at;
+        if (ExactGridPoint(ax.planX(r.v[kLine], r.v[kPos]), ax.planY(r.v[kLine], r.v[kPos]), at) &&
+            std::binary_search(cornerPoints.begin(), cornerPoints.end(), at))
+            r.v[kCorner] = 1;
     }
 }
 
@@ -264,8 +288,9 @@ void SortWork(Work& work, const Axis& ax, bool byStorey) {
     });
     for (int i = 1; i <= kNValueWorkPoints; ++i)
         if (!(work[At(i)].v[wLine] > 0)) order.push_back(i);  // empty entries last, in their order
-    std::vector<ColumnWork> sorted(order.size());
-    for (size_t k = 0; k < order.size(); ++k) sorted[k] = work[At(order[k])];
+    std::vector<ColumnWork> sorted;
+    sorted.reserve(order.size());
+    for (int i : order) sorted.push_back(work[At(i)]);
     for (size_t k = 0; k < sorted.size(); ++k) work[k + 1] = sorted[k];
 }
 
@@ -469,16 +494,28 @@ void WriteUpperValues(const Project& p, TNValueRow& row, ColumnWork& e, const Co
 void FirstStoreyRows(Project& p, const Axis& ax, Work& work) {
     auto& rows = p.NValueTable[Storey1F][At(ax.dir)];
     auto& marks = p.HardwareMarks[Storey1F][At(ax.dir)];
+    // The joint kind of the column at a point: of the last column standing
+    // there, when several do.
     const ColumnRegister& columns = p.plan(Storey1F).Columns;
     const int columnCount = std::clamp<int>(columns.count, 0, ColumnRegister::capacity);
+    std::vector<std::pair<GridPoint, int>> jointAt;  // point, slot
+    jointAt.reserve(static_cast<size_t>(columnCount));
+    for (int k = 1; k <= columnCount; ++k) jointAt.push_back({{columns[k].X, columns[k].Y}, k});
+    std::stable_sort(jointAt.begin(), jointAt.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int i = 1; i <= kNValuePoints; ++i) {
         ColumnWork& e = work[At(i)];
         if (!(e.v[wLine] > 0)) continue;
         TNValueRow& row = rows[At(i)];
         WriteIdentification(row, ax, e.v[wLine], "1階", e.v[wPos], e.v[wCorner], e.v[wPw]);
         const Real x = ax.planX(e.v[wLine], e.v[wPos]), y = ax.planY(e.v[wLine], e.v[wPos]);
-        for (int k = 1; k <= columnCount; ++k)
-            if (columns[k].X == x && columns[k].Y == y) row.f[15] = IntToStr(columns[k].JointKind);
+        GridPoint at;
+        if (ExactGridPoint(x, y, at)) {
+            // The last of the equal points in slot order.
+            auto it = std::upper_bound(jointAt.begin(), jointAt.end(), at,
+                                       [](const GridPoint& g, const auto& c) { return g < c.first; });
+            if (it != jointAt.begin() && (it - 1)->first == at) row.f[15] = IntToStr(columns[(it - 1)->second].JointKind);
+        }
         if (p.StoreyCount == 1) {
             WritePlainValues(p, row, e.v[wPw], e.v[wCorrection], e.v[wCorner] == 1);
             // The X direction writes its one-storey corrections with two decimals.
