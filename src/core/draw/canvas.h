@@ -148,6 +148,19 @@ private:
     Point penPos_;
 };
 
+// The state the drawing code sets before a figure, each in one step.
+// A copy-mode pen of the colour, width and style.
+inline void SetPen(Canvas& c, Color color, int width, PenStyle style = PenStyle::Solid) {
+    c.pen = Pen{color, width, style, PenMode::Copy};
+}
+inline void SetBrush(Canvas& c, Color color, BrushStyle style = BrushStyle::Solid) { c.brush = Brush{color, style}; }
+// "MS Pゴシック" of the size in the colour; the font style is kept.
+inline void SetFont(Canvas& c, int size, Color color = clBlack) {
+    c.font.name = "MS Pゴシック";
+    c.font.size = size;
+    c.font.color = color;
+}
+
 // A canvas that draws nothing and keeps every call with the state it was
 // made in. Text is measured with a fixed metric: the font's pixel height at
 // 96 dpi (size * 96 / 72, rounded) per full-width character and half of it

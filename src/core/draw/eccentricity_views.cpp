@@ -13,7 +13,6 @@ namespace {
 constexpr int kXLines = 205, kXTotal = 206;
 constexpr int kYLines = 115, kYTotal = 116;
 constexpr int kViewShift = 306;
-constexpr const char* kFace = "MS Pゴシック";
 
 const std::array<Real, 209>& Sums(const Project& p, Storey s, Dir d) {
     return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
@@ -21,24 +20,6 @@ const std::array<Real, 209>& Sums(const Project& p, Storey s, Dir d) {
 
 // The staggered row (0..5) of Y line i in the tables above the plan.
 int YRow(int i) { return i == kYLines ? 0 : (6 - i % 6) % 6; }
-
-void SetPen(Canvas& c, Color color, int width, PenStyle style = PenStyle::Solid) {
-    c.pen.color = color;
-    c.pen.width = width;
-    c.pen.style = style;
-    c.pen.mode = PenMode::Copy;
-}
-
-void SetBrush(Canvas& c, Color color, BrushStyle style = BrushStyle::Solid) {
-    c.brush.color = color;
-    c.brush.style = style;
-}
-
-void SetFont(Canvas& c, Color color, int size) {
-    c.font.name = kFace;
-    c.font.size = size;
-    c.font.color = color;
-}
 
 void Dot(Canvas& c, int x, int y, int r) { c.ellipse(x - r, y - r, x + r, y + r); }
 
@@ -49,7 +30,7 @@ void Dimension(Canvas& c, int x1, int y1, int x2, int y2, int tx, int ty, const 
     c.line(x1, y1, x2, y2);
     Dot(c, x1, y1, 3);
     Dot(c, x2, y2, 3);
-    SetFont(c, clBlack, 9);
+    SetFont(c, 9, clBlack);
     SetBrush(c, clSilver);
     c.textOut(tx, ty, text);
 }
@@ -209,10 +190,10 @@ void DrawRigidityMark(Canvas& c, const Project& p, Storey s) {
     SetPen(c, clRed, 1);
     SetBrush(c, clRed);
     Dot(c, mx, my, 5);
-    SetFont(c, clRed, 10);
+    SetFont(c, 10, clRed);
     SetBrush(c, clSilver);
     c.textOut(mx - 5, my - 18, "剛");
-    SetFont(c, clBlack, 10);
+    SetFont(c, 10, clBlack);
     c.font.style = 0;
     SetPen(c, clBlack, 1);
     SetBrush(c, c.brush.color, BrushStyle::Clear);
@@ -269,7 +250,7 @@ void DrawGravityMark(Canvas& c, const Project& p, Storey s) {
     SetPen(c, clBlack, 1);
     SetBrush(c, clBlack);
     Dot(c, x, y, 5);
-    SetFont(c, clBlack, 10);
+    SetFont(c, 10, clBlack);
     SetBrush(c, clSilver);
     c.textOut(x - 5, y + 7, "重");
 }
@@ -292,7 +273,7 @@ void DrawGravityRects(Canvas& c, const Project& p, Storey s) {
             c.line(r.X1 + 4, y1v - 4, r.X2 - 4, y2v + 4);
             c.line(r.X1 + 4, y2v + 4, r.X2 - 4, y1v - 4);
         }
-        SetFont(c, clBlack, 10);
+        SetFont(c, 10, clBlack);
         c.textOut(r.X1 + 8, y1v - 18,
                   std::string(s == Storey1F ? "A1-" : "A2-") + IntToStr(i) + "(" + IntToStr(r.Kind) + ")");
         const std::string& tx = g.CentroidXText[static_cast<size_t>(i)];

@@ -9,18 +9,6 @@ namespace {
 constexpr const char* kFace = "MS Pゴシック";
 constexpr const char* kPlanFace = "ＭＳ Ｐゴシック";  // the page control's face, the same glyphs
 
-void SetPen(Canvas& c, Color color, int width, PenStyle style = PenStyle::Solid) {
-    c.pen.color = color;
-    c.pen.width = width;
-    c.pen.style = style;
-    c.pen.mode = PenMode::Copy;
-}
-
-void SetBrush(Canvas& c, Color color, BrushStyle style = BrushStyle::Solid) {
-    c.brush.color = color;
-    c.brush.style = style;
-}
-
 void SetFont(Canvas& c, const char* face, int size, Color color) {
     c.font.name = face;
     c.font.size = size;

@@ -16,19 +16,6 @@ bool ZoomDraws(int zoom) { return zoom == 100 || zoom == 200; }
 // A model point at the zoom.
 Point Zoomed(int zoom, int x, int y) { return zoom == 200 ? Screen200({x, y}) : Point{x, y}; }
 
-void SetPen(Canvas& c, Color color, int width) {
-    c.pen.mode = PenMode::Copy;
-    c.pen.style = PenStyle::Solid;
-    c.pen.color = color;
-    c.pen.width = width;
-}
-
-void SetFont(Canvas& c, int size) {
-    c.font.color = clBlack;
-    c.font.name = "MS Pゴシック";
-    c.font.size = size;
-}
-
 template <class Reg, class Symbol>
 void EachRecord(const Reg& reg, Symbol symbol) {
     for (int i : UsedSlots(reg)) symbol(reg[i]);

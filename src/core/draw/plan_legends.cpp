@@ -12,18 +12,6 @@ constexpr int EntryY(int e) { return 32 + 48 * e; }
 // The middle of a line sample from x 6 to x 24.
 constexpr int kSampleMid = (24 - 6) / 2 + 6;
 
-void SetPen(Canvas& c, Color color, int width) {
-    c.pen.color = color;
-    c.pen.width = width;
-    c.pen.style = PenStyle::Solid;
-    c.pen.mode = PenMode::Copy;
-}
-
-void SetBrush(Canvas& c, Color color) {
-    c.brush.color = color;
-    c.brush.style = BrushStyle::Solid;
-}
-
 void ClearBrush(Canvas& c) { c.brush.style = BrushStyle::Clear; }
 
 // Text lines at x, from y down, `step` px apart.

@@ -34,24 +34,10 @@ Zoomed ZoomedRecord(int zoom, const TPlanSegment& r) {
     return z;
 }
 
-void SetPen(Canvas& c, Color color, int width) {
-    c.pen.mode = PenMode::Copy;
-    c.pen.style = PenStyle::Solid;
-    c.pen.color = color;
-    c.pen.width = width;
-}
-
-void SetBrush(Canvas& c, Color color) {
-    c.brush.style = BrushStyle::Solid;
-    c.brush.color = color;
-}
-
 // A label: black "MS Pゴシック" of the size on a clBtnFace box. An empty text
 // puts nothing on the canvas, but the font and brush are set all the same.
 void Label(Canvas& c, int size, Point at, const std::string& text) {
-    c.font.color = clBlack;
-    c.font.name = "MS Pゴシック";
-    c.font.size = size;
+    SetFont(c, size);
     SetBrush(c, clBtnFace);
     if (!text.empty()) c.textOut(at.x, at.y, text);
 }

@@ -14,7 +14,6 @@ namespace rk {
 namespace {
 
 constexpr Color kWallGrey = RGBColor(128, 128, 128);
-constexpr const char* kFace = "MS Pゴシック";
 
 // The hardware classes as the printed plan names them: the label at the
 // column, the symbol and the text of the legend. The N-value window names
@@ -43,14 +42,6 @@ const PrintedClass kClasses[15] = {
 };
 
 const PrintedClass* ClassOf(int32_t code) { return code >= 1 && code <= 15 ? &kClasses[code - 1] : nullptr; }
-
-void SolidPen(Canvas& c, int width) { c.pen = Pen{clBlack, width, PenStyle::Solid, PenMode::Copy}; }
-
-void SetFont(Canvas& c, int size) {
-    c.font.name = kFace;
-    c.font.size = size;
-    c.font.color = clBlack;
-}
 
 // Grey bars 8 units to each side of the axis, 13 units short of each end.
 // The pen keeps the style the grid left.
@@ -83,7 +74,7 @@ void Marks(Canvas& c, const PageUnits& u, const Project& p, Storey s, Dir d) {
         const THardwareMark& m = marks[k];
         if (m.X < 72 || m.Y < 36) continue;
         const Point at = MapPlan(u, kColumnWallOrigin, m.X, m.Y);
-        SolidPen(c, 2);
+        SetPen(c, clBlack, 2);
         c.brush = Brush{clWhite, BrushStyle::Solid};
         c.rectangle(at.x - u.T(13), at.y - u.T(13), at.x + u.T(13), at.y + u.T(13));
         const PrintedClass* cls = ClassOf(m.Code);
@@ -101,7 +92,7 @@ void Legend(Canvas& c, const PageUnits& u, Storey s) {
     auto ix = [&](int i) { return u.R(static_cast<Real>(828 + step * i) * kPlanToPage + 107.48L); };
     auto iy = [&](int j) { return u.R(static_cast<Real>(140 + 16 * j) * kPlanToPage + 107.48L); };
     auto leader = [&](int j) {
-        SolidPen(c, 3);
+        SetPen(c, clBlack, 3);
         c.brush.style = BrushStyle::Clear;
         c.line(ix(2), iy(j), ix(2) + u.R(22.768L), iy(j));
     };
@@ -110,7 +101,7 @@ void Legend(Canvas& c, const PageUnits& u, Storey s) {
     c.brush.style = BrushStyle::Clear;
     c.textOut(ix(0) + u.R(30), iy(0) + u.R(30), "凡例");
 
-    SolidPen(c, 3);
+    SetPen(c, clBlack, 3);
     c.brush.style = BrushStyle::Clear;
     c.rectangle(ix(1) - u.R(8.538L), iy(3) - u.R(11.384L), ix(1) + u.R(11.384L), iy(3) + u.R(11.384L));
     SetFont(c, 7);

@@ -16,8 +16,6 @@ namespace rk {
 
 namespace {
 
-constexpr const char* kFace = "MS Pゴシック";
-
 // Every layer of these sheets is mapped with one origin; the module grid's
 // own pitch places the dimension lines.
 constexpr PlanOrigin kOrigin{56.38L, 449.69L};
@@ -28,24 +26,6 @@ constexpr int kMaxTableRows = 21;
 constexpr int kRowsOnPage1 = 10;
 
 const char* StoreyText(Storey s) { return s == Storey1F ? "1F" : "2F"; }
-
-void SetFont(Canvas& c, int size) {
-    c.font.name = kFace;
-    c.font.size = size;
-    c.font.color = clBlack;
-}
-
-void SetPen(Canvas& c, int width, PenStyle style) {
-    c.pen.color = clBlack;
-    c.pen.width = width;
-    c.pen.style = style;
-    c.pen.mode = PenMode::Copy;
-}
-
-void SetBrush(Canvas& c, Color color, BrushStyle style) {
-    c.brush.color = color;
-    c.brush.style = style;
-}
 
 // A rectangle's corners on the page: left x1, bottom y1, right x2, top y2.
 struct PageRect {
@@ -146,7 +126,7 @@ void PrintFloorMagnificationSheet(PrintJob& job, const SheetContext& ctx, Storey
         const TPlanRect& r = reg[i];
         const PageRect p = MapRect(st.units, r);
         SetBrush(c, clBtnFace, BrushStyle::Solid);
-        SetPen(c, 8, PenStyle::InsideFrame);
+        SetPen(c, clBlack, 8, PenStyle::InsideFrame);
         c.rectangle(p.x1, p.y1, p.x2, p.y2);
         SetBrush(c, clBtnFace, BrushStyle::Clear);
         SetFont(c, 8);
@@ -168,7 +148,7 @@ void PrintRequiredAreaSheet(PrintJob& job, const SheetContext& ctx, Storey s, Sh
         const TPlanRect& r = reg[i];
         if (r.Kind < 1 || r.Kind > 3) continue;
         const PageRect p = MapRect(st.units, r);
-        SetPen(c, 8, PenStyle::InsideFrame);
+        SetPen(c, clBlack, 8, PenStyle::InsideFrame);
         SetBrush(c, clBtnFace, BrushStyle::Solid);
         c.rectangle(p.x1, p.y1, p.x2, p.y2);
         // The label keeps the solid brush: it stands on the rectangle's colour.
@@ -253,7 +233,7 @@ void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRo
         const int cx = pr.x1 + (pr.x2 - pr.x1) / 2;
         const int cy = pr.y1 - (pr.y1 - pr.y2) / 2;
 
-        SetPen(c, 8, PenStyle::InsideFrame);
+        SetPen(c, clBlack, 8, PenStyle::InsideFrame);
         SetBrush(c, clWhite, BrushStyle::Solid);
         c.rectangle(pr.x1, pr.y1, pr.x2, pr.y2);
         if (r.Kind == 7) {
@@ -264,7 +244,7 @@ void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRo
         c.textOut(pr.x1 + u.R(12), pr.y1 - u.R(60),
                   std::string(lower ? "A1-" : "A2-") + IntToStr(i) + "(" + IntToStr(r.Kind) + ")");
 
-        SetPen(c, 1, PenStyle::Solid);
+        SetPen(c, clBlack, 1, PenStyle::Solid);
         SetBrush(c, clBlack, BrushStyle::Solid);
         const int step = u.T(51.23L * i + 51.23L);
         const int rowY = topY - step;

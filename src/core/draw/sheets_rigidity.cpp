@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kXLines = 205, kXTotal = 206;
 constexpr int kYLines = 115, kYTotal = 116;
-constexpr const char* kFace = "MS Pゴシック";
 
 // The plan block: a plan pixel is 2.846 page units, the module grid has its
 // own pitch of 102.46 units.
@@ -39,24 +38,6 @@ struct PlanBlockStyle {
 
 const std::array<Real, 209>& Sums(const Project& p, Storey s, Dir d) {
     return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
-}
-
-void SetPen(Canvas& c, int width, PenStyle style = PenStyle::Solid) {
-    c.pen.color = clBlack;
-    c.pen.width = width;
-    c.pen.style = style;
-    c.pen.mode = PenMode::Copy;
-}
-
-void SetBrush(Canvas& c, Color color, BrushStyle style) {
-    c.brush.color = color;
-    c.brush.style = style;
-}
-
-void SetFont(Canvas& c, int size) {
-    c.font.name = kFace;
-    c.font.size = size;
-    c.font.color = clBlack;
 }
 
 // A line between two fixed places, both truncated.
@@ -91,7 +72,7 @@ int ColumnsTop(const SheetState& st, int32_t minY) {
 // dotted, with a short stroke outside the grid at each line and its label.
 void DrawPlanBlockGrid(SheetState& st) {
     Canvas& c = st.canvas();
-    SetPen(c, 1, PenStyle::Dot);
+    SetPen(c, clBlack, 1, PenStyle::Dot);
     SetBrush(c, c.brush.color, BrushStyle::Clear);
     SetFont(c, 8);
     for (int i = 0; i <= 19; ++i) {
@@ -174,7 +155,7 @@ void DrawRigidityXTable(SheetState& st, const Project& p, Storey s) {
     Canvas& c = st.canvas();
     const TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];
     const auto& sums = Sums(p, s, DirX);
-    SetPen(c, 1);
+    SetPen(c, clBlack, 1);
     SetBrush(c, c.brush.color, BrushStyle::Clear);
     DrawXTableRules(st);
     SetFont(c, 8);
@@ -199,7 +180,7 @@ void DrawRigidityYTable(SheetState& st, const Project& p, Storey s) {
     Canvas& c = st.canvas();
     const TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];
     const auto& sums = Sums(p, s, DirY);
-    SetPen(c, 1);
+    SetPen(c, clBlack, 1);
     SetBrush(c, c.brush.color, BrushStyle::Clear);
     DrawYTableRules(st, 300);
     SetFont(c, 8);
@@ -221,7 +202,7 @@ void DrawRigidityYTable(SheetState& st, const Project& p, Storey s) {
 // A dimension line between two device points, a dot at each end, and its
 // text on white.
 void Dimension(Canvas& c, Real s, Real x1, Real y1, Real x2, Real y2, int tx, int ty, const std::string& text) {
-    SetPen(c, 1);
+    SetPen(c, clBlack, 1);
     SetBrush(c, clBlack, BrushStyle::Solid);
     c.line(RoundToInt(x1), RoundToInt(y1), RoundToInt(x2), RoundToInt(y2));
     Dot(c, x1, y1, 6 * s);
@@ -278,7 +259,7 @@ void PrintRigidityPlan(PrintJob& job, const SheetContext& ctx, Storey s) {
 
 // The head's bar over a letter, with pen width 2.
 void Bar(SheetState& st, Real x1, Real x2, Real y) {
-    SetPen(st.canvas(), 2);
+    SetPen(st.canvas(), clBlack, 2);
     PageLine(st, x1, y, x2, y);
 }
 
@@ -286,7 +267,7 @@ void DrawTorsionXTable(SheetState& st, const Project& p, Storey s) {
     Canvas& c = st.canvas();
     const TTorsionWorksheet& w = p.TorsionWorksheet[static_cast<size_t>(s)];
     const auto& sums = Sums(p, s, DirX);
-    SetPen(c, 1);
+    SetPen(c, clBlack, 1);
     SetBrush(c, clWhite, BrushStyle::Solid);
     DrawXTableRules(st);
     // Lx, Ȳ, Lx·Ȳ²
@@ -322,7 +303,7 @@ void DrawTorsionYTable(SheetState& st, const Project& p, Storey s) {
     const TTorsionWorksheet& w = p.TorsionWorksheet[static_cast<size_t>(s)];
     const auto& sums = Sums(p, s, DirY);
     const bool upper = s == Storey2F;
-    SetPen(c, 1);
+    SetPen(c, clBlack, 1);
     SetBrush(c, c.brush.color, BrushStyle::Clear);
     DrawYTableRules(st, 280);
     // Ly, X̄, Ly·X̄²
@@ -334,7 +315,7 @@ void DrawTorsionYTable(SheetState& st, const Project& p, Storey s) {
     Bar(st, upper ? 320 : 340, 370, 380);
     SetFont(c, 7);
     PageText(st, 370, 360, "2");
-    SetPen(c, 1);
+    SetPen(c, clBlack, 1);
 
     for (int i = 1; i < kYLines; ++i)
         if (sums[static_cast<size_t>(i)] != 0) PageText(st, YColumnX(i), YLyRow(i), F0(sums[static_cast<size_t>(i)]));
@@ -405,7 +386,7 @@ void MarkCross(Canvas& c, Real s, Real x, Real y) {
 void DrawTorsionMarks(SheetState& st, const Project& p, Storey s, const TorsionPlaces& at) {
     Canvas& c = st.canvas();
     const Real sc = st.units.s;
-    SetPen(c, 4);
+    SetPen(c, clBlack, 4);
     SetBrush(c, c.brush.color, BrushStyle::Clear);
     SetFont(c, 8);
     const int32_t rigX = p.res(s, DirX).RigidityMark, rigY = p.res(s, DirY).RigidityMark;
@@ -424,7 +405,7 @@ void DrawTorsionMarks(SheetState& st, const Project& p, Storey s, const TorsionP
         MarkCross(c, sc, x, y);
         c.textOut(RoundToInt(x - 20 * sc), RoundToInt(y + 30 * sc), "重");
     }
-    SetPen(c, 1);
+    SetPen(c, clBlack, 1);
 }
 
 void PrintTorsionPlan(PrintJob& job, const SheetContext& ctx, Storey s) {
