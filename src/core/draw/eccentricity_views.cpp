@@ -14,9 +14,6 @@ constexpr int kXLines = 205, kXTotal = 206;
 constexpr int kYLines = 115, kYTotal = 116;
 constexpr int kViewShift = 306;
 
-const std::array<Real, 209>& Sums(const Project& p, Storey s, Dir d) {
-    return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
-}
 
 // The staggered row (0..5) of Y line i in the tables above the plan.
 int YRow(int i) { return i == kYLines ? 0 : (6 - i % 6) % 6; }
@@ -43,12 +40,16 @@ Real Number(const std::string& text) {
     return TryStrToFloat(text, v) ? v : 0;
 }
 
+}  // namespace
+
+const std::array<Real, 209>& LineStiffnessSums(const Project& p, Storey s, Dir d) {
+    return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
+}
+
 void ColumnExtents(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
     maxX = s == Storey1F ? p.Extents.ColumnsMaxX : p.Extents.ColumnsMaxX2F;
     minY = s == Storey1F ? p.Extents.ColumnsMinY : p.Extents.ColumnsMinY2F;
 }
-
-}  // namespace
 
 void DrawWalls(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerStyle& st) {
     const LineRegister100& walls = p.plan(s).Walls[static_cast<size_t>(d)];
@@ -128,8 +129,8 @@ int YTableRow(int i) { return YRow(i); }
 
 void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
     const TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];
-    const auto& xs = Sums(p, s, DirX);
-    const auto& ys = Sums(p, s, DirY);
+    const auto& xs = LineStiffnessSums(p, s, DirX);
+    const auto& ys = LineStiffnessSums(p, s, DirY);
     const PlanExtents& e = p.Extents;
     const bool upper = s == Storey2F;
 
@@ -186,7 +187,7 @@ void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
 // are asked.
 void DrawRigidityMark(Canvas& c, const Project& p, Storey s) {
     const int mx = p.res(s, DirX).RigidityMark, my = p.res(s, DirY).RigidityMark + kViewShift;
-    if (!(Sums(p, s, DirY)[kYTotal] > 0 && Sums(p, s, DirX)[kXTotal] > 0) || mx == 0) return;
+    if (!(LineStiffnessSums(p, s, DirY)[kYTotal] > 0 && LineStiffnessSums(p, s, DirX)[kXTotal] > 0) || mx == 0) return;
     SetPen(c, clRed, 1);
     SetBrush(c, clRed);
     Dot(c, mx, my, 5);
@@ -201,8 +202,8 @@ void DrawRigidityMark(Canvas& c, const Project& p, Storey s) {
 
 void DrawTorsionTables(Canvas& c, const Project& p, Storey s) {
     const TTorsionWorksheet& w = p.TorsionWorksheet[static_cast<size_t>(s)];
-    const auto& xs = Sums(p, s, DirX);
-    const auto& ys = Sums(p, s, DirY);
+    const auto& xs = LineStiffnessSums(p, s, DirX);
+    const auto& ys = LineStiffnessSums(p, s, DirY);
     const int markX = p.res(s, DirX).RigidityMark, markY = p.res(s, DirY).RigidityMark;
 
     SetBrush(c, clSilver);

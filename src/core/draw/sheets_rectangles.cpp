@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/draw/eccentricity_views.h"
 #include "core/draw/plan_print.h"
 #include "core/draw/sheet_cells.h"
 #include "core/draw/sheet_frame.h"
@@ -220,8 +221,8 @@ void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRo
     DrawModuleGrid(st);
     if (lower) DrawLegend(st, GravityLegend());
 
-    const int32_t maxX = lower ? p.Extents.ColumnsMaxX : p.Extents.ColumnsMaxX2F;
-    const int32_t minY = lower ? p.Extents.ColumnsMinY : p.Extents.ColumnsMinY2F;
+    int32_t maxX = 0, minY = 0;
+    ColumnExtents(p, s, maxX, minY);
     const int left = u.T(260), bottom = u.T(4034);
     const int rightX = u.T((maxX - 72) * kGridPitch / 36 + 260);
     const int topY = u.T((minY - 36) * kGridPitch / 36 + 550);

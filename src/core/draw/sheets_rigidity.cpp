@@ -36,10 +36,6 @@ struct PlanBlockStyle {
     int partitionOpeningWidth;  // pen width of the openings of types 3 and 4
 };
 
-const std::array<Real, 209>& Sums(const Project& p, Storey s, Dir d) {
-    return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
-}
-
 // A line between two fixed places, both truncated.
 void PageLine(SheetState& st, Real x1, Real y1, Real x2, Real y2) {
     st.canvas().line(st.units.T(x1), st.units.T(y1), st.units.T(x2), st.units.T(y2));
@@ -51,13 +47,6 @@ void PageText(SheetState& st, Real x, Real y, const std::string& text) {
 
 std::string F0(Real v) { return FormatFloat("0", v); }
 std::string F2(Real v) { return FormatFloat("0.00", v); }
-
-// The column extents that bound a storey's dimension lines: over the
-// building for the first storey, over its own columns for the second.
-void ColumnExtents(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
-    maxX = s == Storey1F ? p.Extents.ColumnsMaxX : p.Extents.ColumnsMaxX2F;
-    minY = s == Storey1F ? p.Extents.ColumnsMinY : p.Extents.ColumnsMinY2F;
-}
 
 // Device x of the right-most column and device y one module above the
 // top-most column, truncated.
@@ -154,7 +143,7 @@ void Dot(Canvas& c, Real x, Real y, Real r) {
 void DrawRigidityXTable(SheetState& st, const Project& p, Storey s) {
     Canvas& c = st.canvas();
     const TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];
-    const auto& sums = Sums(p, s, DirX);
+    const auto& sums = LineStiffnessSums(p, s, DirX);
     SetPen(c, clBlack, 1);
     SetBrush(c, c.brush.color, BrushStyle::Clear);
     DrawXTableRules(st);
@@ -179,7 +168,7 @@ void DrawRigidityXTable(SheetState& st, const Project& p, Storey s) {
 void DrawRigidityYTable(SheetState& st, const Project& p, Storey s) {
     Canvas& c = st.canvas();
     const TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];
-    const auto& sums = Sums(p, s, DirY);
+    const auto& sums = LineStiffnessSums(p, s, DirY);
     SetPen(c, clBlack, 1);
     SetBrush(c, c.brush.color, BrushStyle::Clear);
     DrawYTableRules(st, 300);
@@ -266,7 +255,7 @@ void Bar(SheetState& st, Real x1, Real x2, Real y) {
 void DrawTorsionXTable(SheetState& st, const Project& p, Storey s) {
     Canvas& c = st.canvas();
     const TTorsionWorksheet& w = p.TorsionWorksheet[static_cast<size_t>(s)];
-    const auto& sums = Sums(p, s, DirX);
+    const auto& sums = LineStiffnessSums(p, s, DirX);
     SetPen(c, clBlack, 1);
     SetBrush(c, clWhite, BrushStyle::Solid);
     DrawXTableRules(st);
@@ -301,7 +290,7 @@ void DrawTorsionXTable(SheetState& st, const Project& p, Storey s) {
 void DrawTorsionYTable(SheetState& st, const Project& p, Storey s) {
     Canvas& c = st.canvas();
     const TTorsionWorksheet& w = p.TorsionWorksheet[static_cast<size_t>(s)];
-    const auto& sums = Sums(p, s, DirY);
+    const auto& sums = LineStiffnessSums(p, s, DirY);
     const bool upper = s == Storey2F;
     SetPen(c, clBlack, 1);
     SetBrush(c, c.brush.color, BrushStyle::Clear);
