@@ -206,17 +206,16 @@ void PrintStiffnessEccentricitySheet(PrintJob& job, const SheetContext& ctx) {
 
     const int top = ratio.rowCount() + 2;  // the storey captions' row
     Put(c, x(0), y(top) - T(120), "偏心率");
-    Put(c, x(0), y(top), "1階");
-    const TextGrid& g1 = ctx.gravityTable(Storey1F);
-    for (int r = 9; r < g1.rowCount(); ++r) {
-        Put(c, x(0), y(top + 1 + r - 9), g1.cell(0, r));
-        Put(c, x(2), y(top + 1 + r - 9), g1.cell(1, r));
-    }
-    Put(c, x(3), y(top), "2階");
-    const TextGrid& g2 = ctx.gravityTable(Storey2F);
-    for (int r = 9; r < g2.rowCount(); ++r) {
-        Put(c, x(3), y(top + 1 + r - 9), g2.cell(0, r));
-        Put(c, x(5), y(top + 1 + r - 9), g2.cell(1, r));
+    // Each storey's eccentricity rows of its gravity table, 1F from column
+    // 0, 2F from column 3.
+    for (Storey s : {Storey1F, Storey2F}) {
+        const int col = s == Storey1F ? 0 : 3;
+        Put(c, x(col), y(top), s == Storey1F ? "1階" : "2階");
+        const TextGrid& g = ctx.gravityTable(s);
+        for (int r = 9; r < g.rowCount(); ++r) {
+            Put(c, x(col), y(top + 1 + r - 9), g.cell(0, r));
+            Put(c, x(col + 2), y(top + 1 + r - 9), g.cell(1, r));
+        }
     }
     SheetEndJob(st);
 }
