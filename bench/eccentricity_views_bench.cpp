@@ -18,9 +18,7 @@
 namespace {
 
 void BM_PaintSixEccentricityViews(benchmark::State& state) {
-    const auto p = rk::bench::LargestProjectReadyToRun();
-    const rk::GeneralItemsForm f = rk::bench::RunForm();
-    const std::unique_ptr<rk::Project> run = rk::RunCalculation(*p, f, rk::CalcItem::Score, 1);
+    const std::unique_ptr<rk::Project> run = rk::bench::LargestProjectAfterRun(rk::CalcItem::Score);
     if (!run) {
         state.SkipWithError("the score run stopped");
         return;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/results/calc_run.h"
 #include "core/shell/general_items.h"
 #include "core/shell/model.h"
 
@@ -97,13 +98,19 @@ inline rk::GeneralItemsForm RunForm() {
 }
 
 // The largest project with the run form's items applied, ready for a run
-// with snow (the input check's flags set).
-inline std::unique_ptr<rk::Project> LargestProjectReadyToRun() {
+// with snow or without (the input check's flags set).
+inline std::unique_ptr<rk::Project> LargestProjectReadyToRun(int snowCase = 1) {
     auto p = LargestTwoStoreyProject();
     std::vector<std::string> messages;
     rk::ApplyGeneralItems(*p, RunForm(), messages);
-    SetRunValues(*p, 1);
+    SetRunValues(*p, snowCase);
     return p;
+}
+
+// The project a run of the item leaves for the largest project with the
+// run form; null when the run stopped.
+inline std::unique_ptr<rk::Project> LargestProjectAfterRun(rk::CalcItem item, int snowCase = 1) {
+    return rk::RunCalculation(*LargestProjectReadyToRun(snowCase), RunForm(), item, snowCase);
 }
 
 }  // namespace rk::bench

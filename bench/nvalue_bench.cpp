@@ -16,8 +16,7 @@ namespace {
 
 // The project as the N-value item of a run leaves it: tables built, N-values done.
 std::unique_ptr<rk::Project> AfterNValueRun() {
-    const auto p = rk::bench::LargestProjectReadyToRun();
-    return rk::RunCalculation(*p, rk::bench::RunForm(), rk::CalcItem::NValue, 1);
+    return rk::bench::LargestProjectAfterRun(rk::CalcItem::NValue);
 }
 
 void BM_CalcNValueX(benchmark::State& state) {

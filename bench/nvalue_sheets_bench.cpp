@@ -15,12 +15,7 @@
 namespace {
 
 std::unique_ptr<rk::Project> NValueRun() {
-    const auto p = rk::bench::LargestTwoStoreyProject();
-    std::vector<std::string> messages;
-    const rk::GeneralItemsForm f = rk::bench::RunForm();
-    rk::ApplyGeneralItems(*p, f, messages);
-    rk::bench::SetRunValues(*p, 0);
-    return rk::RunCalculation(*p, f, rk::CalcItem::NValue, 0);
+    return rk::bench::LargestProjectAfterRun(rk::CalcItem::NValue, 0);
 }
 
 // The entries of the N-value tab: every listed line name + "軸組".

@@ -15,12 +15,7 @@
 namespace {
 
 std::unique_ptr<rk::Project> DetailRun() {
-    const auto p = rk::bench::LargestTwoStoreyProject();
-    std::vector<std::string> messages;
-    const rk::GeneralItemsForm f = rk::bench::RunForm();
-    rk::ApplyGeneralItems(*p, f, messages);
-    rk::bench::SetRunValues(*p, 1);
-    return rk::RunCalculation(*p, f, rk::CalcItem::Detail, 1);
+    return rk::bench::LargestProjectAfterRun(rk::CalcItem::Detail);
 }
 
 void BM_PrintScoreSheets(benchmark::State& state) {
