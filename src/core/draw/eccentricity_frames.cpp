@@ -6,17 +6,10 @@ namespace {
 
 constexpr const char* kViewFace = "ＭＳ Ｐゴシック";
 
-void SolidPen(Canvas& c, Color color) {
-    c.pen.color = color;
-    c.pen.width = 1;
-    c.pen.style = PenStyle::Solid;
-    c.pen.mode = PenMode::Copy;
-}
-
 // The two table frames with their column and row lines; the top table's
 // header line lies at x headerX.
 void TableFrames(Canvas& c, int headerX) {
-    SolidPen(c, clBlack);
+    SetPen(c, clBlack, 1);
     // Right table: one row per X line at the line's height.
     c.rectangle(792, 294, 1020, 1602);
     c.line(868, 294, 868, 1602);
@@ -34,7 +27,7 @@ void Size(Canvas& c, int points) { c.font.size = points; }
 }  // namespace
 
 void BeginEccentricityView(Canvas& c) {
-    SolidPen(c, clBlack);
+    SetPen(c, clBlack, 1);
     c.brush.color = clSilver;
     c.brush.style = BrushStyle::Solid;
     c.font = Font{};
@@ -45,11 +38,11 @@ void BeginEccentricityView(Canvas& c) {
 
 void DrawGravityGrid(Canvas& c) {
     for (int i = 0; i <= 19; ++i) {
-        SolidPen(c, clBlue);
+        SetPen(c, clBlue, 1);
         c.line(72 + 36 * i, 342, 72 + 36 * i, 1566);
     }
     for (int j = 0; j <= 34; ++j) {
-        SolidPen(c, clBlue);
+        SetPen(c, clBlue, 1);
         c.line(72, 342 + 36 * j, 756, 342 + 36 * j);
     }
     for (int k = 0; k <= 38; ++k)

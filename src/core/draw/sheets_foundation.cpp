@@ -23,8 +23,6 @@ std::string FoundationClassMark(int32_t code1) {
     }
 }
 
-void BarPen(Canvas& c, int width) { c.pen = Pen{clBlack, width, PenStyle::Solid, PenMode::Copy}; }
-
 void Legend(Canvas& c, const PageUnits& u) {
     c.font.name = "MS Pゴシック";
     c.font.size = 9;
@@ -48,7 +46,7 @@ void Legend(Canvas& c, const PageUnits& u) {
     };
     for (const Row& r : rows) c.textOut(u.T(r.x), u.T(r.y), r.text);
 
-    BarPen(c, 3);
+    SetPen(c, clBlack, 3);
     c.brush.style = BrushStyle::Solid;
     c.brush.color = kFoundationGrey;
     c.rectangle(u.T(2400), u.T(595), u.T(2520), u.T(608));
@@ -64,7 +62,7 @@ void Foundations(Canvas& c, const PageUnits& u, Dir d, const LineRegister50& reg
         const TPlanSegment& f = reg[i];
         const Point p1 = MapPlan(u, kFoundationOrigin, f.X1, f.Y1);
         const Point p2 = MapPlan(u, kFoundationOrigin, f.X2, f.Y2);
-        BarPen(c, 3);
+        SetPen(c, clBlack, 3);
         c.brush.style = BrushStyle::Solid;
         c.brush.color = kFoundationGrey;
         const int inset = u.R(6);
@@ -92,7 +90,7 @@ void Foundations(Canvas& c, const PageUnits& u, Dir d, const LineRegister50& reg
 void FootingStones(Canvas& c, const PageUnits& u, const FootingStoneRegister& reg) {
     for (int i : UsedSlots(reg)) {
         const Point p = MapPlan(u, kFoundationOrigin, reg[i].X1, reg[i].Y1);
-        BarPen(c, 6);
+        SetPen(c, clBlack, 6);
         const int arm = u.T(10);
         c.line(p.x - arm, p.y, p.x + arm, p.y);
         c.line(p.x, p.y - arm, p.x, p.y + arm);
