@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/plan/slots.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -53,8 +54,7 @@ void ColumnExtents(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
 
 void DrawWalls(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerStyle& st) {
     const LineRegister100& walls = p.plan(s).Walls[static_cast<size_t>(d)];
-    const int n = std::clamp<int>(walls.count, 0, LineRegister100::capacity);
-    for (int i = 1; i <= n; ++i) {
+    for (int i : UsedSlots(walls)) {
         const TPlanSegment& w = walls[i];
         if (st.onGridOnly && (w.X1 < 72 || w.X2 > 756)) continue;
         if (w.Code1 != 1 && w.Code1 != 2) continue;
@@ -72,8 +72,7 @@ void DrawWalls(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerStyl
 
 void DrawOpenings(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerStyle& st) {
     const LineRegister100& openings = p.plan(s).Openings[static_cast<size_t>(d)];
-    const int n = std::clamp<int>(openings.count, 0, LineRegister100::capacity);
-    for (int i = 1; i <= n; ++i) {
+    for (int i : UsedSlots(openings)) {
         const TPlanSegment& o = openings[i];
         if (st.onGridOnly && (o.X1 < 72 || o.X2 > 756)) continue;
         if (o.Code1 < 1 || o.Code1 > 4) continue;  // full openings are not drawn

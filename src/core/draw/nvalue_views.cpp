@@ -1,5 +1,6 @@
 #include "core/draw/nvalue_views.h"
 
+#include "core/plan/slots.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -174,7 +175,7 @@ void DrawHardwarePlan(Canvas& c, const Project& p, Storey s) {
     const StoreyRegisters& plan = p.plan(s);
     for (Dir d : {DirX, DirY}) {
         const LineRegister100& walls = plan.Walls[d];
-        for (int i = 1; i <= walls.count && i <= LineRegister100::capacity; ++i) {
+        for (int i : UsedSlots(walls)) {
             const TPlanSegment& w = walls[i];
             SetPen(c, clGray, 3);
             c.line(w.X1, w.Y1, w.X2, w.Y2);
