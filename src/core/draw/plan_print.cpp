@@ -16,10 +16,7 @@ constexpr Real kGridLeft = 260;
 constexpr Real kGridTop = 550;
 
 void GridPen(Canvas& c) {
-    c.pen.mode = PenMode::Copy;
-    c.pen.style = PenStyle::Dot;
-    c.pen.color = clBlack;
-    c.pen.width = 1;
+    SetPen(c, clBlack, 1, PenStyle::Dot);
     c.brush.style = BrushStyle::Clear;
 }
 
@@ -98,14 +95,9 @@ void DrawPrintedRoomNames(Canvas& c, const PageUnits& u, PlanOrigin o, const Roo
         } catch (const std::out_of_range&) {
             continue;  // a position far off any page
         }
-        c.pen.mode = PenMode::Copy;
-        c.pen.style = PenStyle::Solid;
-        c.pen.color = clBlack;
-        c.pen.width = 1;
+        SetPen(c, clBlack, 1);
         c.brush.style = BrushStyle::Clear;
-        c.font.name = "MS Pゴシック";
-        c.font.size = 8;
-        c.font.color = clBlack;
+        SetFont(c, 8);
         c.textOut(p.x, p.y, n.Name);
     }
 }

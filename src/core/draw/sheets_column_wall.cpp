@@ -178,10 +178,7 @@ private:
             const TPlanSegment& o = reg[i];
             if (!KnownOpening(o.Code1)) continue;
             const Point p1 = P(o.X1, o.Y1), p2 = P(o.X2, o.Y2);
-            c_.pen.mode = PenMode::Copy;
-            c_.pen.color = clBlack;
-            c_.pen.style = PenStyle::Solid;
-            c_.pen.width = OpeningPenWidth(o.Code1);
+            SetPen(c_, clBlack, OpeningPenWidth(o.Code1));
             const int ticks = OpeningTicks(o.Code1);
             if (d == DirX) {
                 c_.line(p1.x + T(10), p1.y, p2.x - T(10), p2.y);
