@@ -1,17 +1,11 @@
 #pragma once
-// Small drawing steps the table sheets share: a ruled line, a cell text and
+// Small drawing steps the table sheets share: a cell text, the font and
 // the table pen.
 #include <string>
 
 #include "core/draw/canvas.h"
 
 namespace rk::sheet {
-
-// A rule from (x1, y1) to (x2, y2), device pixels, with the current pen.
-inline void Rule(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
 
 // A text with its top-left corner at (x, y); an empty text prints nothing.
 inline void Put(Canvas& c, int x, int y, const std::string& text) {

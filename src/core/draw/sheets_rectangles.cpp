@@ -238,8 +238,8 @@ void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRo
         SetBrush(c, clWhite, BrushStyle::Solid);
         c.rectangle(pr.x1, pr.y1, pr.x2, pr.y2);
         if (r.Kind == 7) {
-            sheet::Rule(c, pr.x1 + 4, pr.y1 - 4, pr.x2 - 4, pr.y2 + 4);
-            sheet::Rule(c, pr.x1 + 4, pr.y2 + 4, pr.x2 - 4, pr.y1 - 4);
+            c.line(pr.x1 + 4, pr.y1 - 4, pr.x2 - 4, pr.y2 + 4);
+            c.line(pr.x1 + 4, pr.y2 + 4, pr.x2 - 4, pr.y1 - 4);
         }
         SetFont(c, 8);
         c.textOut(pr.x1 + u.R(12), pr.y1 - u.R(60),
@@ -250,7 +250,7 @@ void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRo
         const int step = u.T(51.23L * i + 51.23L);
         const int rowY = topY - step;
         if (550 * u.s <= rowY && rowY <= 4034 * u.s && cx <= 2166 * u.s) {
-            sheet::Rule(c, left, rowY, cx, rowY);
+            c.line(left, rowY, cx, rowY);
             Dot(c, u, left, rowY);
             Dot(c, u, cx, rowY);
             SetFont(c, 8);
@@ -260,7 +260,7 @@ void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRo
         SetBrush(c, clBlack, BrushStyle::Solid);
         const int colX = rightX + step;
         if (260 * u.s <= colX && colX <= 2166 * u.s && cy <= 4034 * u.s) {
-            sheet::Rule(c, colX, bottom, colX, cy);
+            c.line(colX, bottom, colX, cy);
             Dot(c, u, colX, bottom);
             Dot(c, u, colX, cy);
             SetFont(c, 8);

@@ -8,7 +8,6 @@ namespace rk {
 
 using sheet::Gothic;
 using sheet::Put;
-using sheet::Rule;
 using sheet::TablePen;
 
 namespace {
@@ -52,8 +51,8 @@ void PrintRequiredStrengthFloorLoad(PrintJob& job, const SheetContext& ctx) {
     TablePen(c, 2);
     auto table = [&](std::initializer_list<int> rows, std::initializer_list<int> cols) {
         const int top = *rows.begin(), bottom = *(rows.end() - 1);
-        for (int y : rows) Rule(c, T(260), T(y), T(2240), T(y));
-        for (int x : cols) Rule(c, T(x), T(top), T(x), T(bottom));
+        for (int y : rows) c.line(T(260), T(y), T(2240), T(y));
+        for (int x : cols) c.line(T(x), T(top), T(x), T(bottom));
     };
     table({530, 590, 710, 830}, {260, 860, 1460, 2240});
     table({950, 1010, 1130}, {260, 860, 1460, 2240});
@@ -129,10 +128,10 @@ void PrintRequiredStrengthArt88(PrintJob& job, const SheetContext& ctx) {
     const FesGrids& g = ctx.project.Grids.Fes;
     // The outer frame of a table; the tables have no inner rules.
     auto frame = [&](int top, int bottom) {
-        Rule(c, T(200), T(top), T(2240), T(top));
-        Rule(c, T(200), T(bottom), T(2240), T(bottom));
-        Rule(c, T(200), T(top), T(200), T(bottom));
-        Rule(c, T(2240), T(top), T(2240), T(bottom));
+        c.line(T(200), T(top), T(2240), T(top));
+        c.line(T(200), T(bottom), T(2240), T(bottom));
+        c.line(T(200), T(top), T(200), T(bottom));
+        c.line(T(2240), T(top), T(2240), T(bottom));
     };
     Gothic(c, 10);
 

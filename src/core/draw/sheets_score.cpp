@@ -10,7 +10,6 @@ namespace rk {
 
 using sheet::Gothic;
 using sheet::Put;
-using sheet::Rule;
 using sheet::TablePen;
 
 namespace {
@@ -26,27 +25,27 @@ void PrintJudgement(PrintJob& job, const SheetContext& ctx, SheetRoutine routine
     auto y = [](int j) -> Real { return 420 + 240 * j; };
 
     TablePen(c, 2);
-    for (int i = 0; i <= 9; ++i) Rule(c, T(260), T(410 + 240 * i), T(2240), T(410 + 240 * i));
-    Rule(c, T(260), T(410), T(260), T(2570));
-    Rule(c, T(740), T(410), T(740), T(2570));
-    Rule(c, T(1115), T(650), T(1115), T(2330));
-    Rule(c, T(1490), T(410), T(1490), T(2330));
-    Rule(c, T(1865), T(650), T(1865), T(2330));
-    Rule(c, T(2240), T(410), T(2240), T(2570));
+    for (int i = 0; i <= 9; ++i) c.line(T(260), T(410 + 240 * i), T(2240), T(410 + 240 * i));
+    c.line(T(260), T(410), T(260), T(2570));
+    c.line(T(740), T(410), T(740), T(2570));
+    c.line(T(1115), T(650), T(1115), T(2330));
+    c.line(T(1490), T(410), T(1490), T(2330));
+    c.line(T(1865), T(650), T(1865), T(2330));
+    c.line(T(2240), T(410), T(2240), T(2570));
 
     // The row of the upper-structure score, framed heavy.
     c.pen.width = 8;
-    Rule(c, T(260), T(2330), T(2240), T(2330));
-    Rule(c, T(260), T(2570), T(2240), T(2570));
-    Rule(c, T(260), T(2330), T(260), T(2570));
-    Rule(c, T(2240), T(2330), T(2240), T(2570));
+    c.line(T(260), T(2330), T(2240), T(2330));
+    c.line(T(260), T(2570), T(2240), T(2570));
+    c.line(T(260), T(2330), T(260), T(2570));
+    c.line(T(2240), T(2330), T(2240), T(2570));
 
     Gothic(c, 10);
     Put(c, T(x(0)), T(y(0)), g.cell(0, 0));
     if (ctx.project.StoreyCount == 1) {
         Put(c, T(x(1)) + T(100), T(y(0)), g.cell(1, 0));
         Put(c, T(x(2)) + T(50), T(y(0)), g.cell(2, 0));
-        Rule(c, T(1115), T(410), T(1115), T(530));  // still the heavy pen
+        c.line(T(1115), T(410), T(1115), T(530));  // still the heavy pen
     } else if (ctx.project.StoreyCount == 2) {
         Put(c, T(x(1)) + T(200), T(y(0)), g.cell(1, 0));
         Put(c, T(x(3)) + T(200), T(y(0)), g.cell(3, 0));
@@ -103,12 +102,12 @@ void PrintFeSheet(PrintJob& job, const SheetContext& ctx) {
     auto Y = [&u](int j) { return u.T(400 + 110 * j); };
 
     TablePen(c, 2);
-    for (int i : {0, 1, 2, 4, 5, 7, 12, 15, 16}) Rule(c, X(i), Y(0), X(i), Y(13));
-    for (int j : {0, 1, 7, 13}) Rule(c, X(0), Y(j), X(16), Y(j));
-    for (int j : {4, 10}) Rule(c, X(1), Y(j), X(16), Y(j));
+    for (int i : {0, 1, 2, 4, 5, 7, 12, 15, 16}) c.line(X(i), Y(0), X(i), Y(13));
+    for (int j : {0, 1, 7, 13}) c.line(X(0), Y(j), X(16), Y(j));
+    for (int j : {4, 10}) c.line(X(1), Y(j), X(16), Y(j));
     for (int j : {2, 3, 5, 6, 8, 9, 11, 12}) {
-        Rule(c, X(2), Y(j), X(4), Y(j));
-        Rule(c, X(7), Y(j), X(16), Y(j));
+        c.line(X(2), Y(j), X(4), Y(j));
+        c.line(X(7), Y(j), X(16), Y(j));
     }
 
     Gothic(c, 10);
@@ -190,12 +189,12 @@ void PrintStiffnessEccentricitySheet(PrintJob& job, const SheetContext& ctx) {
     auto y = [&u](int row) { return u.T(500 + 120 * row); };
 
     TablePen(c, 2);
-    for (int i = 0; i <= 9; ++i) Rule(c, T(360), T(470 + 120 * i), T(3040), T(470 + 120 * i));
-    for (int v : {360, 1280, 2220, 3040}) Rule(c, T(v), T(470), T(v), T(1550));
-    for (int v : {1750, 2690}) Rule(c, T(v), T(590), T(v), T(1550));
-    for (int i = 0; i <= 19; ++i) Rule(c, T(360), T(1790 + 120 * i), T(3040), T(1790 + 120 * i));
-    for (int v : {360, 1750, 3040}) Rule(c, T(v), T(1790), T(v), T(4070));
-    for (int v : {1280, 2690}) Rule(c, T(v), T(1910), T(v), T(4070));
+    for (int i = 0; i <= 9; ++i) c.line(T(360), T(470 + 120 * i), T(3040), T(470 + 120 * i));
+    for (int v : {360, 1280, 2220, 3040}) c.line(T(v), T(470), T(v), T(1550));
+    for (int v : {1750, 2690}) c.line(T(v), T(590), T(v), T(1550));
+    for (int i = 0; i <= 19; ++i) c.line(T(360), T(1790 + 120 * i), T(3040), T(1790 + 120 * i));
+    for (int v : {360, 1750, 3040}) c.line(T(v), T(1790), T(v), T(4070));
+    for (int v : {1280, 2690}) c.line(T(v), T(1910), T(v), T(4070));
 
     Gothic(c, 10);
     const TextGrid& ratio = ctx.project.Grids.Fes.StringGrid2;
