@@ -146,11 +146,9 @@ void TForm_Nchi::refillLineLists() {
     ListBox2->setItemIndex(-1);
 }
 
-// Every cell below the header emptied, then only the header row kept.
+// Only the header row kept: the rows below it go with their cells.
 void TForm_Nchi::emptyGrid() {
     TextGrid& g = TheProject().Grids.Nchi.StringGrid1;
-    for (int r = 1; r < g.rowCount(); ++r)
-        for (int c = 0; c < std::min(14, g.colCount()); ++c) g.setCell(c, r, "");
     g.resize(g.colCount(), 1);
     StringGrid1->refresh();
 }
