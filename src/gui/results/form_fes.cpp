@@ -193,7 +193,9 @@ void TForm_Fes::createGrids() {
     ResetFesGrids(store);
     auto make = [&](QWidget* parent, const char* name, const GridLook& look) {
         const FesGridShape& shape = ShapeOf(name);
-        return MakeGrid(parent, shape, store.*shape.grid, look);
+        StringGrid* g = MakeGrid(parent, shape, store.*shape.grid, look);
+        grids_.emplace_back(name, g);
+        return g;
     };
     // The gravity tables: every row 20 px high, as their first painting leaves them.
     const std::initializer_list<int> rows20 = {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
@@ -267,15 +269,6 @@ void TForm_Fes::createLabelsAndButtons() {
     SpeedButton6 = MakeHeader(TabSheet02, "SpeedButton6", "１階", 184, 409, 57, 56);
     SpeedButton7 = MakeHeader(TabSheet02, "SpeedButton7", "２階", 184, 467, 57, 56);
     SpeedButton8 = MakeHeader(TabSheet02, "SpeedButton8", "１階", 184, 524, 57, 56);
-}
-
-std::vector<std::pair<std::string, StringGrid*>> TForm_Fes::grids() const {
-    return {{"StringGrid13", StringGrid13}, {"StringGrid23", StringGrid23}, {"StringGrid51", StringGrid51},
-            {"StringGrid52", StringGrid52}, {"StringGrid53", StringGrid53}, {"StringGrid54", StringGrid54},
-            {"StringGrid56", StringGrid56}, {"StringGrid55", StringGrid55}, {"StringGrid57", StringGrid57},
-            {"StringGrid59", StringGrid59}, {"StringGrid58", StringGrid58}, {"StringGrid3", StringGrid3},
-            {"StringGrid4", StringGrid4},   {"StringGrid2", StringGrid2},   {"StringGrid1", StringGrid1},
-            {"StringGrid5", StringGrid5}};
 }
 
 void TForm_Fes::refreshGrids() {
