@@ -61,14 +61,6 @@ constexpr ListPlace kLists[] = {
 
 constexpr const char* kPageCaptions[] = {"柱・壁", "壁仕様", "軸組", "基礎", "必耐面", "重心", "床倍率", "積載", "妻壁"};
 
-Label* MakeLabel(QWidget* parent, const char* name, int left, int top, const char* caption) {
-    auto* l = new Label(parent, caption);
-    l->setName(name);
-    l->move(left, top);
-    l->adjustSize();
-    return l;
-}
-
 SpeedButton* MakeButton(QWidget* parent, const std::string& name, const char* caption, int left, int top,
                         int width, int height, int fontPixels) {
     auto* b = new SpeedButton(parent, caption);
@@ -159,10 +151,8 @@ TForm_Fusezu::TForm_Fusezu()
 
 void TForm_Fusezu::buildToolPanel() {
     for (int page = 1; page <= 9; ++page) {
-        auto* s = new gui::TabSheet(PageControl1, kPageCaptions[page - 1]);
-        s->setName("TabSheet" + std::to_string(page));
-        s->setColor(clSilver);
-        tabSheets_[static_cast<size_t>(page)] = s;
+        tabSheets_[static_cast<size_t>(page)] =
+            NewTabSheet(PageControl1, "TabSheet" + std::to_string(page), kPageCaptions[page - 1]);
     }
     // The frame of the brace direction lies under its two radio buttons.
     RadioGroup1 = new GroupBox(tabSheet(3));
@@ -191,8 +181,8 @@ void TForm_Fusezu::buildToolPanel() {
     RadioButton2 = new RadioButton(tabSheet(3), "方向調査-未");
     RadioButton2->setName("RadioButton2");
     RadioButton2->setBounds(135, 28, 97, 22);
-    Label2 = MakeLabel(tabSheet(8), "Label2", 16, 230, "（自重計算用）");
-    Label1 = MakeLabel(tabSheet(9), "Label1", 16, 157, "（自重計算用）");
+    Label2 = NewLabel(tabSheet(8), "Label2", 16, 230, "（自重計算用）");
+    Label1 = NewLabel(tabSheet(9), "Label1", 16, 157, "（自重計算用）");
 }
 
 gui::TabSheet* TForm_Fusezu::tabSheet(int n) const {

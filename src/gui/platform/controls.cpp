@@ -73,6 +73,14 @@ Label::Label(QWidget* parent, const std::string& caption) : Control(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+Label* NewLabel(QWidget* parent, const std::string& name, int left, int top, const std::string& caption) {
+    auto* l = new Label(parent, caption);
+    l->setName(name);
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
 Panel::Panel(QWidget* parent) : Control(parent) { setFrameStyle(QFrame::Panel | QFrame::Raised); }
 
 Button::Button(QWidget* parent, const std::string& caption) : Control(parent) {
@@ -456,6 +464,13 @@ void PageControl::pageChanged() {
 TabSheet::TabSheet(PageControl* owner, const std::string& caption) : Control(nullptr), owner_(owner) {
     owner_->add(this, caption);
     if (owner_->pageCount() == 1) owner_->shown_ = this;
+}
+
+TabSheet* NewTabSheet(PageControl* owner, const std::string& name, const std::string& caption) {
+    auto* s = new TabSheet(owner, caption);
+    s->setName(name);
+    s->setColor(clSilver);
+    return s;
 }
 
 int TabSheet::pageIndex() const { return owner_->indexOf(const_cast<TabSheet*>(this)); }

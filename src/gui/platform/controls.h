@@ -133,6 +133,10 @@ public:
     void setCaption(const std::string& s) { QLabel::setText(QString::fromStdString(s)); }
 };
 
+// A label named name with its top-left corner at left, top, as large as its
+// caption in the font it has from its parent.
+Label* NewLabel(QWidget* parent, const std::string& name, int left, int top, const std::string& caption);
+
 class Panel : public Control<QFrame> {
 public:
     explicit Panel(QWidget* parent);
@@ -337,6 +341,9 @@ public:
 private:
     PageControl* owner_;
 };
+
+// A page of owner named name, on the windows' silver.
+TabSheet* NewTabSheet(PageControl* owner, const std::string& name, const std::string& caption);
 
 class SpeedButton : public Control<QToolButton> {
 public:

@@ -51,21 +51,6 @@ StringGrid* MakeGrid(QWidget* parent, const FesGridShape& shape, TextGrid& store
     return g;
 }
 
-TabSheet* Sheet(PageControl* owner, const char* name, const char* caption) {
-    auto* s = new TabSheet(owner, caption);
-    s->setName(name);
-    s->setColor(clSilver);
-    return s;
-}
-
-Label* MakeLabel(QWidget* parent, const char* name, int left, int top, const char* caption) {
-    auto* l = new Label(parent, caption);
-    l->setName(name);
-    l->move(left, top);
-    l->adjustSize();
-    return l;
-}
-
 // A label of a fixed size whose caption wraps at its width.
 Label* MakeWrappedLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                         const char* caption) {
@@ -106,12 +91,12 @@ TForm_Fes::TForm_Fes() : Form(FormKind::MdiChild, "評点算定", 1279, 698) {
     PageControl10->setName("PageControl10");
     PageControl10->setBounds(9, 8, 1262, 621);
     PageControl10->setFont(MakeFontPx(kFace, 15));
-    TabSheet20 = Sheet(PageControl10, "TabSheet20", " ２階偏心率");
-    TabSheet10 = Sheet(PageControl10, "TabSheet10", " １階偏心率 ");
-    TabSheet01 = Sheet(PageControl10, "TabSheet01", "必要耐力・床均し荷重法");
-    TabSheet04 = Sheet(PageControl10, "TabSheet04", "必要耐力・令88法");
-    TabSheet02 = Sheet(PageControl10, "TabSheet02", "剛性率・床倍率");
-    TabSheet03 = Sheet(PageControl10, "TabSheet03", "診断・補強効果判定");
+    TabSheet20 = NewTabSheet(PageControl10, "TabSheet20", " ２階偏心率");
+    TabSheet10 = NewTabSheet(PageControl10, "TabSheet10", " １階偏心率 ");
+    TabSheet01 = NewTabSheet(PageControl10, "TabSheet01", "必要耐力・床均し荷重法");
+    TabSheet04 = NewTabSheet(PageControl10, "TabSheet04", "必要耐力・令88法");
+    TabSheet02 = NewTabSheet(PageControl10, "TabSheet02", "剛性率・床倍率");
+    TabSheet03 = NewTabSheet(PageControl10, "TabSheet03", "診断・補強効果判定");
 
     createViews();
     createGrids();
@@ -135,12 +120,12 @@ void TForm_Fes::createViews() {
     PageControl12 = new PageControl(TabSheet20);
     PageControl12->setName("PageControl12");
     PageControl12->setBounds(0, 8, 1252, 582);
-    TabSheet11 = Sheet(PageControl11, "TabSheet11", "剛心算出 （１Ｆ）");
-    TabSheet12 = Sheet(PageControl11, "TabSheet12", "ねじり剛性（１F)");
-    TabSheet13 = Sheet(PageControl11, "TabSheet13", " 重心・偏心率(１Ｆ) ");
-    TabSheet21 = Sheet(PageControl12, "TabSheet21", "剛心（２Ｆ） ");
-    TabSheet22 = Sheet(PageControl12, "TabSheet22", "ねじり剛性（２F)");
-    TabSheet23 = Sheet(PageControl12, "TabSheet23", " 重心・偏心率(２Ｆ) ");
+    TabSheet11 = NewTabSheet(PageControl11, "TabSheet11", "剛心算出 （１Ｆ）");
+    TabSheet12 = NewTabSheet(PageControl11, "TabSheet12", "ねじり剛性（１F)");
+    TabSheet13 = NewTabSheet(PageControl11, "TabSheet13", " 重心・偏心率(１Ｆ) ");
+    TabSheet21 = NewTabSheet(PageControl12, "TabSheet21", "剛心（２Ｆ） ");
+    TabSheet22 = NewTabSheet(PageControl12, "TabSheet22", "ねじり剛性（２F)");
+    TabSheet23 = NewTabSheet(PageControl12, "TabSheet23", " 重心・偏心率(２Ｆ) ");
     PageControl11->OnChange = [this] { PageControl11Change(); };
     PageControl12->OnChange = [this] { PageControl12Change(); };
 
@@ -193,7 +178,9 @@ void TForm_Fes::createGrids() {
     ResetFesGrids(store);
     auto make = [&](QWidget* parent, const char* name, const GridLook& look) {
         const FesGridShape& shape = ShapeOf(name);
-        return MakeGrid(parent, shape, store.*shape.grid, look);
+        StringGrid* g = MakeGrid(parent, shape, store.*shape.grid, look);
+        grids_.emplace_back(name, g);
+        return g;
     };
     // The gravity tables: every row 20 px high, as their first painting leaves them.
     const std::initializer_list<int> rows20 = {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
@@ -241,22 +228,22 @@ void TForm_Fes::createGrids() {
 }
 
 void TForm_Fes::createLabelsAndButtons() {
-    Label3 = MakeLabel(TabSheet01, "Label3", 33, 31, "算定用面積");
-    Label2 = MakeLabel(TabSheet01, "Label2", 37, 166, "形状係数用短辺");
-    Label4 = MakeLabel(TabSheet01, "Label4", 34, 278, "Rfl,QKfl1,QKfl2");
-    Label5 = MakeLabel(TabSheet01, "Label5", 519, 277, "形状割増(Cd)");
-    Label10 = MakeLabel(TabSheet01, "Label10", 34, 372, "積雪荷重(Ws)--積雪なしの時は表示されません");
-    Label6 = MakeLabel(TabSheet01, "Label6", 37, 469, "必要耐力");
-    Label11 = MakeLabel(TabSheet04, "Label11", 45, 35, "自重");
-    Label17 = MakeLabel(TabSheet04, "Label17", 599, 58, "(屋根の単位自重は水平投影換算)");
-    Label12 = MakeLabel(TabSheet04, "Label12", 625, 387, "Rt(振動特性係数)");
+    Label3 = NewLabel(TabSheet01, "Label3", 33, 31, "算定用面積");
+    Label2 = NewLabel(TabSheet01, "Label2", 37, 166, "形状係数用短辺");
+    Label4 = NewLabel(TabSheet01, "Label4", 34, 278, "Rfl,QKfl1,QKfl2");
+    Label5 = NewLabel(TabSheet01, "Label5", 519, 277, "形状割増(Cd)");
+    Label10 = NewLabel(TabSheet01, "Label10", 34, 372, "積雪荷重(Ws)--積雪なしの時は表示されません");
+    Label6 = NewLabel(TabSheet01, "Label6", 37, 469, "必要耐力");
+    Label11 = NewLabel(TabSheet04, "Label11", 45, 35, "自重");
+    Label17 = NewLabel(TabSheet04, "Label17", 599, 58, "(屋根の単位自重は水平投影換算)");
+    Label12 = NewLabel(TabSheet04, "Label12", 625, 387, "Rt(振動特性係数)");
     Label13 = MakeWrappedLabel(TabSheet04, "Label13", 45, 496, 30, 30, "必要耐力");
-    Label1 = MakeLabel(TabSheet02, "Label1", 77, 17, "剛性率");
-    Label7 = MakeLabel(TabSheet02, "Label7", 47, 229, "平均床倍率");
+    Label1 = NewLabel(TabSheet02, "Label1", 77, 17, "剛性率");
+    Label7 = NewLabel(TabSheet02, "Label7", 47, 229, "平均床倍率");
     Label8 = MakeWrappedLabel(TabSheet02, "Label8", 54, 330, 68, 30, "偏心率・床仕様低減");
-    Label9 = MakeLabel(TabSheet03, "Label9", 34, 35, "評　点");
+    Label9 = NewLabel(TabSheet03, "Label9", 34, 35, "評　点");
     Label14 = MakeWrappedLabel(TabSheet03, "Label14", 30, 56, 45, 30, "床均し荷重法");
-    Label15 = MakeLabel(TabSheet03, "Label15", 34, 251, "評　点");
+    Label15 = NewLabel(TabSheet03, "Label15", 34, 251, "評　点");
     Label16 = MakeWrappedLabel(TabSheet03, "Label16", 26, 272, 50, 17, "令88法");
 
     SpeedButton2 = MakeHeader(TabSheet02, "SpeedButton2", "方向", 128, 330, 56, 22);
@@ -267,15 +254,6 @@ void TForm_Fes::createLabelsAndButtons() {
     SpeedButton6 = MakeHeader(TabSheet02, "SpeedButton6", "１階", 184, 409, 57, 56);
     SpeedButton7 = MakeHeader(TabSheet02, "SpeedButton7", "２階", 184, 467, 57, 56);
     SpeedButton8 = MakeHeader(TabSheet02, "SpeedButton8", "１階", 184, 524, 57, 56);
-}
-
-std::vector<std::pair<std::string, StringGrid*>> TForm_Fes::grids() const {
-    return {{"StringGrid13", StringGrid13}, {"StringGrid23", StringGrid23}, {"StringGrid51", StringGrid51},
-            {"StringGrid52", StringGrid52}, {"StringGrid53", StringGrid53}, {"StringGrid54", StringGrid54},
-            {"StringGrid56", StringGrid56}, {"StringGrid55", StringGrid55}, {"StringGrid57", StringGrid57},
-            {"StringGrid59", StringGrid59}, {"StringGrid58", StringGrid58}, {"StringGrid3", StringGrid3},
-            {"StringGrid4", StringGrid4},   {"StringGrid2", StringGrid2},   {"StringGrid1", StringGrid1},
-            {"StringGrid5", StringGrid5}};
 }
 
 void TForm_Fes::refreshGrids() {

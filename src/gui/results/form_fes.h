@@ -36,7 +36,7 @@ public:
 
     // The sixteen grid widgets by control name, in the order of the layout
     // table: StringGrid13, 23, 51, 52, 53, 54, 56, 55, 57, 59, 58, 3, 4, 2, 1, 5.
-    std::vector<std::pair<std::string, StringGrid*>> grids() const;
+    const std::vector<std::pair<std::string, StringGrid*>>& grids() const { return grids_; }
 
     // The six eccentricity views.
     enum class ViewKind { Rigidity, Torsion, Gravity };
@@ -111,6 +111,8 @@ private:
     };
     // In the order TabSheet11, 12, 13, 21, 22, 23.
     std::vector<View> views_;
+    // As they are created.
+    std::vector<std::pair<std::string, StringGrid*>> grids_;
 
     void createGrids();
     void createLabelsAndButtons();

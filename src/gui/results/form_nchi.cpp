@@ -35,13 +35,6 @@ ListBox* MakeList(QWidget* parent, const char* name, int left, int top) {
     return l;
 }
 
-TabSheet* Sheet(PageControl* owner, const char* name, const char* caption) {
-    auto* s = new TabSheet(owner, caption);
-    s->setName(name);
-    s->setColor(clSilver);
-    return s;
-}
-
 // The grid before its first fill: 14 columns, five empty rows, no headers.
 void ShapeEmptyGrid(TextGrid& g) {
     g.clear();
@@ -63,9 +56,9 @@ TForm_Nchi::TForm_Nchi() : Form(FormKind::MdiChild, "診断用N値", 1275, 683) 
     PageControl1->setName("PageControl1");
     PageControl1->setBounds(10, 10, 1256, 623);
     PageControl1->setFont(MakeFontPx(kFace, 15));
-    TabSheet0 = Sheet(PageControl1, "TabSheet0", " 診断用N値計算 ");
-    TabSheet1 = Sheet(PageControl1, "TabSheet1", " 金物伏図(1F) ");
-    TabSheet2 = Sheet(PageControl1, "TabSheet2", " 金物伏図(2F) ");
+    TabSheet0 = NewTabSheet(PageControl1, "TabSheet0", " 診断用N値計算 ");
+    TabSheet1 = NewTabSheet(PageControl1, "TabSheet1", " 金物伏図(1F) ");
+    TabSheet2 = NewTabSheet(PageControl1, "TabSheet2", " 金物伏図(2F) ");
 
     Label1 = MakeLabel(TabSheet0, "Label1", 16, 9, 12, "[X方向Ｙ通]");
     ListBox1 = MakeList(TabSheet0, "ListBox1", 16, 29);
@@ -146,11 +139,9 @@ void TForm_Nchi::refillLineLists() {
     ListBox2->setItemIndex(-1);
 }
 
-// Every cell below the header emptied, then only the header row kept.
+// Only the header row kept: the rows below it go with their cells.
 void TForm_Nchi::emptyGrid() {
     TextGrid& g = TheProject().Grids.Nchi.StringGrid1;
-    for (int r = 1; r < g.rowCount(); ++r)
-        for (int c = 0; c < std::min(14, g.colCount()); ++c) g.setCell(c, r, "");
     g.resize(g.colCount(), 1);
     StringGrid1->refresh();
 }
