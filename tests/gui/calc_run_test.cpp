@@ -27,7 +27,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
+using test::Golden;
 
 // The wall tables, the result grids (cells, current cell, enabled) and the
 // run's flags and values, as one text to compare.

@@ -23,13 +23,8 @@
 namespace rk::gui {
 namespace {
 
-std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
-
-std::vector<std::string> Items(const ListBox* l) {
-    std::vector<std::string> out;
-    for (int i = 0; i < l->itemCount(); ++i) out.push_back(l->item(i));
-    return out;
-}
+using test::Golden;
+using test::Items;
 
 std::vector<int> Checked(const CheckListBox* l) {
     std::vector<int> out;
