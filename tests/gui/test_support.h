@@ -55,6 +55,14 @@ public:
         return out;
     }
 
+    // The texts of the message and error boxes shown, in order.
+    std::vector<std::string> messages() const {
+        std::vector<std::string> out;
+        for (const auto& r : requests)
+            if (r.kind == DialogKind::Information || r.kind == DialogKind::Error) out.push_back(r.text);
+        return out;
+    }
+
     std::deque<DialogReply> replies;
     std::vector<DialogRequest> requests;
 };
