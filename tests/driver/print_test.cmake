@@ -6,6 +6,27 @@
 #                                  without title); spaces are left out of the
 #                                  comparison, as pdftotext spaces them by layout
 #   [-DEVERY=t1;t2;...]            texts on every page
+
+# The text of one page of OUT as pdftotext lays it out, every blank, tab,
+# line or page break and ideographic space left out (as pdftotext spaces
+# the texts by their layout). For the scripts that include this one too.
+function(rk_pdf_page_text var page)
+  string(ASCII 12 formfeed)
+  execute_process(COMMAND "${PDFTOTEXT}" -layout -enc UTF-8 -f ${page} -l ${page} "${OUT}" - OUTPUT_VARIABLE text)
+  string(REGEX REPLACE "[ \t\r\n${formfeed}]|　" "" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Fails unless page `page`, whose text is `text` as rk_pdf_page_text gives
+# it, holds `want` (its blanks and ideographic spaces left out too).
+function(rk_expect_on_page page text want)
+  string(REGEX REPLACE " |　" "" want "${want}")
+  string(FIND "${text}" "${want}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "page ${page} does not hold \"${want}\":\n${text}")
+  endif()
+endfunction()
+
 file(REMOVE "${OUT}")
 get_filename_component(out_dir "${OUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${out_dir}")
@@ -42,20 +63,13 @@ execute_process(COMMAND "${PDFINFO}" "${OUT}" OUTPUT_VARIABLE info)
 if(NOT info MATCHES "Pages: +${pages}\n")
   message(FATAL_ERROR "not ${pages} pages:\n${info}")
 endif()
-string(ASCII 12 formfeed)
 set(page 0)
 foreach(title ${TITLES})
   math(EXPR page "${page} + 1")
-  execute_process(COMMAND "${PDFTOTEXT}" -layout -enc UTF-8 -f ${page} -l ${page} "${OUT}" - OUTPUT_VARIABLE text)
-  string(REGEX REPLACE "[ \t\r\n${formfeed}]|　" "" text "${text}")
+  rk_pdf_page_text(text ${page})
   foreach(want ${EVERY} "${title}")
-    string(REGEX REPLACE " |　" "" want "${want}")
-    if(want STREQUAL "-")
-      continue()
-    endif()
-    string(FIND "${text}" "${want}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "page ${page} does not hold \"${want}\":\n${text}")
+    if(NOT want STREQUAL "-")
+      rk_expect_on_page(${page} "${text}" "${want}")
     endif()
   endforeach()
 endforeach()

@@ -27,7 +27,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
+using test::Golden;
 
 // The wall tables, the result grids (cells, current cell, enabled) and the
 // run's flags and values, as one text to compare.
@@ -75,12 +75,6 @@ protected:
     RadioButton* snowButton(int snow) const { return snow ? w->RadioButton2 : w->RadioButton1; }
     RadioButton* itemButton(CalcItem item) const {
         return item == CalcItem::Score ? w->RadioButton3 : item == CalcItem::Detail ? w->RadioButton4 : w->RadioButton5;
-    }
-    Lines messages() const {
-        Lines out;
-        for (const auto& r : responder.requests)
-            if (r.kind == DialogKind::Information || r.kind == DialogKind::Error) out.push_back(r.text);
-        return out;
     }
 
     test::ScriptedResponder responder;
@@ -187,7 +181,7 @@ TEST_F(CalcRunTest, EachItemShowsItsWindowWithTheCaptionOfItsSnowCase) {
             EXPECT_EQ(p.Grids.Fes.StringGrid56.enabled(), c.snow == 1) << c.caption;
             EXPECT_EQ(p.NValueDone, 0) << c.caption;
         }
-        EXPECT_TRUE(messages().empty()) << messages().front();
+        EXPECT_TRUE(responder.messages().empty()) << responder.messages().front();
     }
 }
 
@@ -228,7 +222,7 @@ TEST_F(CalcRunTest, AValueTheRunCannotConvertStopsItBeforeAnyWrite) {
         responder.requests.clear();
         const std::string state = Snapshot(TheProject());
         w->Button1->click();
-        const Lines shown = messages();
+        const Lines shown = responder.messages();
         ASSERT_FALSE(shown.empty()) << c.what;
         EXPECT_EQ(shown.back(), std::string(TForm_nyuu_che::kRunStopped) + "\n" + c.line) << c.what;
         EXPECT_EQ(Snapshot(TheProject()), state) << c.what;
@@ -257,7 +251,7 @@ TEST_F(CalcRunTest, AStepThatFailsKeepsTheLastGoodRun) {
     responder.requests.clear();
     const std::string state = Snapshot(TheProject());
     w->Button1->click();
-    EXPECT_EQ(messages(), Lines{"計算できません"});
+    EXPECT_EQ(responder.messages(), Lines{"計算できません"});
     EXPECT_EQ(responder.of(DialogKind::Error).size(), 1u);
     EXPECT_EQ(Snapshot(TheProject()), state);
     EXPECT_TRUE(w->visible());

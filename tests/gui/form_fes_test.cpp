@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,19 @@
 
 namespace rk::gui {
 namespace {
+
+// A pixel of a view's paint box and the colour it should have.
+struct Probe {
+    PaintBox* box;
+    int x, y;
+    Color colour;
+};
+
+void ExpectColours(std::span<const Probe> probes) {
+    for (const Probe& k : probes)
+        EXPECT_EQ(FromQColor(k.box->image().pixelColor(k.x, k.y)), k.colour)
+            << k.box->name() << " (" << k.x << ", " << k.y << ")";
+}
 
 class FormFesTest : public ::testing::Test {
 protected:
@@ -329,11 +343,6 @@ TEST_F(FormFesTest, DeactivationEmptiesTheGravityRectangleCellsAndTheTorsionView
 TEST_F(FormFesTest, TheViewsShowTheirFrames) {
     w->PageControl10->setActivePage(w->TabSheet10);
     activate();
-    struct Probe {
-        PaintBox* box;
-        int x, y;
-        Color colour;
-    };
     const Probe probes[] = {
         {w->PaintBox11, 72 + 18, 342 + 18, clBlue},  // half-module dot
         {w->PaintBox11, 72, 400, clBlue},            // grid line X0
@@ -345,9 +354,7 @@ TEST_F(FormFesTest, TheViewsShowTheirFrames) {
         {w->PaintBox13, 792, 800, clSilver},         // no tables on the gravity view
         {w->PaintBox23, 72 + 36, 342 + 36, clBlue},
     };
-    for (const Probe& k : probes)
-        EXPECT_EQ(FromQColor(k.box->image().pixelColor(k.x, k.y)), k.colour)
-            << k.box->name() << " (" << k.x << ", " << k.y << ")";
+    ExpectColours(probes);
 }
 
 // The views draw what the run stored, and the walls as the plan holds them;
@@ -375,20 +382,13 @@ TEST_F(FormFesTest, TheViewsDrawTheStoredResultsAndTheLiveWalls) {
     p.Gravity[Storey1F].Rects[1] = {432, 900, 504, 828, 5};  // (432, 1206)-(504, 1134) on the view
     w->PageControl10->setActivePage(w->TabSheet10);
     activate();
-    struct Probe {
-        PaintBox* box;
-        int x, y;
-        Color colour;
-    };
     const Probe probes[] = {
         {w->PaintBox11, 150, 1566, clTeal},    {w->PaintBox12, 150, 1566, clTeal},
         {w->PaintBox12, 217, 1495, clRed},     {w->PaintBox12, 181, 1405, clBlack},
         {w->PaintBox11, 217, 1495, clSilver},  // the marks only on the torsion view
         {w->PaintBox13, 468, 1170, clBtnFace}, {w->PaintBox13, 433, 1170, clBlue},
     };
-    for (const Probe& k : probes)
-        EXPECT_EQ(FromQColor(k.box->image().pixelColor(k.x, k.y)), k.colour)
-            << k.box->name() << " (" << k.x << ", " << k.y << ")";
+    ExpectColours(probes);
     // Nothing was computed: the extents and the marks are as stored.
     EXPECT_EQ(p.Extents.ViewRefBottom, 0);
     EXPECT_EQ(p.res(Storey1F, DirX).RigidityMark, 216);
@@ -408,13 +408,13 @@ TEST_F(FormFesTest, OpenEmptiesEveryGridAndHidesTheWindowOnceTheFileHasLoaded) {
     activate();
     fillEveryGrid();
     // A file that cannot be read leaves the results as they were.
-    responder.answer(Answer::Ok, std::string(RK_GOLDEN_DIR) + "/damaged_decimal_in_column.rk5");
+    responder.answer(Answer::Ok, test::Golden("damaged_decimal_in_column.rk5"));
     Main_Form()->N82->action()->trigger();
     ASSERT_EQ(responder.of(DialogKind::Error).size(), 1u);
     EXPECT_TRUE(w->visible());
     EXPECT_EQ(w->StringGrid1->cell(1, 1), "x");
 
-    responder.answer(Answer::Ok, std::string(RK_GOLDEN_DIR) + "/one_storey_walls.rk5");
+    responder.answer(Answer::Ok, test::Golden("one_storey_walls.rk5"));
     Main_Form()->N82->action()->trigger();
     ASSERT_EQ(responder.of(DialogKind::Error).size(), 1u);
     ASSERT_EQ(TheProject().StoreyCount, 1);

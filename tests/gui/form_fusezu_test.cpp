@@ -36,12 +36,26 @@
 namespace rk::gui {
 namespace {
 
+void Press(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Release(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(at), QPointF(w->mapToGlobal(at)), button, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Move(QWidget* w, QPoint at) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 void Click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    const QPointF local(at), global(w->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
+    Press(w, at, button);
+    Release(w, at, button);
 }
 
 void ClickButton(QWidget* b) { Click(b, b->rect().center()); }
@@ -63,24 +77,6 @@ void Wheel(QWidget* w, QPoint at, int delta) {
 
 Color At(PaintBox* b, int x, int y) { return FromQColor(QColor(b->image().pixel(x, y))); }
 
-void Move(QWidget* w, QPoint at) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void Release(QWidget* w, QPoint at) {
-    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void Press(QWidget* w, QPoint at) {
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
-                  Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
 // Pixels of a box that differ between two images.
 int Changed(const QImage& a, const QImage& b, QRect box) {
     int n = 0;
@@ -97,9 +93,10 @@ protected:
     }
     void TearDown() override { EndProgram(); }
 
-    // Opens the two-storey fixture and runs the plan-input command.
-    void openFixtureAndShowPlan() {
-        responder.answer(Answer::Ok, std::string(RK_GOLDEN_DIR) + "/two_storey_finished.rk5");
+    // Opens a golden project (the two-storey fixture unless named) and runs
+    // the plan-input command.
+    void openFixtureAndShowPlan(const std::string& file = "two_storey_finished.rk5") {
+        responder.answer(Answer::Ok, test::Golden(file));
         Main_Form()->N82->action()->trigger();
         Main_Form()->N3->action()->trigger();
         QApplication::processEvents();
@@ -313,7 +310,7 @@ TEST_F(FormFusezuTest, RoomNamePickNewAndOpenRepaintThePlan) {
 
     // Open: the project reset has no current sheet, so nothing of the last
     // drawing stays.
-    responder.answer(Answer::Ok, std::string(RK_GOLDEN_DIR) + "/two_storey_finished.rk5");
+    responder.answer(Answer::Ok, test::Golden("two_storey_finished.rk5"));
     Main_Form()->N82->action()->trigger();
     EXPECT_EQ(At(w->PaintBox11, 213, 1188), clInfoBk);
     EXPECT_EQ(At(w->PaintBox11, 400, 1260), clInfoBk);
@@ -327,7 +324,7 @@ TEST_F(FormFusezuTest, RoomNamePickNewAndOpenRepaintThePlan) {
 TEST_F(FormFusezuTest, ProjectResetUnderA200PercentViewPaintsTheSheetAt100Percent) {
     openFixtureAndShowPlan();
     ClickButton(w->SpeedButton12);
-    responder.answer(Answer::Ok, std::string(RK_GOLDEN_DIR) + "/two_storey_finished.rk5");
+    responder.answer(Answer::Ok, test::Golden("two_storey_finished.rk5"));
     Main_Form()->N82->action()->trigger();
     ASSERT_EQ(TheProject().ZoomPercent, 100);
     EXPECT_TRUE(w->SpeedButton12->down());  // the buttons keep their state
@@ -463,15 +460,11 @@ TEST_F(FormFusezuTest, GravityRectangleDraggedOnItsSheet) {
 // room names and gable walls, and the general items are those of the file
 // the drawing started from.
 TEST_F(FormFusezuTest, TheWholeTwoStoreyPlanDrawnByMouseSavedAndOpenedAgain) {
-    const std::string golden = RK_GOLDEN_DIR;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string saved = dir.filePath("whole_plan.rk5").toStdString();
 
-    responder.answer(Answer::Ok, golden + "/two_storey_empty_plan.rk5");
-    Main_Form()->N82->action()->trigger();
-    Main_Form()->N3->action()->trigger();
-    QApplication::processEvents();
+    openFixtureAndShowPlan("two_storey_empty_plan.rk5");
 
     std::deque<std::string> roomNames;
     std::string saveAs;
@@ -486,7 +479,7 @@ TEST_F(FormFusezuTest, TheWholeTwoStoreyPlanDrawnByMouseSavedAndOpenedAgain) {
         return {r.kind == DialogKind::Information || r.kind == DialogKind::Error ? Answer::Ok : Answer::Cancel, {}};
     });
 
-    std::ifstream script(golden + "/plan/whole_plan.script");
+    std::ifstream script(test::Golden("plan/whole_plan.script"));
     ASSERT_TRUE(script);
     std::string line;
     while (std::getline(script, line)) {
@@ -542,7 +535,7 @@ TEST_F(FormFusezuTest, TheWholeTwoStoreyPlanDrawnByMouseSavedAndOpenedAgain) {
     Main_Form()->N82->action()->trigger();
 
     ProjectRegisters got = RegistersOf(TheProject());
-    ProjectRegisters want = ReadProjectFile(golden + "/two_storey_finished.rk5").Registers;
+    ProjectRegisters want = ReadProjectFile(test::Golden("two_storey_finished.rk5")).Registers;
     for (int s : {Storey1F, Storey2F}) {
         const RoomNameRegister& names = got.plan(s).RoomNames;
         ASSERT_EQ(names.count, 1) << s;
@@ -559,7 +552,8 @@ TEST_F(FormFusezuTest, TheWholeTwoStoreyPlanDrawnByMouseSavedAndOpenedAgain) {
     for (int s : {Storey1F, Storey2F}) EXPECT_TRUE(got.plan(s) == want.plan(s)) << s;
     EXPECT_TRUE(got.Foundations == want.Foundations);
     EXPECT_TRUE(got.FootingStones == want.FootingStones);
-    EXPECT_EQ(ReadProjectFile(saved).GeneralItems, ReadProjectFile(golden + "/two_storey_empty_plan.rk5").GeneralItems);
+    EXPECT_EQ(ReadProjectFile(saved).GeneralItems,
+              ReadProjectFile(test::Golden("two_storey_empty_plan.rk5")).GeneralItems);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 namespace rk::gui {
 namespace {
 
-std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
+using test::Golden;
 
 bool Empty(const TextGrid& g) {
     for (int r = 0; r < g.rowCount(); ++r)

@@ -22,13 +22,8 @@
 namespace rk::gui {
 namespace {
 
-std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
-
-std::vector<std::string> Items(const ListBox* l) {
-    std::vector<std::string> out;
-    for (int i = 0; i < l->itemCount(); ++i) out.push_back(l->item(i));
-    return out;
-}
+using test::Golden;
+using test::Items;
 
 class FormNchiTest : public ::testing::Test {
 protected:
@@ -58,12 +53,6 @@ protected:
         w->show();
         QApplication::processEvents();
         ASSERT_EQ(Main_Form()->activeChild(), w);
-    }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const auto& r : responder.requests)
-            if (r.kind == DialogKind::Information || r.kind == DialogKind::Error) out.push_back(r.text);
-        return out;
     }
     const TextGrid& grid() const { return TheProject().Grids.Nchi.StringGrid1; }
 
@@ -104,14 +93,14 @@ TEST_F(FormNchiTest, ActivationFillsTheListsWarnsOnceAndCaptionsTheFirstPage) {
     EXPECT_EQ(Items(w->ListBox2), (std::vector<std::string>{"X0.00通", "X2.00通", "X4.00通", "X6.00通"}));
     EXPECT_EQ(w->ListBox1->itemIndex(), -1);
     EXPECT_EQ(w->TabSheet0->caption(), "診断用Ｎ値計算（積雪時）");
-    EXPECT_TRUE(messages().empty());  // no first-storey X mark reaches HD-35
+    EXPECT_TRUE(responder.messages().empty());  // no first-storey X mark reaches HD-35
 
     TheProject().HardwareMarks[Storey1F][DirX][3] = {180, 1134, 12};
     TheProject().SnowCase = 0;
     for (int activation = 1; activation <= 2; ++activation) {
         activate();
         QApplication::processEvents();
-        EXPECT_EQ(messages(), (std::vector<std::string>{"X3-Y3.5等で引抜力30kNを超えました。\nしかし計算を続行します。"}))
+        EXPECT_EQ(responder.messages(), (std::vector<std::string>{"X3-Y3.5等で引抜力30kNを超えました。\nしかし計算を続行します。"}))
             << activation;
         responder.requests.clear();
     }

@@ -23,13 +23,8 @@
 namespace rk::gui {
 namespace {
 
-std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
-
-std::vector<std::string> Items(const ListBox* l) {
-    std::vector<std::string> out;
-    for (int i = 0; i < l->itemCount(); ++i) out.push_back(l->item(i));
-    return out;
-}
+using test::Golden;
+using test::Items;
 
 std::vector<int> Checked(const CheckListBox* l) {
     std::vector<int> out;
@@ -78,12 +73,6 @@ protected:
     void reshow() {
         w->hide();
         w->show();
-    }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const auto& r : responder.requests)
-            if (r.kind == DialogKind::Information || r.kind == DialogKind::Error) out.push_back(r.text);
-        return out;
     }
 
     test::ScriptedResponder responder;
@@ -142,7 +131,7 @@ TEST_F(FormPrnTest, OneStoreyWithoutResultsOffersTheFiveInputSheetsAndNoNValueSh
     w->Button6->click();
     w->Button9->click();
     EXPECT_TRUE(printing.runs.empty());
-    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(responder.messages().empty());
 
     TheProject().SnowCase = 1;
     reshow();
@@ -238,7 +227,7 @@ TEST_F(FormPrnTest, EachCheckedSheetIsOneJobOfOneRunInListOrder) {
     ASSERT_FALSE(plan.empty());
     EXPECT_TRUE(Has(Texts(*run.jobs()[0]), "ロクサム　　　計画名：" + plan + " 　 2024/3/05 pm 02:07:09"));
     EXPECT_TRUE(w->visible());
-    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(responder.messages().empty());
 }
 
 TEST_F(FormPrnTest, ThePrintButtonsDecideTheStateAgain) {
@@ -266,7 +255,7 @@ TEST_F(FormPrnTest, AnErrorInTheSecondSheetEndsTheRunAndTheDialogStaysOpen) {
     printing.prepare = [](RecordingPrintRun& run) { run.failInJob(1, "用紙がありません"); };
     for (int i : {0, 1, 2}) w->CheckListBox1->setChecked(i, true);
     w->Button4->click();
-    EXPECT_EQ(messages(), std::vector<std::string>{"用紙がありません"});
+    EXPECT_EQ(responder.messages(), std::vector<std::string>{"用紙がありません"});
     ASSERT_EQ(printing.runs.size(), 1u);
     const RecordingPrintRun& run = *printing.runs[0];
     ASSERT_EQ(run.jobs().size(), 2u);
@@ -291,14 +280,14 @@ TEST_F(FormPrnTest, WithoutPrinterAndFileThePressAsksForAPdfCancelPrintsNothingA
     EXPECT_EQ(asked[0].fileName, Form_Ippan()->PlanName() + ".pdf");
     ASSERT_EQ(printing.runs.size(), 1u);
     EXPECT_TRUE(printing.runs[0]->jobs().empty());
-    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(responder.messages().empty());
     EXPECT_TRUE(w->visible());
 
     // OK without a file: the printer is not ready, said once, before any job.
     w->CheckListBox1->setChecked(1, true);
     responder.answer(Answer::Ok, "");
     w->Button4->click();
-    EXPECT_EQ(messages(), std::vector<std::string>{"プリンターの準備ができていません"});
+    EXPECT_EQ(responder.messages(), std::vector<std::string>{"プリンターの準備ができていません"});
     ASSERT_EQ(printing.runs.size(), 2u);
     EXPECT_TRUE(printing.runs[1]->jobs().empty());
     EXPECT_TRUE(w->visible());

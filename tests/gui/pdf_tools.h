@@ -1,14 +1,37 @@
 #pragma once
-// Helpers of the GUI tests that look into the PDF files the program writes,
-// through poppler-utils.
+// Helpers of the GUI tests that print sheets into a PDF file through the Qt
+// print run and look into it through poppler-utils.
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
 
 #include "core/draw/canvas.h"
+#include "core/draw/plan_print.h"
+#include "core/draw/print_run.h"
+#include "gui/platform/print_job.h"
 
 namespace rk::gui::test {
+
+// A folder for a test's PDF and page images; RK_KEEP_PRINT_TEST=1 keeps it
+// to look at the pages.
+class PrintTestDir : public QTemporaryDir {
+public:
+    PrintTestDir() { setAutoRemove(qEnvironmentVariableIsEmpty("RK_KEEP_PRINT_TEST")); }
+};
+
+// The sheets printed in one run into the PDF file `pdf`, as the printer
+// set up to print into that file at high resolution prints them.
+inline void PrintSheetsToPdf(const QString& pdf, const std::vector<SheetPrinter>& sheets) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QtPrintRun run(printer);
+    PrintSheets(run, sheets);
+}
 
 // What a command-line tool prints on its standard output.
 inline QString ToolOutput(const QString& program, const QStringList& args) {
@@ -18,16 +41,31 @@ inline QString ToolOutput(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The text of one page of a PDF as pdftotext lays it out, every run of
-// blanks, ideographic spaces and line breaks folded into one blank.
-inline QString LaidOutPageText(const QString& pdf, int page) {
+// Every run of blanks, ideographic spaces and line breaks folded into one
+// blank, the ends trimmed.
+inline QString Folded(QString s) {
     static const QRegularExpression spaces(QStringLiteral("[ \\x{3000}\\n]+"));
-    const QString n = QString::number(page);
-    return ToolOutput("pdftotext", {"-layout", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"}).replace(spaces, " ");
+    return s.replace(spaces, QStringLiteral(" ")).trimmed();
 }
+
+// The text of one page of a PDF as pdftotext gives it in `mode` ("-layout"
+// or "-raw"), folded.
+inline QString PageText(const QString& pdf, int page, const QString& mode) {
+    const QString n = QString::number(page);
+    return Folded(ToolOutput("pdftotext", {mode, "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"}));
+}
+
+// The text of one page of a PDF as pdftotext lays it out, folded.
+inline QString LaidOutPageText(const QString& pdf, int page) { return PageText(pdf, page, "-layout"); }
 
 // A device pixel of the 600 dpi page (whose origin lies 100 px inside the
 // sheet) in the 150 dpi image of the sheet.
 inline QPoint At150(Point device) { return {(device.x + 100) / 4, (device.y + 100) / 4}; }
+
+// The device point a quarter along a plan segment printed from origin `o`.
+inline Point Quarter(const PageUnits& u, PlanOrigin o, const TPlanSegment& s) {
+    const Point a = MapPlan(u, o, s.X1, s.Y1), b = MapPlan(u, o, s.X2, s.Y2);
+    return {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4};
+}
 
 }  // namespace rk::gui::test

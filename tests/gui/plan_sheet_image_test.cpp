@@ -3,41 +3,26 @@
 // the images are also written there as PNG files to be looked at.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QString>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "core/draw/plan_sheet.h"
 #include "core/shell/project_file.h"
-#include "gui/platform/fonts.h"
-#include "gui/platform/qt_canvas.h"
+
+#include "canvas_image.h"
 
 namespace rk::gui {
 namespace {
 
-constexpr Color kInfoBk = RGBColor(255, 255, 225);
+using test::At;
 
 QImage Paint(Project& p, int sheet, int zoom) {
     p.CurrentSheet = sheet;
-    const int w = zoom == 100 ? 800 : 1600, h = zoom == 100 ? 1440 : 2880;
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(ToQColor(kInfoBk));
-    {
-        QPainter painter(&image);
-        QtCanvas c(&painter, kLayoutDpi, &image);
-        c.font.name = "ＭＳ Ｐゴシック";
-        DrawPlanSheet(c, p, zoom, 0, zoom == 100 ? 780 : 2100);
-    }
-    if (const char* dir = std::getenv("RK_IMAGE_DIR"))
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("plan_sheet_%1_%2.png").arg(sheet).arg(zoom)));
-    return image;
+    return test::PlanViewImage(zoom, QStringLiteral("plan_sheet_%1_%2").arg(sheet).arg(zoom),
+                               [&](Canvas& c) { DrawPlanSheet(c, p, zoom, 0, zoom == 100 ? 780 : 2100); });
 }
-
-Color At(const QImage& image, int x, int y) { return FromQColor(QColor(image.pixel(x, y))); }
 
 TEST(PlanSheetImageTest, SheetsOfTheTwoStoreyFixture) {
     auto p = std::make_unique<Project>();

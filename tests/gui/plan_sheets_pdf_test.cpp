@@ -8,11 +8,8 @@
 #include <algorithm>
 
 #include <QImage>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "core/draw/plan_print.h"
 #include "core/draw/print_run.h"
@@ -32,17 +29,10 @@ TEST(PlanSheetsPdfTest, ColumnWallAndFoundationPlansOfTheTwoStoreyFixture) {
     OpenLoadedProject(p, form, ReadProjectFile(RK_GOLDEN_DIR "/two_storey_finished.rk5"));
     SheetContext ctx{p, form, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; }};
 
-    QTemporaryDir dir;
-    dir.setAutoRemove(qEnvironmentVariableIsEmpty("RK_KEEP_PRINT_TEST"));
+    test::PrintTestDir dir;
     const QString pdf = dir.filePath("plans.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    {
-        QtPrintRun run(printer);
-        PrintSheets(run, {[&](PrintJob& job) { PrintColumnWallPlan1F(job, ctx); },
-                          [&](PrintJob& job) { PrintFoundationPlan(job, ctx); }});
-    }
+    test::PrintSheetsToPdf(pdf, {[&](PrintJob& job) { PrintColumnWallPlan1F(job, ctx); },
+                                 [&](PrintJob& job) { PrintFoundationPlan(job, ctx); }});
 
     const QString info = test::ToolOutput("pdfinfo", {"-f", "1", "-l", "2", pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +2\\n"))) << info.toStdString();
@@ -79,10 +69,7 @@ TEST(PlanSheetsPdfTest, ColumnWallAndFoundationPlansOfTheTwoStoreyFixture) {
     const StoreyRegisters& r = p.plan(Storey1F);
     // A quarter along the first outer wall in X, and along the first X
     // foundation (their marks, on a white ground, stand near the middle).
-    auto quarter = [&](const TPlanSegment& s, PlanOrigin o) {
-        const Point a = MapPlan(u, o, s.X1, s.Y1), b = MapPlan(u, o, s.X2, s.Y2);
-        return test::At150({(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4});
-    };
+    auto quarter = [&](const TPlanSegment& s, PlanOrigin o) { return test::At150(test::Quarter(u, o, s)); };
     int outer = 0;
     for (int i = 1; i <= r.Walls[DirX].count && !outer; ++i)
         if (r.Walls[DirX][i].Code1 == 1) outer = i;

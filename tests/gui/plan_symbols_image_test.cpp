@@ -3,21 +3,18 @@
 // images are also written there as PNG files to be looked at.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QString>
-#include <cstdlib>
 
 #include "core/draw/plan_grid.h"
 #include "core/draw/plan_symbols.h"
-#include "gui/platform/fonts.h"
-#include "gui/platform/qt_canvas.h"
+
+#include "canvas_image.h"
 
 namespace rk::gui {
 namespace {
 
-constexpr Color kInfoBk = RGBColor(255, 255, 225);
+using test::At;
 
 TPlanSegment X(int x1, int x2, int y, int code1, int code2 = 0) { return {x1, y, x2, y, code1, code2, 0}; }
 TPlanSegment Y(int x, int y1, int y2, int code1, int code2 = 0) { return {x, y1, x, y2, code1, code2, 0}; }
@@ -54,21 +51,8 @@ void DrawAll(Canvas& c, int zoom) {
 }
 
 QImage Draw(int zoom) {
-    const int w = zoom == 100 ? 800 : 1600, h = zoom == 100 ? 1440 : 2880;
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(ToQColor(kInfoBk));
-    {
-        QPainter painter(&image);
-        QtCanvas c(&painter, kLayoutDpi, &image);
-        c.font.name = "ＭＳ Ｐゴシック";
-        DrawAll(c, zoom);
-    }
-    if (const char* dir = std::getenv("RK_IMAGE_DIR"))
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("plan_symbols_%1.png").arg(zoom)));
-    return image;
+    return test::PlanViewImage(zoom, QStringLiteral("plan_symbols_%1").arg(zoom), [&](Canvas& c) { DrawAll(c, zoom); });
 }
-
-Color At(const QImage& image, int x, int y) { return FromQColor(QColor(image.pixel(x, y))); }
 
 TEST(PlanSymbolsImageTest, EveryKindAtBothZooms) {
     const QImage at100 = Draw(100);

@@ -23,17 +23,6 @@ namespace {
 
 bool HavePoppler() { return !QStandardPaths::findExecutable("pdfinfo").isEmpty(); }
 
-// Runs of ASCII and ideographic spaces fold to one space.
-QString Folded(QString s) {
-    static const QRegularExpression spaces(QStringLiteral("[ \\x{3000}\\n]+"));
-    return s.replace(spaces, QStringLiteral(" ")).trimmed();
-}
-
-QString PageText(const QString& pdf, int page) {
-    const QString n = QString::number(page);
-    return Folded(test::ToolOutput("pdftotext", {"-layout", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"}));
-}
-
 QStringList Entries(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
@@ -92,16 +81,9 @@ TEST(PrintRunTest, ThePdfPageIsA4At600DpiWithTwelvePointMargins) {
 
 TEST(PrintRunTest, OnePressMakesOnePdfWithEverySheetInOrder) {
     if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
-    QTemporaryDir dir;
-    // RK_KEEP_PRINT_TEST=1 keeps the folder to look at the pages.
-    dir.setAutoRemove(qEnvironmentVariableIsEmpty("RK_KEEP_PRINT_TEST"));
+    test::PrintTestDir dir;
     const QString pdf = dir.filePath("計画.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    PrintToPdf(printer, pdf);
-    {
-        QtPrintRun run(printer);
-        PrintSheets(run, ThreeSheets());
-    }
+    test::PrintSheetsToPdf(pdf, ThreeSheets());
     EXPECT_EQ(Entries(dir.path()), QStringList{"計画.pdf"});
 
     const QString info = test::ToolOutput("pdfinfo", {"-f", "1", "-l", "4", pdf});
@@ -120,8 +102,8 @@ TEST(PrintRunTest, OnePressMakesOnePdfWithEverySheetInOrder) {
 
     const char* expected[] = {"一枚目 １頁 ｶﾀｶﾅ", "一枚目 ２頁", "二枚目 横向き", "三枚目 縦向き"};
     for (int page = 1; page <= 4; ++page) {
-        const QString text = PageText(pdf, page);
-        EXPECT_TRUE(text.contains(Folded(QString::fromUtf8(kHeader)))) << text.toStdString();
+        const QString text = test::LaidOutPageText(pdf, page);
+        EXPECT_TRUE(text.contains(test::Folded(QString::fromUtf8(kHeader)))) << text.toStdString();
         for (int other = 1; other <= 4; ++other)
             EXPECT_EQ(text.contains(QString::fromUtf8(expected[other - 1])), other == page)
                 << "page " << page << ": " << text.toStdString();

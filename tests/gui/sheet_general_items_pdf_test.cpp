@@ -2,11 +2,8 @@
 // into a PDF: three portrait pages whose texts a PDF reader finds.
 #include <gtest/gtest.h>
 
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "core/draw/print_run.h"
@@ -32,17 +29,9 @@ TEST(GeneralItemsSheetPdf, TheOneStoreyFixturePrintsThreePortraitPages) {
     SaveProjectToImages(*project, form);
     const SheetContext ctx{*project, form};
 
-    QTemporaryDir dir;
-    // RK_KEEP_PRINT_TEST=1 keeps the folder to look at the pages.
-    dir.setAutoRemove(qEnvironmentVariableIsEmpty("RK_KEEP_PRINT_TEST"));
+    test::PrintTestDir dir;
     const QString pdf = dir.filePath("general_items.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    {
-        QtPrintRun run(printer);
-        PrintSheets(run, {[&ctx](PrintJob& job) { PrintGeneralItemsSheet(job, ctx); }});
-    }
+    test::PrintSheetsToPdf(pdf, {[&ctx](PrintJob& job) { PrintGeneralItemsSheet(job, ctx); }});
 
     const QString info = test::ToolOutput("pdfinfo", {"-f", "1", "-l", "3", pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +3\\n"))) << info.toStdString();

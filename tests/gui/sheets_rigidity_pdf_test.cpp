@@ -5,11 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,11 +24,6 @@
 namespace rk::gui {
 namespace {
 
-QString Folded(QString s) {
-    static const QRegularExpression spaces(QStringLiteral("[ \\x{3000}\\n]+"));
-    return s.replace(spaces, QStringLiteral(" ")).trimmed();
-}
-
 std::unique_ptr<Project> Calculated(const std::string& fixture) {
     auto p = std::make_unique<Project>();
     GeneralItemsForm f = DefaultGeneralItemsForm();
@@ -47,23 +39,15 @@ std::unique_ptr<Project> Calculated(const std::string& fixture) {
 TEST(RigidityPlansPdf, TwoStoreyProjectFourPagesWithSolidWallBars) {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "poppler-utils are not installed";
-    QTemporaryDir dir;
-    // RK_KEEP_PRINT_TEST=1 keeps the folder to look at the pages.
-    dir.setAutoRemove(qEnvironmentVariableIsEmpty("RK_KEEP_PRINT_TEST"));
+    test::PrintTestDir dir;
     const QString pdf = dir.filePath("rigidity.pdf");
     const auto p = Calculated("two_storey_finished");
     SheetContext ctx{*p, {}, NowLocal};
     ctx.form.Edit[2] = "壁表検証邸";
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    {
-        QtPrintRun run(printer);
-        std::vector<SheetPrinter> sheets;
-        for (SheetRoutineFn r : {PrintRigidityPlan1F, PrintRigidityPlan2F, PrintTorsionPlan1F, PrintTorsionPlan2F})
-            sheets.push_back([r, &ctx](PrintJob& job) { r(job, ctx); });
-        PrintSheets(run, sheets);
-    }
+    std::vector<SheetPrinter> sheets;
+    for (SheetRoutineFn r : {PrintRigidityPlan1F, PrintRigidityPlan2F, PrintTorsionPlan1F, PrintTorsionPlan2F})
+        sheets.push_back([r, &ctx](PrintJob& job) { r(job, ctx); });
+    test::PrintSheetsToPdf(pdf, sheets);
     EXPECT_TRUE(test::ToolOutput("pdfinfo", {pdf}).contains(QRegularExpression("Pages: +4\\n")));
 
     // Titles, the stiffness totals of the working (two_storey_finished.tables.md:
@@ -78,8 +62,7 @@ TEST(RigidityPlansPdf, TwoStoreyProjectFourPagesWithSolidWallBars) {
                  {"1階ねじり剛性伏図（雪なし)", {"8327", "3111"}, false},
                  {"2階ねじり剛性伏図（雪なし)", {"2516", "2037"}, false}};
     for (int i = 0; i < 4; ++i) {
-        const QString n = QString::number(i + 1);
-        const QString text = Folded(test::ToolOutput("pdftotext", {"-raw", "-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"}));
+        const QString text = test::PageText(pdf, i + 1, "-raw");
         EXPECT_TRUE(text.contains(QString::fromUtf8(pages[i].title))) << text.toStdString();
         for (const char* sum : pages[i].sums)
             EXPECT_TRUE(text.contains(QRegularExpression(QString("(^| )%1( |$)").arg(sum)))) << i << " " << sum;

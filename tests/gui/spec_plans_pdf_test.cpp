@@ -8,11 +8,8 @@
 #include <algorithm>
 
 #include <QImage>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "core/draw/plan_print.h"
 #include "core/draw/print_run.h"
@@ -33,12 +30,6 @@ int Darkest(const QImage& img, QPoint p) {
     return d;
 }
 
-// The segment's point a quarter along it, mapped.
-Point Quarter(const PageUnits& u, PlanOrigin o, const TPlanSegment& s) {
-    const Point a = MapPlan(u, o, s.X1, s.Y1), b = MapPlan(u, o, s.X2, s.Y2);
-    return {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4};
-}
-
 TEST(SpecPlansPdfTest, WallSpecAndFramePlansOfTheTwoStoreyFixture) {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
     Project p;
@@ -46,19 +37,12 @@ TEST(SpecPlansPdfTest, WallSpecAndFramePlansOfTheTwoStoreyFixture) {
     OpenLoadedProject(p, form, ReadProjectFile(RK_GOLDEN_DIR "/two_storey_finished.rk5"));
     SheetContext ctx{p, form, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; }};
 
-    QTemporaryDir dir;
-    dir.setAutoRemove(qEnvironmentVariableIsEmpty("RK_KEEP_PRINT_TEST"));
+    test::PrintTestDir dir;
     const QString pdf = dir.filePath("plans.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    {
-        QtPrintRun run(printer);
-        PrintSheets(run, {[&](PrintJob& job) { PrintWallSpecPlan1F(job, ctx); },
-                          [&](PrintJob& job) { PrintFramePlan1F(job, ctx); },
-                          [&](PrintJob& job) { PrintWallSpecPlan2F(job, ctx); },
-                          [&](PrintJob& job) { PrintFramePlan2F(job, ctx); }});
-    }
+    test::PrintSheetsToPdf(pdf, {[&](PrintJob& job) { PrintWallSpecPlan1F(job, ctx); },
+                                 [&](PrintJob& job) { PrintFramePlan1F(job, ctx); },
+                                 [&](PrintJob& job) { PrintWallSpecPlan2F(job, ctx); },
+                                 [&](PrintJob& job) { PrintFramePlan2F(job, ctx); }});
 
     const QString info = test::ToolOutput("pdfinfo", {"-f", "1", "-l", "4", pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +4\\n"))) << info.toStdString();
@@ -108,16 +92,16 @@ TEST(SpecPlansPdfTest, WallSpecAndFramePlansOfTheTwoStoreyFixture) {
     // wall line (where the dotted grid line runs); on the frame plan a grey
     // band there.
     const TPlanSegment& finish = r.OuterSpecs[DirY][1];
-    const Point q = Quarter(u, kWallSpecOrigin, finish);
+    const Point q = test::Quarter(u, kWallSpecOrigin, finish);
     EXPECT_LT(Darkest(specPage, test::At150({q.x - u.R(6), q.y})), 100);
     EXPECT_LT(Darkest(specPage, test::At150({q.x + u.R(6), q.y})), 100);
     for (int i = 1; i <= r.Braces[DirY].count; ++i)  // no brace covers the band
         ASSERT_NE(r.Braces[DirY][i].X1, finish.X1);
-    EXPECT_EQ(framePage.pixelColor(test::At150(Quarter(u, kFramePlanOrigin1F, finish))), QColor(128, 128, 128));
+    EXPECT_EQ(framePage.pixelColor(test::At150(test::Quarter(u, kFramePlanOrigin1F, finish))), QColor(128, 128, 128));
     // The first X brace's bar, 16 px wide, a quarter along it.
     const TPlanSegment& brace = r.Braces[DirX][1];
     ASSERT_TRUE(PrintedBraceShown(brace));
-    EXPECT_EQ(framePage.pixelColor(test::At150(Quarter(u, kFramePlanOrigin1F, brace))), QColor(0, 0, 0));
+    EXPECT_EQ(framePage.pixelColor(test::At150(test::Quarter(u, kFramePlanOrigin1F, brace))), QColor(0, 0, 0));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the GUI tests: a responder that answers the program's message
-// boxes and dialogs from a script and records what was asked.
+// boxes and dialogs from a script and records what was asked, recording
+// print runs, the golden files and the items of a list.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -12,6 +13,17 @@
 #include "gui/platform/print_job.h"
 
 namespace rk::gui::test {
+
+// The path of a file in tests/golden.
+inline std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
+
+// The item texts of a list box or combo box, in order.
+template <class Box>
+std::vector<std::string> Items(const Box* box) {
+    std::vector<std::string> out;
+    for (int i = 0; i < box->itemCount(); ++i) out.push_back(box->item(i));
+    return out;
+}
 
 class ScriptedResponder {
 public:
@@ -40,6 +52,14 @@ public:
         std::vector<DialogRequest> out;
         for (const auto& r : requests)
             if (r.kind == kind) out.push_back(r);
+        return out;
+    }
+
+    // The texts of the message and error boxes shown, in order.
+    std::vector<std::string> messages() const {
+        std::vector<std::string> out;
+        for (const auto& r : requests)
+            if (r.kind == DialogKind::Information || r.kind == DialogKind::Error) out.push_back(r.text);
         return out;
     }
 
