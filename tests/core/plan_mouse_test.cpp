@@ -37,12 +37,8 @@ struct OrderedUi : test::FakePlanUi {
     std::vector<std::string> log;
 };
 
-struct Fixture {
-    explicit Fixture(int storeys = 2) : p(std::make_unique<Project>()), editor(*p, ui) {
-        ClearProjectData(*p);
-        p->StoreyCount = storeys;
-        editor.FormCreate();
-    }
+struct Fixture : test::PlanEditorFixture<OrderedUi> {
+    using PlanEditorFixture::PlanEditorFixture;
     // The sheet chosen in the list, then the tool clicked (0: none).
     void use(int sheet, int tool, int zoom = 100) {
         p->ZoomPercent = zoom;
@@ -56,9 +52,6 @@ struct Fixture {
         ++r.count;
         r[r.count] = {x, y, joint, 0, 0, 0};
     }
-    std::unique_ptr<Project> p;
-    OrderedUi ui;
-    PlanEditor editor;
 };
 
 // ---- middle press and gates

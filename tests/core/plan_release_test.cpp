@@ -18,12 +18,8 @@ namespace {
 using B = PlanMouseButton;
 using K = SegmentKind;
 
-struct Fixture {
-    explicit Fixture(int storeys = 2) : p(std::make_unique<Project>()), editor(*p, ui) {
-        ClearProjectData(*p);
-        p->StoreyCount = storeys;
-        editor.FormCreate();
-    }
+struct Fixture : test::PlanEditorFixture<> {
+    using PlanEditorFixture::PlanEditorFixture;
     void use(int sheet, int tool, int zoom = 100) {
         p->ZoomPercent = zoom;
         editor.ListBox13Click(sheet - 1);
@@ -65,9 +61,6 @@ struct Fixture {
         ++r.count;
         r[r.count] = {x, y, 1, 0, 0, 0};
     }
-    std::unique_ptr<Project> p;
-    test::FakePlanUi ui;
-    PlanEditor editor;
 };
 
 TPlanSegment Seg(int x1, int y1, int x2, int y2, int c1, int c2) { return {x1, y1, x2, y2, c1, c2, 0}; }

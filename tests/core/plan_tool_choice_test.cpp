@@ -18,16 +18,7 @@
 namespace rk {
 namespace {
 
-struct ToolFixture {
-    explicit ToolFixture(int storeys = 2) : p(std::make_unique<Project>()), editor(*p, ui) {
-        ClearProjectData(*p);
-        p->StoreyCount = storeys;
-        editor.FormCreate();
-    }
-    std::unique_ptr<Project> p;
-    test::FakePlanUi ui;
-    PlanEditor editor;
-};
+using ToolFixture = test::PlanEditorFixture<>;
 
 bool Contains(const std::vector<int>& v, int n) {
     for (int x : v)
