@@ -13,11 +13,12 @@
 #include "core/results/calc_run.h"
 #include "core/results/calc_stop.h"
 #include "core/text/numtext.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
+using test::At;
 
 using P = std::unique_ptr<Project>;
 

@@ -17,9 +17,15 @@
 #include "core/draw/eccentricity_frames.h"
 #include "core/results/gravity.h"
 #include "core/results/rigidity.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
+
+using test::AddColumn;
+using test::AddLineRow;
+using test::NewProject;
+using test::Sum;
 
 using Op = RecordingCanvas::Op;
 using Call = RecordingCanvas::Call;
@@ -91,32 +97,6 @@ DimCount Dimensions(const Lines& calls) {
     }
     return n;
 }
-
-P NewProject(int storeys) {
-    P p = std::make_unique<Project>();
-    p->StoreyCount = storeys;
-    p->GridModule = 910;
-    return p;
-}
-
-void AddColumn(Project& p, Storey s, int x, int y) {
-    ColumnRegister& c = p.plan(s).Columns;
-    ++c.count;
-    c[c.count].X = x;
-    c[c.count].Y = y;
-}
-
-// A wall-table row on its line carrying both subtotals.
-void AddLineRow(Project& p, Storey s, Dir d, int x, int y) {
-    WallTable& t = p.wallTable(s, d);
-    TWallTableRow& r = t.row[static_cast<size_t>(++t.count)];
-    r[1] = std::to_string(x);
-    r[2] = std::to_string(y);
-    r[24] = "1.00";
-    r[25] = "100";
-}
-
-Real& Sum(Project& p, Storey s, Dir d, int i) { return p.LineStiffness[s][d][static_cast<size_t>(i)]; }
 
 // The rigidity chain of a storey over the line sums and table rows given.
 void RunChain(Project& p, Storey s) {

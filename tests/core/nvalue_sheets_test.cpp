@@ -15,6 +15,7 @@
 #include "core/results/nvalue.h"
 #include "core/shell/general_items.h"
 #include "core/shell/project_file.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
@@ -22,6 +23,7 @@ namespace {
 using Op = RecordingCanvas::Op;
 using Calls = std::vector<std::string>;
 using Strings = std::vector<std::string>;
+using test::Golden;
 
 std::string Pt(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
 std::string BrushText(const Brush& b) {
@@ -461,8 +463,6 @@ TEST_F(NValueSheetTest, AnEntryWithoutTheLineSuffixPrintsNoElevationAndNoRows) {
 }
 
 // ---- the two-storey fixture, calculated --------------------------------
-
-std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
 
 TEST(NValueSheetFixture, TheSheetOfLineY0PrintsItsRowsOfTheCalculatedTable) {
     auto p = std::make_unique<Project>();

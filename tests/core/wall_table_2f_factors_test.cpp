@@ -12,9 +12,14 @@
 #include <vector>
 
 #include "core/calc/wall_table.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
+
+using test::Add;
+using test::Cells;
+using test::DirName;
 
 std::unique_ptr<Project> NewProject(int gridModule = 910) {
     auto p = std::make_unique<Project>();
@@ -52,20 +57,11 @@ std::string Marks(const WallTable& t) {
     return s;
 }
 
-// "[k]=text" pairs of the cells a test looks at.
-std::string Cells(const TWallTableRow& r, std::initializer_list<int> cells) {
-    std::string out;
-    for (int k : cells) out += "[" + std::to_string(k) + "]=" + r[k] + " ";
-    return out;
-}
-
 // The same element along Y: the line y = 1044 becomes x = 288 (the line
 // "0" stays "0") and the extent is mirrored so that rows still follow one
 // another in table order (Y rows run from their lower end upwards, y
 // decreasing).
 El ToY(const El& e) { return {e.line == 0 ? 0 : e.line - 756, 1260 - e.a, 1260 - e.b, e.kind}; }
-
-const char* DirName(int dir) { return dir == DirX ? "X" : "Y"; }
 
 TEST(WallTable2FMarks, AnOpeningIsMarkedWhenAWallOfItsLineMeetsItDirectlyOrThroughOpenings) {
     struct Case {
@@ -408,8 +404,6 @@ TEST(WallTable2FSums, EmptyTablesPutTheirTotalsOnRowZero) {
 
 // ---- a whole second storey from its registers
 
-void Add(LineRegister100& reg, TPlanSegment s) { reg[++reg.count] = s; }
-void Add(LineRegister50& reg, TPlanSegment s) { reg[++reg.count] = s; }
 void AddColumn(Project& p, int x, int y, int kind) {
     ColumnRegister& c = p.plan(Storey2F).Columns;
     c[++c.count] = TPlanColumn{x, y, kind, 0, 0, 0};
