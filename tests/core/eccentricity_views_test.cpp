@@ -8,37 +8,29 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <iomanip>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/draw/eccentricity_frames.h"
 #include "core/results/gravity.h"
 #include "core/results/rigidity.h"
+#include "recorded_calls.h"
 #include "test_helpers.h"
 
 namespace rk {
 namespace {
 
-using test::AddColumn;
-using test::AddLineRow;
-using test::NewProject;
-using test::Sum;
-
 using Op = RecordingCanvas::Op;
 using Call = RecordingCanvas::Call;
 using Lines = std::vector<std::string>;
 using P = std::unique_ptr<Project>;
-
-std::string Hex(Color c) {
-    std::ostringstream s;
-    s << std::uppercase << std::hex << std::setw(6) << std::setfill('0') << c;
-    return s.str();
-}
-
-std::string At(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+using test::AddColumn;
+using test::AddLineRow;
+using test::Hex;
+using test::NewProject;
+using test::Pt;
+using test::Sum;
 
 std::string PenText(const Pen& p) {
     std::string s = "pen " + Hex(p.color) + " w" + std::to_string(p.width);
@@ -55,15 +47,15 @@ std::string BrushText(const Brush& b) { return b.style == BrushStyle::Clear ? "c
 // background (the brush). Pen moves show in the lines they start.
 std::string Describe(const Call& c) {
     switch (c.op) {
-        case Op::LineTo: return "line " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen);
+        case Op::LineTo: return "line " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen);
         case Op::Rectangle:
-            return "rect " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen) + " brush " +
+            return "rect " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
                    BrushText(c.brush);
         case Op::Ellipse:
-            return "ellipse " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen) + " brush " +
+            return "ellipse " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
                    BrushText(c.brush);
         case Op::Text:
-            return "text " + At(c.points[0]) + " " + c.text + " " + std::to_string(c.font.size) + "pt " +
+            return "text " + Pt(c.points[0]) + " " + c.text + " " + std::to_string(c.font.size) + "pt " +
                    Hex(c.font.color) + " on " + BrushText(c.brush);
         default: return "other";
     }

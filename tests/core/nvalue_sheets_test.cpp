@@ -15,6 +15,7 @@
 #include "core/results/nvalue.h"
 #include "core/shell/general_items.h"
 #include "core/shell/project_file.h"
+#include "recorded_calls.h"
 #include "test_helpers.h"
 
 namespace rk {
@@ -25,7 +26,7 @@ using Calls = std::vector<std::string>;
 using Strings = std::vector<std::string>;
 using test::Golden;
 
-std::string Pt(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+using test::Pt;
 std::string BrushText(const Brush& b) {
     const std::string colour = b.color == clWhite ? "white" : b.color == RGBColor(128, 128, 128) ? "grey" : "?";
     return b.style == BrushStyle::Clear ? "clear " + colour : colour;

@@ -10,6 +10,7 @@
 #include "core/draw/plan_print.h"
 #include "core/draw/sheet_frame.h"
 #include "core/shell/project_file.h"
+#include "recorded_calls.h"
 #include "test_helpers.h"
 
 namespace rk {
@@ -20,7 +21,7 @@ using Calls = std::vector<std::string>;
 using test::Add;
 using test::AddRoom;
 
-std::string Pt(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+using test::Pt;
 std::string BrushText(const Brush& b) {
     if (b.style == BrushStyle::Clear) return "clear";
     return b.color == clWhite ? "white" : b.color == clBlack ? "black" : b.color == RGBColor(128, 128, 128) ? "grey" : "?";

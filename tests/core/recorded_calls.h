@@ -2,6 +2,7 @@
 // The figures of a recording canvas as text, for the drawing tests: each
 // figure with its exact arguments and the pen, brush and font it was drawn
 // with.
+#include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
@@ -38,6 +39,13 @@ inline std::string FontText(const Font& f) {
     return " font " + f.name + "/" + std::to_string(f.size) + "/" + ColorName(f.color);
 }
 inline std::string Pt(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+
+// A colour as six upper-case hex digits, as it is stored.
+inline std::string Hex(Color c) {
+    std::ostringstream s;
+    s << std::uppercase << std::hex << std::setw(6) << std::setfill('0') << c;
+    return s.str();
+}
 
 // One figure as text: its kind, its points, and the state it was drawn in.
 inline std::string Describe(const RecordingCanvas::Call& c) {

@@ -7,10 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <iomanip>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "core/draw/sheet_frame.h"
 #include "core/results/rigidity.h"
 #include "core/shell/general_items.h"
+#include "recorded_calls.h"
 #include "test_helpers.h"
 
 namespace rk {
@@ -28,18 +26,12 @@ using Call = RecordingCanvas::Call;
 using Lines = std::vector<std::string>;
 using P = std::unique_ptr<Project>;
 using Routine = void (*)(PrintJob&, const SheetContext&);
+using test::Hex;
+using test::Pt;
 using test::Sum;
 
 constexpr int kScale1 = 3360;  // page width that gives s = 1.0
 constexpr int kScale14 = RecordingPrintJob::kA4Width;  // s = 1.4
-
-std::string Hex(Color c) {
-    std::ostringstream s;
-    s << std::uppercase << std::hex << std::setw(6) << std::setfill('0') << c;
-    return s.str();
-}
-
-std::string At(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
 
 std::string PenText(const Pen& p) {
     std::string s = "w" + std::to_string(p.width);
@@ -55,15 +47,15 @@ std::string BrushText(const Brush& b) { return b.style == BrushStyle::Clear ? "c
 // One call as a line of text with the state that shows in it.
 std::string Describe(const Call& c) {
     switch (c.op) {
-        case Op::LineTo: return "line " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen);
+        case Op::LineTo: return "line " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen);
         case Op::Rectangle:
-            return "rect " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen) + " brush " +
+            return "rect " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
                    BrushText(c.brush);
         case Op::Ellipse:
-            return "ellipse " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen) + " brush " +
+            return "ellipse " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
                    BrushText(c.brush);
         case Op::Text: {
-            std::string s = "text " + At(c.points[0]) + " " + c.text + " " + std::to_string(c.font.size) + "pt on " +
+            std::string s = "text " + Pt(c.points[0]) + " " + c.text + " " + std::to_string(c.font.size) + "pt on " +
                             BrushText(c.brush);
             if (c.font.color != clBlack) s += " " + Hex(c.font.color);
             if (c.font.name != "MS Pゴシック") s += " " + c.font.name;
