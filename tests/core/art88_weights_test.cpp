@@ -20,9 +20,7 @@ using test::GX;
 using test::GY;
 
 std::unique_ptr<Project> NewProject(int storeys) {
-    auto p = std::make_unique<Project>();
-    p->StoreyCount = storeys;
-    p->GridModule = 910;
+    auto p = test::NewProject(storeys);
     p->GeneralItems[1] = "0";
     return p;
 }

@@ -22,10 +22,8 @@ using test::Cells;
 using test::DirName;
 
 std::unique_ptr<Project> NewProject(int gridModule = 910) {
-    auto p = std::make_unique<Project>();
+    auto p = test::NewProject(2, gridModule);
     p->CalcOpenFlag = 1;
-    p->StoreyCount = 2;
-    p->GridModule = gridModule;
     return p;
 }
 

@@ -28,10 +28,8 @@ using test::GX;
 using test::GY;
 
 std::unique_ptr<Project> NewProject(int storeyCount = 2) {
-    auto p = std::make_unique<Project>();
+    auto p = test::NewProject(storeyCount);
     p->CalcOpenFlag = 1;
-    p->GridModule = 910;
-    p->StoreyCount = storeyCount;
     return p;
 }
 

@@ -19,10 +19,8 @@ using test::GX;
 using test::GY;
 
 std::unique_ptr<Project> NewProject() {
-    auto p = std::make_unique<Project>();
+    auto p = test::NewProject(1);
     p->CalcOpenFlag = 1;
-    p->GridModule = 910;
-    p->StoreyCount = 1;
     return p;
 }
 
