@@ -72,6 +72,17 @@ struct PlanEditorFixture {
         p->StoreyCount = storeys;
         editor.FormCreate();
     }
+    // The zoom set, the sheet chosen in the list, then the tool clicked (0: none).
+    void choose(int sheet, int tool, int zoom = 100) {
+        p->ZoomPercent = zoom;
+        editor.ListBox13Click(sheet - 1);
+        if (tool != 0) editor.SpeedButtonClick(tool);
+    }
+    void addColumn(Storey s, int x, int y, int joint = 1) {
+        ColumnRegister& r = p->plan(s).Columns;
+        ++r.count;
+        r[r.count] = {x, y, joint, 0, 0, 0};
+    }
     std::unique_ptr<Project> p;
     Ui ui;
     PlanEditor editor;

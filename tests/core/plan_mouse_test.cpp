@@ -39,18 +39,10 @@ struct OrderedUi : test::FakePlanUi {
 
 struct Fixture : test::PlanEditorFixture<OrderedUi> {
     using PlanEditorFixture::PlanEditorFixture;
-    // The sheet chosen in the list, then the tool clicked (0: none).
     void use(int sheet, int tool, int zoom = 100) {
-        p->ZoomPercent = zoom;
-        editor.ListBox13Click(sheet - 1);
-        if (tool != 0) editor.SpeedButtonClick(tool);
+        choose(sheet, tool, zoom);
         ui.planInvalidations = 0;
         ui.plan.clear();
-    }
-    void addColumn(Storey s, int x, int y, int joint = 1) {
-        ColumnRegister& r = p->plan(s).Columns;
-        ++r.count;
-        r[r.count] = {x, y, joint, 0, 0, 0};
     }
 };
 

@@ -31,9 +31,7 @@ public:
 struct Fixture : test::PlanEditorFixture<OrderedUi> {
     using PlanEditorFixture::PlanEditorFixture;
     void use(int sheet, int tool, int zoom = 100) {
-        p->ZoomPercent = zoom;
-        editor.ListBox13Click(sheet - 1);
-        editor.SpeedButtonClick(tool);
+        choose(sheet, tool, zoom);
         reset();
     }
     void reset() {

@@ -21,9 +21,7 @@ using K = SegmentKind;
 struct Fixture : test::PlanEditorFixture<> {
     using PlanEditorFixture::PlanEditorFixture;
     void use(int sheet, int tool, int zoom = 100) {
-        p->ZoomPercent = zoom;
-        editor.ListBox13Click(sheet - 1);
-        editor.SpeedButtonClick(tool);
+        choose(sheet, tool, zoom);
         reset();
     }
     void reset() {
@@ -55,11 +53,6 @@ struct Fixture : test::PlanEditorFixture<> {
             r[DirX].count = n;
             for (int i = 1; i <= n; ++i) r[DirX][i] = {72 + 6 * (i - 1), 36, 78 + 6 * (i - 1), 36, 1, 1, 0};
         });
-    }
-    void addColumn(Storey s, int x, int y) {
-        ColumnRegister& r = p->plan(s).Columns;
-        ++r.count;
-        r[r.count] = {x, y, 1, 0, 0, 0};
     }
 };
 
