@@ -19,6 +19,7 @@ namespace rk {
 namespace {
 
 using test::At;
+using test::GridRow;
 
 using P = std::unique_ptr<Project>;
 
@@ -35,12 +36,6 @@ void SetPart(Project& p, int part, Real unit, Real area) {
 }
 
 using Row = std::vector<std::string>;
-
-Row GridRow(const TextGrid& g, int row) {
-    Row r;
-    for (int c = 0; c < g.colCount(); ++c) r.push_back(g.cell(c, row));
-    return r;
-}
 
 std::vector<Row> GridRows(const TextGrid& g) {
     std::vector<Row> rows;

@@ -27,6 +27,7 @@ using Strings = std::vector<std::string>;
 using test::Golden;
 
 using test::Pt;
+using test::Texts;
 std::string BrushText(const Brush& b) {
     const std::string colour = b.color == clWhite ? "white" : b.color == RGBColor(128, 128, 128) ? "grey" : "?";
     return b.style == BrushStyle::Clear ? "clear " + colour : colour;
@@ -65,13 +66,6 @@ size_t After(const std::vector<RecordingCanvas::Call>& calls, const std::string&
         if (calls[i].op == Op::Text && calls[i].text == text) return i + 1;
     ADD_FAILURE() << "no text " << text;
     return calls.size();
-}
-
-Strings Texts(const std::vector<RecordingCanvas::Call>& calls, size_t from = 0, size_t to = SIZE_MAX) {
-    Strings t;
-    for (size_t i = from; i < to && i < calls.size(); ++i)
-        if (calls[i].op == Op::Text) t.push_back(calls[i].text);
-    return t;
 }
 
 // The texts drawn with their top-left corner at (x, y).

@@ -22,6 +22,7 @@ using test::Add;
 using test::AddRoom;
 
 using test::Pt;
+using test::Texts;
 std::string BrushText(const Brush& b) {
     if (b.style == BrushStyle::Clear) return "clear";
     return b.color == clWhite ? "white" : b.color == clBlack ? "black" : b.color == RGBColor(128, 128, 128) ? "grey" : "?";
@@ -60,13 +61,6 @@ size_t AfterGrid(const std::vector<RecordingCanvas::Call>& calls) {
         if (calls[i].op == Op::Text && calls[i].text == "Y0") return i + 1;
     ADD_FAILURE() << "no grid";
     return calls.size();
-}
-
-std::vector<std::string> Texts(const std::vector<RecordingCanvas::Call>& calls) {
-    std::vector<std::string> t;
-    for (const auto& c : calls)
-        if (c.op == Op::Text) t.push_back(c.text);
-    return t;
 }
 
 const RecordingCanvas::Call* FindText(const std::vector<RecordingCanvas::Call>& calls, const std::string& text) {

@@ -12,6 +12,7 @@
 
 #include "core/calc/build_tables.h"
 #include "core/results/calc_run.h"
+#include "core/results/text_grid.h"
 #include "core/shell/general_items.h"
 #include "core/shell/model.h"
 #include "core/shell/project_file.h"
@@ -71,6 +72,13 @@ inline std::string Cells(const TWallTableRow& r, std::initializer_list<int> cell
     std::string out;
     for (int k : cells) out += "[" + std::to_string(k) + "]=" + r[k] + " ";
     return out;
+}
+
+// The cells of row `row` of a grid, column by column.
+inline std::vector<std::string> GridRow(const TextGrid& g, int row) {
+    std::vector<std::string> r;
+    for (int c = 0; c < g.colCount(); ++c) r.push_back(g.cell(c, row));
+    return r;
 }
 
 // The path of a file among the golden fixtures.
