@@ -64,6 +64,36 @@ inline void AddLineRow(Project& p, Storey s, Dir d, int x, int y) {
     r[25] = "100";
 }
 
+// A row of a wall table as the row sort leaves it: for X, `line` is y and
+// the row runs from x = a to x = b; for Y, `line` is x and the row runs from
+// y = a up to y = b.
+struct TableRow {
+    int line, a, b;
+    const char* kind;
+};
+
+// The rows of storey s's table of dir, [1]..[5] of each.
+inline WallTable& SetRows(Project& p, Storey s, int dir, const std::vector<TableRow>& rows) {
+    WallTable& t = p.wallTable(s, dir);
+    t.count = static_cast<int>(rows.size());
+    for (int i = 1; i <= t.count; ++i) {
+        const TableRow& r = rows[static_cast<size_t>(i - 1)];
+        TWallTableRow& row = t.row[static_cast<size_t>(i)];
+        const std::string line = std::to_string(r.line), a = std::to_string(r.a), b = std::to_string(r.b);
+        if (dir == DirX) row[1] = a, row[2] = line, row[3] = b, row[4] = line;
+        else row[1] = line, row[2] = a, row[3] = line, row[4] = b;
+        row[5] = r.kind;
+    }
+    return t;
+}
+
+// The run marks [36] of a table's rows, in order.
+inline std::string Marks(const WallTable& t) {
+    std::string s;
+    for (int i = 1; i <= t.count; ++i) s += t.row[static_cast<size_t>(i)][36];
+    return s;
+}
+
 // The stiffness sum of line i.
 inline Real& Sum(Project& p, Storey s, Dir d, int i) { return p.LineStiffness[s][d][static_cast<size_t>(i)]; }
 

@@ -20,6 +20,7 @@ namespace {
 using test::Add;
 using test::Cells;
 using test::DirName;
+using test::Marks;
 
 std::unique_ptr<Project> NewProject(int gridModule = 910) {
     auto p = test::NewProject(2, gridModule);
@@ -27,33 +28,11 @@ std::unique_ptr<Project> NewProject(int gridModule = 910) {
     return p;
 }
 
-// An element of a table: for X, `line` is y and the row runs from x = a to
-// x = b; for Y, `line` is x and the row runs from y = a up to y = b.
-struct El {
-    int line, a, b;
-    const char* kind;
-};
+// An element of a table (its row as the row sort leaves it).
+using El = test::TableRow;
 
-// The rows as the row sort leaves them, in the second-storey table of dir.
-WallTable& SetRows(Project& p, int dir, const std::vector<El>& els) {
-    WallTable& t = p.wallTable(Storey2F, dir);
-    t.count = static_cast<int>(els.size());
-    for (int i = 1; i <= t.count; ++i) {
-        const El& e = els[static_cast<size_t>(i - 1)];
-        TWallTableRow& row = t.row[static_cast<size_t>(i)];
-        const std::string line = std::to_string(e.line), a = std::to_string(e.a), b = std::to_string(e.b);
-        if (dir == DirX) row[1] = a, row[2] = line, row[3] = b, row[4] = line;
-        else row[1] = line, row[2] = a, row[3] = line, row[4] = b;
-        row[5] = e.kind;
-    }
-    return t;
-}
-
-std::string Marks(const WallTable& t) {
-    std::string s;
-    for (int i = 1; i <= t.count; ++i) s += t.row[static_cast<size_t>(i)][36];
-    return s;
-}
+// The rows in the second-storey table of dir.
+WallTable& SetRows(Project& p, int dir, const std::vector<El>& els) { return test::SetRows(p, Storey2F, dir, els); }
 
 // The same element along Y: the line y = 1044 becomes x = 288 (the line
 // "0" stays "0") and the extent is mirrored so that rows still follow one
