@@ -8,11 +8,12 @@
 
 #include "core/shell/general_items.h"
 #include "core/text/numtext.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
+using test::At;
 
 const char* const kLight = "軽い建物（屋根ｽﾚｰﾄ等外装モルタル内装ﾎﾞｰﾄﾞ）";
 const char* const kHeavy = "重い建物（屋根桟瓦等外装土塗壁内装ﾎﾞｰﾄﾞ）";

@@ -13,11 +13,13 @@
 #include "core/results/calc_run.h"
 #include "core/results/calc_stop.h"
 #include "core/text/numtext.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
+using test::At;
+using test::GridRow;
 
 using P = std::unique_ptr<Project>;
 
@@ -34,12 +36,6 @@ void SetPart(Project& p, int part, Real unit, Real area) {
 }
 
 using Row = std::vector<std::string>;
-
-Row GridRow(const TextGrid& g, int row) {
-    Row r;
-    for (int c = 0; c < g.colCount(); ++c) r.push_back(g.cell(c, row));
-    return r;
-}
 
 std::vector<Row> GridRows(const TextGrid& g) {
     std::vector<Row> rows;

@@ -10,20 +10,17 @@
 
 #include "core/results/art88_weights.h"
 #include "core/text/numtext.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
-
-// Plan pixels of grid lines: x = 72 + 36 i, y = 1260 - 36 j.
-constexpr int GX(int i) { return 72 + 36 * i; }
-constexpr int GY(int j) { return 1260 - 36 * j; }
+using test::At;
+using test::GX;
+using test::GY;
 
 std::unique_ptr<Project> NewProject(int storeys) {
-    auto p = std::make_unique<Project>();
-    p->StoreyCount = storeys;
-    p->GridModule = 910;
+    auto p = test::NewProject(storeys);
     p->GeneralItems[1] = "0";
     return p;
 }

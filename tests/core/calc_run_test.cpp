@@ -15,11 +15,13 @@
 #include "core/results/calc_stop.h"
 #include "core/shell/general_items.h"
 #include "core/shell/project_file.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
 using Steps = std::vector<int>;
+using test::Golden;
 
 Steps Range(int from, int to) {
     Steps s;
@@ -191,8 +193,6 @@ TEST(CalcRunInputs, EachValueTheRunWouldFailToConvertIsNamed) {
 }
 
 // ---- the N-value item on the tables of the run's own snow case
-
-std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
 
 // The cells of the wall-table lines of an expected tables file, one text per row.
 std::vector<std::string> TableLines(const std::string& file) {

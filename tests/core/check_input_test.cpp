@@ -9,17 +9,15 @@
 
 #include "core/calc/check_input.h"
 #include "core/text/numtext.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-size_t At(int i) { return static_cast<size_t>(i); }
-
-// Plan pixels of grid lines: x = 72 + 36 i, y = 1260 - 36 j.
-constexpr int GX(int i) { return 72 + 36 * i; }
-constexpr int GY(int j) { return 1260 - 36 * j; }
+using test::At;
+using test::GX;
+using test::GY;
 
 // The general-items window with everything the check asks for: the start
 // values, the first building-specification row and the first row of every

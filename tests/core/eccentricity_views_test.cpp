@@ -8,15 +8,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <iomanip>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/draw/eccentricity_frames.h"
 #include "core/results/gravity.h"
 #include "core/results/rigidity.h"
+#include "recorded_calls.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
@@ -25,14 +25,12 @@ using Op = RecordingCanvas::Op;
 using Call = RecordingCanvas::Call;
 using Lines = std::vector<std::string>;
 using P = std::unique_ptr<Project>;
-
-std::string Hex(Color c) {
-    std::ostringstream s;
-    s << std::uppercase << std::hex << std::setw(6) << std::setfill('0') << c;
-    return s.str();
-}
-
-std::string At(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+using test::AddColumn;
+using test::AddLineRow;
+using test::Hex;
+using test::NewProject;
+using test::Pt;
+using test::Sum;
 
 std::string PenText(const Pen& p) {
     std::string s = "pen " + Hex(p.color) + " w" + std::to_string(p.width);
@@ -49,15 +47,15 @@ std::string BrushText(const Brush& b) { return b.style == BrushStyle::Clear ? "c
 // background (the brush). Pen moves show in the lines they start.
 std::string Describe(const Call& c) {
     switch (c.op) {
-        case Op::LineTo: return "line " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen);
+        case Op::LineTo: return "line " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen);
         case Op::Rectangle:
-            return "rect " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen) + " brush " +
+            return "rect " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
                    BrushText(c.brush);
         case Op::Ellipse:
-            return "ellipse " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen) + " brush " +
+            return "ellipse " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
                    BrushText(c.brush);
         case Op::Text:
-            return "text " + At(c.points[0]) + " " + c.text + " " + std::to_string(c.font.size) + "pt " +
+            return "text " + Pt(c.points[0]) + " " + c.text + " " + std::to_string(c.font.size) + "pt " +
                    Hex(c.font.color) + " on " + BrushText(c.brush);
         default: return "other";
     }
@@ -91,32 +89,6 @@ DimCount Dimensions(const Lines& calls) {
     }
     return n;
 }
-
-P NewProject(int storeys) {
-    P p = std::make_unique<Project>();
-    p->StoreyCount = storeys;
-    p->GridModule = 910;
-    return p;
-}
-
-void AddColumn(Project& p, Storey s, int x, int y) {
-    ColumnRegister& c = p.plan(s).Columns;
-    ++c.count;
-    c[c.count].X = x;
-    c[c.count].Y = y;
-}
-
-// A wall-table row on its line carrying both subtotals.
-void AddLineRow(Project& p, Storey s, Dir d, int x, int y) {
-    WallTable& t = p.wallTable(s, d);
-    TWallTableRow& r = t.row[static_cast<size_t>(++t.count)];
-    r[1] = std::to_string(x);
-    r[2] = std::to_string(y);
-    r[24] = "1.00";
-    r[25] = "100";
-}
-
-Real& Sum(Project& p, Storey s, Dir d, int i) { return p.LineStiffness[s][d][static_cast<size_t>(i)]; }
 
 // The rigidity chain of a storey over the line sums and table rows given.
 void RunChain(Project& p, Storey s) {

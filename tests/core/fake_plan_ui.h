@@ -3,14 +3,18 @@
 // questions and the repaint requests, answers the room-name dialog from a
 // script, draws on recording canvases, and keeps the canvas size and a scroll
 // view whose visible part is that of the plan window (limits as the window's).
+// And the plan editor on such a window, for the controller tests.
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/draw/canvas.h"
+#include "core/plan/editor.h"
 #include "core/plan/ui_port.h"
+#include "core/shell/model.h"
 
 namespace rk::test {
 
@@ -57,6 +61,31 @@ public:
     int width = 0, height = 0, sizeSets = 0;
     int horzRange = 0, vertRange = 0, horzPos = 0, vertPos = 0;
     int visibleWidth = 830, visibleHeight = 597;  // the plan window's view less its scroll bars
+};
+
+// A cleared project of `storeys` storeys and its plan editor on a fake
+// window of kind Ui, created as the window creates it.
+template <class Ui = FakePlanUi>
+struct PlanEditorFixture {
+    explicit PlanEditorFixture(int storeys = 2) : p(std::make_unique<Project>()), editor(*p, ui) {
+        ClearProjectData(*p);
+        p->StoreyCount = storeys;
+        editor.FormCreate();
+    }
+    // The zoom set, the sheet chosen in the list, then the tool clicked (0: none).
+    void choose(int sheet, int tool, int zoom = 100) {
+        p->ZoomPercent = zoom;
+        editor.ListBox13Click(sheet - 1);
+        if (tool != 0) editor.SpeedButtonClick(tool);
+    }
+    void addColumn(Storey s, int x, int y, int joint = 1) {
+        ColumnRegister& r = p->plan(s).Columns;
+        ++r.count;
+        r[r.count] = {x, y, joint, 0, 0, 0};
+    }
+    std::unique_ptr<Project> p;
+    Ui ui;
+    PlanEditor editor;
 };
 
 }  // namespace rk::test

@@ -14,25 +14,20 @@
 #include "core/draw/score_cell.h"
 #include "core/results/fes_grids.h"
 #include "core/shell/model.h"
+#include "recorded_calls.h"
 
 namespace rk {
 namespace {
 
 using Op = RecordingCanvas::Op;
 using Call = RecordingCanvas::Call;
+using test::Of;
 
 std::vector<Call> Record(void (*frame)(Canvas&)) {
     RecordingCanvas c;
     BeginEccentricityView(c);
     frame(c);
     return c.calls();
-}
-
-std::vector<Call> Of(const std::vector<Call>& calls, Op op) {
-    std::vector<Call> out;
-    for (const Call& c : calls)
-        if (c.op == op) out.push_back(c);
-    return out;
 }
 
 // The blue lines and dots of the plan grid, checked call by call.

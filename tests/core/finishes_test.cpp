@@ -12,11 +12,13 @@
 #include "core/calc/finishes.h"
 #include "core/calc/wall_table.h"
 #include "core/text/numtext.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
+using test::At;
+using test::DirName;
 
 // Positions are given along the line: a < b. An X element lies on y = line
 // from x = a to x = b; a Y element lies on x = line from its lower end
@@ -71,8 +73,6 @@ struct FinishSteps : ::testing::Test {
         ApplyFinishFaces(p, storey, 2);
     }
 };
-
-const char* DirName(int dir) { return dir == DirX ? "X" : "Y"; }
 
 // ---------------------------------------------------------------- tables
 

@@ -9,18 +9,13 @@
 #include <vector>
 
 #include "core/results/calc_stop.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
 using P = std::unique_ptr<Project>;
-
-P NewProject(int storeys) {
-    P p = std::make_unique<Project>();
-    p->StoreyCount = storeys;
-    p->GridModule = 910;
-    return p;
-}
+using test::NewProject;
 
 void AddRect(Project& p, Storey s, int w, int h, int code1, int code2) {
     RectRegister& r = p.plan(s).FloorSpecRects;

@@ -9,11 +9,12 @@
 
 #include "core/shell/general_items.h"
 #include "core/text/numtext.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
+using test::At;
 
 struct ProjectFixture : ::testing::Test {
     std::unique_ptr<Project> owner = std::make_unique<Project>();

@@ -9,6 +9,7 @@
 
 #include "core/calc/module_factor.h"
 #include "core/results/rigidity.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
@@ -16,9 +17,7 @@ namespace {
 using P = std::unique_ptr<Project>;
 
 P NewProject(int storeys, int module) {
-    P p = std::make_unique<Project>();
-    p->StoreyCount = storeys;
-    p->GridModule = module;
+    P p = test::NewProject(storeys, module);
     CalcPlanExtents(*p);
     return p;
 }

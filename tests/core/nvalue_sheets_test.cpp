@@ -15,6 +15,8 @@
 #include "core/results/nvalue.h"
 #include "core/shell/general_items.h"
 #include "core/shell/project_file.h"
+#include "recorded_calls.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
@@ -22,8 +24,10 @@ namespace {
 using Op = RecordingCanvas::Op;
 using Calls = std::vector<std::string>;
 using Strings = std::vector<std::string>;
+using test::Golden;
 
-std::string Pt(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+using test::Pt;
+using test::Texts;
 std::string BrushText(const Brush& b) {
     const std::string colour = b.color == clWhite ? "white" : b.color == RGBColor(128, 128, 128) ? "grey" : "?";
     return b.style == BrushStyle::Clear ? "clear " + colour : colour;
@@ -62,13 +66,6 @@ size_t After(const std::vector<RecordingCanvas::Call>& calls, const std::string&
         if (calls[i].op == Op::Text && calls[i].text == text) return i + 1;
     ADD_FAILURE() << "no text " << text;
     return calls.size();
-}
-
-Strings Texts(const std::vector<RecordingCanvas::Call>& calls, size_t from = 0, size_t to = SIZE_MAX) {
-    Strings t;
-    for (size_t i = from; i < to && i < calls.size(); ++i)
-        if (calls[i].op == Op::Text) t.push_back(calls[i].text);
-    return t;
 }
 
 // The texts drawn with their top-left corner at (x, y).
@@ -461,8 +458,6 @@ TEST_F(NValueSheetTest, AnEntryWithoutTheLineSuffixPrintsNoElevationAndNoRows) {
 }
 
 // ---- the two-storey fixture, calculated --------------------------------
-
-std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
 
 TEST(NValueSheetFixture, TheSheetOfLineY0PrintsItsRowsOfTheCalculatedTable) {
     auto p = std::make_unique<Project>();

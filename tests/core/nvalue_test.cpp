@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "core/text/numtext.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
 using P = std::unique_ptr<Project>;
+using test::GridRow;
 
 P NewProject(int storeys) {
     P p = std::make_unique<Project>();
@@ -494,12 +496,6 @@ void FakeRows(Project& p, Storey s, Dir d, int n, int skip = 0) {
         r.f[0] = std::string("L") + (s == Storey1F ? "1" : "2") + (d == DirX ? "X" : "Y") + IntToStr(i);
         r.f[15] = i == 1 ? "3" : "1";
     }
-}
-
-std::vector<std::string> GridRow(const TextGrid& g, int r) {
-    std::vector<std::string> out;
-    for (int c = 0; c < g.colCount(); ++c) out.push_back(g.cell(c, r));
-    return out;
 }
 
 TEST(FillNValueGrid, OneStoreyLayout) {

@@ -10,12 +10,14 @@
 #include "core/draw/nvalue_views.h"
 #include "core/results/pull_out_check.h"
 #include "core/shell/model.h"
+#include "recorded_calls.h"
 
 namespace rk {
 namespace {
 
 using Op = RecordingCanvas::Op;
 using Call = RecordingCanvas::Call;
+using test::Of;
 
 std::unique_ptr<Project> Fresh() {
     auto p = std::make_unique<Project>();
@@ -66,13 +68,6 @@ void SetRecord(Project& p, Storey s, Dir d, int i, Real line, Real pos, Real end
     r.v[5] = pw;
     r.v[8] = kind;
     r.v[12] = braceDir;
-}
-
-std::vector<Call> Of(const RecordingCanvas& c, Op op) {
-    std::vector<Call> out;
-    for (const Call& k : c.calls())
-        if (k.op == op) out.push_back(k);
-    return out;
 }
 
 std::vector<std::vector<Point>> Lines(const RecordingCanvas& c, Color color, int width) {

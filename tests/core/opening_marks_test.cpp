@@ -7,40 +7,20 @@
 #include <vector>
 
 #include "core/calc/wall_table.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
-// A row of a table: for X, `line` is y and the row runs from a to b in x;
-// for Y, `line` is x and the row runs from y = a up to y = b.
-struct R {
-    int line, a, b;
-    const char* kind;
-};
+using R = test::TableRow;
+using test::Marks;
 
+// A new project with the rows in its first-storey table of dir.
 std::unique_ptr<Project> WithRows(int dir, const std::vector<R>& rows, int gridModule = 910) {
     auto p = std::make_unique<Project>();
     p->GridModule = gridModule;
-    WallTable& t = p->wallTable(Storey1F, dir);
-    t.count = static_cast<int>(rows.size());
-    for (int i = 1; i <= t.count; ++i) {
-        const R& r = rows[static_cast<size_t>(i - 1)];
-        TWallTableRow& row = t.row[static_cast<size_t>(i)];
-        const std::string line = std::to_string(r.line), a = std::to_string(r.a), b = std::to_string(r.b);
-        if (dir == DirX) {
-            row[1] = a, row[2] = line, row[3] = b, row[4] = line;
-        } else {
-            row[1] = line, row[2] = a, row[3] = line, row[4] = b;
-        }
-        row[5] = r.kind;
-    }
+    test::SetRows(*p, Storey1F, dir, rows);
     return p;
-}
-
-std::string Marks(const WallTable& t) {
-    std::string s;
-    for (int i = 1; i <= t.count; ++i) s += t.row[static_cast<size_t>(i)][36];
-    return s;
 }
 
 TEST(OpeningMarks, AnOpeningIsMarkedWhenItReachesASolidWallOfItsLine) {

@@ -18,16 +18,7 @@
 namespace rk {
 namespace {
 
-struct EditorFixture {
-    EditorFixture(int storeys) : p(std::make_unique<Project>()), editor(*p, ui) {
-        ClearProjectData(*p);
-        p->StoreyCount = storeys;
-        editor.FormCreate();
-    }
-    std::unique_ptr<Project> p;
-    test::FakePlanUi ui;
-    PlanEditor editor;
-};
+using EditorFixture = test::PlanEditorFixture<>;
 
 // A tool panel with every control in a state no sheet choice leaves.
 PlanTools Scrambled() {

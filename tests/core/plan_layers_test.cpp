@@ -15,6 +15,7 @@
 #include "core/draw/plan_symbols.h"
 #include "core/shell/project_file.h"
 #include "recorded_calls.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
@@ -360,8 +361,6 @@ TEST(PlanLayersTest, Rectangles) {
 }
 
 // ---- the paint of a sheet
-
-std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
 
 // The two-storey fixture, with a record added to each register it leaves
 // empty among the layers of sheets 1, 4, 10 and 17.

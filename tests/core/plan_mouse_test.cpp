@@ -37,28 +37,13 @@ struct OrderedUi : test::FakePlanUi {
     std::vector<std::string> log;
 };
 
-struct Fixture {
-    explicit Fixture(int storeys = 2) : p(std::make_unique<Project>()), editor(*p, ui) {
-        ClearProjectData(*p);
-        p->StoreyCount = storeys;
-        editor.FormCreate();
-    }
-    // The sheet chosen in the list, then the tool clicked (0: none).
+struct Fixture : test::PlanEditorFixture<OrderedUi> {
+    using PlanEditorFixture::PlanEditorFixture;
     void use(int sheet, int tool, int zoom = 100) {
-        p->ZoomPercent = zoom;
-        editor.ListBox13Click(sheet - 1);
-        if (tool != 0) editor.SpeedButtonClick(tool);
+        choose(sheet, tool, zoom);
         ui.planInvalidations = 0;
         ui.plan.clear();
     }
-    void addColumn(Storey s, int x, int y, int joint = 1) {
-        ColumnRegister& r = p->plan(s).Columns;
-        ++r.count;
-        r[r.count] = {x, y, joint, 0, 0, 0};
-    }
-    std::unique_ptr<Project> p;
-    OrderedUi ui;
-    PlanEditor editor;
 };
 
 // ---- middle press and gates

@@ -10,14 +10,19 @@
 #include "core/draw/plan_print.h"
 #include "core/draw/sheet_frame.h"
 #include "core/shell/project_file.h"
+#include "recorded_calls.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
 using Op = RecordingCanvas::Op;
 using Calls = std::vector<std::string>;
+using test::Add;
+using test::AddRoom;
 
-std::string Pt(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+using test::Pt;
+using test::Texts;
 std::string BrushText(const Brush& b) {
     if (b.style == BrushStyle::Clear) return "clear";
     return b.color == clWhite ? "white" : b.color == clBlack ? "black" : b.color == RGBColor(128, 128, 128) ? "grey" : "?";
@@ -58,13 +63,6 @@ size_t AfterGrid(const std::vector<RecordingCanvas::Call>& calls) {
     return calls.size();
 }
 
-std::vector<std::string> Texts(const std::vector<RecordingCanvas::Call>& calls) {
-    std::vector<std::string> t;
-    for (const auto& c : calls)
-        if (c.op == Op::Text) t.push_back(c.text);
-    return t;
-}
-
 const RecordingCanvas::Call* FindText(const std::vector<RecordingCanvas::Call>& calls, const std::string& text) {
     for (const auto& c : calls)
         if (c.op == Op::Text && c.text == text) return &c;
@@ -73,15 +71,6 @@ const RecordingCanvas::Call* FindText(const std::vector<RecordingCanvas::Call>& 
 
 TPlanSegment X(int x1, int x2, int y, int code1, int code2 = 1) { return {x1, y, x2, y, code1, code2, 0}; }
 TPlanSegment Y(int x, int y1, int y2, int code1, int code2 = 1) { return {x, y1, x, y2, code1, code2, 0}; }
-
-template <class Reg, class Rec>
-void Add(Reg& reg, Rec r) {
-    reg[++reg.count] = r;
-}
-
-void AddRoom(RoomNameRegister& reg, std::string x, std::string y, std::string name) {
-    reg[++reg.count] = TRoomName{std::move(x), std::move(y), std::move(name)};
-}
 
 TEST(PlanMappingTest, RoundsTheWholeExpressionOnce) {
     const PageUnits s14{PageScale(4758)};

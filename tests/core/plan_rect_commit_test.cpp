@@ -28,16 +28,10 @@ public:
     std::vector<size_t> canvasCallsAtMessage;
 };
 
-struct Fixture {
-    explicit Fixture(int storeys = 2) : p(std::make_unique<Project>()), editor(*p, ui) {
-        ClearProjectData(*p);
-        p->StoreyCount = storeys;
-        editor.FormCreate();
-    }
+struct Fixture : test::PlanEditorFixture<OrderedUi> {
+    using PlanEditorFixture::PlanEditorFixture;
     void use(int sheet, int tool, int zoom = 100) {
-        p->ZoomPercent = zoom;
-        editor.ListBox13Click(sheet - 1);
-        editor.SpeedButtonClick(tool);
+        choose(sheet, tool, zoom);
         reset();
     }
     void reset() {
@@ -58,9 +52,6 @@ struct Fixture {
         r.count = n;
         for (int i = 1; i <= n; ++i) r[i] = {36 + 18 * (i - 1), 54, 54 + 18 * (i - 1), 36, 0, 0, 1};
     }
-    std::unique_ptr<Project> p;
-    OrderedUi ui;
-    PlanEditor editor;
 };
 
 // X1, Y1 (lower edge), X2, Y2, Code1, Code2, Kind.

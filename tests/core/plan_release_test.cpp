@@ -18,16 +18,10 @@ namespace {
 using B = PlanMouseButton;
 using K = SegmentKind;
 
-struct Fixture {
-    explicit Fixture(int storeys = 2) : p(std::make_unique<Project>()), editor(*p, ui) {
-        ClearProjectData(*p);
-        p->StoreyCount = storeys;
-        editor.FormCreate();
-    }
+struct Fixture : test::PlanEditorFixture<> {
+    using PlanEditorFixture::PlanEditorFixture;
     void use(int sheet, int tool, int zoom = 100) {
-        p->ZoomPercent = zoom;
-        editor.ListBox13Click(sheet - 1);
-        editor.SpeedButtonClick(tool);
+        choose(sheet, tool, zoom);
         reset();
     }
     void reset() {
@@ -60,14 +54,6 @@ struct Fixture {
             for (int i = 1; i <= n; ++i) r[DirX][i] = {72 + 6 * (i - 1), 36, 78 + 6 * (i - 1), 36, 1, 1, 0};
         });
     }
-    void addColumn(Storey s, int x, int y) {
-        ColumnRegister& r = p->plan(s).Columns;
-        ++r.count;
-        r[r.count] = {x, y, 1, 0, 0, 0};
-    }
-    std::unique_ptr<Project> p;
-    test::FakePlanUi ui;
-    PlanEditor editor;
 };
 
 TPlanSegment Seg(int x1, int y1, int x2, int y2, int c1, int c2) { return {x1, y1, x2, y2, c1, c2, 0}; }

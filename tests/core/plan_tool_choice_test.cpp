@@ -3,7 +3,6 @@
 // gable tools' redraw of their roof sheet, and every tool's legend.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,20 +13,13 @@
 #include "core/plan/editor.h"
 #include "core/shell/model.h"
 #include "fake_plan_ui.h"
+#include "recorded_calls.h"
 
 namespace rk {
 namespace {
 
-struct ToolFixture {
-    explicit ToolFixture(int storeys = 2) : p(std::make_unique<Project>()), editor(*p, ui) {
-        ClearProjectData(*p);
-        p->StoreyCount = storeys;
-        editor.FormCreate();
-    }
-    std::unique_ptr<Project> p;
-    test::FakePlanUi ui;
-    PlanEditor editor;
-};
+using ToolFixture = test::PlanEditorFixture<>;
+using test::Hex;
 
 bool Contains(const std::vector<int>& v, int n) {
     for (int x : v)
@@ -199,12 +191,6 @@ TEST(PlanToolChoiceTest, FirstRoofGableAt100SetsSheet9) {
 }
 
 // ---- legends
-
-std::string Hex(Color c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%06X", static_cast<unsigned>(c));
-    return buf;
-}
 
 std::string Pts(const std::vector<Point>& pts) {
     std::string s;

@@ -12,10 +12,13 @@
 #include "core/draw/sheet_frame.h"
 #include "core/shell/project_file.h"
 #include "recorded_calls.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
+using test::Add;
+using test::AddRoom;
 using test::Calls;
 using Op = RecordingCanvas::Op;
 using Routine = void (*)(PrintJob&, const SheetContext&);
@@ -23,10 +26,6 @@ using Routine = void (*)(PrintJob&, const SheetContext&);
 TPlanSegment X(int x1, int x2, int y, int code1, int code2 = 0) { return {x1, y, x2, y, code1, code2, 0}; }
 TPlanSegment Y(int x, int y1, int y2, int code1, int code2 = 0) { return {x, y1, x, y2, code1, code2, 0}; }
 
-void Add(LineRegister50& reg, TPlanSegment r) { reg[++reg.count] = r; }
-void AddRoom(RoomNameRegister& reg, std::string x, std::string y, std::string name) {
-    reg[++reg.count] = TRoomName{std::move(x), std::move(y), std::move(name)};
-}
 
 std::string Line(const std::string& from_to, int width) { return "Line " + from_to + " pen black/" + std::to_string(width) + "/solid/copy"; }
 std::string Symbol(const std::string& at, const std::string& text, int size = 7) {

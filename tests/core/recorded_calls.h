@@ -2,6 +2,8 @@
 // The figures of a recording canvas as text, for the drawing tests: each
 // figure with its exact arguments and the pen, brush and font it was drawn
 // with.
+#include <cstdint>
+#include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
@@ -38,6 +40,31 @@ inline std::string FontText(const Font& f) {
     return " font " + f.name + "/" + std::to_string(f.size) + "/" + ColorName(f.color);
 }
 inline std::string Pt(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+
+// A colour as six upper-case hex digits, as it is stored.
+inline std::string Hex(Color c) {
+    std::ostringstream s;
+    s << std::uppercase << std::hex << std::setw(6) << std::setfill('0') << c;
+    return s.str();
+}
+
+// The calls of one kind, in order.
+inline std::vector<RecordingCanvas::Call> Of(const std::vector<RecordingCanvas::Call>& calls, RecordingCanvas::Op op) {
+    std::vector<RecordingCanvas::Call> out;
+    for (const auto& c : calls)
+        if (c.op == op) out.push_back(c);
+    return out;
+}
+inline std::vector<RecordingCanvas::Call> Of(const RecordingCanvas& c, RecordingCanvas::Op op) { return Of(c.calls(), op); }
+
+// The texts written by calls from..to (the end at most), in order.
+inline std::vector<std::string> Texts(const std::vector<RecordingCanvas::Call>& calls, size_t from = 0,
+                                      size_t to = SIZE_MAX) {
+    std::vector<std::string> t;
+    for (size_t i = from; i < to && i < calls.size(); ++i)
+        if (calls[i].op == RecordingCanvas::Op::Text) t.push_back(calls[i].text);
+    return t;
+}
 
 // One figure as text: its kind, its points, and the state it was drawn in.
 inline std::string Describe(const RecordingCanvas::Call& c) {

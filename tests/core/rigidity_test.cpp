@@ -6,37 +6,18 @@
 
 #include <memory>
 
+#include "test_helpers.h"
+
 namespace rk {
 namespace {
 
 using P = std::unique_ptr<Project>;
+using test::AddColumn;
+using test::AddLineRow;
+using test::NewProject;
 
-P NewProject(int storeys, int module) {
-    P p = std::make_unique<Project>();
-    p->StoreyCount = storeys;
-    p->GridModule = module;
-    return p;
-}
-
-void AddColumn(Project& p, Storey s, int x, int y) {
-    ColumnRegister& c = p.plan(s).Columns;
-    ++c.count;
-    c[c.count].X = x;
-    c[c.count].Y = y;
-}
-
-// A wall-table row on its line carrying both subtotals.
-void AddLineRow(Project& p, Storey s, Dir d, int x, int y) {
-    WallTable& t = p.wallTable(s, d);
-    TWallTableRow& r = t.row[static_cast<size_t>(++t.count)];
-    r[1] = std::to_string(x);
-    r[2] = std::to_string(y);
-    r[24] = "1.00";
-    r[25] = "100";
-}
-
-Real& XSum(Project& p, Storey s, int i) { return p.LineStiffness[s][DirX][static_cast<size_t>(i)]; }
-Real& YSum(Project& p, Storey s, int i) { return p.LineStiffness[s][DirY][static_cast<size_t>(i)]; }
+Real& XSum(Project& p, Storey s, int i) { return test::Sum(p, s, DirX, i); }
+Real& YSum(Project& p, Storey s, int i) { return test::Sum(p, s, DirY, i); }
 
 TEST(PlanExtents, ReferencesAndColumnExtentsByStoreyCount) {
     struct Col {

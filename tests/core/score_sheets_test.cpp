@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/build_tables.h"
 #include "core/draw/sheet_frame.h"
 #include "core/draw/sheets_score.h"
-#include "core/results/calc_run.h"
 #include "core/shell/general_items.h"
-#include "core/shell/project_file.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
@@ -530,18 +528,6 @@ TEST_F(SheetTest, RequiredStrengthPositionsAtScale2) {
 
 // ---- sheets of a calculated project ---------------------------------------
 
-std::unique_ptr<Project> Calculated(const char* fixture, int32_t snow) {
-    auto p = std::make_unique<Project>();
-    GeneralItemsForm f = DefaultGeneralItemsForm();
-    OpenLoadedProject(*p, f, ReadProjectFile(std::string(RK_GOLDEN_DIR) + "/" + fixture + ".rk5"));
-    std::vector<std::string> messages;
-    ApplyGeneralItems(*p, f, messages);
-    p->CalcOpenFlag = 1;
-    p->SnowCase = snow;
-    BuildWallTables(*p);
-    return RunCalculation(*p, f, CalcItem::Score, snow);
-}
-
 TEST_F(SheetTest, JudgementOfACalculatedProjectPrintsTheGoldenScores) {
     // The upper-structure scores worked out by hand for the golden runs.
     const struct {
@@ -553,7 +539,7 @@ TEST_F(SheetTest, JudgementOfACalculatedProjectPrintsTheGoldenScores) {
     } cases[] = {{"one_storey_finished", 0, 1170, "4.39", "1.91"}, {"two_storey_finished", 1, 1920, "0.86", "0.79"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
-        p = Calculated(c.fixture, c.snow);
+        p = test::Calculated(c.fixture, c.snow);
         RecordingPrintJob floor(kSide, kLong), art88(kSide, kLong);
         PrintJudgementFloorLoad(floor, Context());
         PrintJudgementArt88(art88, Context());

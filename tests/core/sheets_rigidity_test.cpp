@@ -7,20 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <iomanip>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/calc/build_tables.h"
 #include "core/draw/print_run.h"
 #include "core/draw/sheet_frame.h"
-#include "core/results/calc_run.h"
 #include "core/results/rigidity.h"
 #include "core/shell/general_items.h"
-#include "core/shell/project_file.h"
+#include "recorded_calls.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
@@ -30,17 +26,12 @@ using Call = RecordingCanvas::Call;
 using Lines = std::vector<std::string>;
 using P = std::unique_ptr<Project>;
 using Routine = void (*)(PrintJob&, const SheetContext&);
+using test::Hex;
+using test::Pt;
+using test::Sum;
 
 constexpr int kScale1 = 3360;  // page width that gives s = 1.0
 constexpr int kScale14 = RecordingPrintJob::kA4Width;  // s = 1.4
-
-std::string Hex(Color c) {
-    std::ostringstream s;
-    s << std::uppercase << std::hex << std::setw(6) << std::setfill('0') << c;
-    return s.str();
-}
-
-std::string At(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
 
 std::string PenText(const Pen& p) {
     std::string s = "w" + std::to_string(p.width);
@@ -56,15 +47,15 @@ std::string BrushText(const Brush& b) { return b.style == BrushStyle::Clear ? "c
 // One call as a line of text with the state that shows in it.
 std::string Describe(const Call& c) {
     switch (c.op) {
-        case Op::LineTo: return "line " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen);
+        case Op::LineTo: return "line " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen);
         case Op::Rectangle:
-            return "rect " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen) + " brush " +
+            return "rect " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
                    BrushText(c.brush);
         case Op::Ellipse:
-            return "ellipse " + At(c.points[0]) + "-" + At(c.points[1]) + " " + PenText(c.pen) + " brush " +
+            return "ellipse " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
                    BrushText(c.brush);
         case Op::Text: {
-            std::string s = "text " + At(c.points[0]) + " " + c.text + " " + std::to_string(c.font.size) + "pt on " +
+            std::string s = "text " + Pt(c.points[0]) + " " + c.text + " " + std::to_string(c.font.size) + "pt on " +
                             BrushText(c.brush);
             if (c.font.color != clBlack) s += " " + Hex(c.font.color);
             if (c.font.name != "MS Pゴシック") s += " " + c.font.name;
@@ -118,14 +109,10 @@ Lines Matching(const Lines& l, const std::string& prefix, const std::string& par
 bool Has(const Lines& l, const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); }
 
 P NewProject(int storeys) {
-    P p = std::make_unique<Project>();
-    p->StoreyCount = storeys;
-    p->GridModule = 910;
+    P p = test::NewProject(storeys);
     p->SnowCase = 0;
     return p;
 }
-
-Real& Sum(Project& p, Storey s, Dir d, int i) { return p.LineStiffness[s][d][static_cast<size_t>(i)]; }
 
 void SetExtents(Project& p, Storey s, int maxX, int minY) {
     if (s == Storey1F) {
@@ -712,26 +699,13 @@ TEST(TorsionPlanSheet, WhichDimensionEntriesAreDrawn) {
 
 // ---- the golden projects
 
-// The project of a fixture after " 計算開始" of the score item without snow.
-P Calculated(const std::string& fixture) {
-    auto p = std::make_unique<Project>();
-    GeneralItemsForm f = DefaultGeneralItemsForm();
-    OpenLoadedProject(*p, f, ReadProjectFile(std::string(RK_GOLDEN_DIR) + "/" + fixture + ".rk5"));
-    std::vector<std::string> messages;
-    ApplyGeneralItems(*p, f, messages);
-    p->CalcOpenFlag = 1;
-    p->SnowCase = 0;
-    BuildWallTables(*p);
-    return RunCalculation(*p, f, CalcItem::Score, 0);
-}
-
 // The sums of the stiffness tables and the distance labels of the golden
 // projects (their working: two_storey_finished.tables.md and
 // one_storey_finished.tables.md), at s = 1.4: X sum at (T(2604 s),
 // T(4716 s)) = (3645, 6602), Y sum at (T(2458 s), T(866 s)) = (3441, 1212).
 TEST(RigidityPlanSheet, GoldenProjects) {
-    const P two = Calculated("two_storey_finished");
-    const P one = Calculated("one_storey_finished");
+    const P two = test::Calculated("two_storey_finished");
+    const P one = test::Calculated("one_storey_finished");
     // Rigidity: the X label of line y1116, 3.64 m from Y0, right of the
     // building: first storey C_right = T(1074.76 × 1.4) = 1504 (columns of both
     // storeys reach x 288), u = 1504 + 143.444 = 1647.444; second storey

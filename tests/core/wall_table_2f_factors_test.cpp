@@ -12,60 +12,33 @@
 #include <vector>
 
 #include "core/calc/wall_table.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
+using test::Add;
+using test::Cells;
+using test::DirName;
+using test::Marks;
+
 std::unique_ptr<Project> NewProject(int gridModule = 910) {
-    auto p = std::make_unique<Project>();
+    auto p = test::NewProject(2, gridModule);
     p->CalcOpenFlag = 1;
-    p->StoreyCount = 2;
-    p->GridModule = gridModule;
     return p;
 }
 
-// An element of a table: for X, `line` is y and the row runs from x = a to
-// x = b; for Y, `line` is x and the row runs from y = a up to y = b.
-struct El {
-    int line, a, b;
-    const char* kind;
-};
+// An element of a table (its row as the row sort leaves it).
+using El = test::TableRow;
 
-// The rows as the row sort leaves them, in the second-storey table of dir.
-WallTable& SetRows(Project& p, int dir, const std::vector<El>& els) {
-    WallTable& t = p.wallTable(Storey2F, dir);
-    t.count = static_cast<int>(els.size());
-    for (int i = 1; i <= t.count; ++i) {
-        const El& e = els[static_cast<size_t>(i - 1)];
-        TWallTableRow& row = t.row[static_cast<size_t>(i)];
-        const std::string line = std::to_string(e.line), a = std::to_string(e.a), b = std::to_string(e.b);
-        if (dir == DirX) row[1] = a, row[2] = line, row[3] = b, row[4] = line;
-        else row[1] = line, row[2] = a, row[3] = line, row[4] = b;
-        row[5] = e.kind;
-    }
-    return t;
-}
-
-std::string Marks(const WallTable& t) {
-    std::string s;
-    for (int i = 1; i <= t.count; ++i) s += t.row[static_cast<size_t>(i)][36];
-    return s;
-}
-
-// "[k]=text" pairs of the cells a test looks at.
-std::string Cells(const TWallTableRow& r, std::initializer_list<int> cells) {
-    std::string out;
-    for (int k : cells) out += "[" + std::to_string(k) + "]=" + r[k] + " ";
-    return out;
-}
+// The rows in the second-storey table of dir.
+WallTable& SetRows(Project& p, int dir, const std::vector<El>& els) { return test::SetRows(p, Storey2F, dir, els); }
 
 // The same element along Y: the line y = 1044 becomes x = 288 (the line
 // "0" stays "0") and the extent is mirrored so that rows still follow one
 // another in table order (Y rows run from their lower end upwards, y
 // decreasing).
 El ToY(const El& e) { return {e.line == 0 ? 0 : e.line - 756, 1260 - e.a, 1260 - e.b, e.kind}; }
-
-const char* DirName(int dir) { return dir == DirX ? "X" : "Y"; }
 
 TEST(WallTable2FMarks, AnOpeningIsMarkedWhenAWallOfItsLineMeetsItDirectlyOrThroughOpenings) {
     struct Case {
@@ -408,8 +381,6 @@ TEST(WallTable2FSums, EmptyTablesPutTheirTotalsOnRowZero) {
 
 // ---- a whole second storey from its registers
 
-void Add(LineRegister100& reg, TPlanSegment s) { reg[++reg.count] = s; }
-void Add(LineRegister50& reg, TPlanSegment s) { reg[++reg.count] = s; }
 void AddColumn(Project& p, int x, int y, int kind) {
     ColumnRegister& c = p.plan(Storey2F).Columns;
     c[++c.count] = TPlanColumn{x, y, kind, 0, 0, 0};

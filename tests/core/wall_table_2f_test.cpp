@@ -15,22 +15,21 @@
 
 #include "core/calc/build_tables.h"
 #include "core/calc/wall_table.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
-// Plan pixels of grid lines: x = 72 + 36 i, y = 1260 - 36 j.
-constexpr int GX(int i) { return 72 + 36 * i; }
-constexpr int GY(int j) { return 1260 - 36 * j; }
-
-size_t At(int i) { return static_cast<size_t>(i); }
-const char* DirName(int dir) { return dir == DirX ? "X" : "Y"; }
+using test::Add;
+using test::At;
+using test::Cells;
+using test::DirName;
+using test::GX;
+using test::GY;
 
 std::unique_ptr<Project> NewProject(int storeyCount = 2) {
-    auto p = std::make_unique<Project>();
+    auto p = test::NewProject(storeyCount);
     p->CalcOpenFlag = 1;
-    p->GridModule = 910;
-    p->StoreyCount = storeyCount;
     return p;
 }
 
@@ -38,8 +37,6 @@ LineRegister100& Walls(Project& p, int dir, int storey = Storey2F) { return p.pl
 LineRegister100& Openings(Project& p, int dir, int storey = Storey2F) {
     return p.plan(storey).Openings[At(dir)];
 }
-void Add(LineRegister100& reg, TPlanSegment s) { reg[++reg.count] = s; }
-void Add(LineRegister50& reg, TPlanSegment s) { reg[++reg.count] = s; }
 void AddColumn(Project& p, int x, int y, int kind, int storey = Storey2F) {
     ColumnRegister& c = p.plan(storey).Columns;
     c[++c.count] = TPlanColumn{x, y, kind, 0, 0, 0};
@@ -57,12 +54,6 @@ TPlanSegment Seg(int dir, int line, int a, int b, int code1, int code2 = 1, int 
 TPlanSegment SegPx(int dir, int line, int a, int b, int code1, int code2 = 1) {
     if (dir == DirX) return {72 + a, GY(line), 72 + b, GY(line), code1, code2, 0};
     return {GX(line), 1260 - a, GX(line), 1260 - b, code1, code2, 0};
-}
-
-std::string Cells(const TWallTableRow& r, std::initializer_list<int> cells) {
-    std::string out;
-    for (int k : cells) out += "[" + std::to_string(k) + "]=" + r[k] + " ";
-    return out;
 }
 
 // Line and start of a row: X rows lie on y = [2] from x = [1]; Y rows on

@@ -8,36 +8,28 @@
 
 #include "core/calc/build_tables.h"
 #include "core/calc/wall_table.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
 
-// Plan pixels of grid lines: x = 72 + 36 i, y = 1260 - 36 j.
-constexpr int GX(int i) { return 72 + 36 * i; }
-constexpr int GY(int j) { return 1260 - 36 * j; }
+using test::Add;
+using test::Cells;
+using test::GX;
+using test::GY;
 
 std::unique_ptr<Project> NewProject() {
-    auto p = std::make_unique<Project>();
+    auto p = test::NewProject(1);
     p->CalcOpenFlag = 1;
-    p->GridModule = 910;
-    p->StoreyCount = 1;
     return p;
 }
 
-void Add(LineRegister100& reg, TPlanSegment s) { reg[++reg.count] = s; }
 void AddColumn(Project& p, int x, int y, int kind) {
     ColumnRegister& c = p.plan(Storey1F).Columns;
     c[++c.count] = TPlanColumn{x, y, kind, 0, 0, 0};
 }
 LineRegister100& Walls(Project& p, int dir) { return p.plan(Storey1F).Walls[static_cast<size_t>(dir)]; }
 LineRegister100& Openings(Project& p, int dir) { return p.plan(Storey1F).Openings[static_cast<size_t>(dir)]; }
-
-// The cells of a row that a test looks at, as "[k]=text" pairs.
-std::string Cells(const TWallTableRow& r, std::initializer_list<int> cells) {
-    std::string out;
-    for (int k : cells) out += "[" + std::to_string(k) + "]=" + r[k] + " ";
-    return out;
-}
 
 TEST(WallTableBuild, EmptyStoreyGivesCountZeroAndItsTotalsOnRowZero) {
     auto p = NewProject();

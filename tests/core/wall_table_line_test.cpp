@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/calc/wall_table.h"
+#include "test_helpers.h"
 
 namespace rk {
 namespace {
@@ -36,10 +37,8 @@ void AddColumn(StoreyRegisters& s, int x, int jointKind) {
 }
 
 std::unique_ptr<Project> NewProject(int storeyCount) {
-    auto p = std::make_unique<Project>();
-    p->StoreyCount = storeyCount;
+    auto p = test::NewProject(storeyCount);
     p->SnowCase = 0;
-    p->GridModule = 910;
     p->CalcOpenFlag = 1;
     return p;
 }
