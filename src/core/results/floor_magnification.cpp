@@ -22,7 +22,6 @@ bool HasValues(const TPlanRect& r) {
     return FloorSpecValueText(r.Code1) != nullptr && BracingValueText(r.Code2) != nullptr;
 }
 
-Real RoundTo2(Real v) { return StrToFloat(FormatFloat("0.00", v)); }
 
 void BuildTable(Project& p, Storey s, Real module) {
     const RectRegister& reg = p.plan(s).FloorSpecRects;
@@ -70,7 +69,7 @@ Real FillBlock(const Project& p, Storey s, int start, TextGrid& g) {
     const Real area = StrToFloat(last[7]);
     const Real areaMag = StrToFloat(last[8]);
     if (!(area > 0)) return 0;
-    const Real avg = RoundTo2(areaMag / area);
+    const Real avg = RoundByPattern("0.00", areaMag / area);
     g.setCell(9, lastRow, FormatFloat("0.00", avg));
     return avg;
 }

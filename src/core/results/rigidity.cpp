@@ -15,9 +15,6 @@ constexpr int kXLines = 205, kXTotal = 206;
 constexpr int kYLines = 115, kYTotal = 116;
 constexpr int kViewShift = 306;
 
-Real Round(std::string_view pattern, Real v) { return StrToFloat(FormatFloat(pattern, v)); }
-Real Round2(Real v) { return Round("0.00", v); }
-Real Round0(Real v) { return Round("0", v); }
 
 int32_t XLineY(int i) { return 6 * i + 30; }
 int32_t YLineX(int i) { return 6 * i + 66; }
@@ -103,16 +100,16 @@ void CalcRigidityLines(Project& p, Storey s) {
     // Distances from Y0 and X0 and the stiffness moments of the loaded lines.
     for (int i = 1; i <= kXLines; ++i) {
         if (!(xs[static_cast<size_t>(i)] > 0)) continue;
-        const Real d = Round2((e.PlanRefBottom - XLineY(i)) * m / 36);
+        const Real d = RoundByPattern("0.00", (e.PlanRefBottom - XLineY(i)) * m / 36);
         w.XLineY[static_cast<size_t>(i)] = d;
-        w.XLineMoment[static_cast<size_t>(i)] = Round0(xs[static_cast<size_t>(i)] * d);
+        w.XLineMoment[static_cast<size_t>(i)] = RoundByPattern("0", xs[static_cast<size_t>(i)] * d);
         w.XLineMoment[kXTotal] += w.XLineMoment[static_cast<size_t>(i)];
     }
     for (int i = 1; i <= kYLines; ++i) {
         if (!(ys[static_cast<size_t>(i)] > 0)) continue;
-        const Real d = Round2((YLineX(i) - e.PlanRefLeft) * m / 36);
+        const Real d = RoundByPattern("0.00", (YLineX(i) - e.PlanRefLeft) * m / 36);
         w.YLineX[static_cast<size_t>(i)] = d;
-        w.YLineMoment[static_cast<size_t>(i)] = Round0(ys[static_cast<size_t>(i)] * d);
+        w.YLineMoment[static_cast<size_t>(i)] = RoundByPattern("0", ys[static_cast<size_t>(i)] * d);
         w.YLineMoment[kYTotal] += w.YLineMoment[static_cast<size_t>(i)];
     }
 
@@ -178,11 +175,13 @@ void CalcRigidityLines(Project& p, Storey s) {
 
     // The loaded line sums as the tables show them, in whole numbers.
     for (int i = 1; i <= kXLines; ++i)
-        if (xs[static_cast<size_t>(i)] > 0) xs[static_cast<size_t>(i)] = Round0(xs[static_cast<size_t>(i)]);
-    if (xs[kXTotal] > 0) xs[kXTotal] = Round0(xs[kXTotal]);
+        if (xs[static_cast<size_t>(i)] > 0)
+            xs[static_cast<size_t>(i)] = RoundByPattern("0", xs[static_cast<size_t>(i)]);
+    if (xs[kXTotal] > 0) xs[kXTotal] = RoundByPattern("0", xs[kXTotal]);
     for (int i = 1; i <= kYLines; ++i)
-        if (ys[static_cast<size_t>(i)] > 0) ys[static_cast<size_t>(i)] = Round0(ys[static_cast<size_t>(i)]);
-    if (ys[kYTotal] > 0) ys[kYTotal] = Round0(ys[kYTotal]);
+        if (ys[static_cast<size_t>(i)] > 0)
+            ys[static_cast<size_t>(i)] = RoundByPattern("0", ys[static_cast<size_t>(i)]);
+    if (ys[kYTotal] > 0) ys[kYTotal] = RoundByPattern("0", ys[kYTotal]);
 }
 
 void CalcRigidityCentre(Project& p, Storey s) {
@@ -195,8 +194,8 @@ void CalcRigidityCentre(Project& p, Storey s) {
     if (!(ys[kYTotal] > 0 && xs[kXTotal] > 0)) return;
     const TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];
     const Real m = ModuleFactor(p.GridModule);
-    rx.Rigidity = Round2(w.YLineMoment[kYTotal] / ys[kYTotal]);
-    ry.Rigidity = Round2(w.XLineMoment[kXTotal] / xs[kXTotal]);
+    rx.Rigidity = RoundByPattern("0.00", w.YLineMoment[kYTotal] / ys[kYTotal]);
+    ry.Rigidity = RoundByPattern("0.00", w.XLineMoment[kXTotal] / xs[kXTotal]);
     rx.RigidityMark = RoundToInt(p.Extents.PlanRefLeft + rx.Rigidity * 36 / m);
     ry.RigidityMark = RoundToInt(p.Extents.PlanRefBottom - ry.Rigidity * 36 / m);
 }
@@ -217,20 +216,20 @@ void CalcTorsion(Project& p, Storey s) {
 
     for (int i = 1; i <= kXLines; ++i) {
         const size_t I = static_cast<size_t>(i);
-        const Real d = Round2(std::fabs(e.PlanRefBottom - Ys * 36 / m - XLineY(i)) * m / 36);
+        const Real d = RoundByPattern("0.00", std::fabs(e.PlanRefBottom - Ys * 36 / m - XLineY(i)) * m / 36);
         w.XLineDist[I] = d;
         // A line without stiffness adds 0 to a total that is whole already.
         if (xs[I] == 0) continue;
-        w.XLineKdd[I] = Round0(xs[I] * d * d);
-        w.XLineKdd[kXTotal] = Round0(w.XLineKdd[kXTotal] + w.XLineKdd[I]);
+        w.XLineKdd[I] = RoundByPattern("0", xs[I] * d * d);
+        w.XLineKdd[kXTotal] = RoundByPattern("0", w.XLineKdd[kXTotal] + w.XLineKdd[I]);
     }
     for (int i = 1; i <= kYLines; ++i) {
         const size_t I = static_cast<size_t>(i);
         if (!(ys[I] > 0)) continue;
-        const Real d = Round2(std::fabs(e.PlanRefLeft + Xs * 36 / m - YLineX(i)) * m / 36);
+        const Real d = RoundByPattern("0.00", std::fabs(e.PlanRefLeft + Xs * 36 / m - YLineX(i)) * m / 36);
         w.YLineDist[I] = d;
-        w.YLineKdd[I] = Round(yPattern, ys[I] * d * d);
-        w.YLineKdd[kYTotal] = Round(yPattern, w.YLineKdd[kYTotal] + w.YLineKdd[I]);
+        w.YLineKdd[I] = RoundByPattern(yPattern, ys[I] * d * d);
+        w.YLineKdd[kYTotal] = RoundByPattern(yPattern, w.YLineKdd[kYTotal] + w.YLineKdd[I]);
     }
 
     // Dimension rows and columns, and the wall lines that carry a strength
@@ -253,12 +252,12 @@ void CalcTorsion(Project& p, Storey s) {
     std::array<Real, 209> xDist{};
     for (int k = 0; k < nY; ++k) {
         const size_t K = static_cast<size_t>(k);
-        yDist[K] = Round2(std::fabs(w.YLinePx[K] - Xs * 36 / m - e.ViewRefLeft) * m / 36);
+        yDist[K] = RoundByPattern("0.00", std::fabs(w.YLinePx[K] - Xs * 36 / m - e.ViewRefLeft) * m / 36);
         w.YLineText[K] = FormatFloat("0.00", yDist[K]);
     }
     for (int k = 0; k < nX; ++k) {
         const size_t K = static_cast<size_t>(k);
-        xDist[K] = Round2(std::fabs(e.ViewRefBottom - Ys * 36 / m - w.XLinePx[K]) * m / 36);
+        xDist[K] = RoundByPattern("0.00", std::fabs(e.ViewRefBottom - Ys * 36 / m - w.XLinePx[K]) * m / 36);
         w.XLineText[K] = FormatFloat("0.00", xDist[K]);
     }
 
