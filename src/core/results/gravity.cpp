@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "core/calc/module_factor.h"
+#include "core/results/line_sums.h"
 #include "core/text/numtext.h"
 
 namespace rk {
 
 namespace {
 
-constexpr int kXTotal = 206, kYTotal = 116;
+constexpr int kXTotal = LineTotalSlot(DirX), kYTotal = LineTotalSlot(DirY);
 constexpr int kViewShift = 306;
 
 

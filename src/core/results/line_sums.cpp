@@ -6,10 +6,6 @@
 
 namespace rk {
 
-LineSlots LineSlotsOf(Dir d) {
-    return d == DirX ? LineSlots{2, 30, 205, 206} : LineSlots{1, 66, 115, 116};
-}
-
 void SumLines(Project& p, Storey s, Dir d) {
     const LineSlots slots = LineSlotsOf(d);
     auto& strength = p.LineStrength[static_cast<size_t>(s)][static_cast<size_t>(d)];

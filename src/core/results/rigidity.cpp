@@ -5,19 +5,20 @@
 #include <string_view>
 
 #include "core/calc/module_factor.h"
+#include "core/results/line_sums.h"
 #include "core/text/numtext.h"
 
 namespace rk {
 
 namespace {
 
-constexpr int kXLines = 205, kXTotal = 206;
-constexpr int kYLines = 115, kYTotal = 116;
+constexpr int kXLines = kLineSlotsX.lastSlot, kXTotal = kLineSlotsX.totalSlot;
+constexpr int kYLines = kLineSlotsY.lastSlot, kYTotal = kLineSlotsY.totalSlot;
 constexpr int kViewShift = 306;
 
 
-int32_t XLineY(int i) { return 6 * i + 30; }
-int32_t YLineX(int i) { return 6 * i + 66; }
+int32_t XLineY(int i) { return kLineSlotsX.position(i); }
+int32_t YLineX(int i) { return kLineSlotsY.position(i); }
 
 std::array<Real, 209>& Sums(Project& p, Storey s, Dir d) {
     return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
