@@ -227,14 +227,11 @@ PlanEditor::LineOutcome PlanEditor::commitLine(SegmentKind kind, Storey storey, 
     // Capacity, decided before anything is cut: the target register after
     // the resolution must still have a slot for the new element.
     const LimitGroup group = LimitGroupOf(kind);
-    const LimitTexts& texts = LimitTextsOf(group);
     const OverlapForecast f = ForecastOverlap(p_, tools, kind, storey);
     const int32_t countNow = WithSegmentPair(p_, kind, storey, [&](auto& pair) { return pair[d].count; });
     const int after = f.gateOpen ? f.countAfter[d] + f.lostFarParts[d] : std::max(countNow, int32_t{0});
-    if (after + 1 > texts.capacity || f.lostFarParts[DirX] + f.lostFarParts[DirY] > 0) {
-        p_.MsgText = texts.refusal;
-        p_.MsgText += texts.refusalInstruction;
-        ui_.ShowMessage(p_.MsgText);
+    if (after + 1 > LimitTextsOf(group).capacity || f.lostFarParts[DirX] + f.lostFarParts[DirY] > 0) {
+        ShowLimitRefusal(p_, ui_, group);
         p_.DragState = 0;
         if (row->refusedRepaints) ui_.InvalidatePlan();
         return LineOutcome::Refused;
