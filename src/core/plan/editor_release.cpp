@@ -85,25 +85,20 @@ RectFields RectFieldsOf(const PlanTools& t, RectKind k, Storey s) {
     RectFields f;
     switch (k) {
         case RK::ReqArea:
-            if (s == Storey1F) {
-                const int item = t.item(51);
-                if (item == 0 || item == 1) f = {true, item + 1};
-            } else if (t.item(57) == 0) {
-                f = {true, 3};
-            }
+            if (const int kind = ReqAreaKind(s, t.item(s == Storey1F ? 51 : 57)); kind != 0) f = {true, kind};
             break;
         case RK::Gravity:
-            if (t.item(52) >= 0) f = {true, t.item(52) + 1};
+            if (const int kind = GravityKind(t.item(52)); kind != 0) f = {true, kind};
             break;
-        case RK::FloorSpec:
-            if (t.down(53)) {
-                if (t.item(53) >= 0 && t.item(54) >= 0) f = {true, -1, t.item(53) + 1, t.item(54) + 12};
-            } else if (t.item(55) >= 0 && t.item(56) >= 0) {
-                f = {true, -1, t.item(55) + 8, t.item(56) + 12};
-            }
+        case RK::FloorSpec: {
+            const bool floor = t.down(53);
+            const int spec = floor ? FloorSpecCode(t.item(53)) : RoofSpecCode(t.item(55));
+            const int bracing = BracingCode(t.item(floor ? 54 : 56));
+            if (spec != 0 && bracing != 0) f = {true, -1, spec, bracing};
             break;
+        }
         case RK::LiveLoad:
-            if (t.item(58) >= 0) f = {true, -1, t.item(58) + 1};
+            if (const int code = LiveLoadCode(t.item(58)); code != 0) f = {true, -1, code};
             break;
     }
     return f;
@@ -145,7 +140,7 @@ Codes CodesOf(const PlanTools& t, SegmentKind k, Dir d, int ex1, int ey1, int ex
         case K::Foundations: return {FoundationClass(t.item(12)), -1};
         case K::GableWalls:
             // Code2: the end the drag started from (1 the left or lower end).
-            return {t.item(59) >= 0 ? t.item(59) + 1 : 0, d == DirX ? (ex1 < ex2 ? 1 : 2) : (ey1 > ey2 ? 1 : 2)};
+            return {GableKindCode(t.item(59)), d == DirX ? (ex1 < ex2 ? 1 : 2) : (ey1 > ey2 ? 1 : 2)};
     }
     return {};
 }
