@@ -111,7 +111,7 @@ Point PlanEditor::snapped(bool rectRaster, int x, int y) const {
     return rectRaster ? Point{SnapRectX100(x), SnapRectY100(y)} : Point{SnapPlanX100(x), SnapPlanY100(y)};
 }
 
-Point PlanEditor::toModel(Point screen) const { return p_.ZoomPercent == 200 ? Model200(screen) : screen; }
+Point PlanEditor::toModel(Point screen) const { return ModelPoint(p_.ZoomPercent, screen); }
 
 void PlanEditor::PaintBox11MouseDown(PlanMouseButton button, int x, int y) {
     if (button == PlanMouseButton::Middle) {
