@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calc/module_factor.h"
+#include "core/results/grid_texts.h"
 #include "core/results/nvalue_records.h"
 #include "core/text/numtext.h"
 
@@ -64,12 +65,8 @@ struct Axis {
     // Along the line: increasing x on an X-direction line, decreasing y on a
     // Y-direction line.
     bool before(Real a, Real b) const { return dir == DirX ? a < b : a > b; }
-    std::string lineName(Real c) const {
-        return dir == DirX ? "Y" + FormatFloat("0.00", (1260 - c) / 36) : "X" + FormatFloat("0.00", (c - 72) / 36);
-    }
-    std::string positionText(Real pos) const {
-        return dir == DirX ? "X" + FormatFloat("0.00", (pos - 72) / 36) : "Y" + FormatFloat("0.00", (1260 - pos) / 36);
-    }
+    std::string lineName(Real c) const { return dir == DirX ? GridYText(c) : GridXText(c); }
+    std::string positionText(Real pos) const { return dir == DirX ? GridXText(pos) : GridYText(pos); }
     Real planX(Real line, Real pos) const { return dir == DirX ? pos : line; }
     Real planY(Real line, Real pos) const { return dir == DirX ? line : pos; }
 };
