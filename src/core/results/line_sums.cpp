@@ -14,7 +14,7 @@ void SumLines(Project& p, Storey s, Dir d) {
     stiffness.fill(0);
 
     const WallTable& t = p.wallTable(s, d);
-    const int rows = std::clamp<int>(t.count, 0, WallTable::lastRow);
+    const int rows = t.usedRows();
     // Each row goes to the one slot its line names; rows of one slot are
     // added in row order.
     for (int r = 1; r <= rows; ++r) {

@@ -57,8 +57,6 @@ void Append(std::array<T, N>& a, int& n, T v) {
     ++n;
 }
 
-int UsedRows(const WallTable& t) { return std::clamp<int>(t.count, 0, WallTable::lastRow); }
-
 }  // namespace
 
 void CalcPlanExtents(Project& p) {
@@ -124,7 +122,7 @@ void CalcRigidityLines(Project& p, Storey s) {
         }
     const WallTable& ty = p.wallTable(s, DirY);
     n = 1;
-    for (int r = 1; r <= UsedRows(ty); ++r)
+    for (int r = 1; r <= ty.usedRows(); ++r)
         if (ty.row[static_cast<size_t>(r)][25] != "0") Append(w.YLinePx, n, StrToInt(ty.row[static_cast<size_t>(r)][1]));
     for (auto& x : w.YLinePx)
         if (x <= 72) x = 0;
@@ -136,7 +134,7 @@ void CalcRigidityLines(Project& p, Storey s) {
         }
     const WallTable& tx = p.wallTable(s, DirX);
     n = 1;
-    for (int r = 1; r <= UsedRows(tx); ++r)
+    for (int r = 1; r <= tx.usedRows(); ++r)
         if (tx.row[static_cast<size_t>(r)][25] != "0")
             Append(w.XLinePx, n, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kViewShift);
     Squeeze(w.YDimRowPx, kYLines);
@@ -238,12 +236,12 @@ void CalcTorsion(Project& p, Storey s) {
     for (int k = 0; k <= 114; ++k) w.YRowPx[static_cast<size_t>(k)] = minY + kViewShift - 36 - 18 * k;
     const WallTable& ty = p.wallTable(s, DirY);
     int nY = 0;
-    for (int r = 1; r <= UsedRows(ty); ++r)
+    for (int r = 1; r <= ty.usedRows(); ++r)
         if (ty.row[static_cast<size_t>(r)][24] != "0") Append(w.YLinePx, nY, StrToInt(ty.row[static_cast<size_t>(r)][1]));
     for (int k = 0; k <= 204; ++k) w.XColPx[static_cast<size_t>(k)] = maxX + 36 + 18 * k;
     const WallTable& tx = p.wallTable(s, DirX);
     int nX = 0;
-    for (int r = 1; r <= UsedRows(tx); ++r)
+    for (int r = 1; r <= tx.usedRows(); ++r)
         if (tx.row[static_cast<size_t>(r)][24] != "0")
             Append(w.XLinePx, nX, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kViewShift);
     nY = std::min<int>(nY, static_cast<int>(w.YLinePx.size()));

@@ -39,16 +39,13 @@ void FillDirection(const WallTable& t, int n, Dir dir, TextGrid& g, int first) {
     }
 }
 
-// The used rows of a table, within its size.
-int UsedRows(const WallTable& t) { return std::clamp<int>(t.count, 0, WallTable::lastRow); }
-
 }  // namespace
 
 void FillWallDetail(const Project& p, Storey storey, TextGrid& g) {
     const WallTable& tx = p.wallTable(storey, DirX);
     const WallTable& ty = p.wallTable(storey, DirY);
-    const int nX = UsedRows(tx);
-    const int nY = UsedRows(ty);
+    const int nX = tx.usedRows();
+    const int nY = ty.usedRows();
     g.resize(25, nX + nY + 2);
     g.setFixed(0, 1);
     g.clear();
