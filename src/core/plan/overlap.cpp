@@ -173,7 +173,7 @@ RegisterOutcome RunPasses(Reg& reg, Dir d, const NewSegment& n, const Effects& f
 // Free slots of a register after its removals.
 template <class Reg>
 int FreeSlots(const Reg& reg) {
-    return Reg::capacity - std::clamp<int>(reg.count, 0, Reg::capacity);
+    return Reg::capacity - UsedCount(reg);
 }
 
 // The far parts go into the slots after the count; VacatedMark stays with

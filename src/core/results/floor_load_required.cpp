@@ -1,3 +1,4 @@
+#include "core/plan/slots.h"
 #include "core/results/floor_load_required.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ const WeightClassFactors* FactorsOf(int32_t weightClass) {
 Real BuildStoreyTable(Project& p, Storey storey) {
     const RectRegister& reg = p.plan(storey).ReqAreaRects;
     auto& table = p.ReqAreaTable[At(storey)];
-    const int n = std::clamp<int>(reg.count, 0, RectRegister::capacity);
+    const int n = UsedCount(reg);
     const Real m = ModuleFactor(p.GridModule);
     Real sum = 0;
     Real longestShort = 0;

@@ -1,3 +1,4 @@
+#include "core/plan/slots.h"
 #include "core/results/floor_magnification.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ bool HasValues(const TPlanRect& r) {
 void BuildTable(Project& p, Storey s, Real module) {
     const RectRegister& reg = p.plan(s).FloorSpecRects;
     auto& table = p.FloorMagTable[static_cast<size_t>(s)];
-    const int count = std::clamp<int>(reg.count, 0, RectRegister::capacity);
+    const int count = UsedCount(reg);
     Real sumArea = 0, sumAreaMag = 0;
     for (int n = 1; n <= count; ++n) {
         const TPlanRect& r = reg[n];
@@ -90,7 +91,7 @@ void CalcFloorSpecRects(Project& p) {
     for (Storey s : {Storey2F, Storey1F}) {
         if (s == Storey2F && p.StoreyCount < 2) continue;
         const RectRegister& reg = p.plan(s).FloorSpecRects;
-        const int count = std::clamp<int>(reg.count, 0, RectRegister::capacity);
+        const int count = UsedCount(reg);
         for (int n = 1; n <= count; ++n)
             if (!HasValues(reg[n])) throw CalcStop(FloorSpecCodeMessage(s, n));
     }

@@ -1,3 +1,4 @@
+#include "core/plan/slots.h"
 #include "core/results/gravity.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ void CalcGravityEccentricity(Project& p, Storey s) {
     for (auto& t : g.CentroidYText) t.clear();
 
     const RectRegister& rects = p.plan(s).GravityRects;
-    const int n = std::clamp<int>(rects.count, 0, RectRegister::capacity);
+    const int n = UsedCount(rects);
     g.RectCount = n;
     g.Rects = {};
 

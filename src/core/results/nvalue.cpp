@@ -1,3 +1,4 @@
+#include "core/plan/slots.h"
 #include "core/results/nvalue.h"
 
 #include <memory>
@@ -494,7 +495,7 @@ void FirstStoreyRows(Project& p, const Axis& ax, Work& work) {
     // The joint kind of the column at a point: of the last column standing
     // there, when several do.
     const ColumnRegister& columns = p.plan(Storey1F).Columns;
-    const int columnCount = std::clamp<int>(columns.count, 0, ColumnRegister::capacity);
+    const int columnCount = UsedCount(columns);
     std::vector<std::pair<GridPoint, int>> jointAt;  // point, slot
     jointAt.reserve(static_cast<size_t>(columnCount));
     for (int k = 1; k <= columnCount; ++k) jointAt.push_back({{columns[k].X, columns[k].Y}, k});
@@ -566,10 +567,13 @@ namespace {
 const char* const kHeaders[14] = {"通", "階", "位置", "Pw1", "補正", "B1", "Pw2（補正値込）", "    B2", "     a",
                                   "     b", "    W", "1.96xL)x2.7", "To", "告示金物"};
 
+// The rows of a table, within its size.
+int Rows(const Project& p, Storey s, Dir d) { return std::clamp<int>(p.NValueRows[At(s)][At(d)], 0, kNValuePoints); }
+
 // Rows 1..n of a table from grid row `top` on; columns 6-10 on the rows of
 // a first storey under a second storey only.
 void FillBlock(const Project& p, TextGrid& g, Storey s, Dir d, int top, bool upperColumns) {
-    const int n = std::clamp<int>(p.NValueRows[At(s)][At(d)], 0, kNValuePoints);
+    const int n = Rows(p, s, d);
     for (int i = 1; i <= n; ++i) {
         if (!(p.FrameRecords[At(s)][At(d)][At(i)].v[kLine] > 0)) continue;
         const TNValueRow& row = p.NValueTable[At(s)][At(d)][At(i)];
@@ -591,8 +595,6 @@ void Shape(TextGrid& g, int rowCount) {
     for (int r = 1; r < rowCount; ++r)
         for (int c = 0; c < 14; ++c) g.setCell(c, r, "");
 }
-
-int Rows(const Project& p, Storey s, Dir d) { return std::clamp<int>(p.NValueRows[At(s)][At(d)], 0, kNValuePoints); }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "core/plan/slots.h"
 #include "core/results/rigidity.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void ExtentsOf(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
 
 // Adjusts maxX and minY over the storey's columns (a coordinate 0 is ignored).
 void OverColumns(const ColumnRegister& cols, int32_t& maxX, int32_t& minY) {
-    const int n = std::clamp<int>(cols.count, 0, ColumnRegister::capacity);
+    const int n = UsedCount(cols);
     for (int i = 1; i <= n; ++i) {
         const TPlanColumn& c = cols[i];
         if (c.Y > 0 && c.Y < minY) minY = c.Y;
