@@ -150,16 +150,15 @@ Codes CodesOf(const PlanTools& t, SegmentKind k, Dir d, int ex1, int ey1, int ex
 void PlanEditor::PaintBox11MouseUp(PlanMouseButton button, int x, int y) {
     ui_.PlanCanvas().pen.mode = PenMode::Copy;
     if (button == PlanMouseButton::Left && p_.DragState == 1) {
-        const bool storeys12 = p_.StoreyCount == 1 || p_.StoreyCount == 2;
         for (const LineRow& row : kLineRows) {
             if (row.sheet != p_.CurrentSheet || !tools.down(row.button)) continue;
-            if (!(row.sheet <= 9 ? storeys12 : p_.StoreyCount == 2)) continue;
+            if (row.sheet > SheetCount(p_.StoreyCount)) continue;
             commitLine(row.kind, row.storey, x, y);
             break;
         }
         for (const RectRow& row : kRectRows) {
             if (row.sheet != p_.CurrentSheet || !(tools.down(row.buttons[0]) || tools.down(row.buttons[1]))) continue;
-            if (!(row.sheet <= 9 ? storeys12 : p_.StoreyCount == 2)) continue;
+            if (row.sheet > SheetCount(p_.StoreyCount)) continue;
             commitRect(row.kind, row.storey, x, y);
             break;
         }
