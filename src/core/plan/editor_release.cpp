@@ -4,6 +4,7 @@
 // storeys.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "core/plan/codes.h"
 #include "core/plan/column_pull.h"
@@ -54,23 +55,22 @@ constexpr LineRow kLineRows[] = {
     {K::GableWalls, Storey2F, 17, 59, false, 15, 15, false, true, true},
 };
 
-// One rectangle tool on one storey: its sheet and the tool buttons that
-// open its section (either of two for the floor and roof specifications).
-struct RectRow {
-    RectKind kind;
-    Storey storey;
-    int sheet;
-    int buttons[2];
-};
-
 using RK = RectKind;
 
-constexpr RectRow kRectRows[] = {
-    {RK::ReqArea, Storey1F, 5, {51, 51}},   {RK::Gravity, Storey1F, 6, {52, 52}},
-    {RK::FloorSpec, Storey1F, 7, {53, 54}}, {RK::LiveLoad, Storey1F, 8, {56, 56}},
-    {RK::ReqArea, Storey2F, 13, {55, 55}},  {RK::Gravity, Storey2F, 14, {52, 52}},
-    {RK::FloorSpec, Storey2F, 15, {53, 54}}, {RK::LiveLoad, Storey2F, 16, {57, 57}},
+// The rectangle register that the sheet and its pressed tool open, by the
+// registers' gates (a sheet has at most one); none on a sheet beyond the
+// storey count's.
+struct RectTool {
+    RectKind kind;
+    Storey storey;
 };
+std::optional<RectTool> RectToolOf(int sheet, int storeyCount, const PlanTools& t) {
+    if (sheet > SheetCount(storeyCount)) return std::nullopt;
+    for (Storey s : {Storey1F, Storey2F})
+        for (RectKind k : kRectKinds)
+            if (RectGate(k, s).open(sheet, t)) return RectTool{k, s};
+    return std::nullopt;
+}
 
 // The fields a new rectangle takes from the tool panel: Kind for required
 // areas and gravity, Code1 and Code2 for floor (床仕様) and roof (屋根仕様)
@@ -156,12 +156,8 @@ void PlanEditor::PaintBox11MouseUp(PlanMouseButton button, int x, int y) {
             commitLine(row.kind, row.storey, x, y);
             break;
         }
-        for (const RectRow& row : kRectRows) {
-            if (row.sheet != p_.CurrentSheet || !(tools.down(row.buttons[0]) || tools.down(row.buttons[1]))) continue;
-            if (row.sheet > SheetCount(p_.StoreyCount)) continue;
-            commitRect(row.kind, row.storey, x, y);
-            break;
-        }
+        if (const std::optional<RectTool> r = RectToolOf(p_.CurrentSheet, p_.StoreyCount, tools))
+            commitRect(r->kind, r->storey, x, y);
     }
     if (p_.StoreyCount == 2) p_.NewX1 = p_.NewY1 = p_.NewX2 = p_.NewY2 = 0;
 }
