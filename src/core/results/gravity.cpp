@@ -57,7 +57,6 @@ const char* const kLabels[25] = {"No",
 }  // namespace
 
 long double GravityCoefficient(int32_t kind) { return KindOf(kind).coefficient; }
-const char* GravityKindText(int32_t kind) { return KindOf(kind).text; }
 
 void CalcGravityEccentricity(Project& p, Storey s) {
     GravitySums& g = p.Gravity[static_cast<size_t>(s)];
