@@ -1,10 +1,10 @@
-#include "core/plan/slots.h"
 #include "core/results/floor_load_required.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "core/calc/module_factor.h"
+#include "core/plan/slots.h"
 #include "core/text/numtext.h"
 
 namespace rk {

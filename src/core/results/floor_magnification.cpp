@@ -1,10 +1,10 @@
-#include "core/plan/slots.h"
 #include "core/results/floor_magnification.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "core/calc/module_factor.h"
+#include "core/plan/slots.h"
 #include "core/results/calc_stop.h"
 #include "core/text/numtext.h"
 

@@ -1,4 +1,3 @@
-#include "core/plan/slots.h"
 #include "core/results/gravity.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include <string_view>
 
 #include "core/calc/module_factor.h"
+#include "core/plan/slots.h"
 #include "core/results/line_sums.h"
 #include "core/text/numtext.h"
 

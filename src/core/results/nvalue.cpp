@@ -1,4 +1,3 @@
-#include "core/plan/slots.h"
 #include "core/results/nvalue.h"
 
 #include <memory>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "core/calc/module_factor.h"
+#include "core/plan/slots.h"
 #include "core/results/grid_texts.h"
 #include "core/results/nvalue_records.h"
 #include "core/text/numtext.h"
