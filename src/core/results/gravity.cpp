@@ -7,6 +7,7 @@
 #include "core/calc/module_factor.h"
 #include "core/plan/slots.h"
 #include "core/results/line_sums.h"
+#include "core/results/rigidity.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -133,8 +134,7 @@ void CalcGravityEccentricity(Project& p, Storey s) {
     ry.EccDist = RoundByPattern("0.00", std::fabs(ry.Rigidity - yg));
 
     // Elastic radii: only a direction with strength and stiffness has one.
-    const TTorsionWorksheet& t = p.TorsionWorksheet[static_cast<size_t>(s)];
-    const Real kr = t.XLineKdd[kXTotal] + t.YLineKdd[kYTotal];
+    const Real kr = TorsionalStiffness(p, s);
     const auto& strength = p.LineStrength[static_cast<size_t>(s)];
     const auto& stiffness = p.LineStiffness[static_cast<size_t>(s)];
     const Real kx = stiffness[DirX][kXTotal], ky = stiffness[DirY][kYTotal];
