@@ -15,8 +15,6 @@ namespace rk {
 namespace {
 
 constexpr int kXTotal = LineTotalSlot(DirX), kYTotal = LineTotalSlot(DirY);
-constexpr int kViewShift = 306;
-
 
 struct KindRow {
     Real coefficient;
@@ -80,7 +78,7 @@ void CalcGravityEccentricity(Project& p, Storey s) {
         const size_t I = static_cast<size_t>(i);
         const TPlanRect& r = rects[i];
         g.Rects[I] = TGravityRect{r.X1, r.Y1, r.X2, r.Y2, r.Kind};
-        const int32_t y1v = r.Y1 + kViewShift, y2v = r.Y2 + kViewShift;
+        const int32_t y1v = r.Y1 + kPlanViewShift, y2v = r.Y2 + kPlanViewShift;
         const int32_t hw = RoundToInt(static_cast<Real>(r.X2 - r.X1) / 2);
         const int32_t hh = RoundToInt(static_cast<Real>(y1v - y2v) / 2);
         if (r.X1 > 0 && y1v > 0)

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kXLines = kLineSlotsX.lastSlot, kXTotal = kLineSlotsX.totalSlot;
 constexpr int kYLines = kLineSlotsY.lastSlot, kYTotal = kLineSlotsY.totalSlot;
-constexpr int kViewShift = 306;
-
 
 int32_t XLineY(int i) { return kLineSlotsX.position(i); }
 int32_t YLineX(int i) { return kLineSlotsY.position(i); }
@@ -118,7 +116,7 @@ void CalcRigidityLines(Project& p, Storey s) {
     int n = 1;
     for (int i = 1; i <= kYLines; ++i)
         if (ys[static_cast<size_t>(i)] > 0) {
-            const int32_t row = minY + kViewShift - 18 * n - 18;
+            const int32_t row = minY + kPlanViewShift - 18 * n - 18;
             Append(w.YDimRowPx, n, row);
         }
     const WallTable& ty = p.wallTable(s, DirY);
@@ -137,7 +135,7 @@ void CalcRigidityLines(Project& p, Storey s) {
     n = 1;
     for (int r = 1; r <= tx.usedRows(); ++r)
         if (tx.row[static_cast<size_t>(r)][25] != "0")
-            Append(w.XLinePx, n, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kViewShift);
+            Append(w.XLinePx, n, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kPlanViewShift);
     Squeeze(w.YDimRowPx, kYLines);
     Squeeze(w.YLinePx, kYLines);
     Squeeze(w.XLinePx, kXLines);
@@ -234,7 +232,7 @@ void CalcTorsion(Project& p, Storey s) {
 
     // Dimension rows and columns, and the wall lines that carry a strength
     // subtotal, each list from entry 0.
-    for (int k = 0; k <= 114; ++k) w.YRowPx[static_cast<size_t>(k)] = minY + kViewShift - 36 - 18 * k;
+    for (int k = 0; k <= 114; ++k) w.YRowPx[static_cast<size_t>(k)] = minY + kPlanViewShift - 36 - 18 * k;
     const WallTable& ty = p.wallTable(s, DirY);
     int nY = 0;
     for (int r = 1; r <= ty.usedRows(); ++r)
@@ -244,7 +242,7 @@ void CalcTorsion(Project& p, Storey s) {
     int nX = 0;
     for (int r = 1; r <= tx.usedRows(); ++r)
         if (tx.row[static_cast<size_t>(r)][24] != "0")
-            Append(w.XLinePx, nX, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kViewShift);
+            Append(w.XLinePx, nX, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kPlanViewShift);
     nY = std::min<int>(nY, static_cast<int>(w.YLinePx.size()));
     nX = std::min<int>(nX, static_cast<int>(w.XLinePx.size()));
 
@@ -272,7 +270,7 @@ void CalcTorsion(Project& p, Storey s) {
     for (int k = 0; k <= 205 && k < nX; ++k) {
         const size_t K = static_cast<size_t>(k);
         if (w.XLinePx[K] >= 342 && w.XColPx[K] <= 756 && xDist[K] > 0) {
-            w.XMarkPx[K] = RoundToInt((static_cast<Real>(w.XLinePx[K]) + markY + kViewShift) / 2 + 6);
+            w.XMarkPx[K] = RoundToInt((static_cast<Real>(w.XLinePx[K]) + markY + kPlanViewShift) / 2 + 6);
             w.XTextPx[K] = w.XColPx[K] - 13;
         }
     }
