@@ -129,6 +129,22 @@ TEST(TruncateDecimals, CutsTheDecimalExpansionTowardsZero) {
     }
 }
 
+// The value the tables compute on is the one they show: 0.595 rounds up to
+// 0.60 on its decimal expansion, where binary rounding would give 0.59.
+TEST(RoundByPattern, GivesTheValueOfTheShownText) {
+    struct Case {
+        const char* pattern;
+        Real value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"0.00", 0.595L, "0.60"},   {"0.00", 54.0L / 36 * 0.91L, "1.37"}, {"0.000", 2.0L / 3, "0.667"},
+        {"0", 1234.5L, "1235"},     {"0.00", -0.004L, "0"},               {"0.0", -2.25L, "-2.3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RoundByPattern(c.pattern, c.value), StrToFloat(c.shown)) << c.shown;
+    EXPECT_THROW(RoundByPattern("0.00", std::numeric_limits<Real>::infinity()), ConvertError);
+}
+
 TEST(RoundToInt, TiesToEvenAndTruncationTowardsZero) {
     struct Case {
         Real value;

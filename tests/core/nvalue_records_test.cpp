@@ -81,7 +81,7 @@ TEST(BuildOutlineCorners, RectangleSetsGiveTheirOuterCornersInOrder) {
     for (const auto& c : cases) {
         P p = std::make_unique<Project>();
         SetRects(*p, Storey2F, c.slots);
-        BuildOutlineCorners2F(*p);
+        BuildOutlineCorners(*p, Storey2F);
         EXPECT_EQ(Corners(*p, Storey2F), c.corners) << c.what;
         EXPECT_EQ(p->OutlineRectCount[Storey2F], c.count) << c.what;
         EXPECT_TRUE(Corners(*p, Storey1F).empty()) << c.what;
@@ -91,12 +91,12 @@ TEST(BuildOutlineCorners, RectangleSetsGiveTheirOuterCornersInOrder) {
 TEST(BuildOutlineCorners, ARebuildForgetsDeletedRectangles) {
     P p = std::make_unique<Project>();
     SetRects(*p, Storey1F, {{1, {108, 324, 252, 540, 1}}, {2, {324, 432, 396, 540, 4}}});
-    BuildOutlineCorners1F(*p);
+    BuildOutlineCorners(*p, Storey1F);
     EXPECT_EQ(p->OutlineRectCount[Storey1F], 2);
     ASSERT_EQ(Corners(*p, Storey1F).size(), 5u);
 
     SetRects(*p, Storey1F, {{2, {324, 432, 396, 540, 4}}});  // the first one deleted
-    BuildOutlineCorners1F(*p);
+    BuildOutlineCorners(*p, Storey1F);
     EXPECT_EQ(p->OutlineRectCount[Storey1F], 1);
     EXPECT_EQ(Corners(*p, Storey1F), (std::vector<std::pair<int, int>>{{324, 540}, {432, 540}, {432, 396}, {324, 396}}));
 }
@@ -109,7 +109,7 @@ TEST(BuildOutlineCorners, TwentySeparateRectanglesGiveEightyCorners) {
         reg[i] = TPlanRect{x, y, x + 36, y - 36, 0, 0, 1};
     }
     reg.count = 20;
-    BuildOutlineCorners1F(*p);
+    BuildOutlineCorners(*p, Storey1F);
     const auto corners = Corners(*p, Storey1F);
     ASSERT_EQ(corners.size(), 80u);
     EXPECT_EQ(corners[76], std::make_pair(360, 1044));  // slot 20 at x 360, y 1044: its first corner
@@ -199,7 +199,7 @@ TEST(CalcBraceCorrection, LineConfigurationsGiveTheirColumnTexts) {
     for (const auto& c : cases) {
         P p = std::make_unique<Project>();
         const int next = PutLine(*p, 1, 540, c.segs);
-        CalcBraceCorrection1FX(*p);
+        CalcBraceCorrection(*p, Storey1F, DirX);
         EXPECT_EQ(Texts(*p, 1, next - 1), c.texts) << c.what;
         EXPECT_EQ(p->NValueTable[Storey1F][DirX][next].f[17], "0") << c.what;
     }
@@ -219,7 +219,7 @@ TEST(CalcBraceCorrection, FirstSegmentOfALineByItsKind) {
         P p = std::make_unique<Project>();
         int next = PutLine(*p, 1, 252, {{108, 180}});
         next = PutLine(*p, next, 540, {{108, 180, 30, 1, c.kind}});
-        CalcBraceCorrection1FX(*p);
+        CalcBraceCorrection(*p, Storey1F, DirX);
         EXPECT_EQ(Texts(*p, 3, 4), c.texts) << "kind " << static_cast<int>(c.kind);
     }
 }
@@ -229,13 +229,13 @@ TEST(CalcBraceCorrection, EachStoreyAndDirectionOnItsOwnTablesAndASecondCallChan
     PutLine(*p, 1, 540, {{108, 180, 90, 1}, {180, 252, 30, 2}, {324, 396, 3030, 3}});
     p->FrameRecords[Storey2F][DirY] = p->FrameRecords[Storey1F][DirX];
     p->FrameRecords[Storey1F][DirX] = {};
-    CalcBraceCorrection2FY(*p);
+    CalcBraceCorrection(*p, Storey2F, DirY);
     const auto rows = p->NValueTable[Storey2F][DirY];
     const auto recs = p->FrameRecords[Storey2F][DirY];
     EXPECT_EQ(rows[2].f[17], "4.9");
     EXPECT_EQ(recs[2].v[13], 4.9L);
     EXPECT_EQ(rows[5].f[17], "0.0");
-    CalcBraceCorrection2FY(*p);
+    CalcBraceCorrection(*p, Storey2F, DirY);
     for (int i = 1; i <= kNValuePoints; ++i) {
         EXPECT_EQ(p->NValueTable[Storey2F][DirY][i].f, rows[i].f) << i;
         EXPECT_EQ(p->FrameRecords[Storey2F][DirY][i].v[13], recs[i].v[13]) << i;
@@ -257,7 +257,7 @@ TEST(CalcBraceCorrection, ReachesTheLastRecordOfTheEnlargedList) {
         recs[i].v[11] = 30;
         recs[i].v[12] = 2;
     }
-    CalcBraceCorrection1FX(*p);
+    CalcBraceCorrection(*p, Storey1F, DirX);
     EXPECT_EQ(p->NValueTable[Storey1F][DirX][kNValuePoints].f[17], "0.98");
     EXPECT_EQ(recs[kNValuePoints].v[13], 0.98L);
     EXPECT_EQ(recs[kNValuePoints + 1].v[13], 0);

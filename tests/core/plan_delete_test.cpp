@@ -274,13 +274,13 @@ TEST_F(PlanDeleteTest, ColumnDuplicateCheck) {
     tools.ListBox(1).ItemIndex = 1;  // VP
 
     // Tool up: nothing, even with a column at the point.
-    CheckColumnDuplicate1F(*p, tools, ui);
+    CheckColumnDuplicate(*p, tools, ui, Storey1F);
     EXPECT_EQ(c[1].JointKind, 1);
     EXPECT_EQ(p->InputAccepted, 1);
     EXPECT_TRUE(ui.messages.empty());
 
     tools.SpeedButton(1).Down = true;
-    CheckColumnDuplicate1F(*p, tools, ui);
+    CheckColumnDuplicate(*p, tools, ui, Storey1F);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"入力が重複しています。\r上書きします！"});
     EXPECT_EQ(c[1], (TPlanColumn{180, 540, 2, 7, 8, 9}));
     EXPECT_EQ(c[2].JointKind, 1);
@@ -289,11 +289,11 @@ TEST_F(PlanDeleteTest, ColumnDuplicateCheck) {
     // No column there: InputAccepted is left as it was.
     p->InputAccepted = 1;
     p->NewX1 = 216;
-    CheckColumnDuplicate1F(*p, tools, ui);
+    CheckColumnDuplicate(*p, tools, ui, Storey1F);
     EXPECT_EQ(p->InputAccepted, 1);
     // The second storey's check looks at the second storey only.
     p->NewX1 = 180;
-    CheckColumnDuplicate2F(*p, tools, ui);
+    CheckColumnDuplicate(*p, tools, ui, Storey2F);
     EXPECT_EQ(p->InputAccepted, 1);
     EXPECT_EQ(ui.messages.size(), 1u);
 }

@@ -76,9 +76,8 @@ bool IsOneOf(const std::string& kind, std::span<const std::string_view> kinds) {
 }
 bool IsSolidWall(const std::string& kind) { return kind == "外無" || kind == "間無"; }
 
-// Used rows and records, kept within the arrays (a damaged project file can
-// carry counts beyond them).
-int UsedRows(const WallTable& t) { return std::clamp<int32_t>(t.count, 0, WallTable::lastRow); }
+// Used records, kept within the register (a damaged project file can carry
+// counts beyond it).
 int UsedRecords(const LineRegister50& r) { return std::clamp<int32_t>(r.count, 0, LineRegister50::capacity); }
 
 // [8] := [8] + strength, written with "0.00".
@@ -109,7 +108,7 @@ void ApplyFinishSpecs(const Project& p, int face, const LineRegister50& specs, W
     const int status = family == Family::Outer ? kCellOuterStatus : kCellPartitionStatus;
     const int records = UsedRecords(specs);
     if (records == 0) return;
-    for (int r = 1; r <= UsedRows(t); ++r) {
+    for (int r = 1; r <= t.usedRows(); ++r) {
         TWallTableRow& row = t.row[static_cast<size_t>(r)];
         const Extent re = RowExtent(row, dir);
         for (int s = 1; s <= records; ++s) {
@@ -141,7 +140,7 @@ void ApplyFrameElements(const LineRegister50& reg, WallTable& t, int dir, bool b
     const int status = braces ? kCellBraceStatus : kCellMudWallStatus;
     const int records = UsedRecords(reg);
     if (records == 0) return;
-    for (int r = 1; r <= UsedRows(t); ++r) {
+    for (int r = 1; r <= t.usedRows(); ++r) {
         TWallTableRow& row = t.row[static_cast<size_t>(r)];
         const Extent re = RowExtent(row, dir);
         for (int b = 1; b <= records; ++b) {
@@ -191,7 +190,7 @@ void ApplyBracesAndMudWalls(Project& p, int storey) {
 void ApplyShortWalls(Project& p, int storey) {
     for (int d : {DirX, DirY}) {
         WallTable& t = p.wallTable(storey, d);
-        for (int r = 1; r <= UsedRows(t); ++r) {
+        for (int r = 1; r <= t.usedRows(); ++r) {
             TWallTableRow& row = t.row[static_cast<size_t>(r)];
             if (!IsSolidWall(row[5])) continue;
             if (Length(RowExtent(row, d)) < kShortWallLength) {
@@ -208,7 +207,7 @@ void ApplyFoundations1F(Project& p) {
         WallTable& t = p.wallTable(Storey1F, d);
         const int records = UsedRecords(reg);
         if (records == 0) continue;
-        for (int r = 1; r <= UsedRows(t); ++r) {
+        for (int r = 1; r <= t.usedRows(); ++r) {
             TWallTableRow& row = t.row[static_cast<size_t>(r)];
             const Extent re = RowExtent(row, d);
             for (int b = 1; b <= records; ++b) {
@@ -231,7 +230,7 @@ void ApplyShortWallsAndFoundations(Project& p) {
 void SetFoundationClass2F(Project& p) {
     for (int d : {DirX, DirY}) {
         WallTable& t = p.wallTable(Storey2F, d);
-        for (int r = 1; r <= UsedRows(t); ++r) t.row[static_cast<size_t>(r)][kCellFoundation] = "基Ⅰ";
+        for (int r = 1; r <= t.usedRows(); ++r) t.row[static_cast<size_t>(r)][kCellFoundation] = "基Ⅰ";
     }
 }
 

@@ -1,7 +1,8 @@
 #include "core/calc/module_factor.h"
 
 #include <stdexcept>
-#include <string>
+
+#include "core/text/numtext.h"
 
 namespace rk {
 
@@ -16,7 +17,7 @@ long double ModuleFactor(int32_t gridModule) {
         case 985: return 0.985L;
         case 1000: return 1.0L;
         default:
-            throw std::runtime_error("グリッドモジュール " + std::to_string(gridModule) +
+            throw std::runtime_error("グリッドモジュール " + IntToStr(gridModule) +
                                      " では壁長を計算できません（910, 940, 985, 1000 のいずれかにします）");
     }
 }

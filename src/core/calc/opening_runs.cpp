@@ -132,7 +132,7 @@ void EvaluateOpeningRuns(WallTable& t, int dir, int gridModule) {
     const Axis a = dir == DirY ? Axis{1, 2, 4} : Axis{2, 1, 3};
     if (!IsGridModule(gridModule)) return;  // no lengths to evaluate
     const Real f = ModuleFactor(gridModule);
-    const int count = std::clamp<int>(t.count, 0, WallTable::lastRow);
+    const int count = t.usedRows();
     for (int m = 2; m <= 8; ++m)
         for (int i = 1; i + m - 1 <= count; ++i) EvaluateCandidate(t, a, i, m, f);
 }

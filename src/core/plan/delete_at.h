@@ -45,12 +45,6 @@ void DeleteRectsAt(Project& p, const PlanTools& t, PlanUi& ui, RectKind k, Store
 // and the column takes the joint kind selected in ListBox1. The caller
 // refuses the new column on InputAccepted 0 and sets it back to 1.
 void CheckColumnDuplicate(Project& p, const PlanTools& t, PlanUi& ui, Storey s);
-inline void CheckColumnDuplicate1F(Project& p, const PlanTools& t, PlanUi& ui) {
-    CheckColumnDuplicate(p, t, ui, Storey1F);
-}
-inline void CheckColumnDuplicate2F(Project& p, const PlanTools& t, PlanUi& ui) {
-    CheckColumnDuplicate(p, t, ui, Storey2F);
-}
 
 inline constexpr const char* kColumnDuplicateMessage = "入力が重複しています。\r上書きします！";
 

@@ -13,9 +13,9 @@ namespace {
 // and the bottom row of X labels.
 constexpr int ViewTopAt(int zoomPercent) { return zoomPercent == 200 ? 2100 : 780; }
 
-int SheetCount(int storeyCount) { return storeyCount == 1 ? 9 : storeyCount == 2 ? 17 : 0; }
-
 }  // namespace
+
+int SheetCount(int storeyCount) { return storeyCount == 1 ? 9 : storeyCount == 2 ? 17 : 0; }
 
 SheetTools ToolsOfSheet(int sheet, int storeyCount) {
     switch (sheet) {

@@ -25,6 +25,10 @@ struct SheetTools {
     bool directionNotSurveyed = false;
 };
 
+// The number of plan sheets of a storey count: 9 for one storey (1..9,
+// first storey), 17 for two (10..17 the second storey), 0 for any other.
+int SheetCount(int storeyCount);
+
 // The tools of a sheet (1..17) for the storey count (sheet 7 differs: with
 // one storey it puts no tool down and enables no list). Page 0 for a sheet
 // outside 1..17.

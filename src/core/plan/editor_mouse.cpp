@@ -111,17 +111,16 @@ Point PlanEditor::snapped(bool rectRaster, int x, int y) const {
     return rectRaster ? Point{SnapRectX100(x), SnapRectY100(y)} : Point{SnapPlanX100(x), SnapPlanY100(y)};
 }
 
-Point PlanEditor::toModel(Point screen) const { return p_.ZoomPercent == 200 ? Model200(screen) : screen; }
+Point PlanEditor::toModel(Point screen) const { return ModelPoint(p_.ZoomPercent, screen); }
 
 void PlanEditor::PaintBox11MouseDown(PlanMouseButton button, int x, int y) {
     if (button == PlanMouseButton::Middle) {
         // Only its parity is read; wrap rather than overflow.
         p_.WheelAxisToggle = static_cast<int32_t>(static_cast<uint32_t>(p_.WheelAxisToggle) + 1u);
     } else {
-        const bool storeys12 = p_.StoreyCount == 1 || p_.StoreyCount == 2;
         for (const PressRow& row : kPressRows) {
             if (row.sheet != p_.CurrentSheet || !EitherDown(tools, row.buttons)) continue;
-            if (!(row.sheet <= 9 ? storeys12 : p_.StoreyCount == 2)) continue;
+            if (row.sheet > SheetCount(p_.StoreyCount)) continue;
             if (button == PlanMouseButton::Left) {
                 if (!leftPress(row, x, y)) return;
             } else {

@@ -4,6 +4,7 @@
 // storeys.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "core/plan/codes.h"
 #include "core/plan/column_pull.h"
@@ -54,23 +55,22 @@ constexpr LineRow kLineRows[] = {
     {K::GableWalls, Storey2F, 17, 59, false, 15, 15, false, true, true},
 };
 
-// One rectangle tool on one storey: its sheet and the tool buttons that
-// open its section (either of two for the floor and roof specifications).
-struct RectRow {
-    RectKind kind;
-    Storey storey;
-    int sheet;
-    int buttons[2];
-};
-
 using RK = RectKind;
 
-constexpr RectRow kRectRows[] = {
-    {RK::ReqArea, Storey1F, 5, {51, 51}},   {RK::Gravity, Storey1F, 6, {52, 52}},
-    {RK::FloorSpec, Storey1F, 7, {53, 54}}, {RK::LiveLoad, Storey1F, 8, {56, 56}},
-    {RK::ReqArea, Storey2F, 13, {55, 55}},  {RK::Gravity, Storey2F, 14, {52, 52}},
-    {RK::FloorSpec, Storey2F, 15, {53, 54}}, {RK::LiveLoad, Storey2F, 16, {57, 57}},
+// The rectangle register that the sheet and its pressed tool open, by the
+// registers' gates (a sheet has at most one); none on a sheet beyond the
+// storey count's.
+struct RectTool {
+    RectKind kind;
+    Storey storey;
 };
+std::optional<RectTool> RectToolOf(int sheet, int storeyCount, const PlanTools& t) {
+    if (sheet > SheetCount(storeyCount)) return std::nullopt;
+    for (Storey s : {Storey1F, Storey2F})
+        for (RectKind k : kRectKinds)
+            if (RectGate(k, s).open(sheet, t)) return RectTool{k, s};
+    return std::nullopt;
+}
 
 // The fields a new rectangle takes from the tool panel: Kind for required
 // areas and gravity, Code1 and Code2 for floor (床仕様) and roof (屋根仕様)
@@ -85,25 +85,20 @@ RectFields RectFieldsOf(const PlanTools& t, RectKind k, Storey s) {
     RectFields f;
     switch (k) {
         case RK::ReqArea:
-            if (s == Storey1F) {
-                const int item = t.item(51);
-                if (item == 0 || item == 1) f = {true, item + 1};
-            } else if (t.item(57) == 0) {
-                f = {true, 3};
-            }
+            if (const int kind = ReqAreaKind(s, t.item(s == Storey1F ? 51 : 57)); kind != 0) f = {true, kind};
             break;
         case RK::Gravity:
-            if (t.item(52) >= 0) f = {true, t.item(52) + 1};
+            if (const int kind = GravityKind(t.item(52)); kind != 0) f = {true, kind};
             break;
-        case RK::FloorSpec:
-            if (t.down(53)) {
-                if (t.item(53) >= 0 && t.item(54) >= 0) f = {true, -1, t.item(53) + 1, t.item(54) + 12};
-            } else if (t.item(55) >= 0 && t.item(56) >= 0) {
-                f = {true, -1, t.item(55) + 8, t.item(56) + 12};
-            }
+        case RK::FloorSpec: {
+            const bool floor = t.down(53);
+            const int spec = floor ? FloorSpecCode(t.item(53)) : RoofSpecCode(t.item(55));
+            const int bracing = BracingCode(t.item(floor ? 54 : 56));
+            if (spec != 0 && bracing != 0) f = {true, -1, spec, bracing};
             break;
+        }
         case RK::LiveLoad:
-            if (t.item(58) >= 0) f = {true, -1, t.item(58) + 1};
+            if (const int code = LiveLoadCode(t.item(58)); code != 0) f = {true, -1, code};
             break;
     }
     return f;
@@ -145,7 +140,7 @@ Codes CodesOf(const PlanTools& t, SegmentKind k, Dir d, int ex1, int ey1, int ex
         case K::Foundations: return {FoundationClass(t.item(12)), -1};
         case K::GableWalls:
             // Code2: the end the drag started from (1 the left or lower end).
-            return {t.item(59) >= 0 ? t.item(59) + 1 : 0, d == DirX ? (ex1 < ex2 ? 1 : 2) : (ey1 > ey2 ? 1 : 2)};
+            return {GableKindCode(t.item(59)), d == DirX ? (ex1 < ex2 ? 1 : 2) : (ey1 > ey2 ? 1 : 2)};
     }
     return {};
 }
@@ -155,19 +150,14 @@ Codes CodesOf(const PlanTools& t, SegmentKind k, Dir d, int ex1, int ey1, int ex
 void PlanEditor::PaintBox11MouseUp(PlanMouseButton button, int x, int y) {
     ui_.PlanCanvas().pen.mode = PenMode::Copy;
     if (button == PlanMouseButton::Left && p_.DragState == 1) {
-        const bool storeys12 = p_.StoreyCount == 1 || p_.StoreyCount == 2;
         for (const LineRow& row : kLineRows) {
             if (row.sheet != p_.CurrentSheet || !tools.down(row.button)) continue;
-            if (!(row.sheet <= 9 ? storeys12 : p_.StoreyCount == 2)) continue;
+            if (row.sheet > SheetCount(p_.StoreyCount)) continue;
             commitLine(row.kind, row.storey, x, y);
             break;
         }
-        for (const RectRow& row : kRectRows) {
-            if (row.sheet != p_.CurrentSheet || !(tools.down(row.buttons[0]) || tools.down(row.buttons[1]))) continue;
-            if (!(row.sheet <= 9 ? storeys12 : p_.StoreyCount == 2)) continue;
-            commitRect(row.kind, row.storey, x, y);
-            break;
-        }
+        if (const std::optional<RectTool> r = RectToolOf(p_.CurrentSheet, p_.StoreyCount, tools))
+            commitRect(r->kind, r->storey, x, y);
     }
     if (p_.StoreyCount == 2) p_.NewX1 = p_.NewY1 = p_.NewX2 = p_.NewY2 = 0;
 }
@@ -227,14 +217,11 @@ PlanEditor::LineOutcome PlanEditor::commitLine(SegmentKind kind, Storey storey, 
     // Capacity, decided before anything is cut: the target register after
     // the resolution must still have a slot for the new element.
     const LimitGroup group = LimitGroupOf(kind);
-    const LimitTexts& texts = LimitTextsOf(group);
     const OverlapForecast f = ForecastOverlap(p_, tools, kind, storey);
     const int32_t countNow = WithSegmentPair(p_, kind, storey, [&](auto& pair) { return pair[d].count; });
     const int after = f.gateOpen ? f.countAfter[d] + f.lostFarParts[d] : std::max(countNow, int32_t{0});
-    if (after + 1 > texts.capacity || f.lostFarParts[DirX] + f.lostFarParts[DirY] > 0) {
-        p_.MsgText = texts.refusal;
-        p_.MsgText += texts.refusalInstruction;
-        ui_.ShowMessage(p_.MsgText);
+    if (after + 1 > LimitTextsOf(group).capacity || f.lostFarParts[DirX] + f.lostFarParts[DirY] > 0) {
+        ShowLimitRefusal(p_, ui_, group);
         p_.DragState = 0;
         if (row->refusedRepaints) ui_.InvalidatePlan();
         return LineOutcome::Refused;

@@ -1,8 +1,10 @@
 #include "core/plan/item_texts.h"
 
 #include <array>
+#include <span>
 #include <stdexcept>
 
+#include "core/calc/finish_tables.h"
 #include "core/plan/tools.h"
 #include "core/text/numtext.h"
 
@@ -12,39 +14,11 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-// The inside finish, shared by the inside face of an outer wall and both
-// faces of a partition.
-const Items& InsideFinishes() {
-    static const Items items{
-        "ﾗ1-ﾗｽﾎﾞｰﾄﾞ",
-        "ﾗ2-ﾗｽﾎﾞｰﾄﾞ下地漆喰塗壁",
-        "ﾗ3-ﾗｽﾎﾞｰﾄﾞ下地モルタル塗壁",
-        "G3-石膏ﾎﾞｰﾄﾞ大壁非耐力壁仕様",
-        "G4-石膏ﾎﾞｰﾄﾞ真壁非耐力壁仕様",
-        "G5-石膏ﾎﾞｰﾄﾞ厚12大壁準耐仕様",
-        "  -耐力なし",
-        "G1-石膏ﾎﾞｰﾄﾞ厚12大壁耐力仕様",
-        "G2-石膏ﾎﾞｰﾄﾞ厚12真壁耐力仕様",
-        "M -モルタル",
-        "S -窯業系サイディング",
-        "P1-構造用合板大壁耐力壁仕様",
-        "P2-構造用合板真壁耐力壁仕様",
-        "P3-構造用合板大壁川の字",
-        "P4-構造用合板大壁非耐力仕様",
-        "P5-構造用合板真壁受材仕様",
-        "U1-ユーザー定義耐力要素",
-        "U2-ユーザー定義耐力要素",
-        "U3-ユーザー定義耐力要素",
-        "U4-ユーザー定義耐力要素",
-        "U5-ユーザー定義耐力要素",
-        "U6-ユーザー定義耐力要素",
-        "U7-ユーザー定義耐力要素",
-        "U8-ユーザー定義耐力要素",
-        "U9-ユーザー定義耐力要素",
-        "U10-ユーザー定義耐力要素",
-        "U11-ユーザー定義耐力要素",
-        "U12-ユーザー定義耐力要素",
-    };
+// The items of a value table's list: the entries from code `first` on, every
+// `step`th, in code order.
+Items TableItems(std::span<const SpecEntry> table, size_t first, size_t step = 1) {
+    Items items;
+    for (size_t code = first; code < table.size(); code += step) items.emplace_back(table[code].listItem);
     return items;
 }
 
@@ -73,53 +47,17 @@ const std::array<Items, kToolListCount>& AllLists() {
         // ListBox4, ListBox5: opening type and deterioration (with a lone blank)
         {"外周壁マド型", "外周壁掃出", "間仕切壁マド型", "間仕切壁掃出", "間仕切全開口", "外周壁全開口"},
         {" -健全(表示なし)", "1-分劣", "2-劣化", " "},
-        // ListBox6: outside finish of an outer wall
-        {
-            "M -モルタル",
-            "S3-大壁縦張窯業系サイディング",
-            "P1-構造用合板大壁耐力壁仕様",
-            "P2-構造用合板真壁耐力壁仕様",
-            "P3-構造用合板大壁川の字",
-            "P4-構造用合板大壁非耐力壁仕様",
-            "  -耐力なし",
-            "P5-構造用合板真壁受材仕様",
-            "U1-ユーザー定義耐力要素",
-            "U2-ユーザー定義耐力要素",
-            "U3-ユーザー定義耐力要素",
-            "U4-ユーザー定義耐力要素",
-            "U5-ユーザー定義耐力要素",
-            "U6-ユーザー定義耐力要素",
-            "U7-ユーザー定義耐力要素",
-            "U8-ユーザー定義耐力要素",
-            "U9-ユーザー定義耐力要素",
-            "U10-ユーザー定義耐力要素",
-            "U11-ユーザー定義耐力要素",
-            "U12-ユーザー定義耐力要素",
-        },
-        // ListBox7, ListBox8, ListBox9
-        InsideFinishes(),
-        InsideFinishes(),
-        InsideFinishes(),
-        // ListBox10: braces (there is no B2 and no B4)
-        {
-            "B1-片筋カイ15x90びんた伸ばし",
-            "B3-たすき筋カイ15x90びんた伸ばし",
-            "B5-片筋カイ30x90釘打",
-            "B6-片筋カイ30x90BPor同等品",
-            "B7-たすき筋カイ30x90釘打",
-            "B8-たすき筋カイ30x90BPor同等品",
-            "B9-片筋カイ45x90釘打",
-            "B10-片筋カイ45x90BP-2or同等品",
-            "B11-たすき筋カイ45x90釘打",
-            "B12-たすき筋カイ45x90BP-2or同等品",
-            "B13-片筋カイ90x90釘打",
-            "B14-片筋カイ90x90M12",
-            "B15-たすき筋カイ90x90釘打",
-            "B16-たすき筋カイ90x90M12",
-        },
-        // ListBox11: mud-wall thickness
-        {"T1-土塗壁厚4cm以上5cm未満", "T2-土塗壁厚5cm以上7cm未満", "T3-土塗壁厚7cm以上9cm未満",
-         "T4-土塗壁厚9cm以上"},
+        // ListBox6: outside finish of an outer wall (codes 1..20)
+        TableItems(OuterFinishTable, 1),
+        // ListBox7, ListBox8, ListBox9: the inside finish, of the inside face
+        // of an outer wall and both faces of a partition (codes 1..28)
+        TableItems(InnerFinishTable, 1),
+        TableItems(InnerFinishTable, 1),
+        TableItems(InnerFinishTable, 1),
+        // ListBox10: braces (codes 1..14; there is no B2 and no B4)
+        TableItems(BraceTable, 1),
+        // ListBox11: mud-wall thickness (codes 5, 7, 9, 11)
+        TableItems(MudWallTable, 5, 2),
         // ListBox12: foundation class
         {"Ⅰ-鉄筋ｺﾝｸﾘｰﾄ基礎", "Ⅱ-無筋基礎", "Ⅱ-ひび割れ鉄筋ｺﾝ基礎、", "Ⅱ-足固め玉石基礎",
          "Ⅱ-軽微なひび割れ無筋基礎、", "Ⅲ-その他"},

@@ -84,12 +84,17 @@ LimitGroup LimitGroupOf(RectKind k, Storey s) {
     throw std::invalid_argument("unknown rectangle kind");
 }
 
+void ShowLimitRefusal(Project& p, PlanUi& ui, LimitGroup g) {
+    const LimitTexts& t = LimitTextsOf(g);
+    p.MsgText = t.refusal;
+    p.MsgText += t.refusalInstruction;
+    ui.ShowMessage(p.MsgText);
+}
+
 bool ApplyLimitRule(Project& p, PlanUi& ui, LimitGroup g, int32_t& count) {
     const LimitTexts& t = LimitTextsOf(g);
     if (count >= t.capacity) {
-        p.MsgText = t.refusal;
-        p.MsgText += t.refusalInstruction;
-        ui.ShowMessage(p.MsgText);
+        ShowLimitRefusal(p, ui, g);
         return false;
     }
     count = std::max(count, int32_t{0}) + 1;

@@ -46,4 +46,7 @@ LimitGroup LimitGroupOf(RectKind k, Storey s);
 // first.
 bool ApplyLimitRule(Project& p, PlanUi& ui, LimitGroup g, int32_t& count);
 
+// The refusal of the limit rule on its own: MsgText := A + B, shown.
+void ShowLimitRefusal(Project& p, PlanUi& ui, LimitGroup g);
+
 }  // namespace rk

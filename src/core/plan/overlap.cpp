@@ -173,7 +173,7 @@ RegisterOutcome RunPasses(Reg& reg, Dir d, const NewSegment& n, const Effects& f
 // Free slots of a register after its removals.
 template <class Reg>
 int FreeSlots(const Reg& reg) {
-    return Reg::capacity - std::clamp<int>(reg.count, 0, Reg::capacity);
+    return Reg::capacity - UsedCount(reg);
 }
 
 // The far parts go into the slots after the count; VacatedMark stays with
@@ -188,9 +188,9 @@ void AppendFarParts(Reg& reg, const std::vector<TPlanSegment>& far) {
 }
 
 NewSegment ModelSegment(const Project& p) {
-    if (p.ZoomPercent == 200)
-        return {ModelX200(p.NewX1), ModelY200(p.NewY1), ModelX200(p.NewX2), ModelY200(p.NewY2)};
-    return {p.NewX1, p.NewY1, p.NewX2, p.NewY2};
+    const Point a = ModelPoint(p.ZoomPercent, {p.NewX1, p.NewY1});
+    const Point b = ModelPoint(p.ZoomPercent, {p.NewX2, p.NewY2});
+    return {a.x, a.y, b.x, b.y};
 }
 
 bool GateOpen(const Project& p, const PlanTools& t, SegmentKind k, Storey s) {

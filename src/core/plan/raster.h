@@ -51,6 +51,8 @@ constexpr int SnapRectY200(int v) { return SnapToRaster(v, 72, 2592, 12); }
 int ModelX200(int X);
 int ModelY200(int Y);
 Point Model200(Point screen);
+// Screen px of the zoom (100 or 200 %) to model px.
+Point ModelPoint(int zoomPercent, Point screen);
 
 // Model px to 200 % screen px.
 constexpr int ScreenX200(int x) { return 2 * (x - 72) + 144; }

@@ -39,13 +39,9 @@ bool RectKindTested(RectKind k, Storey s, int kind) {
 
 int TestRectOverlap(Project& p, const PlanTools& t, PlanUi& ui, RectKind k, Storey s, int kind) {
     if (!RectGate(k, s).open(p.CurrentSheet, t)) return 0;
-    TPlanRect n{p.NewX1, p.NewY1, p.NewX2, p.NewY2};
-    if (p.ZoomPercent == 200) {
-        n.X1 = ModelX200(p.NewX1);
-        n.Y1 = ModelY200(p.NewY1);
-        n.X2 = ModelX200(p.NewX2);
-        n.Y2 = ModelY200(p.NewY2);
-    }
+    const Point a = ModelPoint(p.ZoomPercent, {p.NewX1, p.NewY1});
+    const Point b = ModelPoint(p.ZoomPercent, {p.NewX2, p.NewY2});
+    const TPlanRect n{a.x, a.y, b.x, b.y};
     if (!RectKindTested(k, s, kind)) return 0;
     const RectRegister& reg = RectRegisterOf(p, k, s);
     const int count = std::min<int32_t>(reg.count, RectRegister::capacity);

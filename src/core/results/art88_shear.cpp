@@ -17,7 +17,6 @@ namespace {
 
 size_t At(int i) { return static_cast<size_t>(i); }
 
-Real Round(std::string_view pattern, Real v) { return StrToFloat(FormatFloat(pattern, v)); }
 
 const std::string kPartNames[26] = {
     "",
@@ -101,7 +100,7 @@ Real RtOf(Real T, Real Tc) {
 
 // Ai = 1 + (1/√α − α) × 2T / (1 + 3T), to three decimals.
 Real DistributionFactor(Real alpha, Real T) {
-    return Round("0.000", 1 + (1 / std::sqrt(alpha) - alpha) * 2 * T / (1 + 3 * T));
+    return RoundByPattern("0.000", 1 + (1 / std::sqrt(alpha) - alpha) * 2 * T / (1 + 3 * T));
 }
 
 }  // namespace
@@ -123,7 +122,7 @@ void FillSelfWeightTable(Project& p) {
         for (int i : g.parts) {
             const Real unit = p.Art88UnitWeights[At(i)][1];
             const Real area = p.Art88PartAreas[At(i)][1];
-            const Real weight = rounded ? Round("0.000", unit * area) : unit * area;
+            const Real weight = rounded ? RoundByPattern("0.000", unit * area) : unit * area;
             t[1][At(i)] = unit;
             t[2][At(i)] = area;
             t[3][At(i)] = weight;
@@ -159,7 +158,7 @@ void CalcRt(Project& p) {
     Real h = 0;
     if (plan == 0) h = (p.Now.MaxHeight + p.Now.EavesHeight) / 2;
     if (plan > 0) h = (p.After.MaxHeight + p.After.EavesHeight) / 2;
-    const Real T = Round("0.000", 0.03L * h);
+    const Real T = RoundByPattern("0.000", 0.03L * h);
     const Real Tc = TcOf(p.SoilClass);
     const Real Rt = RtOf(T, Tc);
 
@@ -167,7 +166,7 @@ void CalcRt(Project& p) {
     p.Art88RtTable[1][1] = h;
     p.Art88RtTable[2][1] = T;
     p.Art88RtTable[3][1] = Tc;
-    p.Art88RtTable[4][1] = Round("0.00", Rt);
+    p.Art88RtTable[4][1] = RoundByPattern("0.00", Rt);
     p.VibrationRt = Rt;
 
     TextGrid& grid = p.Grids.Fes.StringGrid58;
@@ -196,7 +195,7 @@ void CalcArt88Qi(Project& p) {
     if (one || two) {
         if (!(sumW[2] > 0)) throw CalcStop(kArt88NoWeightMessage);
         if (two) {
-            alpha[1] = Round("0.00", W[1] / sumW[2]);
+            alpha[1] = RoundByPattern("0.00", W[1] / sumW[2]);
             if (!(alpha[1] > 0)) throw CalcStop(kArt88NoUpperRatioMessage);
         }
     }
@@ -217,9 +216,9 @@ void CalcArt88Qi(Project& p) {
         t[5][C] = c == 2 ? 1.0L : DistributionFactor(alpha[C], T);  // α1 = 1 gives A1 = 1
         t[6][C] = p.ZoneFactorZ;
         t[7][C] = Rt;
-        t[8][C] = Round("0.000", 0.2L * t[5][C] * p.ZoneFactorZ * Rt);
+        t[8][C] = RoundByPattern("0.000", 0.2L * t[5][C] * p.ZoneFactorZ * Rt);
         t[9][C] = p.GroundFactorCg;
-        t[10][C] = Round("0.000", t[3][C] * t[8][C] * p.GroundFactorCg);
+        t[10][C] = RoundByPattern("0.000", t[3][C] * t[8][C] * p.GroundFactorCg);
     }
 
     TextGrid& grid = p.Grids.Fes.StringGrid59;

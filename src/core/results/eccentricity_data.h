@@ -13,8 +13,11 @@ struct TGravityRect {
     int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Kind = 0;
 };
 
-// Plan references and column extents (plan pixels). The views draw the plan
-// 306 px lower: a plan point (x, y) stands at (x, y + 306).
+// The views draw the plan 306 px lower: a plan point (x, y) stands at
+// (x, y + kPlanViewShift).
+inline constexpr int kPlanViewShift = 306;
+
+// Plan references and column extents (plan pixels).
 struct PlanExtents {
     int32_t PlanRefLeft = 0, PlanRefBottom = 0, ViewRefLeft = 0, ViewRefBottom = 0;
     int32_t ColumnsMaxX = 0, ColumnsMinY = 0;        // over the building

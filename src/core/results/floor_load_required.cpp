@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/calc/module_factor.h"
+#include "core/plan/slots.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -12,7 +13,6 @@ namespace {
 
 size_t At(int i) { return static_cast<size_t>(i); }
 
-Real Round2(Real v) { return StrToFloat(FormatFloat("0.00", v)); }
 
 // Factors of a building weight class: QKfl1 = a1 + b1 Rfl, QKfl2 = a2 + b2 / Rfl
 // (Rfl >= 0.1), the coefficient of the second storey (and of a one-storey
@@ -34,7 +34,7 @@ const WeightClassFactors* FactorsOf(int32_t weightClass) {
 Real BuildStoreyTable(Project& p, Storey storey) {
     const RectRegister& reg = p.plan(storey).ReqAreaRects;
     auto& table = p.ReqAreaTable[At(storey)];
-    const int n = std::clamp<int>(reg.count, 0, RectRegister::capacity);
+    const int n = UsedCount(reg);
     const Real m = ModuleFactor(p.GridModule);
     Real sum = 0;
     Real longestShort = 0;
@@ -112,7 +112,7 @@ bool SnowLoadOfText(const std::string& text, Real& ws) {
 
 void CalcFloorLoadRequired(Project& p, const GeneralItemsForm& f) {
     if (p.AreaA1 > 0) p.Rfl = p.AreaA2 / p.AreaA1;
-    p.Rfl = Round2(p.Rfl);
+    p.Rfl = RoundByPattern("0.00", p.Rfl);
 
     const WeightClassFactors* k = FactorsOf(p.BuildingWeightClass);
     if (p.StoreyCount == 1) {
@@ -122,8 +122,8 @@ void CalcFloorLoadRequired(Project& p, const GeneralItemsForm& f) {
         p.QKfl2 = p.Rfl < 0.1L ? 2.0L : k->a2 + k->b2 / p.Rfl;
         p.QKfl1 = k->a1 + k->b1 * p.Rfl;
     }
-    p.QKfl1 = Round2(p.QKfl1);
-    p.QKfl2 = Round2(p.QKfl2);
+    p.QKfl1 = RoundByPattern("0.00", p.QKfl1);
+    p.QKfl2 = RoundByPattern("0.00", p.QKfl2);
 
     if (p.SnowCase == 0) {
         p.SnowLoadWs = 0;
@@ -140,8 +140,8 @@ void CalcFloorLoadRequired(Project& p, const GeneralItemsForm& f) {
         p.ReqStrengthFL[Storey2F] = 0;
         p.ReqStrengthFL[Storey1F] = (k->upper * a1 + a1 * ws) * z * cg;
     }
-    p.ReqStrengthFL[Storey2F] = Round2(p.ReqStrengthFL[Storey2F]);
-    p.ReqStrengthFL[Storey1F] = Round2(p.ReqStrengthFL[Storey1F]);
+    p.ReqStrengthFL[Storey2F] = RoundByPattern("0.00", p.ReqStrengthFL[Storey2F]);
+    p.ReqStrengthFL[Storey1F] = RoundByPattern("0.00", p.ReqStrengthFL[Storey1F]);
 }
 
 }  // namespace rk

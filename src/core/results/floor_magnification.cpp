@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/calc/module_factor.h"
+#include "core/plan/slots.h"
 #include "core/results/calc_stop.h"
 #include "core/text/numtext.h"
 
@@ -22,12 +23,11 @@ bool HasValues(const TPlanRect& r) {
     return FloorSpecValueText(r.Code1) != nullptr && BracingValueText(r.Code2) != nullptr;
 }
 
-Real RoundTo2(Real v) { return StrToFloat(FormatFloat("0.00", v)); }
 
 void BuildTable(Project& p, Storey s, Real module) {
     const RectRegister& reg = p.plan(s).FloorSpecRects;
     auto& table = p.FloorMagTable[static_cast<size_t>(s)];
-    const int count = std::clamp<int>(reg.count, 0, RectRegister::capacity);
+    const int count = UsedCount(reg);
     Real sumArea = 0, sumAreaMag = 0;
     for (int n = 1; n <= count; ++n) {
         const TPlanRect& r = reg[n];
@@ -70,7 +70,7 @@ Real FillBlock(const Project& p, Storey s, int start, TextGrid& g) {
     const Real area = StrToFloat(last[7]);
     const Real areaMag = StrToFloat(last[8]);
     if (!(area > 0)) return 0;
-    const Real avg = RoundTo2(areaMag / area);
+    const Real avg = RoundByPattern("0.00", areaMag / area);
     g.setCell(9, lastRow, FormatFloat("0.00", avg));
     return avg;
 }
@@ -91,7 +91,7 @@ void CalcFloorSpecRects(Project& p) {
     for (Storey s : {Storey2F, Storey1F}) {
         if (s == Storey2F && p.StoreyCount < 2) continue;
         const RectRegister& reg = p.plan(s).FloorSpecRects;
-        const int count = std::clamp<int>(reg.count, 0, RectRegister::capacity);
+        const int count = UsedCount(reg);
         for (int n = 1; n <= count; ++n)
             if (!HasValues(reg[n])) throw CalcStop(FloorSpecCodeMessage(s, n));
     }

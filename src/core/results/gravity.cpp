@@ -5,16 +5,16 @@
 #include <string_view>
 
 #include "core/calc/module_factor.h"
+#include "core/plan/slots.h"
+#include "core/results/line_sums.h"
+#include "core/results/rigidity.h"
 #include "core/text/numtext.h"
 
 namespace rk {
 
 namespace {
 
-constexpr int kXTotal = 206, kYTotal = 116;
-constexpr int kViewShift = 306;
-
-Real Round2(Real v) { return StrToFloat(FormatFloat("0.00", v)); }
+constexpr int kXTotal = LineTotalSlot(DirX), kYTotal = LineTotalSlot(DirY);
 
 struct KindRow {
     Real coefficient;
@@ -56,7 +56,6 @@ const char* const kLabels[25] = {"No",
 }  // namespace
 
 long double GravityCoefficient(int32_t kind) { return KindOf(kind).coefficient; }
-const char* GravityKindText(int32_t kind) { return KindOf(kind).text; }
 
 void CalcGravityEccentricity(Project& p, Storey s) {
     GravitySums& g = p.Gravity[static_cast<size_t>(s)];
@@ -70,7 +69,7 @@ void CalcGravityEccentricity(Project& p, Storey s) {
     for (auto& t : g.CentroidYText) t.clear();
 
     const RectRegister& rects = p.plan(s).GravityRects;
-    const int n = std::clamp<int>(rects.count, 0, RectRegister::capacity);
+    const int n = UsedCount(rects);
     g.RectCount = n;
     g.Rects = {};
 
@@ -79,11 +78,11 @@ void CalcGravityEccentricity(Project& p, Storey s) {
         const size_t I = static_cast<size_t>(i);
         const TPlanRect& r = rects[i];
         g.Rects[I] = TGravityRect{r.X1, r.Y1, r.X2, r.Y2, r.Kind};
-        const int32_t y1v = r.Y1 + kViewShift, y2v = r.Y2 + kViewShift;
+        const int32_t y1v = r.Y1 + kPlanViewShift, y2v = r.Y2 + kPlanViewShift;
         const int32_t hw = RoundToInt(static_cast<Real>(r.X2 - r.X1) / 2);
         const int32_t hh = RoundToInt(static_cast<Real>(y1v - y2v) / 2);
         if (r.X1 > 0 && y1v > 0)
-            g.Area[I] = Round2(static_cast<Real>(r.X2 - r.X1) * (y1v - y2v) * m2 / 1296);
+            g.Area[I] = RoundByPattern("0.00", static_cast<Real>(r.X2 - r.X1) * (y1v - y2v) * m2 / 1296);
         g.CentroidXText[I] = FormatFloat("0.00", static_cast<Real>(r.X1 - e.ViewRefLeft + hw) * m / 36);
         g.CentroidYText[I] = FormatFloat("0.00", static_cast<Real>(e.ViewRefBottom - y1v + hh) * m / 36);
     }
@@ -107,41 +106,40 @@ void CalcGravityEccentricity(Project& p, Storey s) {
         sumX += g.MomentX[static_cast<size_t>(i)];
         sumY += g.MomentY[static_cast<size_t>(i)];
     }
-    g.MomentX[21] = Round2(sumX);
-    g.MomentY[21] = Round2(sumY);
+    g.MomentX[21] = RoundByPattern("0.00", sumX);
+    g.MomentY[21] = RoundByPattern("0.00", sumY);
 
     Real xg = 0, yg = 0;
     if (s == Storey1F) {
         // The second storey's sums of this run, in a two-storey building only.
         const GravitySums& up = p.Gravity[Storey2F];
         const bool two = p.StoreyCount == 2;
-        g.Area[21] = Round2(g.Area[21]);
-        g.Area[22] = Round2(g.Area[21] + (two ? up.Area[21] : 0));
-        g.MomentX[22] = Round2(g.MomentX[21] + (two ? up.MomentX[21] : 0));
-        g.MomentY[22] = Round2(g.MomentY[21] + (two ? up.MomentY[21] : 0));
+        g.Area[21] = RoundByPattern("0.00", g.Area[21]);
+        g.Area[22] = RoundByPattern("0.00", g.Area[21] + (two ? up.Area[21] : 0));
+        g.MomentX[22] = RoundByPattern("0.00", g.MomentX[21] + (two ? up.MomentX[21] : 0));
+        g.MomentY[22] = RoundByPattern("0.00", g.MomentY[21] + (two ? up.MomentY[21] : 0));
         if (g.Area[22] != 0) {
-            xg = Round2(g.MomentX[22] / g.Area[22]);
-            yg = Round2(g.MomentY[22] / g.Area[22]);
+            xg = RoundByPattern("0.00", g.MomentX[22] / g.Area[22]);
+            yg = RoundByPattern("0.00", g.MomentY[22] / g.Area[22]);
         }
     } else if (p.StoreyCount == 2 && g.Area[21] > 0) {
-        xg = Round2(g.MomentX[21] / g.Area[21]);
-        yg = Round2(g.MomentY[21] / g.Area[21]);
+        xg = RoundByPattern("0.00", g.MomentX[21] / g.Area[21]);
+        yg = RoundByPattern("0.00", g.MomentY[21] / g.Area[21]);
     }
     rx.Gravity = xg;
     ry.Gravity = yg;
-    rx.EccDist = Round2(std::fabs(rx.Rigidity - xg));
-    ry.EccDist = Round2(std::fabs(ry.Rigidity - yg));
+    rx.EccDist = RoundByPattern("0.00", std::fabs(rx.Rigidity - xg));
+    ry.EccDist = RoundByPattern("0.00", std::fabs(ry.Rigidity - yg));
 
     // Elastic radii: only a direction with strength and stiffness has one.
-    const TTorsionWorksheet& t = p.TorsionWorksheet[static_cast<size_t>(s)];
-    const Real kr = t.XLineKdd[kXTotal] + t.YLineKdd[kYTotal];
+    const Real kr = TorsionalStiffness(p, s);
     const auto& strength = p.LineStrength[static_cast<size_t>(s)];
     const auto& stiffness = p.LineStiffness[static_cast<size_t>(s)];
     const Real kx = stiffness[DirX][kXTotal], ky = stiffness[DirY][kYTotal];
-    if (strength[DirX][kXTotal] > 0 && kx > 0 && kr >= 0) rx.ElasticRadius = Round2(std::sqrt(kr / kx));
-    if (strength[DirY][kYTotal] > 0 && ky > 0 && kr >= 0) ry.ElasticRadius = Round2(std::sqrt(kr / ky));
-    if (rx.ElasticRadius > 0) rx.EccRatio = Round2(ry.EccDist / rx.ElasticRadius);
-    if (ry.ElasticRadius > 0) ry.EccRatio = Round2(rx.EccDist / ry.ElasticRadius);
+    if (strength[DirX][kXTotal] > 0 && kx > 0 && kr >= 0) rx.ElasticRadius = RoundByPattern("0.00", std::sqrt(kr / kx));
+    if (strength[DirY][kYTotal] > 0 && ky > 0 && kr >= 0) ry.ElasticRadius = RoundByPattern("0.00", std::sqrt(kr / ky));
+    if (rx.ElasticRadius > 0) rx.EccRatio = RoundByPattern("0.00", ry.EccDist / rx.ElasticRadius);
+    if (ry.ElasticRadius > 0) ry.EccRatio = RoundByPattern("0.00", rx.EccDist / ry.ElasticRadius);
 }
 
 void PlaceGravityMark(Project& p, Storey s) {

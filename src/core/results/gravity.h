@@ -6,10 +6,9 @@
 
 namespace rk {
 
-// Weight coefficient and table text of a gravity-rectangle kind (1..7); a
-// kind outside them weighs 0 and has no text.
+// Weight coefficient of a gravity-rectangle kind (1..7); a kind outside
+// them weighs 0.
 long double GravityCoefficient(int32_t kind);
-const char* GravityKindText(int32_t kind);
 
 // The storey's sums, centroid texts and the eight results (Xg, Yg, ex, ey,
 // rex, rey, Rex, Rey). The first storey adds the second storey's sums of

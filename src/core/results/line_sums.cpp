@@ -6,10 +6,6 @@
 
 namespace rk {
 
-LineSlots LineSlotsOf(Dir d) {
-    return d == DirX ? LineSlots{2, 30, 205, 206} : LineSlots{1, 66, 115, 116};
-}
-
 void SumLines(Project& p, Storey s, Dir d) {
     const LineSlots slots = LineSlotsOf(d);
     auto& strength = p.LineStrength[static_cast<size_t>(s)][static_cast<size_t>(d)];
@@ -18,7 +14,7 @@ void SumLines(Project& p, Storey s, Dir d) {
     stiffness.fill(0);
 
     const WallTable& t = p.wallTable(s, d);
-    const int rows = std::clamp<int>(t.count, 0, WallTable::lastRow);
+    const int rows = t.usedRows();
     // Each row goes to the one slot its line names; rows of one slot are
     // added in row order.
     for (int r = 1; r <= rows; ++r) {

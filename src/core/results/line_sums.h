@@ -15,11 +15,16 @@ struct LineSlots {
     int offset;     // slot i lies on the line 6i + offset
     int lastSlot;   // last line slot
     int totalSlot;  // slot of the table totals
+
+    // The line of slot i.
+    constexpr int32_t position(int i) const { return 6 * i + offset; }
 };
-LineSlots LineSlotsOf(Dir d);
+inline constexpr LineSlots kLineSlotsX{2, 30, 205, 206};
+inline constexpr LineSlots kLineSlotsY{1, 66, 115, 116};
+constexpr LineSlots LineSlotsOf(Dir d) { return d == DirX ? kLineSlotsX : kLineSlotsY; }
 
 // Total slot of a direction: 206 for X, 116 for Y.
-inline int LineTotalSlot(Dir d) { return d == DirX ? 206 : 116; }
+constexpr int LineTotalSlot(Dir d) { return LineSlotsOf(d).totalSlot; }
 
 // Clears both arrays of the storey and direction, adds each row's line
 // subtotals (fields [24], [25]) to the slot of its line and the table totals

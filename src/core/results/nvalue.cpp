@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/calc/module_factor.h"
+#include "core/plan/slots.h"
+#include "core/results/grid_texts.h"
 #include "core/results/nvalue_records.h"
 #include "core/text/numtext.h"
 
@@ -64,12 +66,8 @@ struct Axis {
     // Along the line: increasing x on an X-direction line, decreasing y on a
     // Y-direction line.
     bool before(Real a, Real b) const { return dir == DirX ? a < b : a > b; }
-    std::string lineName(Real c) const {
-        return dir == DirX ? "Y" + FormatFloat("0.00", (1260 - c) / 36) : "X" + FormatFloat("0.00", (c - 72) / 36);
-    }
-    std::string positionText(Real pos) const {
-        return dir == DirX ? "X" + FormatFloat("0.00", (pos - 72) / 36) : "Y" + FormatFloat("0.00", (1260 - pos) / 36);
-    }
+    std::string lineName(Real c) const { return dir == DirX ? GridYText(c) : GridXText(c); }
+    std::string positionText(Real pos) const { return dir == DirX ? GridXText(pos) : GridYText(pos); }
     Real planX(Real line, Real pos) const { return dir == DirX ? pos : line; }
     Real planY(Real line, Real pos) const { return dir == DirX ? line : pos; }
 };
@@ -497,7 +495,7 @@ void FirstStoreyRows(Project& p, const Axis& ax, Work& work) {
     // The joint kind of the column at a point: of the last column standing
     // there, when several do.
     const ColumnRegister& columns = p.plan(Storey1F).Columns;
-    const int columnCount = std::clamp<int>(columns.count, 0, ColumnRegister::capacity);
+    const int columnCount = UsedCount(columns);
     std::vector<std::pair<GridPoint, int>> jointAt;  // point, slot
     jointAt.reserve(static_cast<size_t>(columnCount));
     for (int k = 1; k <= columnCount; ++k) jointAt.push_back({{columns[k].X, columns[k].Y}, k});
@@ -569,10 +567,13 @@ namespace {
 const char* const kHeaders[14] = {"通", "階", "位置", "Pw1", "補正", "B1", "Pw2（補正値込）", "    B2", "     a",
                                   "     b", "    W", "1.96xL)x2.7", "To", "告示金物"};
 
+// The rows of a table, within its size.
+int Rows(const Project& p, Storey s, Dir d) { return std::clamp<int>(p.NValueRows[At(s)][At(d)], 0, kNValuePoints); }
+
 // Rows 1..n of a table from grid row `top` on; columns 6-10 on the rows of
 // a first storey under a second storey only.
 void FillBlock(const Project& p, TextGrid& g, Storey s, Dir d, int top, bool upperColumns) {
-    const int n = std::clamp<int>(p.NValueRows[At(s)][At(d)], 0, kNValuePoints);
+    const int n = Rows(p, s, d);
     for (int i = 1; i <= n; ++i) {
         if (!(p.FrameRecords[At(s)][At(d)][At(i)].v[kLine] > 0)) continue;
         const TNValueRow& row = p.NValueTable[At(s)][At(d)][At(i)];
@@ -594,8 +595,6 @@ void Shape(TextGrid& g, int rowCount) {
     for (int r = 1; r < rowCount; ++r)
         for (int c = 0; c < 14; ++c) g.setCell(c, r, "");
 }
-
-int Rows(const Project& p, Storey s, Dir d) { return std::clamp<int>(p.NValueRows[At(s)][At(d)], 0, kNValuePoints); }
 
 }  // namespace
 

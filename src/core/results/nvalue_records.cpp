@@ -90,9 +90,6 @@ void BuildOutlineCorners(Project& p, Storey s) {
     }
 }
 
-void BuildOutlineCorners1F(Project& p) { BuildOutlineCorners(p, Storey1F); }
-void BuildOutlineCorners2F(Project& p) { BuildOutlineCorners(p, Storey2F); }
-
 // ---- brace correction
 
 namespace {
@@ -221,10 +218,5 @@ void CalcBraceCorrection(Project& p, Storey s, Dir d) {
         rows[static_cast<size_t>(i)].f[17] = *h == 0 ? "0.0" : FormatGeneral(static_cast<Real>(*h) / 100);
     }
 }
-
-void CalcBraceCorrection1FX(Project& p) { CalcBraceCorrection(p, Storey1F, DirX); }
-void CalcBraceCorrection1FY(Project& p) { CalcBraceCorrection(p, Storey1F, DirY); }
-void CalcBraceCorrection2FX(Project& p) { CalcBraceCorrection(p, Storey2F, DirX); }
-void CalcBraceCorrection2FY(Project& p) { CalcBraceCorrection(p, Storey2F, DirY); }
 
 }  // namespace rk

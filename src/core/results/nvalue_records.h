@@ -27,8 +27,6 @@ int NValueBraceCode(Real braceSpec);
 // them; rectangles in slot order, corners of each in the order (X1, Y1),
 // (X2, Y1), (X2, Y2), (X1, Y2); the entries after the last are empty.
 void BuildOutlineCorners(Project& p, Storey s);
-void BuildOutlineCorners1F(Project& p);
-void BuildOutlineCorners2F(Project& p);
 
 // The brace correction of every frame record of the storey and direction
 // (field 13, kN) and, for the records that have a row, the same value as
@@ -37,9 +35,5 @@ void BuildOutlineCorners2F(Project& p);
 // applies to keeps its value and text. Reads none of what it writes, so a
 // second call changes nothing.
 void CalcBraceCorrection(Project& p, Storey s, Dir d);
-void CalcBraceCorrection1FX(Project& p);
-void CalcBraceCorrection1FY(Project& p);
-void CalcBraceCorrection2FX(Project& p);
-void CalcBraceCorrection2FY(Project& p);
 
 }  // namespace rk

@@ -5,22 +5,19 @@
 #include <string_view>
 
 #include "core/calc/module_factor.h"
+#include "core/plan/slots.h"
+#include "core/results/line_sums.h"
 #include "core/text/numtext.h"
 
 namespace rk {
 
 namespace {
 
-constexpr int kXLines = 205, kXTotal = 206;
-constexpr int kYLines = 115, kYTotal = 116;
-constexpr int kViewShift = 306;
+constexpr int kXLines = kLineSlotsX.lastSlot, kXTotal = kLineSlotsX.totalSlot;
+constexpr int kYLines = kLineSlotsY.lastSlot, kYTotal = kLineSlotsY.totalSlot;
 
-Real Round(std::string_view pattern, Real v) { return StrToFloat(FormatFloat(pattern, v)); }
-Real Round2(Real v) { return Round("0.00", v); }
-Real Round0(Real v) { return Round("0", v); }
-
-int32_t XLineY(int i) { return 6 * i + 30; }
-int32_t YLineX(int i) { return 6 * i + 66; }
+int32_t XLineY(int i) { return kLineSlotsX.position(i); }
+int32_t YLineX(int i) { return kLineSlotsY.position(i); }
 
 std::array<Real, 209>& Sums(Project& p, Storey s, Dir d) {
     return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
@@ -35,7 +32,7 @@ void ExtentsOf(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
 
 // Adjusts maxX and minY over the storey's columns (a coordinate 0 is ignored).
 void OverColumns(const ColumnRegister& cols, int32_t& maxX, int32_t& minY) {
-    const int n = std::clamp<int>(cols.count, 0, ColumnRegister::capacity);
+    const int n = UsedCount(cols);
     for (int i = 1; i <= n; ++i) {
         const TPlanColumn& c = cols[i];
         if (c.Y > 0 && c.Y < minY) minY = c.Y;
@@ -58,8 +55,6 @@ void Append(std::array<T, N>& a, int& n, T v) {
     if (n >= 0 && static_cast<size_t>(n) < N) a[static_cast<size_t>(n)] = v;
     ++n;
 }
-
-int UsedRows(const WallTable& t) { return std::clamp<int>(t.count, 0, WallTable::lastRow); }
 
 }  // namespace
 
@@ -103,16 +98,16 @@ void CalcRigidityLines(Project& p, Storey s) {
     // Distances from Y0 and X0 and the stiffness moments of the loaded lines.
     for (int i = 1; i <= kXLines; ++i) {
         if (!(xs[static_cast<size_t>(i)] > 0)) continue;
-        const Real d = Round2((e.PlanRefBottom - XLineY(i)) * m / 36);
+        const Real d = RoundByPattern("0.00", (e.PlanRefBottom - XLineY(i)) * m / 36);
         w.XLineY[static_cast<size_t>(i)] = d;
-        w.XLineMoment[static_cast<size_t>(i)] = Round0(xs[static_cast<size_t>(i)] * d);
+        w.XLineMoment[static_cast<size_t>(i)] = RoundByPattern("0", xs[static_cast<size_t>(i)] * d);
         w.XLineMoment[kXTotal] += w.XLineMoment[static_cast<size_t>(i)];
     }
     for (int i = 1; i <= kYLines; ++i) {
         if (!(ys[static_cast<size_t>(i)] > 0)) continue;
-        const Real d = Round2((YLineX(i) - e.PlanRefLeft) * m / 36);
+        const Real d = RoundByPattern("0.00", (YLineX(i) - e.PlanRefLeft) * m / 36);
         w.YLineX[static_cast<size_t>(i)] = d;
-        w.YLineMoment[static_cast<size_t>(i)] = Round0(ys[static_cast<size_t>(i)] * d);
+        w.YLineMoment[static_cast<size_t>(i)] = RoundByPattern("0", ys[static_cast<size_t>(i)] * d);
         w.YLineMoment[kYTotal] += w.YLineMoment[static_cast<size_t>(i)];
     }
 
@@ -121,12 +116,12 @@ void CalcRigidityLines(Project& p, Storey s) {
     int n = 1;
     for (int i = 1; i <= kYLines; ++i)
         if (ys[static_cast<size_t>(i)] > 0) {
-            const int32_t row = minY + kViewShift - 18 * n - 18;
+            const int32_t row = minY + kPlanViewShift - 18 * n - 18;
             Append(w.YDimRowPx, n, row);
         }
     const WallTable& ty = p.wallTable(s, DirY);
     n = 1;
-    for (int r = 1; r <= UsedRows(ty); ++r)
+    for (int r = 1; r <= ty.usedRows(); ++r)
         if (ty.row[static_cast<size_t>(r)][25] != "0") Append(w.YLinePx, n, StrToInt(ty.row[static_cast<size_t>(r)][1]));
     for (auto& x : w.YLinePx)
         if (x <= 72) x = 0;
@@ -138,9 +133,9 @@ void CalcRigidityLines(Project& p, Storey s) {
         }
     const WallTable& tx = p.wallTable(s, DirX);
     n = 1;
-    for (int r = 1; r <= UsedRows(tx); ++r)
+    for (int r = 1; r <= tx.usedRows(); ++r)
         if (tx.row[static_cast<size_t>(r)][25] != "0")
-            Append(w.XLinePx, n, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kViewShift);
+            Append(w.XLinePx, n, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kPlanViewShift);
     Squeeze(w.YDimRowPx, kYLines);
     Squeeze(w.YLinePx, kYLines);
     Squeeze(w.XLinePx, kXLines);
@@ -178,11 +173,13 @@ void CalcRigidityLines(Project& p, Storey s) {
 
     // The loaded line sums as the tables show them, in whole numbers.
     for (int i = 1; i <= kXLines; ++i)
-        if (xs[static_cast<size_t>(i)] > 0) xs[static_cast<size_t>(i)] = Round0(xs[static_cast<size_t>(i)]);
-    if (xs[kXTotal] > 0) xs[kXTotal] = Round0(xs[kXTotal]);
+        if (xs[static_cast<size_t>(i)] > 0)
+            xs[static_cast<size_t>(i)] = RoundByPattern("0", xs[static_cast<size_t>(i)]);
+    if (xs[kXTotal] > 0) xs[kXTotal] = RoundByPattern("0", xs[kXTotal]);
     for (int i = 1; i <= kYLines; ++i)
-        if (ys[static_cast<size_t>(i)] > 0) ys[static_cast<size_t>(i)] = Round0(ys[static_cast<size_t>(i)]);
-    if (ys[kYTotal] > 0) ys[kYTotal] = Round0(ys[kYTotal]);
+        if (ys[static_cast<size_t>(i)] > 0)
+            ys[static_cast<size_t>(i)] = RoundByPattern("0", ys[static_cast<size_t>(i)]);
+    if (ys[kYTotal] > 0) ys[kYTotal] = RoundByPattern("0", ys[kYTotal]);
 }
 
 void CalcRigidityCentre(Project& p, Storey s) {
@@ -195,8 +192,8 @@ void CalcRigidityCentre(Project& p, Storey s) {
     if (!(ys[kYTotal] > 0 && xs[kXTotal] > 0)) return;
     const TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];
     const Real m = ModuleFactor(p.GridModule);
-    rx.Rigidity = Round2(w.YLineMoment[kYTotal] / ys[kYTotal]);
-    ry.Rigidity = Round2(w.XLineMoment[kXTotal] / xs[kXTotal]);
+    rx.Rigidity = RoundByPattern("0.00", w.YLineMoment[kYTotal] / ys[kYTotal]);
+    ry.Rigidity = RoundByPattern("0.00", w.XLineMoment[kXTotal] / xs[kXTotal]);
     rx.RigidityMark = RoundToInt(p.Extents.PlanRefLeft + rx.Rigidity * 36 / m);
     ry.RigidityMark = RoundToInt(p.Extents.PlanRefBottom - ry.Rigidity * 36 / m);
 }
@@ -217,35 +214,35 @@ void CalcTorsion(Project& p, Storey s) {
 
     for (int i = 1; i <= kXLines; ++i) {
         const size_t I = static_cast<size_t>(i);
-        const Real d = Round2(std::fabs(e.PlanRefBottom - Ys * 36 / m - XLineY(i)) * m / 36);
+        const Real d = RoundByPattern("0.00", std::fabs(e.PlanRefBottom - Ys * 36 / m - XLineY(i)) * m / 36);
         w.XLineDist[I] = d;
         // A line without stiffness adds 0 to a total that is whole already.
         if (xs[I] == 0) continue;
-        w.XLineKdd[I] = Round0(xs[I] * d * d);
-        w.XLineKdd[kXTotal] = Round0(w.XLineKdd[kXTotal] + w.XLineKdd[I]);
+        w.XLineKdd[I] = RoundByPattern("0", xs[I] * d * d);
+        w.XLineKdd[kXTotal] = RoundByPattern("0", w.XLineKdd[kXTotal] + w.XLineKdd[I]);
     }
     for (int i = 1; i <= kYLines; ++i) {
         const size_t I = static_cast<size_t>(i);
         if (!(ys[I] > 0)) continue;
-        const Real d = Round2(std::fabs(e.PlanRefLeft + Xs * 36 / m - YLineX(i)) * m / 36);
+        const Real d = RoundByPattern("0.00", std::fabs(e.PlanRefLeft + Xs * 36 / m - YLineX(i)) * m / 36);
         w.YLineDist[I] = d;
-        w.YLineKdd[I] = Round(yPattern, ys[I] * d * d);
-        w.YLineKdd[kYTotal] = Round(yPattern, w.YLineKdd[kYTotal] + w.YLineKdd[I]);
+        w.YLineKdd[I] = RoundByPattern(yPattern, ys[I] * d * d);
+        w.YLineKdd[kYTotal] = RoundByPattern(yPattern, w.YLineKdd[kYTotal] + w.YLineKdd[I]);
     }
 
     // Dimension rows and columns, and the wall lines that carry a strength
     // subtotal, each list from entry 0.
-    for (int k = 0; k <= 114; ++k) w.YRowPx[static_cast<size_t>(k)] = minY + kViewShift - 36 - 18 * k;
+    for (int k = 0; k <= 114; ++k) w.YRowPx[static_cast<size_t>(k)] = minY + kPlanViewShift - 36 - 18 * k;
     const WallTable& ty = p.wallTable(s, DirY);
     int nY = 0;
-    for (int r = 1; r <= UsedRows(ty); ++r)
+    for (int r = 1; r <= ty.usedRows(); ++r)
         if (ty.row[static_cast<size_t>(r)][24] != "0") Append(w.YLinePx, nY, StrToInt(ty.row[static_cast<size_t>(r)][1]));
     for (int k = 0; k <= 204; ++k) w.XColPx[static_cast<size_t>(k)] = maxX + 36 + 18 * k;
     const WallTable& tx = p.wallTable(s, DirX);
     int nX = 0;
-    for (int r = 1; r <= UsedRows(tx); ++r)
+    for (int r = 1; r <= tx.usedRows(); ++r)
         if (tx.row[static_cast<size_t>(r)][24] != "0")
-            Append(w.XLinePx, nX, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kViewShift);
+            Append(w.XLinePx, nX, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kPlanViewShift);
     nY = std::min<int>(nY, static_cast<int>(w.YLinePx.size()));
     nX = std::min<int>(nX, static_cast<int>(w.XLinePx.size()));
 
@@ -253,12 +250,12 @@ void CalcTorsion(Project& p, Storey s) {
     std::array<Real, 209> xDist{};
     for (int k = 0; k < nY; ++k) {
         const size_t K = static_cast<size_t>(k);
-        yDist[K] = Round2(std::fabs(w.YLinePx[K] - Xs * 36 / m - e.ViewRefLeft) * m / 36);
+        yDist[K] = RoundByPattern("0.00", std::fabs(w.YLinePx[K] - Xs * 36 / m - e.ViewRefLeft) * m / 36);
         w.YLineText[K] = FormatFloat("0.00", yDist[K]);
     }
     for (int k = 0; k < nX; ++k) {
         const size_t K = static_cast<size_t>(k);
-        xDist[K] = Round2(std::fabs(e.ViewRefBottom - Ys * 36 / m - w.XLinePx[K]) * m / 36);
+        xDist[K] = RoundByPattern("0.00", std::fabs(e.ViewRefBottom - Ys * 36 / m - w.XLinePx[K]) * m / 36);
         w.XLineText[K] = FormatFloat("0.00", xDist[K]);
     }
 
@@ -273,7 +270,7 @@ void CalcTorsion(Project& p, Storey s) {
     for (int k = 0; k <= 205 && k < nX; ++k) {
         const size_t K = static_cast<size_t>(k);
         if (w.XLinePx[K] >= 342 && w.XColPx[K] <= 756 && xDist[K] > 0) {
-            w.XMarkPx[K] = RoundToInt((static_cast<Real>(w.XLinePx[K]) + markY + kViewShift) / 2 + 6);
+            w.XMarkPx[K] = RoundToInt((static_cast<Real>(w.XLinePx[K]) + markY + kPlanViewShift) / 2 + 6);
             w.XTextPx[K] = w.XColPx[K] - 13;
         }
     }

@@ -9,7 +9,6 @@ namespace rk {
 
 namespace {
 
-Real RoundTo(const char* pattern, Real v) { return StrToFloat(FormatFloat(pattern, v)); }
 
 struct Column {
     int col;
@@ -64,10 +63,10 @@ void FillScoreTable(Project& p, TextGrid& g, const std::array<Real, 2>& qr) {
         StoreyDirResults& r = p.res(c.s, c.d);
         // A single storey has no stiffness-ratio reduction: the 1.0 shown.
         const Real fs = two ? r.Fs : 1.0L;
-        const Real holding = RoundTo("0.00", r.StrengthTotal * fs * r.Fe);
+        const Real holding = RoundByPattern("0.00", r.StrengthTotal * fs * r.Fe);
         g.setCell(c.col, 6, FormatFloat("0.00", holding));
         const Real q = qr[static_cast<size_t>(c.s)];
-        const Real ratio = q > 0 ? RoundTo("0.000", holding / q) : 0.0L;
+        const Real ratio = q > 0 ? RoundByPattern("0.000", holding / q) : 0.0L;
         const std::string score = FormatFloat("0.00", TruncateDecimals(ratio, 2));
         g.setCell(c.col, 7, score);
         r.Score = StrToFloat(score);

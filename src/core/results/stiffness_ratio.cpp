@@ -7,7 +7,6 @@ namespace rk {
 
 namespace {
 
-Real RoundTo(const char* pattern, Real v) { return StrToFloat(FormatFloat(pattern, v)); }
 
 // Grid column of a storey and direction: X 1F, X 2F, Y 1F, Y 2F.
 int ColumnOf(int s, int d) { return 1 + 2 * d + s; }
@@ -27,7 +26,7 @@ void WriteLabels(TextGrid& g) {
 
 Real FsOfStiffRatio(Real rs) {
     const Real d = rs >= 0.6L ? 1.0L : 2.0L - rs / 0.6L;
-    return RoundTo("0.00", 1.0L / d);
+    return RoundByPattern("0.00", 1.0L / d);
 }
 
 void CalcStiffnessRatio(Project& p) {
@@ -51,16 +50,16 @@ void CalcStiffnessRatio(Project& p) {
         for (int s = 0; s < storeys; ++s) {
             const Real q = p.ReqStrengthFL[static_cast<size_t>(s)];
             const Real k = p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)][static_cast<size_t>(total)];
-            if (q > 0) rs[s] = RoundTo("0", k / q);
+            if (q > 0) rs[s] = RoundByPattern("0", k / q);
         }
         const Real other = storeys == 2 ? rs[Storey2F] : rs[Storey1F];
-        const Real mean = RoundTo("0", (rs[Storey1F] + other) / 2);
+        const Real mean = RoundByPattern("0", (rs[Storey1F] + other) / 2);
         p.InvDriftMean[static_cast<size_t>(d)] = mean;
 
         for (int s = 0; s < storeys; ++s) {
             StoreyDirResults& r = p.res(s, d);
             r.InvDrift = rs[s];
-            if (mean > 0) r.StiffRatio = RoundTo("0.00", rs[s] / mean);
+            if (mean > 0) r.StiffRatio = RoundByPattern("0.00", rs[s] / mean);
             // A single storey has nothing to compare with: no reduction.
             r.Fs = storeys == 1 ? 1.0L : FsOfStiffRatio(r.StiffRatio);
 
@@ -83,8 +82,8 @@ void CalcStrengthTotals(Project& p) {
     for (int s = 0; s < storeys; ++s)
         for (int d = 0; d < 2; ++d) {
             const int total = LineTotalSlot(static_cast<Dir>(d));
-            p.res(s, d).StrengthTotal =
-                RoundTo("0.00", p.LineStrength[static_cast<size_t>(s)][static_cast<size_t>(d)][static_cast<size_t>(total)]);
+            p.res(s, d).StrengthTotal = RoundByPattern(
+                "0.00", p.LineStrength[static_cast<size_t>(s)][static_cast<size_t>(d)][static_cast<size_t>(total)]);
         }
 }
 

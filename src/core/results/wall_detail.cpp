@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/results/grid_texts.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -12,16 +13,12 @@ constexpr const char* kHeaders[25] = {"方向", "補No", "通",   "始点", "タ
                                       "開口", "修耐", "金物", "基礎", "接係",   "劣化", "劣係", "最小", "修小",
                                       "有効", "耐力", "剛性", "耐小", "剛小",   "耐計", "剛計"};
 
-// "Y3.50": modules from grid line Y0 (y = 1260) or X0 (x = 72).
-std::string LineFromY(int32_t y) { return "Y" + FormatFloat("0.00", (1260 - static_cast<Real>(y)) / 36.0L); }
-std::string LineFromX(int32_t x) { return "X" + FormatFloat("0.00", (static_cast<Real>(x) - 72) / 36.0L); }
-
 void FillRow(const TWallTableRow& r, Dir dir, TextGrid& g, int row) {
     const int32_t x1 = StrToInt(r[1]);
     const int32_t y1 = StrToInt(r[2]);
     g.setCell(0, row, dir == DirX ? "X" : "Y");
-    g.setCell(2, row, dir == DirX ? LineFromY(y1) : LineFromX(x1));
-    g.setCell(3, row, dir == DirX ? LineFromX(x1) : LineFromY(y1));
+    g.setCell(2, row, dir == DirX ? GridYText(y1) : GridXText(x1));
+    g.setCell(3, row, dir == DirX ? GridXText(x1) : GridYText(y1));
     g.setCell(4, row, r[5]);
     if (r[5] != "外全" && r[5] != "間全") g.setCell(5, row, r[6]);
     for (int f = 7; f <= 11; ++f) g.setCell(f - 1, row, r[f]);  // 壁長 .. 修耐
@@ -42,16 +39,13 @@ void FillDirection(const WallTable& t, int n, Dir dir, TextGrid& g, int first) {
     }
 }
 
-// The used rows of a table, within its size.
-int UsedRows(const WallTable& t) { return std::clamp<int>(t.count, 0, WallTable::lastRow); }
-
 }  // namespace
 
 void FillWallDetail(const Project& p, Storey storey, TextGrid& g) {
     const WallTable& tx = p.wallTable(storey, DirX);
     const WallTable& ty = p.wallTable(storey, DirY);
-    const int nX = UsedRows(tx);
-    const int nY = UsedRows(ty);
+    const int nX = tx.usedRows();
+    const int nY = ty.usedRows();
     g.resize(25, nX + nY + 2);
     g.setFixed(0, 1);
     g.clear();

@@ -97,23 +97,29 @@ const HeightRow kHeights[9] = {
 // The message of a row with a ticked entry that is not a number.
 std::string BadHeightMessage(const HeightRow& row) { return std::string(row.label) + "の数値が正しくありません！"; }
 
+// The four entries of quantity q: its tick box, its combo box and whether
+// it is the value after reinforcement. 1st row 現況, 1st row 補強後, 2nd row
+// 現況, 2nd row 補強後.
+struct HeightEntry {
+    int box, combo;
+    bool after;
+};
+std::array<HeightEntry, 4> HeightEntries(int q) {
+    const int combo = 38 + 2 * q;
+    const int box = 73 + 4 * q;
+    return {{{box, combo, false}, {box + 1, combo, true}, {box + 2, combo + 1, false}, {box + 3, combo + 1, true}}};
+}
+
 void ApplyHeights(Project& p, const GeneralItemsForm& f, std::vector<std::string>& messages) {
     for (int q = 0; q < 9; ++q) {
         const HeightRow& row = kHeights[q];
-        const int combo = 38 + 2 * q;
-        const int box = 73 + 4 * q;
-        // 1st row 現況, 1st row 補強後, 2nd row 現況, 2nd row 補強後.
-        const struct {
-            int box, combo;
-            HeightValues* target;
-        } tests[4] = {{box, combo, &p.Now}, {box + 1, combo, &p.After}, {box + 2, combo + 1, &p.Now},
-                      {box + 3, combo + 1, &p.After}};
         bool bad = false;
-        for (const auto& t : tests) {
-            if (!f.CheckBox.at(At(t.box))) continue;
+        for (const HeightEntry& e : HeightEntries(q)) {
+            if (!f.CheckBox.at(At(e.box))) continue;
             Real v = 0;
-            if (TryStrToFloat(f.ComboBox.at(At(t.combo)).text, v))
-                t.target->*row.value = v;
+            HeightValues& target = e.after ? p.After : p.Now;
+            if (TryStrToFloat(f.ComboBox.at(At(e.combo)).text, v))
+                target.*row.value = v;
             else
                 bad = true;  // this value keeps what it had
         }
@@ -136,10 +142,9 @@ std::vector<std::string> BadHeightEntries(const GeneralItemsForm& f) {
     std::vector<std::string> lines;
     for (int q = 0; q < 9; ++q) {
         bool bad = false;
-        for (int k = 0; k < 4; ++k) {
+        for (const HeightEntry& e : HeightEntries(q)) {
             Real v = 0;
-            if (f.CheckBox.at(At(73 + 4 * q + k)) && !TryStrToFloat(f.ComboBox.at(At(38 + 2 * q + k / 2)).text, v))
-                bad = true;
+            if (f.CheckBox.at(At(e.box)) && !TryStrToFloat(f.ComboBox.at(At(e.combo)).text, v)) bad = true;
         }
         if (bad) lines.push_back(BadHeightMessage(kHeights[q]));
     }

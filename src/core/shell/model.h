@@ -14,6 +14,7 @@
 //   Foundations1FY            -> p.Foundations[DirY]
 //   WallTable2FX / WallTableRows2FX -> p.wallTable(Storey2F, DirX) / .count
 //   FeX1F, StrengthTotalY2F   -> p.res(Storey1F, DirX).Fe, p.res(Storey2F, DirY).StrengthTotal
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -114,6 +115,9 @@ struct WallTable {
     static constexpr int lastRow = 208;
     std::array<TWallTableRow, lastRow + 1> row;
     int32_t count = 0;
+    // The rows a loop visits: 1..count, within the table (none for a count
+    // of 0 or below).
+    int usedRows() const { return std::clamp<int>(count, 0, lastRow); }
     void clear() {
         for (auto& r : row) r.clear();
         count = 0;

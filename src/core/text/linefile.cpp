@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/text/cp932.h"
+#include "core/text/numtext.h"
 
 namespace rk {
 namespace {
@@ -108,7 +109,7 @@ LineReader LineReader::FromFile(const std::string& path, size_t maxBytes) {
     if (::fstat(f.fd, &st) != 0) ThrowIo("読み込めません", path, errno);
     if (!S_ISREG(st.st_mode)) ThrowIo("読み込めません", path, NotRegularCause(st.st_mode));
     const std::string tooLarge = "プロジェクトファイルではありません。" +
-                                 std::to_string(maxBytes / (1024 * 1024)) + " MB を超えています";
+                                 IntToStr(static_cast<int64_t>(maxBytes / (1024 * 1024))) + " MB を超えています";
     if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes)
         ThrowIo("読み込めません", path, tooLarge);
     std::string bytes;

@@ -347,6 +347,8 @@ Real StrToFloat(std::string_view text) {
     return v;
 }
 
+Real RoundByPattern(std::string_view pattern, Real v) { return StrToFloat(FormatFloat(pattern, v)); }
+
 std::string FormatGeneral(Real v) {
     constexpr int kDigits = 15;
     if (std::isnan(v)) return "NAN";

@@ -33,6 +33,11 @@ private:
 // NaN gives "NAN", infinities "INF" and "-INF" (texts no conversion accepts).
 std::string FormatFloat(std::string_view pattern, Real v);
 
+// The value as FormatFloat(pattern, v) shows it, read back: v rounded the
+// way the tables round it before they compute on with it. Throws
+// ConvertError for NaN and the infinities, as reading their text does.
+Real RoundByPattern(std::string_view pattern, Real v);
+
 // Truncates v towards zero to the given count of decimals, on the 18-digit
 // decimal expansion (0.290 stays 0.29). The result is the long double
 // nearest to the cut decimal text; v is returned unchanged when the cut
