@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "core/plan/slots.h"
+#include "core/results/line_sums.h"
+#include "core/results/rigidity.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -42,15 +44,6 @@ Real Number(const std::string& text) {
 }
 
 }  // namespace
-
-const std::array<Real, 209>& LineStiffnessSums(const Project& p, Storey s, Dir d) {
-    return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
-}
-
-void ColumnExtents(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
-    maxX = s == Storey1F ? p.Extents.ColumnsMaxX : p.Extents.ColumnsMaxX2F;
-    minY = s == Storey1F ? p.Extents.ColumnsMinY : p.Extents.ColumnsMinY2F;
-}
 
 void DrawWalls(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerStyle& st) {
     const LineRegister100& walls = p.plan(s).Walls[static_cast<size_t>(d)];

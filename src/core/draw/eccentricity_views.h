@@ -35,14 +35,6 @@ struct WallLayerStyle {
     std::array<int, 5> openingPenWidth{};
 };
 
-// The line stiffness sums of a storey and direction: X lines 1..205 with
-// their total at 206, Y lines 1..115 with their total at 116.
-const std::array<Real, 209>& LineStiffnessSums(const Project& p, Storey s, Dir d);
-
-// The column extents that bound a storey's dimension lines: over the
-// building for the first storey, over its own columns for the second.
-void ColumnExtents(const Project& p, Storey s, int32_t& maxX, int32_t& minY);
-
 // The storey's walls (filled bars) of one direction; then its openings
 // (lines with ticks).
 void DrawWalls(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerStyle& style);

@@ -11,6 +11,7 @@
 #include "core/draw/sheet_cells.h"
 #include "core/draw/sheet_frame.h"
 #include "core/plan/slots.h"
+#include "core/results/rigidity.h"
 #include "core/text/numtext.h"
 
 namespace rk {

@@ -14,6 +14,8 @@
 
 #include "core/draw/eccentricity_views.h"
 #include "core/draw/sheet_frame.h"
+#include "core/results/line_sums.h"
+#include "core/results/rigidity.h"
 #include "core/text/numtext.h"
 
 namespace rk {

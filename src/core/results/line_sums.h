@@ -5,6 +5,9 @@
 //
 //   X direction: slot i (1..205) is the line y = 6i + 30, total slot 206;
 //   Y direction: slot i (1..115) is the line x = 6i + 66, total slot 116.
+#include <array>
+#include <cstddef>
+
 #include "core/shell/model.h"
 
 namespace rk {
@@ -25,6 +28,14 @@ constexpr LineSlots LineSlotsOf(Dir d) { return d == DirX ? kLineSlotsX : kLineS
 
 // Total slot of a direction: 206 for X, 116 for Y.
 constexpr int LineTotalSlot(Dir d) { return LineSlotsOf(d).totalSlot; }
+
+// The line stiffness sums of a storey and direction, in the slots above.
+inline std::array<Real, 209>& LineStiffnessSums(Project& p, Storey s, Dir d) {
+    return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
+}
+inline const std::array<Real, 209>& LineStiffnessSums(const Project& p, Storey s, Dir d) {
+    return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
+}
 
 // Clears both arrays of the storey and direction, adds each row's line
 // subtotals (fields [24], [25]) to the slot of its line and the table totals

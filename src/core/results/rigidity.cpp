@@ -19,17 +19,6 @@ constexpr int kYLines = kLineSlotsY.lastSlot, kYTotal = kLineSlotsY.totalSlot;
 int32_t XLineY(int i) { return kLineSlotsX.position(i); }
 int32_t YLineX(int i) { return kLineSlotsY.position(i); }
 
-std::array<Real, 209>& Sums(Project& p, Storey s, Dir d) {
-    return p.LineStiffness[static_cast<size_t>(s)][static_cast<size_t>(d)];
-}
-
-// The column extents a storey's worksheets are placed by.
-void ExtentsOf(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
-    const PlanExtents& e = p.Extents;
-    maxX = s == Storey1F ? e.ColumnsMaxX : e.ColumnsMaxX2F;
-    minY = s == Storey1F ? e.ColumnsMinY : e.ColumnsMinY2F;
-}
-
 // Adjusts maxX and minY over the storey's columns (a coordinate 0 is ignored).
 void OverColumns(const ColumnRegister& cols, int32_t& maxX, int32_t& minY) {
     const int n = UsedCount(cols);
@@ -57,6 +46,12 @@ void Append(std::array<T, N>& a, int& n, T v) {
 }
 
 }  // namespace
+
+void ColumnExtents(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
+    const PlanExtents& e = p.Extents;
+    maxX = s == Storey1F ? e.ColumnsMaxX : e.ColumnsMaxX2F;
+    minY = s == Storey1F ? e.ColumnsMinY : e.ColumnsMinY2F;
+}
 
 void CalcPlanExtents(Project& p) {
     PlanExtents& e = p.Extents;
@@ -89,10 +84,10 @@ void CalcRigidityLines(Project& p, Storey s) {
 
     const Real m = ModuleFactor(p.GridModule);
     const PlanExtents& e = p.Extents;
-    auto& xs = Sums(p, s, DirX);
-    auto& ys = Sums(p, s, DirY);
+    auto& xs = LineStiffnessSums(p, s, DirX);
+    auto& ys = LineStiffnessSums(p, s, DirY);
     int32_t maxX = 0, minY = 0;
-    ExtentsOf(p, s, maxX, minY);
+    ColumnExtents(p, s, maxX, minY);
     const bool upper = s == Storey2F;
 
     // Distances from Y0 and X0 and the stiffness moments of the loaded lines.
@@ -187,8 +182,8 @@ void CalcRigidityCentre(Project& p, Storey s) {
     StoreyDirResults& ry = p.res(s, DirY);
     rx.Rigidity = ry.Rigidity = 0;
     rx.RigidityMark = ry.RigidityMark = 0;
-    const auto& xs = Sums(p, s, DirX);
-    const auto& ys = Sums(p, s, DirY);
+    const auto& xs = LineStiffnessSums(p, s, DirX);
+    const auto& ys = LineStiffnessSums(p, s, DirY);
     if (!(ys[kYTotal] > 0 && xs[kXTotal] > 0)) return;
     const TRigidityWorksheet& w = p.RigidityWorksheet[static_cast<size_t>(s)];
     const Real m = ModuleFactor(p.GridModule);
@@ -203,12 +198,12 @@ void CalcTorsion(Project& p, Storey s) {
     w = TTorsionWorksheet{};
     const Real m = ModuleFactor(p.GridModule);
     const PlanExtents& e = p.Extents;
-    const auto& xs = Sums(p, s, DirX);
-    const auto& ys = Sums(p, s, DirY);
+    const auto& xs = LineStiffnessSums(p, s, DirX);
+    const auto& ys = LineStiffnessSums(p, s, DirY);
     const Real Xs = p.res(s, DirX).Rigidity, Ys = p.res(s, DirY).Rigidity;
     const int32_t markX = p.res(s, DirX).RigidityMark, markY = p.res(s, DirY).RigidityMark;
     int32_t maxX = 0, minY = 0;
-    ExtentsOf(p, s, maxX, minY);
+    ColumnExtents(p, s, maxX, minY);
     const bool upper = s == Storey2F;
     const std::string_view yPattern = upper ? "0" : "0.00";
 

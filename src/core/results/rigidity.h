@@ -2,6 +2,8 @@
 // Plan extents, centre of rigidity and torsional stiffness of each storey:
 // computed by the calculation run and kept in the model, where the views
 // and the printed plans find them.
+#include <cstdint>
+
 #include "core/shell/model.h"
 
 namespace rk {
@@ -9,6 +11,10 @@ namespace rk {
 // The plan references and the column extents (one or two storeys; any other
 // storey count leaves the extents 0).
 void CalcPlanExtents(Project& p);
+
+// The column extents that bound a storey's dimension lines: over the
+// building for the first storey, over its own columns for the second.
+void ColumnExtents(const Project& p, Storey s, int32_t& maxX, int32_t& minY);
 
 // The storey's rigidity worksheet from its line stiffness sums and wall
 // tables; rounds the loaded line sums in place to whole numbers.
