@@ -23,9 +23,6 @@ constexpr Real kColumnX[14] = {180, 290, 400, 510, 620, 730, 840, 1170, 1500, 18
 constexpr int kFirstPageRows = 26;
 constexpr int kLaterPageRows = 39;
 
-// A value through its two-decimal text, as every step of the N-values reads it.
-Real TwoDecimals(Real v) { return StrToFloat(FormatFloat("0.00", v)); }
-
 // The elevation's dotted grid: the verticals of the line's axis, labelled
 // X0.. (an X-direction line) or Y0.. (a Y-direction line, Y0 at the left),
 // and the three storey lines.
@@ -54,8 +51,9 @@ void ElevationGrid(Canvas& c, const PageUnits& u, Dir d) {
 // Pw labels 35 units left of their column on two rows that alternate.
 ElevationBand PaperBand(const PageUnits& u, Dir d, Storey s) {
     const bool upper = s == Storey2F;
-    // Where a position along the line lies, in modules from X0 or Y0.
-    auto modules = [d](Real along) { return TwoDecimals(d == DirX ? along / 36 : (1260 - along) / 36); };
+    // Where a position along the line lies, in modules from X0 or Y0, read
+    // through its two-decimal text as every step of the N-values reads it.
+    auto modules = [d](Real along) { return RoundByPattern("0.00", d == DirX ? along / 36 : (1260 - along) / 36); };
     const Real left = d == DirX ? 0 : 160;
     // Label rows for odd and even n.
     const Real odd = upper ? 500 : 700;
