@@ -1,6 +1,7 @@
 #include "core/draw/nvalue_views.h"
 
 #include "core/plan/slots.h"
+#include "core/results/grid_texts.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -42,8 +43,7 @@ ElevationBand WindowBand(Dir d, int top, int bottom) {
 }  // namespace
 
 std::string FrameLineName(Dir d, Real lineCoord) {
-    return d == DirX ? "Y" + FormatFloat("0.00", (1260 - lineCoord) / 36) + "通"
-                     : "X" + FormatFloat("0.00", (lineCoord - 72) / 36) + "通";
+    return (d == DirX ? GridYText(lineCoord) : GridXText(lineCoord)) + "通";
 }
 
 void DrawFrameElevation(Canvas& c, const Project& p, Dir d, const std::string& lineName) {
