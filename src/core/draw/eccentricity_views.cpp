@@ -13,8 +13,8 @@ namespace rk {
 
 namespace {
 
-constexpr int kXLines = 205, kXTotal = 206;
-constexpr int kYLines = 115, kYTotal = 116;
+constexpr int kXLines = kLineSlotsX.lastSlot, kXTotal = kLineSlotsX.totalSlot;
+constexpr int kYLines = kLineSlotsY.lastSlot, kYTotal = kLineSlotsY.totalSlot;
 constexpr int kViewShift = 306;
 
 
@@ -142,7 +142,7 @@ void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
     if (xs[kXTotal] > 0) c.textOut(982, 1584, F0(w.XLineMoment[kXTotal]));
     for (int i = 1; i <= kYLines; ++i) {
         if (!(ys[static_cast<size_t>(i)] > 0)) continue;
-        const int x = 6 * i + 66, k = YRow(i);
+        const int x = kLineSlotsY.position(i), k = YRow(i);
         c.textOut(x, 129 + 11 * k, F2(w.YLineX[static_cast<size_t>(i)]));
         c.textOut(x, 45 + 11 * k, F0(w.YLineMoment[static_cast<size_t>(i)]));
     }
@@ -168,7 +168,8 @@ void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
         if (xs[static_cast<size_t>(i)] > 0) c.textOut(i % 2 == 1 ? 824 : 796, 6 * i + 336, F0(xs[static_cast<size_t>(i)]));
     if (xs[kXTotal] > 0) c.textOut(796, 1584, F0(xs[kXTotal]));
     for (int i = 1; i < kYLines; ++i)
-        if (ys[static_cast<size_t>(i)] > 0) c.textOut(6 * i + 66, 213 + 11 * YRow(i), F0(ys[static_cast<size_t>(i)]));
+        if (ys[static_cast<size_t>(i)] > 0)
+            c.textOut(kLineSlotsY.position(i), 213 + 11 * YRow(i), F0(ys[static_cast<size_t>(i)]));
     if (ys[kYLines] > 0) c.textOut(756, 279, F0(ys[kYLines]));
     if (ys[kYTotal] > 0) c.textOut(822, 213, F0(ys[kYTotal]));
 }
@@ -214,7 +215,7 @@ void DrawTorsionTables(Canvas& c, const Project& p, Storey s) {
     for (int i = 1; i <= kYLines; ++i) {
         const size_t I = static_cast<size_t>(i);
         if (!(ys[I] > 0)) continue;
-        const int x = 6 * i + 66, r = YRow(i);
+        const int x = kLineSlotsY.position(i), r = YRow(i);
         c.textOut(x, 45 + 11 * r, F0(w.YLineKdd[I]));
         c.textOut(x, 129 + 11 * r, F2(w.YLineDist[I]));
         c.textOut(x, 213 + 11 * r, F0(ys[I]));

@@ -22,8 +22,8 @@ namespace rk {
 
 namespace {
 
-constexpr int kXLines = 205, kXTotal = 206;
-constexpr int kYLines = 115, kYTotal = 116;
+constexpr int kXLines = kLineSlotsX.lastSlot, kXTotal = kLineSlotsX.totalSlot;
+constexpr int kYLines = kLineSlotsY.lastSlot, kYTotal = kLineSlotsY.totalSlot;
 
 // The plan block: a plan pixel is 2.846 page units, the module grid has its
 // own pitch of 102.46 units.
