@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kXLines = kLineSlotsX.lastSlot, kXTotal = kLineSlotsX.totalSlot;
 constexpr int kYLines = kLineSlotsY.lastSlot, kYTotal = kLineSlotsY.totalSlot;
-constexpr int kViewShift = 306;
 
+// Where X line i (1..205) lies on the views.
+int XLineViewY(int i) { return kLineSlotsX.position(i) + kPlanViewShift; }
 
 // The staggered row (0..5) of Y line i in the tables above the plan.
 int YRow(int i) { return i == kYLines ? 0 : (6 - i % 6) % 6; }
@@ -97,7 +98,7 @@ void DrawOpenings(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerS
 const WallLayerStyle& ViewWallStyle() {
     static const WallLayerStyle style = [] {
         WallLayerStyle v;
-        v.map = [](int32_t x, int32_t y) { return Point{x, y + kViewShift}; };
+        v.map = [](int32_t x, int32_t y) { return Point{x, y + kPlanViewShift}; };
         v.inset = 3;
         v.halfWidth = 2;
         v.tickArm = 4;
@@ -134,7 +135,7 @@ void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
 
     for (int i = 1; i <= kXLines; ++i) {
         if (!(xs[static_cast<size_t>(i)] > 0)) continue;
-        const int y = 6 * i + 336;
+        const int y = XLineViewY(i);
         const bool odd = i % 2 == 1;
         c.textOut(odd ? 904 : 872, y, F2(w.XLineY[static_cast<size_t>(i)]));
         c.textOut(odd ? 982 : 950, y, F0(w.XLineMoment[static_cast<size_t>(i)]));
@@ -165,7 +166,7 @@ void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
 
     SetBrush(c, c.brush.color, BrushStyle::Clear);
     for (int i = 1; i <= kXLines; ++i)
-        if (xs[static_cast<size_t>(i)] > 0) c.textOut(i % 2 == 1 ? 824 : 796, 6 * i + 336, F0(xs[static_cast<size_t>(i)]));
+        if (xs[static_cast<size_t>(i)] > 0) c.textOut(i % 2 == 1 ? 824 : 796, XLineViewY(i), F0(xs[static_cast<size_t>(i)]));
     if (xs[kXTotal] > 0) c.textOut(796, 1584, F0(xs[kXTotal]));
     for (int i = 1; i < kYLines; ++i)
         if (ys[static_cast<size_t>(i)] > 0)
@@ -179,7 +180,7 @@ void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
 // lies at x 0. A project reset clears the marks but not every sum, so both
 // are asked.
 void DrawRigidityMark(Canvas& c, const Project& p, Storey s) {
-    const int mx = p.res(s, DirX).RigidityMark, my = p.res(s, DirY).RigidityMark + kViewShift;
+    const int mx = p.res(s, DirX).RigidityMark, my = p.res(s, DirY).RigidityMark + kPlanViewShift;
     if (!(LineStiffnessSums(p, s, DirY)[kYTotal] > 0 && LineStiffnessSums(p, s, DirX)[kXTotal] > 0) || mx == 0) return;
     SetPen(c, clRed, 1);
     SetBrush(c, clRed);
@@ -204,7 +205,7 @@ void DrawTorsionTables(Canvas& c, const Project& p, Storey s) {
     for (int i = 1; i <= kXLines; ++i) {
         const size_t I = static_cast<size_t>(i);
         if (!(xs[I] > 0)) continue;
-        const int y = 6 * i + 336;
+        const int y = XLineViewY(i);
         const bool odd = i % 2 == 1;
         c.textOut(odd ? 828 : 796, y, F0(xs[I]));
         c.textOut(odd ? 904 : 872, y, F2(w.XLineDist[I]));
@@ -232,7 +233,7 @@ void DrawTorsionTables(Canvas& c, const Project& p, Storey s) {
     for (int n = 0; n <= 205; ++n) {
         const size_t N = static_cast<size_t>(n);
         if (w.XLinePx[N] >= 342 && w.XColPx[N] <= 756 && Number(w.XLineText[N]) > 0)
-            Dimension(c, w.XColPx[N], markY + kViewShift, w.XColPx[N], w.XLinePx[N], w.XTextPx[N], w.XMarkPx[N],
+            Dimension(c, w.XColPx[N], markY + kPlanViewShift, w.XColPx[N], w.XLinePx[N], w.XTextPx[N], w.XMarkPx[N],
                       w.XLineText[N]);
     }
 }
@@ -257,7 +258,7 @@ void DrawGravityRects(Canvas& c, const Project& p, Storey s) {
     const int n = std::clamp<int>(g.RectCount, 0, RectRegister::capacity);
     for (int i = 1; i <= n; ++i) {
         const TGravityRect& r = g.Rects[static_cast<size_t>(i)];
-        const int y1v = r.Y1 + kViewShift, y2v = r.Y2 + kViewShift;
+        const int y1v = r.Y1 + kPlanViewShift, y2v = r.Y2 + kPlanViewShift;
         const int hw = RoundToInt(static_cast<Real>(r.X2 - r.X1) / 2);
         const int hh = RoundToInt(static_cast<Real>(y1v - y2v) / 2);
         SetPen(c, clBlue, 4, PenStyle::InsideFrame);
@@ -272,7 +273,7 @@ void DrawGravityRects(Canvas& c, const Project& p, Storey s) {
                   std::string(s == Storey1F ? "A1-" : "A2-") + IntToStr(i) + "(" + IntToStr(r.Kind) + ")");
         const std::string& tx = g.CentroidXText[static_cast<size_t>(i)];
         const std::string& ty = g.CentroidYText[static_cast<size_t>(i)];
-        const int rowY = minY + kViewShift - 18 - 18 * i;
+        const int rowY = minY + kPlanViewShift - 18 - 18 * i;
         if (hw > 0)
             Dimension(c, e.ViewRefLeft, rowY, r.X1 + hw, rowY, (e.ViewRefLeft + r.X1 + hw) / 2 - 10, rowY - 6, tx);
         const int colX = maxX + 18 + 18 * i;

@@ -332,8 +332,8 @@ void DrawTorsionYTable(SheetState& st, const Project& p, Storey s) {
 struct TorsionPlaces {
     Real s = 1, left = kPlanLeft;
     Real x(Real px) const { return (px * kPlanScale + left) * s; }
-    // The view y of a dimension line: one more than the view's 306 px lower.
-    Real lineY(Real vy) const { return ((vy - 307) * kPlanScale + kPlanTop) * s; }
+    // The view y of a dimension line: one more than the views' shift lower.
+    Real lineY(Real vy) const { return ((vy - (kPlanViewShift + 1)) * kPlanScale + kPlanTop) * s; }
     Real planY(Real py) const { return (py * kPlanScale + kPlanTop) * s; }
     // Labels keep the plan's x origin on both storeys.
     int labelX(Real px) const { return RoundToInt((px * kPlanScale + kPlanLeft) * s); }
