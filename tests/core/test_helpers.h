@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the core tests that set up projects by code: grid positions,
 // records appended to registers, wall-table rows and line stiffness sums, a
-// new project, and the golden projects after the score calculation.
+// new project; and, from golden_project.h, the golden projects after the
+// score calculation.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -16,6 +17,7 @@
 #include "core/shell/general_items.h"
 #include "core/shell/model.h"
 #include "core/shell/project_file.h"
+#include "golden_project.h"
 
 namespace rk::test {
 
@@ -109,23 +111,6 @@ inline std::vector<std::string> GridRow(const TextGrid& g, int row) {
     std::vector<std::string> r;
     for (int c = 0; c < g.colCount(); ++c) r.push_back(g.cell(c, row));
     return r;
-}
-
-// The path of a file among the golden fixtures.
-inline std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
-
-// The project of a golden fixture after " 計算開始" of the score item with
-// snow case `snow`.
-inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t snow = 0) {
-    auto p = std::make_unique<Project>();
-    GeneralItemsForm f = DefaultGeneralItemsForm();
-    OpenLoadedProject(*p, f, ReadProjectFile(Golden(fixture + ".rk5")));
-    std::vector<std::string> messages;
-    ApplyGeneralItems(*p, f, messages);
-    p->CalcOpenFlag = 1;
-    p->SnowCase = snow;
-    BuildWallTables(*p);
-    return RunCalculation(*p, f, CalcItem::Score, snow);
 }
 
 }  // namespace rk::test

@@ -11,37 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/build_tables.h"
 #include "core/draw/print_run.h"
 #include "core/draw/sheet_frame.h"
-#include "core/results/calc_run.h"
-#include "core/shell/general_items.h"
-#include "core/shell/project_file.h"
 #include "gui/platform/print_job.h"
 
+#include "golden_project.h"
 #include "pdf_tools.h"
 
 namespace rk::gui {
 namespace {
-
-std::unique_ptr<Project> Calculated(const std::string& fixture) {
-    auto p = std::make_unique<Project>();
-    GeneralItemsForm f = DefaultGeneralItemsForm();
-    OpenLoadedProject(*p, f, ReadProjectFile(std::string(RK_GOLDEN_DIR) + "/" + fixture + ".rk5"));
-    std::vector<std::string> messages;
-    ApplyGeneralItems(*p, f, messages);
-    p->CalcOpenFlag = 1;
-    p->SnowCase = 0;
-    BuildWallTables(*p);
-    return RunCalculation(*p, f, CalcItem::Score, 0);
-}
 
 TEST(RigidityPlansPdf, TwoStoreyProjectFourPagesWithSolidWallBars) {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "poppler-utils are not installed";
     test::PrintTestDir dir;
     const QString pdf = dir.filePath("rigidity.pdf");
-    const auto p = Calculated("two_storey_finished");
+    const auto p = rk::test::Calculated("two_storey_finished");
     SheetContext ctx{*p, {}, NowLocal};
     ctx.form.Edit[2] = "壁表検証邸";
     std::vector<SheetPrinter> sheets;

@@ -1,0 +1,35 @@
+#pragma once
+// The golden projects as the core and GUI tests both take them: a fixture's
+// path, and the fixture's project after the score calculation. The tests
+// define RK_GOLDEN_DIR.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/calc/build_tables.h"
+#include "core/results/calc_run.h"
+#include "core/shell/general_items.h"
+#include "core/shell/model.h"
+#include "core/shell/project_file.h"
+
+namespace rk::test {
+
+// The path of a file among the golden fixtures.
+inline std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
+
+// The project of a golden fixture after " 計算開始" of the score item with
+// snow case `snow`.
+inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t snow = 0) {
+    auto p = std::make_unique<Project>();
+    GeneralItemsForm f = DefaultGeneralItemsForm();
+    OpenLoadedProject(*p, f, ReadProjectFile(Golden(fixture + ".rk5")));
+    std::vector<std::string> messages;
+    ApplyGeneralItems(*p, f, messages);
+    p->CalcOpenFlag = 1;
+    p->SnowCase = snow;
+    BuildWallTables(*p);
+    return RunCalculation(*p, f, CalcItem::Score, snow);
+}
+
+}  // namespace rk::test
