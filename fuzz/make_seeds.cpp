@@ -6,7 +6,7 @@
 #include <iostream>
 #include <memory>
 
-#include "core/shell/project_file.h"
+#include "core/model/project_file.h"
 #include "core/text/linefile.h"
 #include "tests/core/project_file_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/shell/project_file.h"
+#include "core/model/project_file.h"
 #include "core/text/linefile.h"
 
 namespace {

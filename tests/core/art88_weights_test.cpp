@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/results/art88_weights.h"
+#include "core/tables/art88_weights.h"
 #include "core/text/numtext.h"
 #include "test_helpers.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/build_tables.h"
-#include "core/calc/check_input.h"
+#include "core/tables/build_tables.h"
+#include "core/tables/check_input.h"
 #include "core/results/calc_run.h"
 #include "core/results/calc_stop.h"
-#include "core/shell/general_items.h"
-#include "core/shell/project_file.h"
+#include "core/model/general_items.h"
+#include "core/model/project_file.h"
 #include "test_helpers.h"
 
 namespace rk {

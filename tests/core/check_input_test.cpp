@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/check_input.h"
+#include "core/tables/check_input.h"
 #include "core/text/numtext.h"
 #include "test_helpers.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/factors.h"
-#include "core/calc/wall_table.h"
+#include "core/tables/factors.h"
+#include "core/tables/wall_table.h"
 
 namespace rk {
 namespace {

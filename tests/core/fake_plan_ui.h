@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/draw/canvas.h"
-#include "core/plan/editor.h"
-#include "core/plan/ui_port.h"
-#include "core/shell/model.h"
+#include "core/canvas/canvas.h"
+#include "core/editor/editor.h"
+#include "core/edit/ui_port.h"
+#include "core/model/model.h"
 
 namespace rk::test {
 

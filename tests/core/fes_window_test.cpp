@@ -13,7 +13,7 @@
 #include "core/draw/eccentricity_views.h"
 #include "core/draw/score_cell.h"
 #include "core/results/fes_grids.h"
-#include "core/shell/model.h"
+#include "core/model/model.h"
 #include "recorded_calls.h"
 
 namespace rk {

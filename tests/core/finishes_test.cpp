@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/finish_tables.h"
-#include "core/calc/finishes.h"
-#include "core/calc/wall_table.h"
+#include "core/tables/finish_tables.h"
+#include "core/tables/finishes.h"
+#include "core/tables/wall_table.h"
 #include "core/text/numtext.h"
 #include "test_helpers.h"
 

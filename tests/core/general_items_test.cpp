@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/general_items.h"
+#include "core/model/general_items.h"
 #include "core/text/numtext.h"
 #include "test_helpers.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/calc/module_factor.h"
+#include "core/tables/module_factor.h"
 #include "core/results/rigidity.h"
 #include "test_helpers.h"
 

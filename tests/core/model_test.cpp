@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/build_tables.h"
+#include "core/tables/build_tables.h"
 #include "core/draw/sheet_frame.h"
 #include "core/results/calc_run.h"
 #include "core/results/nvalue.h"
-#include "core/shell/general_items.h"
-#include "core/shell/project_file.h"
+#include "core/model/general_items.h"
+#include "core/model/project_file.h"
 #include "recorded_calls.h"
 #include "test_helpers.h"
 

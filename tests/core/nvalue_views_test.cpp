@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 #include "core/draw/nvalue_views.h"
 #include "core/results/pull_out_check.h"
-#include "core/shell/model.h"
+#include "core/model/model.h"
 #include "recorded_calls.h"
 
 namespace rk {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/wall_table.h"
+#include "core/tables/wall_table.h"
 #include "test_helpers.h"
 
 namespace rk {

@@ -3,7 +3,7 @@
 // mark, and the builder's own [7] [10] [21] of every row) and states what
 // [7] [10] [21] hold afterwards. A case runs in the X table and, transposed,
 // in the Y table.
-#include "core/calc/opening_runs.h"
+#include "core/tables/opening_runs.h"
 
 #include <gtest/gtest.h>
 

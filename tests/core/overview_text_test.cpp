@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/overview_text.h"
+#include "core/model/overview_text.h"
 
 namespace rk {
 namespace {

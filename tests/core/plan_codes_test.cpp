@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/plan/codes.h"
+#include "core/edit/codes.h"
 
 namespace rk {
 namespace {

@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "core/plan/compaction.h"
-#include "core/plan/delete_at.h"
-#include "core/plan/tools.h"
+#include "core/edit/compaction.h"
+#include "core/edit/delete_at.h"
+#include "core/edit/tools.h"
 #include "core/text/numtext.h"
 #include "fake_plan_ui.h"
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/plan/delete_at.h"
-#include "core/plan/tools.h"
+#include "core/edit/delete_at.h"
+#include "core/edit/tools.h"
 #include "fake_plan_ui.h"
 
 namespace rk {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/draw/plan_grid.h"
-#include "core/plan/editor.h"
-#include "core/plan/item_texts.h"
-#include "core/shell/model.h"
+#include "core/editor/editor.h"
+#include "core/editor/item_texts.h"
+#include "core/model/model.h"
 #include "fake_plan_ui.h"
 
 namespace rk {

@@ -13,7 +13,7 @@
 #include "core/draw/plan_rects.h"
 #include "core/draw/plan_sheet.h"
 #include "core/draw/plan_symbols.h"
-#include "core/shell/project_file.h"
+#include "core/model/project_file.h"
 #include "recorded_calls.h"
 #include "test_helpers.h"
 

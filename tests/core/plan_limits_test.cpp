@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/plan/delete_at.h"
-#include "core/plan/limits.h"
-#include "core/plan/tools.h"
+#include "core/edit/delete_at.h"
+#include "core/edit/limits.h"
+#include "core/edit/tools.h"
 #include "fake_plan_ui.h"
 
 namespace rk {

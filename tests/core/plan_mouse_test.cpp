@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/plan/column_pull.h"
-#include "core/plan/delete_at.h"
-#include "core/plan/editor.h"
-#include "core/plan/rubber_band.h"
-#include "core/shell/model.h"
+#include "core/editor/column_pull.h"
+#include "core/edit/delete_at.h"
+#include "core/editor/editor.h"
+#include "core/editor/rubber_band.h"
+#include "core/model/model.h"
 #include "fake_plan_ui.h"
 
 namespace rk {

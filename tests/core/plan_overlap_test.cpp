@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/plan/overlap.h"
-#include "core/plan/tools.h"
+#include "core/edit/overlap.h"
+#include "core/edit/tools.h"
 #include "fake_plan_ui.h"
 
 namespace rk {

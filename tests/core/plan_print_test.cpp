@@ -9,7 +9,7 @@
 
 #include "core/draw/plan_print.h"
 #include "core/draw/sheet_frame.h"
-#include "core/shell/project_file.h"
+#include "core/model/project_file.h"
 #include "recorded_calls.h"
 #include "test_helpers.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/plan/raster.h"
-#include "core/plan/slots.h"
-#include "core/shell/model.h"
+#include "core/edit/raster.h"
+#include "core/model/slots.h"
+#include "core/model/model.h"
 
 namespace rk {
 namespace {

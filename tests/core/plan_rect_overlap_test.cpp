@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/plan/rect_overlap.h"
-#include "core/shell/model.h"
+#include "core/edit/rect_overlap.h"
+#include "core/model/model.h"
 #include "fake_plan_ui.h"
 
 namespace rk {

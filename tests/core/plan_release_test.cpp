@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/plan/editor.h"
-#include "core/plan/limits.h"
-#include "core/plan/overlap.h"
-#include "core/shell/model.h"
+#include "core/editor/editor.h"
+#include "core/edit/limits.h"
+#include "core/edit/overlap.h"
+#include "core/model/model.h"
 #include "fake_plan_ui.h"
 
 namespace rk {

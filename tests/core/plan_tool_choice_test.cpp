@@ -10,8 +10,8 @@
 #include "core/draw/plan_elements.h"
 #include "core/draw/plan_grid.h"
 #include "core/draw/plan_legends.h"
-#include "core/plan/editor.h"
-#include "core/shell/model.h"
+#include "core/editor/editor.h"
+#include "core/model/model.h"
 #include "fake_plan_ui.h"
 #include "recorded_calls.h"
 

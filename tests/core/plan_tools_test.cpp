@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "core/plan/tools.h"
+#include "core/edit/tools.h"
 
 namespace rk {
 namespace {

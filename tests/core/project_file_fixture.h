@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/shell/model.h"
-#include "core/shell/project_file.h"
+#include "core/model/model.h"
+#include "core/model/project_file.h"
 #include "core/text/linefile.h"
 #include "core/text/numtext.h"
 

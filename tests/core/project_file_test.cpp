@@ -13,7 +13,7 @@
 #include <memory>
 #include <sstream>
 
-#include "core/shell/project_file.h"
+#include "core/model/project_file.h"
 #include "core/text/cp932.h"
 #include "core/text/linefile.h"
 #include "project_file_fixture.h"

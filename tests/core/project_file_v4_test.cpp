@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/shell/project_file.h"
+#include "core/model/project_file.h"
 #include "project_file_fixture.h"
 
 namespace rk {

@@ -1,7 +1,7 @@
 // The recording canvas and print job that tests of drawing code use.
 #include <gtest/gtest.h>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 
 namespace rk {
 namespace {

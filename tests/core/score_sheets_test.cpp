@@ -11,7 +11,7 @@
 
 #include "core/draw/sheet_frame.h"
 #include "core/draw/sheets_score.h"
-#include "core/shell/general_items.h"
+#include "core/model/general_items.h"
 #include "test_helpers.h"
 
 namespace rk {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/draw/sheet_frame.h"
-#include "core/shell/general_items.h"
-#include "core/shell/project_file.h"
+#include "core/model/general_items.h"
+#include "core/model/project_file.h"
 
 namespace rk {
 namespace {

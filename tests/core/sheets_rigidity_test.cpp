@@ -14,7 +14,7 @@
 #include "core/draw/print_run.h"
 #include "core/draw/sheet_frame.h"
 #include "core/results/rigidity.h"
-#include "core/shell/general_items.h"
+#include "core/model/general_items.h"
 #include "recorded_calls.h"
 #include "test_helpers.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/factors.h"
+#include "core/tables/factors.h"
 
 namespace rk {
 namespace {

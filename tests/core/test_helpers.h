@@ -11,12 +11,12 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/calc/build_tables.h"
+#include "core/tables/build_tables.h"
 #include "core/results/calc_run.h"
-#include "core/results/text_grid.h"
-#include "core/shell/general_items.h"
-#include "core/shell/model.h"
-#include "core/shell/project_file.h"
+#include "core/model/text_grid.h"
+#include "core/model/general_items.h"
+#include "core/model/model.h"
+#include "core/model/project_file.h"
 #include "golden_project.h"
 
 namespace rk::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/results/text_grid.h"
+#include "core/model/text_grid.h"
 
 namespace rk {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/build_tables.h"
-#include "core/calc/wall_table.h"
+#include "core/tables/build_tables.h"
+#include "core/tables/wall_table.h"
 #include "test_helpers.h"
 
 namespace rk {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "core/calc/wall_table.h"
+#include "core/tables/wall_table.h"
 #include "test_helpers.h"
 
 namespace rk {

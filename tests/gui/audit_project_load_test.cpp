@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/model.h"
-#include "core/shell/project_file.h"
+#include "core/model/model.h"
+#include "core/model/project_file.h"
 #include "core/text/linefile.h"
 #include "gui/shell/app.h"
 #include "gui/shell/form_ippan.h"

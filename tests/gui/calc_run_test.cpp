@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/results/calc_run.h"
-#include "core/results/result_grids.h"
-#include "core/shell/model.h"
+#include "core/model/result_grids.h"
+#include "core/model/model.h"
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/controls.h"
 #include "gui/results/form_fes.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/qt_canvas.h"
 

@@ -12,7 +12,7 @@
 
 #include "core/results/fes_grids.h"
 #include "core/results/gravity.h"
-#include "core/shell/model.h"
+#include "core/model/model.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/paint_box.h"
 #include "gui/platform/string_grid.h"

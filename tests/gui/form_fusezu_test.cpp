@@ -19,9 +19,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/plan/overlap.h"
-#include "core/shell/model.h"
-#include "core/shell/project_file.h"
+#include "core/edit/overlap.h"
+#include "core/model/model.h"
+#include "core/model/project_file.h"
 #include "gui/plan/form_fusezu.h"
 #include "gui/platform/controls.h"
 #include "gui/platform/dialogs.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/controls.h"
 #include "gui/platform/paint_box.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/string_grid.h"
 #include "gui/results/form_fes.h"

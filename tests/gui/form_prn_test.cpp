@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/draw/print_selection.h"
-#include "core/shell/model.h"
+#include "core/model/model.h"
 #include "gui/platform/controls.h"
 #include "gui/print/form_prn.h"
 #include "gui/results/form_nchi.h"

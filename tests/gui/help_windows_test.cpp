@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/overview_text.h"
+#include "core/model/overview_text.h"
 #include "gui/platform/dialogs.h"
 #include "gui/shell/app.h"
 #include "gui/shell/form_shitsu.h"

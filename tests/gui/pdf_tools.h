@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 #include "core/draw/plan_print.h"
 #include "core/draw/print_run.h"
 #include "gui/platform/print_job.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/draw/plan_sheet.h"
-#include "core/shell/project_file.h"
+#include "core/model/project_file.h"
 
 #include "canvas_image.h"
 

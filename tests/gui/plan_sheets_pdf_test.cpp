@@ -14,7 +14,7 @@
 #include "core/draw/plan_print.h"
 #include "core/draw/print_run.h"
 #include "core/draw/sheet_frame.h"
-#include "core/shell/project_file.h"
+#include "core/model/project_file.h"
 #include "gui/platform/print_job.h"
 
 #include "pdf_tools.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/application.h"
 #include "gui/platform/controls.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <sstream>
 
-#include "core/shell/general_items.h"
-#include "core/shell/model.h"
-#include "core/shell/project_file.h"
+#include "core/model/general_items.h"
+#include "core/model/model.h"
+#include "core/model/project_file.h"
 #include "core/text/linefile.h"
 #include "gui/shell/app.h"
 #include "gui/shell/form_ippan.h"

@@ -8,8 +8,8 @@
 
 #include "core/draw/print_run.h"
 #include "core/draw/sheet_frame.h"
-#include "core/shell/general_items.h"
-#include "core/shell/project_file.h"
+#include "core/model/general_items.h"
+#include "core/model/project_file.h"
 #include "gui/platform/print_job.h"
 
 #include "pdf_tools.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/build_tables.h"
+#include "core/tables/build_tables.h"
 #include "core/results/calc_run.h"
-#include "core/shell/general_items.h"
-#include "core/shell/model.h"
-#include "core/shell/project_file.h"
+#include "core/model/general_items.h"
+#include "core/model/model.h"
+#include "core/model/project_file.h"
 
 namespace rk::test {
 

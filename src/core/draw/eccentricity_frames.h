@@ -3,7 +3,7 @@
 // grid of the storey and, on the rigidity and torsion views, the empty
 // frames and headers of the two line tables beside the plan. Each view's
 // paint draws its frame first; the storey only decides the paint box.
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 
 namespace rk {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/plan/slots.h"
+#include "core/model/slots.h"
 #include "core/results/line_sums.h"
 #include "core/results/rigidity.h"
 #include "core/text/numtext.h"

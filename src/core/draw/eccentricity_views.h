@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/draw/canvas.h"
-#include "core/shell/model.h"
+#include "core/canvas/canvas.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -1,6 +1,6 @@
 #include "core/draw/nvalue_views.h"
 
-#include "core/plan/slots.h"
+#include "core/model/slots.h"
 #include "core/results/grid_texts.h"
 #include "core/text/numtext.h"
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "core/draw/canvas.h"
-#include "core/shell/model.h"
+#include "core/canvas/canvas.h"
+#include "core/model/model.h"
 
 namespace rk {
 

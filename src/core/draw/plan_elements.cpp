@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/draw/plan_symbols.h"
-#include "core/plan/raster.h"
-#include "core/plan/slots.h"
+#include "core/edit/raster.h"
+#include "core/model/slots.h"
 #include "core/text/numtext.h"
 
 namespace rk {

@@ -16,9 +16,9 @@
 //   DrawFoundationsX, DrawFoundationsY -> DrawSegments(c, zoom, p, SegmentKind::Foundations, Storey1F, dir)
 //   DrawColumns1F, DrawColumns2F       -> DrawColumns(c, zoom, p, storey)
 //   DrawRoomNames1F, DrawRoomNames2F   -> DrawRoomNames(c, zoom, p, storey)
-#include "core/draw/canvas.h"
-#include "core/plan/edit_registers.h"
-#include "core/shell/model.h"
+#include "core/canvas/canvas.h"
+#include "core/edit/edit_registers.h"
+#include "core/model/model.h"
 
 namespace rk {
 

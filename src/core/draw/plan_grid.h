@@ -1,6 +1,6 @@
 #pragma once
 // The plan grid: the first layer of every plan sheet.
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 
 namespace rk {
 

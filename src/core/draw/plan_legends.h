@@ -2,7 +2,7 @@
 // The legends of the plan window's tools, drawn on the legend panel
 // (PaintBox1, 157 x 444 px) when a tool is clicked. Nothing is erased first:
 // the press on the tool button has cleared the panel already.
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 
 namespace rk {
 

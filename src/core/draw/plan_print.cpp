@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/plan/raster.h"
-#include "core/plan/slots.h"
+#include "core/edit/raster.h"
+#include "core/model/slots.h"
 #include "core/text/numtext.h"
 
 namespace rk {

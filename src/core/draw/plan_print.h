@@ -10,9 +10,9 @@
 // apart, as they always were on paper.
 #include <string>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 #include "core/draw/sheet_frame.h"
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -1,7 +1,7 @@
 #include "core/draw/plan_rects.h"
 
-#include "core/plan/raster.h"
-#include "core/plan/slots.h"
+#include "core/edit/raster.h"
+#include "core/model/slots.h"
 #include "core/text/numtext.h"
 
 namespace rk {

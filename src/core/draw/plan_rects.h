@@ -13,9 +13,9 @@
 //   DrawReqAreaRects1F .. DrawLiveLoadRects2F -> DrawRects(c, zoom, p, RectKind::..., storey)
 #include <string>
 
-#include "core/draw/canvas.h"
-#include "core/plan/edit_registers.h"
-#include "core/shell/model.h"
+#include "core/canvas/canvas.h"
+#include "core/edit/edit_registers.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -4,10 +4,10 @@
 // canvas size and the scroll ranges stay the window's business.
 #include <span>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 #include "core/draw/plan_elements.h"
 #include "core/draw/plan_rects.h"
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

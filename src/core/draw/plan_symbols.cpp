@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/plan/raster.h"
+#include "core/edit/raster.h"
 
 namespace rk {
 

@@ -22,8 +22,8 @@
 // An X record has Y1 = Y2 and X1 < X2; a Y record has X1 = X2 and Y1 > Y2.
 #include <string>
 
-#include "core/draw/canvas.h"
-#include "core/shell/model.h"
+#include "core/canvas/canvas.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 
 namespace rk {
 

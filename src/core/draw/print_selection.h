@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/draw/sheet_frame.h"
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -3,7 +3,7 @@
 // (StringGrid1 and StringGrid5): green when it reaches 1.0, yellow below.
 #include <string>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 
 namespace rk {
 

@@ -3,7 +3,7 @@
 // the table pen.
 #include <string>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 
 namespace rk::sheet {
 

@@ -8,10 +8,10 @@
 #include <limits>
 #include <string>
 
-#include "core/draw/canvas.h"
-#include "core/results/text_grid.h"
-#include "core/shell/general_items.h"
-#include "core/shell/model.h"
+#include "core/canvas/canvas.h"
+#include "core/model/text_grid.h"
+#include "core/model/general_items.h"
+#include "core/model/model.h"
 #include "core/text/numtext.h"
 
 namespace rk {

@@ -10,7 +10,7 @@
 #include "core/draw/plan_print.h"
 #include "core/draw/sheet_cells.h"
 #include "core/draw/sheet_frame.h"
-#include "core/plan/slots.h"
+#include "core/model/slots.h"
 #include "core/results/rigidity.h"
 #include "core/text/numtext.h"
 

@@ -8,7 +8,7 @@
 #include "core/draw/plan_print.h"
 #include "core/draw/plan_symbols.h"
 #include "core/draw/sheet_frame.h"
-#include "core/plan/slots.h"
+#include "core/model/slots.h"
 #include "core/text/numtext.h"
 
 namespace rk {

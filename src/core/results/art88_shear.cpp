@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/results/art88_weights.h"
+#include "core/tables/art88_weights.h"
 #include "core/results/calc_stop.h"
 #include "core/text/numtext.h"
 

@@ -5,7 +5,7 @@
 // score window (StringGrid57, StringGrid58, StringGrid59).
 #include <string>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -1,9 +1,9 @@
 #include "core/results/calc_run.h"
 
-#include "core/calc/clear_score_grids.h"
-#include "core/calc/wall_table.h"
+#include "core/tables/clear_score_grids.h"
+#include "core/tables/wall_table.h"
 #include "core/results/art88_shear.h"
-#include "core/results/art88_weights.h"
+#include "core/tables/art88_weights.h"
 #include "core/results/fe.h"
 #include "core/results/floor_load_required.h"
 #include "core/results/floor_load_tables.h"

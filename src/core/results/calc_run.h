@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/general_items.h"
-#include "core/shell/model.h"
+#include "core/model/general_items.h"
+#include "core/model/model.h"
 
 namespace rk {
 

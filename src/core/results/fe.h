@@ -1,7 +1,7 @@
 #pragma once
 // The reduction Fe for eccentricity and floor specification of each storey
 // and direction, with its band table in the score window (StringGrid3).
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

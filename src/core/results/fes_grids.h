@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/results/result_grids.h"
+#include "core/model/result_grids.h"
 
 namespace rk {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/shell/general_items.h"
-#include "core/shell/model.h"
+#include "core/model/general_items.h"
+#include "core/model/model.h"
 
 namespace rk {
 

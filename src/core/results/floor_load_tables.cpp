@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/results/floor_load_required.h"
-#include "core/shell/general_items.h"
+#include "core/model/general_items.h"
 #include "core/text/numtext.h"
 
 namespace rk {

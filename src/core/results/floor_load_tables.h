@@ -10,8 +10,8 @@
 // writes the header texts and the data of the storey case from the stored
 // results alone, and selects the cell of the case that applies where there
 // is one. The printed sheets copy these texts as they stand.
-#include "core/results/text_grid.h"
-#include "core/shell/model.h"
+#include "core/model/text_grid.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/calc/module_factor.h"
-#include "core/plan/slots.h"
+#include "core/tables/module_factor.h"
+#include "core/model/slots.h"
 #include "core/results/calc_stop.h"
 #include "core/text/numtext.h"
 

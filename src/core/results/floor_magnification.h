@@ -3,7 +3,7 @@
 // storey, with the table "平均床倍率" of the score window (StringGrid4).
 #include <string>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

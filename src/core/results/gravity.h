@@ -1,8 +1,8 @@
 #pragma once
 // Centre of gravity, elastic radii and eccentricity ratios of each storey,
 // and the gravity table of the score window.
-#include "core/results/text_grid.h"
-#include "core/shell/model.h"
+#include "core/model/text_grid.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/calc/module_factor.h"
-#include "core/plan/slots.h"
+#include "core/tables/module_factor.h"
+#include "core/model/slots.h"
 #include "core/results/grid_texts.h"
 #include "core/results/nvalue_records.h"
 #include "core/text/numtext.h"

@@ -4,8 +4,8 @@
 // hardware class it calls for, and the N-value table of the N-value window.
 #include <string>
 
-#include "core/results/text_grid.h"
-#include "core/shell/model.h"
+#include "core/model/text_grid.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -4,7 +4,7 @@
 // building outline, and the brace correction of every column point.
 #include <string_view>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

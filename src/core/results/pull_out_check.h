@@ -3,7 +3,7 @@
 // 30 kN.
 #include <string>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

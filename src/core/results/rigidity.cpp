@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/calc/module_factor.h"
-#include "core/plan/slots.h"
+#include "core/tables/module_factor.h"
+#include "core/model/slots.h"
 #include "core/results/line_sums.h"
 #include "core/text/numtext.h"
 

@@ -4,7 +4,7 @@
 // and the printed plans find them.
 #include <cstdint>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -4,7 +4,7 @@
 // and direction and the score of the upper structure.
 #include <array>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Strength totals, stiffness ratio and its reduction Fs of each storey and
 // direction, with the table "剛性率" of the score window (StringGrid2).
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The detail window's lists of every wall-table row of one storey.
-#include "core/results/text_grid.h"
-#include "core/shell/model.h"
+#include "core/model/text_grid.h"
+#include "core/model/model.h"
 
 namespace rk {
 

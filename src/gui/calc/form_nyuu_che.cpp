@@ -1,7 +1,7 @@
 #include "gui/calc/form_nyuu_che.h"
 
-#include "core/calc/check_input.h"
-#include "core/calc/clear_score_grids.h"
+#include "core/tables/check_input.h"
+#include "core/tables/clear_score_grids.h"
 #include "gui/calc/wall_table_commands.h"
 #include "core/results/calc_stop.h"
 #include "gui/platform/dialogs.h"

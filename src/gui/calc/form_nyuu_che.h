@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/results/calc_run.h"
-#include "core/shell/model.h"
+#include "core/model/model.h"
 #include "gui/platform/form.h"
 #include "gui/platform/single_instance.h"
 

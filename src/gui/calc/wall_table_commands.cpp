@@ -1,6 +1,6 @@
 #include "gui/calc/wall_table_commands.h"
 
-#include "core/calc/build_tables.h"
+#include "core/tables/build_tables.h"
 #include "gui/shell/main_form.h"
 #include "gui/shell/the_project.h"
 

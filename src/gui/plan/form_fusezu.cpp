@@ -1,6 +1,6 @@
 #include "gui/plan/form_fusezu.h"
 
-#include "core/plan/item_texts.h"
+#include "core/editor/item_texts.h"
 #include "gui/platform/application.h"
 #include "gui/platform/controls.h"
 #include "gui/platform/dialogs.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "core/plan/editor.h"
-#include "core/plan/ui_port.h"
+#include "core/editor/editor.h"
+#include "core/edit/ui_port.h"
 #include "gui/platform/form.h"
 #include "gui/platform/single_instance.h"
 

@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 
 class QFocusEvent;
 class QKeyEvent;

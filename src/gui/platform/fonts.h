@@ -9,7 +9,7 @@
 #include <QString>
 #include <string>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 
 namespace rk::gui {
 

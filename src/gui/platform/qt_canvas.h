@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 
 class QImage;
 class QPainter;

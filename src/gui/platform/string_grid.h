@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/results/text_grid.h"
+#include "core/model/text_grid.h"
 #include "gui/platform/controls.h"
 
 namespace rk::gui {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/draw/print_selection.h"
-#include "core/shell/project_file.h"
+#include "core/model/project_file.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/print_job.h"
 #include "gui/shell/form_ippan.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 #include "gui/platform/form.h"
 #include "gui/platform/single_instance.h"
 

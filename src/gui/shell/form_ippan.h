@@ -2,12 +2,12 @@
 // The general-items window (一般事項): an MDI child, open from start-up, the
 // front window after start-up. Three pages of labels, edit fields, a memo,
 // combo boxes and check boxes; the items themselves, their lists and what the
-// handlers compute live in core (core/shell/general_items.h).
+// handlers compute live in core (core/model/general_items.h).
 #include <array>
 #include <string>
 #include <vector>
 
-#include "core/shell/general_items.h"
+#include "core/model/general_items.h"
 #include "gui/platform/form.h"
 #include "gui/platform/single_instance.h"
 

@@ -2,7 +2,7 @@
 
 #include <QScrollBar>
 
-#include "core/shell/overview_text.h"
+#include "core/model/overview_text.h"
 
 namespace rk::gui {
 

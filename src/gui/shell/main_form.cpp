@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <cctype>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/fonts.h"

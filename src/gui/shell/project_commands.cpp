@@ -1,7 +1,7 @@
 #include "gui/shell/project_commands.h"
 
-#include "core/shell/model.h"
-#include "core/shell/project_file.h"
+#include "core/model/model.h"
+#include "core/model/project_file.h"
 #include "gui/platform/dialogs.h"
 #include "gui/shell/form_ippan.h"
 #include "gui/shell/main_form.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The one project of the program run. The windows read and write it; core
 // functions get it as a parameter.
-#include "core/shell/model.h"
+#include "core/model/model.h"
 
 namespace rk::gui {
 

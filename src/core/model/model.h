@@ -1,0 +1,358 @@
+#pragma once
+// The project model: the whole state of one project held in memory.
+//
+// One `Project` value holds the element registers of both plans, the general
+// items and the values derived from them, the plan editor's state, the wall
+// tables and every result of the calculation. Core functions take it as a
+// parameter; the program keeps one instance for its whole run.
+//
+// Registers that exist per storey and direction are stored as arrays indexed
+// by `Storey` and `Dir`, so each routine is written once. The names of the
+// original variables map like this:
+//   Walls1FX / WallCount1FX   -> p.plan(Storey1F).Walls[DirX] / .count
+//   Columns2F / ColumnCount2F -> p.plan(Storey2F).Columns      / .count
+//   Foundations1FY            -> p.Foundations[DirY]
+//   WallTable2FX / WallTableRows2FX -> p.wallTable(Storey2F, DirX) / .count
+//   FeX1F, StrengthTotalY2F   -> p.res(Storey1F, DirX).Fe, p.res(Storey2F, DirY).StrengthTotal
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/model/eccentricity_data.h"
+#include "core/model/result_grids.h"
+
+namespace rk {
+
+using Real = long double;
+
+enum Storey : int { Storey1F = 0, Storey2F = 1 };
+enum Dir : int { DirX = 0, DirY = 1 };
+
+// Column: position in plan pixels, joint kind (1 釘打, 2 VP, 3 告示) and three
+// further integers that the plan editor leaves at 0.
+struct TPlanColumn {
+    int32_t X = 0, Y = 0, JointKind = 0, Extra1 = 0, Extra2 = 0, Extra3 = 0;
+    bool operator==(const TPlanColumn&) const = default;
+};
+
+// Line element or footing stone (a footing stone uses X1, Y1 only).
+struct TPlanSegment {
+    int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Code1 = 0, Code2 = 0, VacatedMark = 0;
+    bool operator==(const TPlanSegment&) const = default;
+};
+
+// Rectangle of the required-area, gravity, floor-specification and live-load registers.
+struct TPlanRect {
+    int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Code1 = 0, Code2 = 0, Kind = 0;
+    bool operator==(const TPlanRect&) const = default;
+};
+
+// Room name: position in plan pixels as decimal text, and the name.
+struct TRoomName {
+    std::string XText, YText, Name;
+    bool operator==(const TRoomName&) const = default;
+};
+
+// A fixed array of records with a count. Records First..count are the valid
+// ones; Capacity is the highest index. Segment registers begin at index 0
+// (record 0 is kept, reset and saved but never used), the others at 1.
+template <class Record, int First, int Capacity>
+struct Register {
+    static constexpr int first = First;
+    static constexpr int capacity = Capacity;
+    int32_t count = 0;
+    std::array<Record, Capacity + 1> rec{};
+
+    Record& operator[](int i) { return rec.at(static_cast<size_t>(i)); }
+    const Record& operator[](int i) const { return rec.at(static_cast<size_t>(i)); }
+    bool operator==(const Register&) const = default;
+};
+
+using ColumnRegister = Register<TPlanColumn, 1, 200>;
+using LineRegister100 = Register<TPlanSegment, 0, 100>;   // walls, openings
+using LineRegister50 = Register<TPlanSegment, 0, 50>;     // finishes, braces, mud and gable walls, foundations
+using FootingStoneRegister = Register<TPlanSegment, 0, 200>;
+using RectRegister = Register<TPlanRect, 1, 20>;
+using RoomNameRegister = Register<TRoomName, 1, 50>;
+
+// The registers of one storey (first, second, or the reserved third slot that
+// only the project files carry).
+struct StoreyRegisters {
+    ColumnRegister Columns;
+    std::array<LineRegister100, 2> Walls;
+    std::array<LineRegister100, 2> Openings;
+    std::array<LineRegister50, 2> OuterSpecs;
+    std::array<LineRegister50, 2> PartitionSpecs;
+    std::array<LineRegister50, 2> Braces;
+    std::array<LineRegister50, 2> MudWalls;
+    std::array<LineRegister50, 2> GableWalls;
+    RectRegister ReqAreaRects;
+    RectRegister GravityRects;
+    RectRegister FloorSpecRects;
+    RectRegister LiveLoadRects;
+    RoomNameRegister RoomNames;
+    bool operator==(const StoreyRegisters&) const = default;
+};
+
+// One row of a wall strength table: 42 text cells, numbered 1..42.
+struct TWallTableRow {
+    static constexpr int cellCount = 42;
+    std::array<std::string, cellCount + 1> c;  // c[0] is not a cell
+    TWallTableRow() { clear(); }
+    void clear() {
+        for (int i = 1; i <= cellCount; ++i) c[static_cast<size_t>(i)] = "0";
+        c[0].clear();
+    }
+    std::string& operator[](int i) { return c.at(static_cast<size_t>(i)); }
+    const std::string& operator[](int i) const { return c.at(static_cast<size_t>(i)); }
+};
+
+// A wall strength table of one storey and direction: rows 0..208, used rows 1..count.
+struct WallTable {
+    static constexpr int lastRow = 208;
+    std::array<TWallTableRow, lastRow + 1> row;
+    int32_t count = 0;
+    // The rows a loop visits: 1..count, within the table (none for a count
+    // of 0 or below).
+    int usedRows() const { return std::clamp<int>(count, 0, lastRow); }
+    void clear() {
+        for (auto& r : row) r.clear();
+        count = 0;
+    }
+};
+
+// The calculation results of one storey and direction.
+struct StoreyDirResults {
+    Real StrengthTotal = 0;
+    Real Gravity = 0, Rigidity = 0, EccDist = 0, ElasticRadius = 0, EccRatio = 0;
+    Real PrintGravityMark = 0, PrintRigidityMark = 0;
+    int32_t GravityMark = 0, RigidityMark = 0;
+    Real Fe = 0, EccReduction = 0, Fs = 0;
+    Real InvDrift = 0, StiffRatio = 0;
+    Real Score = 0;  // ScoreX1F .. ScoreY2F: score of the last score table filled, "0.00"
+};
+
+// A corner of a storey's building outline: plan x and y, Flag 1 for an entry
+// written by a build, 0 for an empty entry.
+struct TOutlineCorner {
+    int32_t X = 0, Y = 0, Flag = 0;
+    bool operator==(const TOutlineCorner&) const = default;
+};
+
+// The hardware mark of a column with a notified joint: plan x and y and the
+// hardware class code 1..15; Code 0 and X 0 mean no mark.
+struct THardwareMark {
+    int32_t X = 0, Y = 0, Code = 0;
+    bool operator==(const THardwareMark&) const = default;
+};
+
+// One row of an N-value table: 19 text fields, numbered 0..18, "0" when clear.
+struct TNValueRow {
+    static constexpr int fieldCount = 19;
+    std::array<std::string, fieldCount> f;
+    TNValueRow() { clear(); }
+    void clear() {
+        for (auto& t : f) t = "0";
+    }
+};
+
+// One column point of a storey and direction: 15 reals, numbered 0..14
+// (line coordinate, -, storey, position, wall end, Pw, wall value, corner
+// flag, kind code, joint kinds at the point and at the segment's end, brace
+// code, brace direction, brace correction, -). Line coordinate 0 marks an
+// empty record.
+struct TFrameRecord {
+    Real v[15] = {};
+};
+
+// A table of N records whose storage lives on the heap, so that a project
+// value stays small enough for the stack. Indexed and copied like an array;
+// a moved-from table is left as a fresh one of N default records.
+template <class T, size_t N>
+class FixedTable {
+public:
+    FixedTable() : v_(N) {}
+    FixedTable(const FixedTable&) = default;
+    FixedTable& operator=(const FixedTable&) = default;
+    FixedTable(FixedTable&& o) : v_(N) { v_.swap(o.v_); }
+    FixedTable& operator=(FixedTable&& o) noexcept {
+        v_.swap(o.v_);
+        return *this;
+    }
+    T& operator[](size_t i) { return v_[i]; }
+    const T& operator[](size_t i) const { return v_[i]; }
+    static constexpr size_t size() { return N; }
+    auto begin() { return v_.begin(); }
+    auto end() { return v_.end(); }
+    auto begin() const { return v_.begin(); }
+    auto end() const { return v_.end(); }
+
+private:
+    std::vector<T> v_;
+};
+
+// Sizes of the N-value tables. Every row of a wall table is a segment; each
+// segment gives at most two column points (its start and an end point), and
+// the first-storey work and the frame-line list hold the points of both
+// storeys.
+inline constexpr int kNValueSegments = 208;                    // rows of a wall table
+inline constexpr int kNValuePoints = 2 * kNValueSegments;      // points of a storey and direction
+inline constexpr int kNValueWorkPoints = 2 * kNValuePoints;    // points of both storeys
+inline constexpr int kOutlineCorners = 80;                     // 20 rectangles x 4 corners
+
+// Heights, gable slopes and eaves: nine quantities, each for the current state
+// and after reinforcement.
+struct HeightValues {
+    Real MaxHeight = 0, EavesHeight = 0, StoreyHeight1F = 0, StoreyHeight2F = 0, FloorHeight1F = 0,
+         GableSlope1F = 0, GableSlope2F = 0, EavesOverhang1F = 0, EavesOverhang2F = 0;
+};
+
+struct Project {
+    // ---- element registers
+    std::array<StoreyRegisters, 2> Plans;        // first and second storey
+    StoreyRegisters ReservedStoreySlot;          // third storey: carried by the files only
+    std::array<LineRegister50, 2> Foundations;   // first storey only
+    FootingStoneRegister FootingStones;          // first storey only
+
+    StoreyRegisters& plan(int storey) { return Plans.at(static_cast<size_t>(storey)); }
+    const StoreyRegisters& plan(int storey) const { return Plans.at(static_cast<size_t>(storey)); }
+
+    // ---- general items and derived values
+    std::array<std::string, 251> GeneralItems;   // [1..250]
+    int32_t StoreyCount = 0;
+    int32_t GridModule = 0;
+    int32_t BuildingWeightClass = 0;
+    Real GroundFactorCg = 0;
+    int32_t SoilClass = 0;
+    Real SnowLoadWs = 0;
+    int32_t SnowDepthCm = 0;
+    Real ZoneFactorZ = 0;
+    std::array<Real, 13> UserStrength{};   // [1..12]
+    std::array<Real, 13> UserStiffness{};  // [1..12]
+    HeightValues Now, After;               // MaxHeightNow .. EavesOverhang1FAfter
+    Real ShapeFactorCd = 0, VibrationRt = 0;
+    int32_t SnowCase = 0;
+
+    // ---- run flags and names
+    std::string ProjectFileName;
+    std::string ProjectTextFile;
+    int32_t CalcOpenFlag = 0;
+    int32_t InputErrorFlag = 0;
+    int32_t NValueDone = 0;
+
+    // ---- plan editor state
+    int32_t DragState = 0, ZoomPercent = 0, CurrentSheet = 0, WheelAxisToggle = 0;
+    int32_t InputAccepted = 0;
+    int32_t NewX1 = 0, NewY1 = 0, NewX2 = 0, NewY2 = 0;
+    int32_t AnchorX = 0, AnchorY = 0, RubberX = 0, RubberY = 0;
+    int32_t DrawTempX = 0, DrawTempY = 0;
+    std::string MsgText, RoomNameBuffer;
+
+    // ---- wall tables [storey][direction]
+    std::array<std::array<WallTable, 2>, 2> WallTables;
+    WallTable& wallTable(int storey, int dir) {
+        return WallTables.at(static_cast<size_t>(storey)).at(static_cast<size_t>(dir));
+    }
+    const WallTable& wallTable(int storey, int dir) const {
+        return WallTables.at(static_cast<size_t>(storey)).at(static_cast<size_t>(dir));
+    }
+
+    // ---- results: floor-area load method
+    Real Rfl = 0, QKfl1 = 0, QKfl2 = 0, AreaA1 = 0, AreaA2 = 0;
+
+    // ---- results per storey and direction (totals, gravity, rigidity,
+    //      eccentricity, reductions, stiffness ratio)
+    std::array<std::array<StoreyDirResults, 2>, 2> Results;
+    StoreyDirResults& res(int storey, int dir) {
+        return Results.at(static_cast<size_t>(storey)).at(static_cast<size_t>(dir));
+    }
+    const StoreyDirResults& res(int storey, int dir) const {
+        return Results.at(static_cast<size_t>(storey)).at(static_cast<size_t>(dir));
+    }
+    std::array<Real, 2> InvDriftMean{};  // InvDriftMeanX, InvDriftMeanY
+
+    // ---- required-area and floor magnification tables, per storey: [1..20][1..7] and [1..20][1..8]
+    std::array<std::array<std::array<std::string, 8>, 21>, 2> ReqAreaTable;
+    std::array<int32_t, 2> ReqAreaTableRows{};
+    std::array<std::array<std::array<std::string, 9>, 21>, 2> FloorMagTable;
+    std::array<int32_t, 2> FloorMagTableRows{};
+    std::array<Real, 2> AvgFloorMag{};   // AvgFloorMag1F, AvgFloorMag2F: average floor magnification, "0.00"
+
+    // ---- required strength by the floor-area load method, per storey (kN, two
+    //      decimals; 0 for the second storey of a one-storey building).
+    //      ReqStrengthFL1F, ReqStrengthFL2F. Written by the floor-area required
+    //      strength; read by the stiffness ratio and the score tables.
+    std::array<Real, 2> ReqStrengthFL{};
+
+    // ---- weight method (Article 88)
+    std::array<std::array<Real, 3>, 26> Art88UnitWeights{};  // [1..25][1..2]
+    std::array<std::array<Real, 3>, 26> Art88PartAreas{};    // [1..25][1..2]
+    std::array<std::array<Real, 26>, 11> Art88WeightTable{}; // [1..10][1..25]
+    // ---- scores of the last score table filled (the Article 88 table after a run)
+    std::array<Real, 2> ScoreDir{};  // ScoreX, ScoreY: the smaller score of the storeys
+    Real UpperScore = 0;
+    std::string UpperScoreText;
+
+    // ---- weight method (Article 88): vibration factor and storey shear.
+    //      They keep the last run's results; the project reset leaves them (and
+    //      VibrationRt, the unrounded Rt, above) as they are.
+    // Art88RtTable [1..5][1..2]: [1][1] mean height h (m), [2][1] natural
+    // period T (s, three decimals), [3][1] Tc (s), [4][1] Rt (two decimals);
+    // row 5 and column 2 stay 0.
+    std::array<std::array<Real, 3>, 6> Art88RtTable{};
+    // Art88Table [1..11][1..2], column 1 the second storey, column 2 the first:
+    // 1 storey number, 2 Wi, 3 ΣWi, 4 αi, 5 Ai, 6 Z, 7 Rt, 8 0.2Ci, 9 Cg,
+    // 10 Qi (the required strength the score table of the method reads),
+    // 11 unused.
+    std::array<std::array<Real, 3>, 12> Art88Table{};
+
+    // ---- per-line sums [storey][dir]; X arrays 0..208, Y arrays 0..118
+    std::array<std::array<std::array<Real, 209>, 2>, 2> LineStrength{};
+    std::array<std::array<std::array<Real, 209>, 2>, 2> LineStiffness{};
+    static constexpr int lineSumLast(int dir) { return dir == DirX ? 208 : 118; }
+
+    // ---- storey outline [storey]: corners 1..80
+    std::array<std::array<TOutlineCorner, kOutlineCorners + 1>, 2> OutlineCorners{};
+    std::array<int32_t, 2> OutlineRectCount{};
+
+    // ---- N-value results [storey][dir], all numbered from 1 (the work
+    //      arrays of the computation are its own)
+    //   NValueTable / HardwareMarks: rows and marks 1..kNValuePoints, row i of
+    //     the point of frame record i
+    //   FrameRecords: records 1..kNValuePoints and one record after them that
+    //     stays empty, so a look at record i + 1 always finds a record
+    //   LineCoords / LineNames [dir]: entries 1..kNValueWorkPoints
+    template <class T, size_t N>
+    using PerStoreyDir = std::array<std::array<FixedTable<T, N>, 2>, 2>;
+    PerStoreyDir<TNValueRow, kNValuePoints + 1> NValueTable;
+    PerStoreyDir<THardwareMark, kNValuePoints + 1> HardwareMarks;
+    std::array<std::array<int32_t, 2>, 2> NValueRows{};
+    PerStoreyDir<TFrameRecord, kNValuePoints + 2> FrameRecords;
+    std::array<FixedTable<int32_t, kNValueWorkPoints + 1>, 2> LineCoords;      // LineCoordsX, LineCoordsY
+    std::array<FixedTable<std::string, kNValueWorkPoints + 1>, 2> LineNames;   // LineNamesX, LineNamesY
+
+    // ---- plan extents and the rigidity and torsion worksheets [storey]
+    PlanExtents Extents;
+    std::array<TRigidityWorksheet, 2> RigidityWorksheet;
+    std::array<TTorsionWorksheet, 2> TorsionWorksheet;
+    std::array<GravitySums, 2> Gravity;  // GravityArea1F .. GravityMomentY2F, centroid texts
+
+    // ---- result grids of the score, detail and N-value windows
+    ResultGrids Grids;
+};
+
+// Resets the model to the start values of a new project. Also empties the
+// wall tables, clears NValueDone and resets SoilClass, so that a new project
+// never computes with the previous project's tables or ground class. Leaves
+// the reserved third-storey slot, the other derived general values and the
+// results that the calculation always rewrites.
+void ClearProjectData(Project& p);
+
+// New and Open clear the reserved third-storey slot besides (an rk5 Open
+// refills it from the file).
+void ClearReservedStoreySlot(Project& p);
+
+}  // namespace rk

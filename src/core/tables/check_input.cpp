@@ -1,0 +1,309 @@
+#include "core/tables/check_input.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/tables/module_factor.h"
+#include "core/tables/art88_weights.h"
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+size_t At(int i) { return static_cast<size_t>(i); }
+
+class Findings {
+public:
+    Findings(Project& p, std::vector<std::string>& lines) : p_(p), lines_(lines) {}
+    void add(std::string line) {
+        lines_.push_back(std::move(line));
+        p_.InputErrorFlag = 1;
+    }
+
+private:
+    Project& p_;
+    std::vector<std::string>& lines_;
+};
+
+const std::string& Text(const GeneralItemsForm& f, int combo) { return f.ComboBox.at(At(combo)).text; }
+bool Ticked(const GeneralItemsForm& f, int box) { return f.CheckBox.at(At(box)); }
+
+// ---- general items
+
+struct ValueRow {
+    int combo;      // first-row value box
+    int box;        // its 現況 mark; the 補強後 mark is box + 1
+    const char* missing;
+    const char* unticked;
+};
+const ValueRow kValueRows[9] = {
+    {38, 73, "最高の高さの入力がありません", "最高の高さのチェックがありません"},
+    {40, 77, "軒高の入力がありません", "軒高のチェックがありません"},
+    {42, 81, "2階階高の入力がありません", "2階階高のチェックがありません"},
+    {44, 85, "1階階高の入力がありません", "1階階高のチェックがありません"},
+    {46, 89, "1階床高の入力がありません", "1階床高のチェックがありません"},
+    {48, 93, "2階妻壁勾配の入力がありません", "2階妻壁勾配のチェックがありません"},
+    {50, 97, "2階屋根軒の出、けらばの出の入力がありません", "2階屋根軒の出のチェックがありません"},
+    {52, 101, "1階妻壁勾配の入力がありません", "1階妻壁勾配のチェックがありません"},
+    {54, 105, "1階屋根軒の出、けらばの出の入力がありません", "1階屋根軒の出のチェックがありません"},
+};
+
+bool PlanNumberValid(const std::string& item) {
+    int32_t plan = 0;
+    return TryStrToInt(item, plan) && plan >= 0;
+}
+
+void CheckPlanNumber(const Project& p, Findings& out) {
+    const std::string& item = p.GeneralItems[1];
+    if (item == "-1") {
+        out.add("計画回数の入力がありません");
+        return;
+    }
+    if (!PlanNumberValid(item)) out.add("計画回数が正しくありません！");
+}
+
+void CheckGeneralItems(const Project& p, const GeneralItemsForm& f, Findings& out) {
+    if (p.StoreyCount == 0) out.add("階数の入力がありません");
+    CheckPlanNumber(p, out);
+    if (p.GeneralItems[2] == "0") out.add("計画名の入力がありません");
+    if (!Ticked(f, 37) && !Ticked(f, 38) && !Ticked(f, 39) && !Ticked(f, 40)) out.add("建物仕様の入力がありません");
+    const struct {
+        int combo;
+        const char* missing;
+    } texts[5] = {{23, "地盤の入力がありません"},
+                  {24, "地形の入力がありません"},
+                  {35, "積雪深の入力がありません"},
+                  {36, "地震地域係数の入力がありません"},
+                  {37, "グリッドの入力がありません"}};
+    for (const auto& t : texts)
+        if (Text(f, t.combo).empty()) out.add(t.missing);
+    if (p.SoilClass < 1 || p.SoilClass > 3) out.add("地盤（1種2種3種）の入力がありません");
+    if (Text(f, 56) == "ユーザー定義の耐力要素") out.add("地盤（1種2種3種）の入力がありません");
+    for (const ValueRow& row : kValueRows) {
+        if (Text(f, row.combo).empty()) out.add(row.missing);
+        if (!Ticked(f, row.box) && !Ticked(f, row.box + 1)) out.add(row.unticked);
+    }
+}
+
+// ---- unit loads
+
+const char* const kUnitLoadNames[7] = {"2階屋根", "2階外壁", "2階内壁", "2階床", "1階屋根", "1階外壁", "1階内壁"};
+
+// The first unit-load box of the storey count (the boxes run to 63), or 0.
+int FirstUnitLoadBox(int32_t storeyCount) { return storeyCount == 2 ? 57 : storeyCount == 1 ? 61 : 0; }
+
+bool TypedAndNotANumber(const ComboValue& c) {
+    Real v = 0;
+    return c.index < 0 && !TryStrToFloat(c.text, v);
+}
+
+void CheckUnitLoads(const Project& p, const GeneralItemsForm& f, Findings& out) {
+    const int first = FirstUnitLoadBox(p.StoreyCount);
+    if (first == 0) return;
+    for (int n = first; n <= 63; ++n) {
+        const ComboValue& c = f.ComboBox.at(At(n));
+        const std::string name = kUnitLoadNames[n - 57];
+        if (c.index == 0 || c.text == "0")
+            out.add(name + "部位自重の入力がありません");
+        else if (TypedAndNotANumber(c))
+            out.add(name + "の部位自重が正しくありません！");
+    }
+}
+
+// ---- element counts
+
+void CheckCounts(const Project& p, Findings& out) {
+    const StoreyRegisters& s1 = p.plan(Storey1F);
+    const StoreyRegisters& s2 = p.plan(Storey2F);
+    const struct {
+        int storeys;
+        int32_t count;
+        const char* text;
+    } rows[15] = {
+        {2, s2.Walls[DirX].count, "２階X方向壁の入力が不十分です"},
+        {2, s2.Walls[DirY].count, "２階Y方向壁の入力が不十分です"},
+        {2, s1.Walls[DirX].count, "１階X方向壁の入力が不十分です"},
+        {2, s1.Walls[DirY].count, "１階Y方向壁の入力が不十分です"},
+        {1, s1.Walls[DirX].count, "１階X方向壁の入力が不十分です"},
+        {1, s1.Walls[DirY].count, "１階Y方向壁の入力が不十分です"},
+        {2, s2.ReqAreaRects.count, "２階必要耐力面積矩形の入力が不十分です"},
+        {2, s1.ReqAreaRects.count, "１階必要耐力面積矩形の入力が不十分です"},
+        {1, s1.ReqAreaRects.count, "１階必要耐力面積矩形の入力が不十分です"},
+        {2, s2.GravityRects.count, "２階重心矩形の入力が不十分です"},
+        {2, s1.GravityRects.count, "１階重心矩形の入力が不十分です"},
+        {1, s1.GravityRects.count, "１階重心矩形の入力が不十分です"},
+        {2, s2.FloorSpecRects.count, "屋根仕様矩形の入力が不十分です"},
+        {2, s1.FloorSpecRects.count, "２階床仕様矩形の入力が不十分です"},
+        {1, s1.FloorSpecRects.count, "屋根仕様矩形の入力が不十分です"},
+    };
+    for (const auto& r : rows)
+        if (r.count < 1 && p.StoreyCount == r.storeys) out.add(r.text);
+}
+
+// ---- wall-table rows
+
+// The start of a row in grid numbers: "1階　Y3.0通 X2.0" in an X table (the
+// line first), "1階　X2.0通 Y3.0" in a Y table. `separator` follows "通".
+std::string PositionText(int storey, int dir, const TWallTableRow& row, const char* separator) {
+    const std::string x = FormatFloat("0.0", static_cast<Real>(StrToInt(row[1]) - 72) / 36);
+    const std::string y = FormatFloat("0.0", static_cast<Real>(1260 - StrToInt(row[2])) / 36);
+    const std::string head = storey == Storey2F ? "2階　" : "1階　";
+    if (dir == DirX) return head + "Y" + y + "通" + separator + "X" + x;
+    return head + "X" + x + "通" + separator + "Y" + y;
+}
+
+bool IsEmpty(const TWallTableRow& row) { return row[1] == "0"; }
+bool IsOuterWithFinish(const TWallTableRow& row) {
+    return row[5] == "外無" || row[5] == "外マド" || row[5] == "外戸";
+}
+bool IsPartitionWithFinish(const TWallTableRow& row) {
+    return row[5] == "間無" || row[5] == "間マド" || row[5] == "間戸";
+}
+
+// One finding of a row test: the status cell and its value, and the
+// message of each direction.
+struct Finding {
+    int cell;
+    const char* value;  // nullptr: any value but "1"
+    const char* messageX;
+    const char* messageY;
+};
+
+// One check over the rows of the X table, then of the Y table.
+struct RowCheck {
+    bool (*rows)(const TWallTableRow&);
+    std::array<Finding, 2> findings;  // a finding with cell 0 is unused
+    bool firstStoreyOnly;
+};
+
+bool NotEmpty(const TWallTableRow& row) { return !IsEmpty(row); }
+
+const RowCheck kRowChecks[6] = {
+    {NotEmpty,
+     {{{30, nullptr, "を始点とするX方向壁・窓と柱が不一致です！", "を始点とするY方向壁・窓と柱が不一致です！"}, {}}},
+     false},
+    {IsOuterWithFinish,
+     {{{31, "2", "を始点とするX方向外周壁・窓とその仕様が不一致です！",
+        "を始点とするY方向外周壁・窓とその仕様が不一致です！"},
+       {31, "0", "を始点とするX方向外周壁・窓の仕様入力忘れ！", "を始点とするY方向外周壁・窓の仕様入力忘れ！"}}},
+     false},
+    {IsPartitionWithFinish,
+     {{{32, "2", "を始点とするX方向間仕切壁・窓とその仕様が不一致です！",
+        "を始点とするY方向間仕切壁・窓とその仕様が不一致です！"},
+       {32, "0", "を始点とするX方向間仕切壁・窓の仕様入力忘れ！", "を始点とするY方向間仕切壁・窓の仕様入力忘れ！"}}},
+     false},
+    {NotEmpty,
+     {{{33, "2", "を始点とするX方向壁と筋カイ入力が不一致です！", "を始点とするY方向壁と筋カイ入力が不一致です！"},
+       {}}},
+     false},
+    {NotEmpty,
+     {{{34, "2", "を始点とするX方向壁と土壁入力が不一致です！", "を始点とするY方向壁と土壁入力が不一致です！"}, {}}},
+     false},
+    {NotEmpty,
+     {{{35, "2", "を始点とするX方向壁と基礎入力が不一致です！", "を始点とする　Y方向壁と基礎入力が不一致です！"},
+       {35, "0", "を始点とするX方向壁に基礎入力忘れ！", "を始点とするY方向壁に基礎入力忘れ！"}}},
+     true},
+};
+
+void CheckWallTables(const Project& p, int storey, Findings& out) {
+    for (const RowCheck& check : kRowChecks) {
+        if (check.firstStoreyOnly && storey != Storey1F) continue;
+        // The first storey's mud-wall lines write "通- ".
+        const bool mudWall = check.findings[0].cell == 34;
+        const char* separator = mudWall && storey == Storey1F ? "- " : " ";
+        for (int dir : {DirX, DirY}) {
+            const WallTable& t = p.wallTable(storey, dir);
+            for (int i = 1; i <= t.count; ++i) {
+                const TWallTableRow& row = t.row.at(At(i));
+                if (!check.rows(row)) continue;
+                for (const Finding& f : check.findings) {
+                    if (f.cell == 0) continue;
+                    const std::string& status = row[f.cell];
+                    const bool found = f.value ? status == f.value : status != "1";
+                    if (found)
+                        out.add(PositionText(storey, dir, row, separator) + (dir == DirX ? f.messageX : f.messageY));
+                }
+            }
+        }
+    }
+}
+
+// ---- adjacency of the floor-specification rectangles
+
+// A corner of s on the side of r that faces it, ends included.
+bool CornerOnFacingSide(const TPlanRect& r, const TPlanRect& s) {
+    const auto onX = [&r](int32_t x) { return r.X1 <= x && x <= r.X2; };
+    const auto onY = [&r](int32_t y) { return r.Y2 <= y && y <= r.Y1; };
+    return (s.Y2 == r.Y1 && onX(s.X1)) || (s.Y2 == r.Y1 && onX(s.X2)) ||  // on r's lower side
+           (s.Y1 == r.Y2 && onX(s.X1)) || (s.Y1 == r.Y2 && onX(s.X2)) ||  // on r's upper side
+           (s.X1 == r.X2 && onY(s.Y1)) || (s.X1 == r.X2 && onY(s.Y2)) ||  // on r's right side
+           (s.X2 == r.X1 && onY(s.Y1)) || (s.X2 == r.X1 && onY(s.Y2));    // on r's left side
+}
+
+void CheckAdjacency(const RectRegister& reg, const char* prefix, Findings& out) {
+    const int n = std::min<int>(reg.count, RectRegister::capacity);
+    if (n < 2) return;
+    std::array<bool, RectRegister::capacity + 1> joined{};
+    joined[1] = true;
+    // A rectangle is joined to another when a corner of either lies on the
+    // side of the other that faces it: so a rectangle that shares an edge
+    // with a shorter one counts as well.
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if (CornerOnFacingSide(reg[i], reg[j]) || CornerOnFacingSide(reg[j], reg[i])) joined[At(j)] = true;
+    for (int k = 1; k <= n; ++k) {
+        if (joined[At(k)]) continue;
+        const TPlanRect& r = reg[k];
+        out.add(std::string(prefix) + FormatGeneral(static_cast<Real>(r.X1 - 72) / 36) + ",Y" +
+                FormatGeneral(static_cast<Real>(1260 - r.Y1) / 36) + "-X" + FormatGeneral(static_cast<Real>(r.X2 - 72) / 36) +
+                ",Y" + FormatGeneral(static_cast<Real>(1260 - r.Y2) / 36) + "が他の矩形と隣接していません");
+    }
+}
+
+}  // namespace
+
+void CheckInput(Project& p, const GeneralItemsForm& f, std::vector<std::string>& lines) {
+    if (p.CalcOpenFlag != 1) return;
+    p.InputErrorFlag = 0;
+
+    // Refresh the weights and areas. A plan number or a typed unit load that
+    // is not a number leaves them as they were; the checks below report it.
+    try {
+        CalcUnitWeights(p, f);
+    } catch (const ConvertError&) {
+    }
+    try {
+        CalcWeightAreas(p);
+    } catch (const ConvertError&) {
+    }
+
+    Findings out(p, lines);
+    CheckGeneralItems(p, f, out);
+    CheckUnitLoads(p, f, out);
+    CheckCounts(p, out);
+    if (p.StoreyCount == 2) CheckWallTables(p, Storey2F, out);
+    if (p.StoreyCount == 1 || p.StoreyCount == 2) {
+        CheckWallTables(p, Storey1F, out);
+        CheckAdjacency(p.plan(Storey1F).FloorSpecRects, "1階床仕様矩形 X", out);
+        CheckAdjacency(p.plan(Storey2F).FloorSpecRects, "2階床仕様矩形 X", out);
+    }
+}
+
+std::vector<std::string> CheckCalcInputs(const Project& p, const GeneralItemsForm& f) {
+    std::vector<std::string> lines;
+    if (!PlanNumberValid(p.GeneralItems[1])) lines.push_back("計画回数が正しくありません！");
+    if (const int first = FirstUnitLoadBox(p.StoreyCount); first != 0)
+        for (int n = first; n <= 63; ++n)
+            if (TypedAndNotANumber(f.ComboBox.at(At(n))))
+                lines.push_back(std::string(kUnitLoadNames[n - 57]) + "の部位自重が正しくありません！");
+    for (std::string& line : BadHeightEntries(f)) lines.push_back(std::move(line));
+    try {
+        ModuleFactor(p.GridModule);
+    } catch (const std::runtime_error& e) {
+        lines.push_back(e.what());
+    }
+    return lines;
+}
+
+}  // namespace rk

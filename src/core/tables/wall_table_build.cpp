@@ -1,0 +1,344 @@
+// The steps of the table build that sort, fill, match and sum the rows.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/tables/wall_row_kinds.h"
+#include "core/tables/wall_table.h"
+#include "core/text/numtext.h"
+
+namespace rk {
+
+namespace {
+
+using wallrow::Axis;
+using wallrow::AxisOf;
+
+// Exchanges the plan data of two records; the vacated mark stays with its slot.
+void SwapRecords(TPlanSegment& a, TPlanSegment& b) {
+    std::swap(a.X1, b.X1);
+    std::swap(a.Y1, b.Y1);
+    std::swap(a.X2, b.X2);
+    std::swap(a.Y2, b.Y2);
+    std::swap(a.Code1, b.Code1);
+    std::swap(a.Code2, b.Code2);
+}
+
+// Bubble sort of records 1..count: count - 1 passes over the neighbouring
+// pairs; a pair is swapped when it is compared and out of order.
+template <class Reg, class Compared, class Greater>
+void BubbleSortRegister(Reg& reg, Compared compared, Greater greater) {
+    const int n = reg.count;
+    for (int pass = 1; pass < n; ++pass)
+        for (int i = 1; i < n; ++i) {
+            TPlanSegment& a = reg[i];
+            TPlanSegment& b = reg[i + 1];
+            if (compared(a, b) && greater(a, b)) SwapRecords(a, b);
+        }
+}
+
+bool InRange(int32_t v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// A pair of an X register is compared when both starts lie in lo..hi; a pair
+// of a Y register when both lower ends do.
+auto BothX1In(int lo, int hi) {
+    return [lo, hi](const TPlanSegment& a, const TPlanSegment& b) {
+        return InRange(a.X1, lo, hi) && InRange(b.X1, lo, hi);
+    };
+}
+auto BothY1In(int lo, int hi) {
+    return [lo, hi](const TPlanSegment& a, const TPlanSegment& b) {
+        return InRange(a.Y1, lo, hi) && InRange(b.Y1, lo, hi);
+    };
+}
+bool Y1Greater(const TPlanSegment& a, const TPlanSegment& b) { return a.Y1 > b.Y1; }
+bool X1Greater(const TPlanSegment& a, const TPlanSegment& b) { return a.X1 > b.X1; }
+
+const char* WallKind(int32_t code1) {
+    switch (code1) {
+        case 1: return "外無";
+        case 2: return "間無";
+        default: return nullptr;
+    }
+}
+
+const char* OpeningKind(int32_t code1) {
+    switch (code1) {
+        case 1: return "外マド";
+        case 2: return "外戸";
+        case 3: return "間マド";
+        case 4: return "間戸";
+        case 5: return "間全";
+        case 6: return "外全";
+        default: return nullptr;
+    }
+}
+
+const char* Deterioration(int32_t code2) {
+    switch (code2) {
+        case 1: return "健全";
+        case 2: return "分劣";
+        case 3: return "劣化";
+        default: return nullptr;
+    }
+}
+
+void SetIf(TWallTableRow& row, int cell, const char* text) {
+    if (text) row[cell] = text;
+}
+
+// The four position cells of a row as integers.
+struct RowPos {
+    int32_t v[5];
+};
+RowPos PosOf(const TWallTableRow& row) {
+    RowPos p{};
+    for (int k = 1; k <= 4; ++k) p.v[k] = StrToInt(row[k]);
+    return p;
+}
+
+int RowsOf(const Project& p, int storey, int dir) {
+    return p.plan(storey).Walls[static_cast<size_t>(dir)].count +
+           p.plan(storey).Openings[static_cast<size_t>(dir)].count;
+}
+
+}  // namespace
+
+void ClearWallTables(Project& p) {
+    for (auto& storey : p.WallTables)
+        for (auto& t : storey) t.clear();
+}
+
+void SortWallRegisters1F(Project& p) {
+    StoreyRegisters& r = p.plan(Storey1F);
+    BubbleSortRegister(r.Walls[DirX], BothX1In(72, 756), Y1Greater);
+    BubbleSortRegister(r.Walls[DirY], BothY1In(36, 1260), X1Greater);
+    BubbleSortRegister(r.Openings[DirX], BothX1In(36, 756), Y1Greater);
+    BubbleSortRegister(
+        r.Openings[DirX], [](const TPlanSegment& a, const TPlanSegment& b) {
+            return a.Y1 == b.Y1 && a.Y1 >= 36 && b.X1 >= 72;
+        },
+        X1Greater);
+    BubbleSortRegister(r.Openings[DirY], BothY1In(36, 1260), X1Greater);
+}
+
+void SortWallRegisters2F(Project& p) {
+    // By line only; the order along a line is left to the row sort.
+    StoreyRegisters& r = p.plan(Storey2F);
+    BubbleSortRegister(r.Walls[DirX], BothX1In(72, 756), Y1Greater);
+    BubbleSortRegister(r.Walls[DirY], BothY1In(36, 1260), X1Greater);
+    BubbleSortRegister(r.Openings[DirX], BothX1In(72, 756), Y1Greater);
+    BubbleSortRegister(r.Openings[DirY], BothY1In(36, 1260), X1Greater);
+}
+
+void FillWallTable(Project& p, int storey, int dir) {
+    // Both storeys write each positive coordinate of a wall, its kind and its
+    // deterioration. The first storey also marks where a row came from ([28]
+    // wall, [29] opening) and gives an opening its position only when it has
+    // a start; the second storey treats an opening's coordinates like a
+    // wall's and writes no source mark.
+    const bool firstStorey = storey == Storey1F;
+    const LineRegister100& walls = p.plan(storey).Walls[static_cast<size_t>(dir)];
+    const LineRegister100& openings = p.plan(storey).Openings[static_cast<size_t>(dir)];
+    WallTable& t = p.wallTable(storey, dir);
+    auto writePositivePositions = [](TWallTableRow& row, const TPlanSegment& s) {
+        const int32_t pos[4] = {s.X1, s.Y1, s.X2, s.Y2};
+        for (int k = 0; k < 4; ++k)
+            if (pos[k] > 0) row[k + 1] = IntToStr(pos[k]);
+    };
+    for (int r = 1; r <= walls.count; ++r) {
+        const TPlanSegment& w = walls[r];
+        TWallTableRow& row = t.row.at(static_cast<size_t>(r));
+        writePositivePositions(row, w);
+        SetIf(row, 5, WallKind(w.Code1));
+        SetIf(row, 16, Deterioration(w.Code2));
+        if (firstStorey) row[28] = "1";
+    }
+    for (int k = 1; k <= openings.count; ++k) {
+        const TPlanSegment& o = openings[k];
+        TWallTableRow& row = t.row.at(static_cast<size_t>(walls.count + k));
+        if (!firstStorey) {
+            writePositivePositions(row, o);
+        } else if (o.X1 > 0) {
+            row[1] = IntToStr(o.X1);
+            row[2] = IntToStr(o.Y1);
+            row[3] = IntToStr(o.X2);
+            row[4] = IntToStr(o.Y2);
+            row[29] = "1";
+        }
+        SetIf(row, 5, OpeningKind(o.Code1));
+        SetIf(row, 16, Deterioration(o.Code2));
+    }
+    // The sort that follows works on the used rows.
+    t.count = walls.count + openings.count;
+}
+
+void SortWallTableRows(WallTable& t, int dir) {
+    const int n = t.count;
+    // The bubble sorts run on the integer keys and the rows' places; the
+    // cells are moved once, at the end, into the order the swaps gave.
+    struct Entry {
+        RowPos pos;
+        int from;
+    };
+    std::vector<Entry> e(static_cast<size_t>(n) + 2);
+    for (int i = 1; i <= n; ++i) e[static_cast<size_t>(i)] = {PosOf(t.row.at(static_cast<size_t>(i))), i};
+    const Axis ax = AxisOf(dir);
+    bool everyRowHasItsY = true;
+    for (int i = 1; i <= n; ++i) everyRowHasItsY = everyRowHasItsY && e[static_cast<size_t>(i)].pos.v[2] > 0;
+    if (everyRowHasItsY) {
+        // Then the two bubble sorts below are one stable sort: by line, and
+        // along the line (whose rows the first sort made neighbours).
+        std::stable_sort(e.begin() + 1, e.begin() + 1 + n, [&ax, dir](const Entry& x, const Entry& y) {
+            const RowPos& a = x.pos;
+            const RowPos& b = y.pos;
+            if (a.v[ax.line] != b.v[ax.line]) return a.v[ax.line] < b.v[ax.line];
+            return dir == DirX ? a.v[ax.start] < b.v[ax.start] : a.v[ax.start] > b.v[ax.start];
+        });
+    }
+    // By line; a row without a [2] does not move in front of another.
+    for (int pass = 1; pass < n && !everyRowHasItsY; ++pass)
+        for (int i = 1; i < n; ++i) {
+            const RowPos& a = e[static_cast<size_t>(i)].pos;
+            const RowPos& b = e[static_cast<size_t>(i + 1)].pos;
+            if (a.v[ax.line] > b.v[ax.line] && b.v[2] > 0) std::swap(e[static_cast<size_t>(i)], e[static_cast<size_t>(i + 1)]);
+        }
+    // Along the line: X rows from left to right, Y rows from the bottom up.
+    for (int pass = 1; pass < n && !everyRowHasItsY; ++pass)
+        for (int i = 1; i < n; ++i) {
+            const RowPos& a = e[static_cast<size_t>(i)].pos;
+            const RowPos& b = e[static_cast<size_t>(i + 1)].pos;
+            if (a.v[ax.line] != b.v[ax.line]) continue;
+            const bool outOfOrder = dir == DirX ? a.v[ax.start] > b.v[ax.start] : a.v[ax.start] < b.v[ax.start];
+            if (outOfOrder) std::swap(e[static_cast<size_t>(i)], e[static_cast<size_t>(i + 1)]);
+        }
+    // Cells [1]..[29] of each row go to the row's new place. Everything the
+    // fill wrote lies in them; the cells after them are still "0" here.
+    std::vector<std::array<std::string, 29>> cells(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= 29; ++k)
+            cells[static_cast<size_t>(i)][static_cast<size_t>(k - 1)] =
+                std::move(t.row.at(static_cast<size_t>(e[static_cast<size_t>(i)].from))[k]);
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= 29; ++k)
+            t.row.at(static_cast<size_t>(i))[k] = std::move(cells[static_cast<size_t>(i)][static_cast<size_t>(k - 1)]);
+}
+
+void MatchColumns(Project& p, int storey, int dir) {
+    WallTable& t = p.wallTable(storey, dir);
+    t.count = RowsOf(p, storey, dir);
+    const ColumnRegister& cols = p.plan(storey).Columns;
+    // The second storey also keeps the joint kind of each end column, [38] at
+    // the start and [39] at the end (the first-storey tables leave them "0").
+    const bool endColumns = storey == Storey2F;
+    std::vector<RowPos> pos(static_cast<size_t>(t.count) + 1);
+    for (int i = 1; i <= t.count; ++i) pos[static_cast<size_t>(i)] = PosOf(t.row.at(static_cast<size_t>(i)));
+    // The columns standing at each point, in register order (a later column
+    // at the same point has the last word, as in a pass over the register).
+    std::unordered_map<uint64_t, std::vector<int>> at;
+    auto key = [](int32_t x, int32_t y) { return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y); };
+    for (int c = 1; c <= cols.count; ++c) at[key(cols[c].X, cols[c].Y)].push_back(c);
+    auto columnsAt = [&](int32_t x, int32_t y) -> const std::vector<int>* {
+        auto it = at.find(key(x, y));
+        return it == at.end() ? nullptr : &it->second;
+    };
+    // Start points.
+    for (int i = 1; i <= t.count; ++i) {
+        TWallTableRow& row = t.row.at(static_cast<size_t>(i));
+        const RowPos& rp = pos[static_cast<size_t>(i)];
+        if (const std::vector<int>* found = columnsAt(rp.v[1], rp.v[2]))
+            for (int c : *found) {
+                row[13] = IntToStr(cols[c].JointKind);
+                if (endColumns) row[38] = IntToStr(cols[c].JointKind);
+                row[30] = "0.5";
+            }
+    }
+    // End points: the weaker joint, and both ends matched.
+    for (int i = 1; i <= t.count; ++i) {
+        TWallTableRow& row = t.row.at(static_cast<size_t>(i));
+        const RowPos& rp = pos[static_cast<size_t>(i)];
+        if (const std::vector<int>* found = columnsAt(rp.v[3], rp.v[4]))
+            for (int c : *found) {
+                if (StrToInt(row[13]) > cols[c].JointKind) row[13] = IntToStr(cols[c].JointKind);
+                if (endColumns) row[39] = IntToStr(cols[c].JointKind);
+                if (row[30] == "0.5") row[30] = "1";
+            }
+    }
+}
+
+void SetCorrectedValues(Project& p, int storey) {
+    for (int d : {DirX, DirY}) {
+        WallTable& t = p.wallTable(storey, d);
+        for (int i = 1; i <= t.count; ++i) {
+            TWallTableRow& row = t.row.at(static_cast<size_t>(i));
+            const Real coefficient = StrToFloat(row[10]);
+            row[11] = FormatFloat("0.00", StrToFloat(row[8]) * coefficient);
+            row[12] = FormatFloat("0", static_cast<Real>(StrToInt(row[9])) * coefficient);
+        }
+    }
+}
+
+void SetProductsAndSums(Project& p, int storey) {
+    // Minimum factor, reduced values, strength and stiffness of every row.
+    for (int d : {DirX, DirY}) {
+        WallTable& t = p.wallTable(storey, d);
+        for (int i = 1; i <= t.count; ++i) {
+            TWallTableRow& row = t.row.at(static_cast<size_t>(i));
+            row[18] = StrToFloat(row[15]) < StrToFloat(row[17]) ? row[15] : row[17];
+            const Real factor = StrToFloat(row[18]);
+            row[19] = FormatFloat("0.00", StrToFloat(row[11]) * factor);
+            row[20] = FormatFloat("0", static_cast<Real>(StrToInt(row[12])) * factor);
+            const Real effective = StrToFloat(row[21]);
+            row[22] = FormatFloat("0.00", effective * StrToFloat(row[19]));
+            row[23] = FormatFloat("0", effective * static_cast<Real>(StrToInt(row[20])));
+        }
+    }
+    // Line subtotals on the last row of each line. The row after the last
+    // used one has the key "0" and so closes the last line.
+    for (int d : {DirX, DirY}) {
+        WallTable& t = p.wallTable(storey, d);
+        const int line = AxisOf(d).line;
+        static const std::string kNoLine = "0";
+        auto keyOf = [&](int i) -> const std::string& {
+            return i <= WallTable::lastRow ? t.row.at(static_cast<size_t>(i))[line] : kNoLine;
+        };
+        Real s = 0;
+        int32_t k = 0;
+        for (int i = 1; i <= t.count; ++i) {
+            TWallTableRow& row = t.row.at(static_cast<size_t>(i));
+            const std::string& key = keyOf(i);
+            const std::string& next = keyOf(i + 1);
+            if (key == next && next != "0") {
+                s += StrToFloat(row[22]);
+                k += StrToInt(row[23]);
+                row[24] = "0";
+                row[25] = "0";
+            } else if (key != next && key != "0") {
+                s += StrToFloat(row[22]);
+                k += StrToInt(row[23]);
+                row[24] = FormatFloat("0.00", s);
+                row[25] = IntToStr(k);
+                s = 0;
+                k = 0;
+            }
+        }
+    }
+    // Totals on the last used row (row 0 of an empty table).
+    for (int d : {DirX, DirY}) {
+        WallTable& t = p.wallTable(storey, d);
+        Real s = 0;
+        int32_t k = 0;
+        for (int i = 1; i <= t.count; ++i) {
+            s += StrToFloat(t.row.at(static_cast<size_t>(i))[22]);
+            k += StrToInt(t.row.at(static_cast<size_t>(i))[23]);
+        }
+        TWallTableRow& last = t.row.at(static_cast<size_t>(t.count));
+        last[26] = FormatFloat("0.00", s);
+        last[27] = IntToStr(k);
+    }
+}
+
+}  // namespace rk
