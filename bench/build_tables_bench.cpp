@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "core/calc/build_tables.h"
+#include "core/tables/build_tables.h"
 #include "largest_project.h"
 
 namespace {

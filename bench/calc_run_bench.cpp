@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/results/calc_run.h"
-#include "core/shell/general_items.h"
+#include "core/model/general_items.h"
 #include "largest_project.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 #include "core/draw/eccentricity_frames.h"
 #include "core/draw/eccentricity_views.h"
 #include "core/results/calc_run.h"
-#include "core/shell/general_items.h"
+#include "core/model/general_items.h"
 #include "largest_project.h"
 
 namespace {

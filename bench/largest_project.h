@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/results/calc_run.h"
-#include "core/shell/general_items.h"
-#include "core/shell/model.h"
+#include "core/model/general_items.h"
+#include "core/model/model.h"
 
 namespace rk::bench {
 

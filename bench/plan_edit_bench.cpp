@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "core/draw/canvas.h"
-#include "core/plan/delete_at.h"
-#include "core/plan/overlap.h"
-#include "core/plan/tools.h"
-#include "core/plan/ui_port.h"
+#include "core/canvas/canvas.h"
+#include "core/edit/delete_at.h"
+#include "core/edit/overlap.h"
+#include "core/edit/tools.h"
+#include "core/edit/ui_port.h"
 #include "largest_project.h"
 
 namespace {

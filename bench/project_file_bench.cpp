@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "../tests/core/project_file_fixture.h"
-#include "core/shell/project_file.h"
+#include "core/model/project_file.h"
 #include "core/text/linefile.h"
 
 namespace rk {

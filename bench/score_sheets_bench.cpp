@@ -9,7 +9,7 @@
 
 #include "core/draw/sheet_frame.h"
 #include "core/results/calc_run.h"
-#include "core/shell/general_items.h"
+#include "core/model/general_items.h"
 #include "largest_project.h"
 
 namespace {

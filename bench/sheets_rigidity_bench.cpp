@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "core/draw/canvas.h"
+#include "core/canvas/canvas.h"
 #include "core/draw/sheet_frame.h"
 #include "core/results/calc_run.h"
-#include "core/shell/general_items.h"
+#include "core/model/general_items.h"
 #include "largest_project.h"
 
 namespace {

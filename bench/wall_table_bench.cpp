@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/calc/wall_table.h"
+#include "core/tables/wall_table.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/shell/model.h"
+#include "core/model/model.h"
 #include "core/text/numtext.h"
 
 namespace rk::bench {

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "../largest_project.h"
-#include "core/calc/build_tables.h"
+#include "core/tables/build_tables.h"
 #include "core/draw/print_run.h"
 #include "core/draw/print_selection.h"
 #include "core/draw/sheet_frame.h"
 #include "core/results/calc_run.h"
-#include "core/shell/project_file.h"
+#include "core/model/project_file.h"
 #include "gui/platform/print_job.h"
 
 namespace {
