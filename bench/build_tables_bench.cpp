@@ -27,7 +27,7 @@ void BM_BuildWallTablesBothStoreys(benchmark::State& state) {
         SetRunValues(*p, snowCase);
         state.ResumeTiming();
         rk::BuildWallTables(*p);
-        benchmark::DoNotOptimize(p->wallTable(rk::Storey2F, rk::DirY).row[200][26]);
+        benchmark::DoNotOptimize(p->wallTable(rk::Storey2F, rk::DirY).row[200][rk::WallCell::TotalStrength]);
     }
     // The build must have produced four full tables.
     for (int s : {rk::Storey1F, rk::Storey2F})

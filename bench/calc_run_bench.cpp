@@ -19,7 +19,7 @@ void BM_RunCalculation(benchmark::State& state) {
     std::unique_ptr<rk::Project> out;
     for (auto _ : state) {
         out = rk::RunCalculation(*p, f, item, 1);
-        benchmark::DoNotOptimize(out->wallTable(rk::Storey2F, rk::DirY).row[200][26]);
+        benchmark::DoNotOptimize(out->wallTable(rk::Storey2F, rk::DirY).row[200][rk::WallCell::TotalStrength]);
     }
     for (int s : {rk::Storey1F, rk::Storey2F})
         for (int d : {rk::DirX, rk::DirY})

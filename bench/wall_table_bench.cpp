@@ -48,7 +48,7 @@ void BM_CalcWallTable1F(benchmark::State& state) {
         p->StoreyCount = 1;
         state.ResumeTiming();
         rk::CalcWallTable1F(*p);
-        benchmark::DoNotOptimize(p->wallTable(rk::Storey1F, rk::DirX).row[1][26]);
+        benchmark::DoNotOptimize(p->wallTable(rk::Storey1F, rk::DirX).row[1][rk::WallCell::TotalStrength]);
     }
 }
 BENCHMARK(BM_CalcWallTable1F)->Unit(benchmark::kMillisecond);

@@ -212,7 +212,7 @@ std::vector<std::string> TableLines(const Project& p) {
             for (int i = 1; i <= t.count; ++i) {
                 std::ostringstream line;
                 line << names[s][d] << "\t" << i;
-                for (int k = 1; k <= TWallTableRow::cellCount; ++k) line << "\t" << t.row[static_cast<size_t>(i)][k];
+                for (int k = 1; k <= TWallTableRow::cellCount; ++k) line << "\t" << t.row[static_cast<size_t>(i)].cell(k);
                 rows.push_back(line.str());
             }
         }

@@ -79,10 +79,10 @@ struct Check : ::testing::Test {
         WallTable& t = p.wallTable(storey, dir);
         t.count = std::max(t.count, i);
         TWallTableRow& row = t.row.at(At(i));
-        row[1] = IntToStr(x1);
-        row[2] = IntToStr(y1);
-        row[5] = kind;
-        for (int c = 30; c <= 35; ++c) row[c] = "1";
+        row[WallCell::X1] = IntToStr(x1);
+        row[WallCell::Y1] = IntToStr(y1);
+        row[WallCell::Kind] = kind;
+        for (int c = 30; c <= 35; ++c) row.cell(c) = "1";
         return row;
     }
 };
@@ -215,7 +215,7 @@ TEST_F(Check, NoStoreyCountSkipsUnitLoadsCountsTablesAndRectangles) {
     SetComboIndex(f, 61, 0);
     p.plan(Storey1F).FloorSpecRects.count = 2;  // two rectangles that do not touch
     p.plan(Storey1F).FloorSpecRects[2] = TPlanRect{GX(10), GY(0), GX(12), GY(2), 1, 12, 0};
-    Row(Storey1F, DirX, 1, GX(0), GY(0), "外無")[30] = "0";
+    Row(Storey1F, DirX, 1, GX(0), GY(0), "外無")[WallCell::ColumnMatch] = "0";
     EXPECT_EQ(Run(), (Lines{"階数の入力がありません", "計画名の入力がありません"}));
 }
 
@@ -344,18 +344,18 @@ TEST_F(Check, WallTableRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reset(2);
-        Row(c.storey, c.dir, 1, c.x1, c.y1, c.kind)[c.cell] = c.value;
+        Row(c.storey, c.dir, 1, c.x1, c.y1, c.kind).cell(c.cell) = c.value;
         EXPECT_EQ(Run(), c.expected ? Lines{c.expected} : Lines{});
     }
 }
 
 TEST_F(Check, EmptyRowsAndRowsBeyondTheCountAreNotTested) {
     TWallTableRow& empty = Row(Storey1F, DirX, 1, GX(0), GY(0), "外無");
-    empty[1] = "0";
-    empty[30] = empty[35] = "0";
+    empty[WallCell::X1] = "0";
+    empty[WallCell::ColumnMatch] = empty[WallCell::FoundationStatus] = "0";
     Row(Storey1F, DirY, 1, GX(0), GY(0), "外無");
-    p.wallTable(Storey1F, DirY).row[2][1] = "72";  // beyond the count
-    p.wallTable(Storey1F, DirY).row[2][30] = "0";
+    p.wallTable(Storey1F, DirY).row[2][WallCell::X1] = "72";  // beyond the count
+    p.wallTable(Storey1F, DirY).row[2][WallCell::ColumnMatch] = "0";
     EXPECT_EQ(Run(), Lines{});
 }
 
@@ -363,14 +363,14 @@ TEST_F(Check, EmptyRowsAndRowsBeyondTheCountAreNotTested) {
 // the second storey comes first.
 TEST_F(Check, WallTableOrder) {
     TWallTableRow& x1 = Row(Storey1F, DirX, 1, GX(1), GY(0), "外マド");
-    x1[35] = "0";
-    x1[31] = "2";
-    Row(Storey1F, DirX, 2, GX(2), GY(0), "外無")[30] = "0";
+    x1[WallCell::FoundationStatus] = "0";
+    x1[WallCell::OuterFinishStatus] = "2";
+    Row(Storey1F, DirX, 2, GX(2), GY(0), "外無")[WallCell::ColumnMatch] = "0";
     TWallTableRow& y1 = Row(Storey1F, DirY, 1, GX(0), GY(0), "外無");
-    y1[30] = "0";
-    y1[31] = "0";
-    Row(Storey2F, DirY, 1, GX(3), GY(1), "外無")[34] = "2";
-    Row(Storey2F, DirX, 1, GX(3), GY(1), "外無")[30] = "0";
+    y1[WallCell::ColumnMatch] = "0";
+    y1[WallCell::OuterFinishStatus] = "0";
+    Row(Storey2F, DirY, 1, GX(3), GY(1), "外無")[WallCell::MudWallStatus] = "2";
+    Row(Storey2F, DirX, 1, GX(3), GY(1), "外無")[WallCell::ColumnMatch] = "0";
     EXPECT_EQ(Run(), (Lines{
                          "2階　Y1.0通 X3.0を始点とするX方向壁・窓と柱が不一致です！",
                          "2階　X3.0通 Y1.0を始点とするY方向壁と土壁入力が不一致です！",
@@ -384,7 +384,7 @@ TEST_F(Check, WallTableOrder) {
 
 TEST_F(Check, OneStoreyDoesNotTestTheSecondStoreyTables) {
     Reset(1);
-    Row(Storey2F, DirX, 1, GX(0), GY(0), "外無")[30] = "0";
+    Row(Storey2F, DirX, 1, GX(0), GY(0), "外無")[WallCell::ColumnMatch] = "0";
     EXPECT_EQ(Run(), Lines{});
 }
 

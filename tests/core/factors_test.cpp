@@ -14,8 +14,8 @@ namespace {
 
 TWallTableRow DeteriorationRow(const std::string& strength, const std::string& state) {
     TWallTableRow row;
-    row[11] = strength;
-    row[16] = state;
+    row[WallCell::CorrectedStrength] = strength;
+    row[WallCell::Deterioration] = state;
     return row;
 }
 
@@ -48,8 +48,8 @@ TEST(ApplyDeterioration, BandsAtTwoAndAHalfFourAndSixForBothTables) {
             TWallTableRow row = DeteriorationRow(kDeteriorationValues[i], line.state);
             ApplyDeterioration(row, *line.table);
             SCOPED_TRACE(std::string(line.tableName) + ", " + line.state + ", v " + kDeteriorationValues[i]);
-            EXPECT_EQ(row[17], line.expected[i]);
-            EXPECT_EQ(row[16], line.stateAfter);
+            EXPECT_EQ(row[WallCell::DeteriorationFactor], line.expected[i]);
+            EXPECT_EQ(row[WallCell::Deterioration], line.stateAfter);
         }
     }
 }
@@ -92,12 +92,12 @@ protected:
         t.count = static_cast<int32_t>(points.size());
         for (size_t i = 0; i < points.size(); ++i) {
             TWallTableRow& row = t.row[i + 1];
-            for (int c = 0; c < 4; ++c) row[c + 1] = std::to_string(points[i][static_cast<size_t>(c)]);
-            row[11] = "3.50";
-            row[13] = "1";
-            row[14] = "基Ⅰ";
-            row[16] = "分劣";
-            row[37] = band;
+            for (int c = 0; c < 4; ++c) row.cell(c + 1) = std::to_string(points[i][static_cast<size_t>(c)]);
+            row[WallCell::CorrectedStrength] = "3.50";
+            row[WallCell::Joint] = "1";
+            row[WallCell::Foundation] = "基Ⅰ";
+            row[WallCell::Deterioration] = "分劣";
+            row[WallCell::StoreyAboveBand] = band;
         }
     }
     // Two-storey layout: a floor of the upper storey from x 216 to 504, y 612
@@ -116,11 +116,11 @@ protected:
         for (size_t i = 0; i < rows.size(); ++i) {
             const TWallTableRow& row = t.row[i + 1];
             SCOPED_TRACE((dir == DirX ? "X row " : "Y row ") + std::to_string(i + 1));
-            EXPECT_EQ(row[37], rows[i].band);
-            EXPECT_EQ(row[15], rows[i].joint);
-            EXPECT_EQ(row[13], rows[i].label);
-            EXPECT_EQ(row[17], rows[i].deterioration);
-            EXPECT_EQ(row[16], "分劣");
+            EXPECT_EQ(row[WallCell::StoreyAboveBand], rows[i].band);
+            EXPECT_EQ(row[WallCell::JointFactor], rows[i].joint);
+            EXPECT_EQ(row[WallCell::Joint], rows[i].label);
+            EXPECT_EQ(row[WallCell::DeteriorationFactor], rows[i].deterioration);
+            EXPECT_EQ(row[WallCell::Deterioration], "分劣");
         }
     }
 };
@@ -198,9 +198,9 @@ TEST_F(Factors1F, SnowCaseOutsideZeroAndOneGivesNoJointFactor) {
         p->SnowCase = 2;
         ApplyFactors1F(*p);
         const TWallTableRow& row = p->wallTable(Storey1F, DirX).row[1];
-        EXPECT_EQ(row[13], "1");
-        EXPECT_EQ(row[15], "0");
-        EXPECT_EQ(row[17], storeys == 2 ? "0.9" : "0.7");
+        EXPECT_EQ(row[WallCell::Joint], "1");
+        EXPECT_EQ(row[WallCell::JointFactor], "0");
+        EXPECT_EQ(row[WallCell::DeteriorationFactor], storeys == 2 ? "0.9" : "0.7");
     }
 }
 
@@ -211,8 +211,8 @@ TEST_F(Factors1F, EmptyTablesAreLeftUntouched) {
     const TWallTableRow before = p->wallTable(Storey1F, DirX).row[1];
     ApplyFactors1F(*p);
     EXPECT_EQ(p->wallTable(Storey1F, DirX).row[1].c, before.c);
-    EXPECT_EQ(p->wallTable(Storey1F, DirY).row[1][37], "0");
-    EXPECT_EQ(p->wallTable(Storey1F, DirY).row[1][15], "0");
+    EXPECT_EQ(p->wallTable(Storey1F, DirY).row[1][WallCell::StoreyAboveBand], "0");
+    EXPECT_EQ(p->wallTable(Storey1F, DirY).row[1][WallCell::JointFactor], "0");
 }
 
 // A row without a joint kind or without a foundation ends with a joint
@@ -222,20 +222,20 @@ TEST_F(Factors1F, RowsWithoutJointOrFoundationKeepJointFactorZero) {
     p->StoreyCount = 1;
     SetRows(DirX, {{{72, 756, 144, 756}}, {{144, 756, 216, 756}}, {{216, 756, 288, 756}}});
     WallTable& t = p->wallTable(Storey1F, DirX);
-    t.row[1][13] = "0";
-    t.row[2][13] = "2";
-    t.row[2][14] = "0";
-    t.row[3][11] = "0.00";  // an opening with coefficient 0.0
-    t.row[3][13] = "3";
-    t.row[3][14] = "基Ⅲ";
+    t.row[1][WallCell::Joint] = "0";
+    t.row[2][WallCell::Joint] = "2";
+    t.row[2][WallCell::Foundation] = "0";
+    t.row[3][WallCell::CorrectedStrength] = "0.00";  // an opening with coefficient 0.0
+    t.row[3][WallCell::Joint] = "3";
+    t.row[3][WallCell::Foundation] = "基Ⅲ";
     ApplyFactors1F(*p);
-    EXPECT_EQ(t.row[1][13], "0");
-    EXPECT_EQ(t.row[1][15], "0");
-    EXPECT_EQ(t.row[2][13], "VP");
-    EXPECT_EQ(t.row[2][15], "0");
-    EXPECT_EQ(t.row[3][13], "告");
-    EXPECT_EQ(t.row[3][15], "1.0");
-    EXPECT_EQ(t.row[3][17], "0.85");
+    EXPECT_EQ(t.row[1][WallCell::Joint], "0");
+    EXPECT_EQ(t.row[1][WallCell::JointFactor], "0");
+    EXPECT_EQ(t.row[2][WallCell::Joint], "VP");
+    EXPECT_EQ(t.row[2][WallCell::JointFactor], "0");
+    EXPECT_EQ(t.row[3][WallCell::Joint], "告");
+    EXPECT_EQ(t.row[3][WallCell::JointFactor], "1.0");
+    EXPECT_EQ(t.row[3][WallCell::DeteriorationFactor], "0.85");
 }
 
 // The build runs the factor steps once on freshly cleared tables; applying

@@ -45,12 +45,12 @@ struct FinishSteps : ::testing::Test {
         const int r = ++t.count;
         TWallTableRow& row = t.row[At(r)];
         if (dir == DirX) {
-            row[1] = IntToStr(a), row[2] = IntToStr(line), row[3] = IntToStr(b), row[4] = IntToStr(line);
+            row[WallCell::X1] = IntToStr(a), row[WallCell::Y1] = IntToStr(line), row[WallCell::X2] = IntToStr(b), row[WallCell::Y2] = IntToStr(line);
         } else {
-            row[1] = IntToStr(line), row[2] = IntToStr(kBottom - a), row[3] = IntToStr(line),
-            row[4] = IntToStr(kBottom - b);
+            row[WallCell::X1] = IntToStr(line), row[WallCell::Y1] = IntToStr(kBottom - a), row[WallCell::X2] = IntToStr(line),
+            row[WallCell::Y2] = IntToStr(kBottom - b);
         }
-        row[5] = kind;
+        row[WallCell::Kind] = kind;
         return r;
     }
     static void AddRecord(LineRegister50& reg, int dir, int line, int a, int b, int code1, int code2 = 0) {
@@ -194,11 +194,11 @@ TEST_F(FinishSteps, FinishStatusByPosition) {
             RunFinishesBracesMudWalls();
             const TWallTableRow& row = Row(dir, 1);
             const std::string at = std::string(DirName(dir)) + ": " + c.what;
-            EXPECT_EQ(row[31], c.status) << at;
-            EXPECT_EQ(row[32], "0") << at;
-            EXPECT_EQ(row[6], c.values ? "Mﾗ1" : "0") << at;
-            EXPECT_EQ(row[8], c.values ? "3.20" : "0") << at;
-            EXPECT_EQ(row[9], c.values ? "810" : "0") << at;
+            EXPECT_EQ(row[WallCell::OuterFinishStatus], c.status) << at;
+            EXPECT_EQ(row[WallCell::PartitionFinishStatus], "0") << at;
+            EXPECT_EQ(row[WallCell::Spec], c.values ? "Mﾗ1" : "0") << at;
+            EXPECT_EQ(row[WallCell::BaseStrength], c.values ? "3.20" : "0") << at;
+            EXPECT_EQ(row[WallCell::BaseStiffness], c.values ? "810" : "0") << at;
         }
     }
 }
@@ -216,12 +216,12 @@ TEST_F(FinishSteps, TwoSegmentsMeetingInsideARow) {
         AddRecord(Outer(dir), dir, 540, 324, 468, 1, 1);
         AddRecord(Outer(dir), dir, 540, 468, 612, 1, 1);
         RunFinishesBracesMudWalls();
-        EXPECT_EQ(Row(dir, 1)[31], "2") << DirName(dir);
-        EXPECT_EQ(Row(dir, 2)[31], "0") << DirName(dir);
+        EXPECT_EQ(Row(dir, 1)[WallCell::OuterFinishStatus], "2") << DirName(dir);
+        EXPECT_EQ(Row(dir, 2)[WallCell::OuterFinishStatus], "0") << DirName(dir);
         for (int r : {1, 2}) {
-            EXPECT_EQ(Row(dir, r)[6], "0") << DirName(dir) << r;
-            EXPECT_EQ(Row(dir, r)[8], "0") << DirName(dir) << r;
-            EXPECT_EQ(Row(dir, r)[9], "0") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::Spec], "0") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStrength], "0") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStiffness], "0") << DirName(dir) << r;
         }
     }
 }
@@ -244,26 +244,26 @@ TEST_F(FinishSteps, FinishServesRowsOfItsOwnGroupOnly) {
         AddRecord(Partition(dir), dir, 720, 72, 252, 4, 8); // G3 + G1
         RunFinishesBracesMudWalls();
         for (int r : {wall, window, door, full}) {
-            EXPECT_EQ(Row(dir, r)[6], "Mﾗ1") << DirName(dir) << r;
-            EXPECT_EQ(Row(dir, r)[8], "3.20") << DirName(dir) << r;
-            EXPECT_EQ(Row(dir, r)[9], "810") << DirName(dir) << r;
-            EXPECT_EQ(Row(dir, r)[31], "1") << DirName(dir) << r;
-            EXPECT_EQ(Row(dir, r)[32], "0") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::Spec], "Mﾗ1") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStrength], "3.20") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStiffness], "810") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::OuterFinishStatus], "1") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::PartitionFinishStatus], "0") << DirName(dir) << r;
         }
         for (int r : {partition, outerOnPartitionLine}) {
-            EXPECT_EQ(Row(dir, r)[6], "0") << DirName(dir) << r;
-            EXPECT_EQ(Row(dir, r)[8], "0") << DirName(dir) << r;
-            EXPECT_EQ(Row(dir, r)[31], "0") << DirName(dir) << r;
-            EXPECT_EQ(Row(dir, r)[32], "0") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::Spec], "0") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStrength], "0") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::OuterFinishStatus], "0") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::PartitionFinishStatus], "0") << DirName(dir) << r;
         }
         // An outer segment inside a longer partition row marks [31] there.
-        EXPECT_EQ(Row(dir, longPartition)[31], "2") << DirName(dir);
-        EXPECT_EQ(Row(dir, longPartition)[8], "0") << DirName(dir);
+        EXPECT_EQ(Row(dir, longPartition)[WallCell::OuterFinishStatus], "2") << DirName(dir);
+        EXPECT_EQ(Row(dir, longPartition)[WallCell::BaseStrength], "0") << DirName(dir);
         // G3 1.1 + G1 2.6 = 3.70; 180 + 450 = 630.
-        EXPECT_EQ(Row(dir, partOpen)[6], "G3G1") << DirName(dir);
-        EXPECT_EQ(Row(dir, partOpen)[8], "3.70") << DirName(dir);
-        EXPECT_EQ(Row(dir, partOpen)[9], "630") << DirName(dir);
-        EXPECT_EQ(Row(dir, partOpen)[32], "1") << DirName(dir);
+        EXPECT_EQ(Row(dir, partOpen)[WallCell::Spec], "G3G1") << DirName(dir);
+        EXPECT_EQ(Row(dir, partOpen)[WallCell::BaseStrength], "3.70") << DirName(dir);
+        EXPECT_EQ(Row(dir, partOpen)[WallCell::BaseStiffness], "630") << DirName(dir);
+        EXPECT_EQ(Row(dir, partOpen)[WallCell::PartitionFinishStatus], "1") << DirName(dir);
     }
 }
 
@@ -309,15 +309,15 @@ TEST_F(FinishSteps, FinishFacesBySpecification) {
             const std::string at = std::string(DirName(dir)) + " " + (c.outer ? "outer " : "partition ") +
                                    IntToStr(c.code1) + "/" + IntToStr(c.code2);
             ApplyFinishFaces(p, Storey1F, 1);
-            EXPECT_EQ(Row(dir, r)[6], c.firstLabel) << at;
-            EXPECT_EQ(Row(dir, r)[8], c.firstStrength) << at;
-            EXPECT_EQ(Row(dir, r)[9], c.firstStiffness) << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::Spec], c.firstLabel) << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStrength], c.firstStrength) << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStiffness], c.firstStiffness) << at;
             ApplyFinishFaces(p, Storey1F, 2);
-            EXPECT_EQ(Row(dir, r)[6], c.label) << at;
-            EXPECT_EQ(Row(dir, r)[8], c.strength) << at;
-            EXPECT_EQ(Row(dir, r)[9], c.stiffness) << at;
-            EXPECT_EQ(Row(dir, r)[c.outer ? 31 : 32], "1") << at;
-            EXPECT_EQ(Row(dir, r)[c.outer ? 32 : 31], "0") << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::Spec], c.label) << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStrength], c.strength) << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStiffness], c.stiffness) << at;
+            EXPECT_EQ(Row(dir, r)[c.outer ? WallCell::OuterFinishStatus : WallCell::PartitionFinishStatus], "1") << at;
+            EXPECT_EQ(Row(dir, r)[c.outer ? WallCell::PartitionFinishStatus : WallCell::OuterFinishStatus], "0") << at;
         }
     }
 }
@@ -330,7 +330,7 @@ TEST_F(FinishSteps, RowWithoutAnythingKeepsItsCells) {
     ApplyShortWallsAndFoundations(p);
     for (int dir : {DirX, DirY})
         for (int cell = 6; cell <= 42; ++cell)
-            EXPECT_EQ(Row(dir, 1)[cell], "0") << DirName(dir) << " [" << cell << "]";
+            EXPECT_EQ(Row(dir, 1).cell(cell), "0") << DirName(dir) << " [" << cell << "]";
 }
 
 TEST_F(FinishSteps, EmptyRegistersAndEmptyTablesChangeNothing) {
@@ -340,7 +340,7 @@ TEST_F(FinishSteps, EmptyRegistersAndEmptyTablesChangeNothing) {
     AddRecord(Foundations(DirX), DirX, 540, 0, 720, 1);
     RunFinishesBracesMudWalls();
     ApplyShortWallsAndFoundations(p);
-    for (int cell = 1; cell <= 42; ++cell) EXPECT_EQ(Row(DirX, 1)[cell], "0") << cell;
+    for (int cell = 1; cell <= 42; ++cell) EXPECT_EQ(Row(DirX, 1).cell(cell), "0") << cell;
 }
 
 TEST_F(FinishSteps, CountsBeyondTheArraysStayWithinThem) {
@@ -354,7 +354,7 @@ TEST_F(FinishSteps, CountsBeyondTheArraysStayWithinThem) {
     T(DirY).count = 300;
     EXPECT_NO_THROW(RunFinishesBracesMudWalls());
     EXPECT_NO_THROW(ApplyShortWallsAndFoundations(p));
-    EXPECT_EQ(Row(DirX, 1)[6], "Mﾗ1");
+    EXPECT_EQ(Row(DirX, 1)[WallCell::Spec], "Mﾗ1");
 }
 
 TEST_F(FinishSteps, StiffnessSumBeyond32BitsIsRefused) {
@@ -362,7 +362,7 @@ TEST_F(FinishSteps, StiffnessSumBeyond32BitsIsRefused) {
     AddRow(DirX, 540, 108, 252, "外無");
     AddRecord(Outer(DirX), DirX, 540, 108, 252, 9, 1);  // U1 outside, ﾗ1 (200) inside
     ApplyFinishFaces(p, Storey1F, 1);
-    EXPECT_EQ(Row(DirX, 1)[9], "2147483600");
+    EXPECT_EQ(Row(DirX, 1)[WallCell::BaseStiffness], "2147483600");
     try {
         ApplyFinishFaces(p, Storey1F, 2);
         FAIL() << "no error";
@@ -380,29 +380,29 @@ TEST_F(FinishSteps, BraceAndMudWallAddToTheFirstFace) {
         AddRecord(Outer(dir), dir, 540, 72, 324, 1, 1);  // M, then ﾗ1
         AddRecord(Braces(dir), dir, 540, 108, 252, 3, 2);  // B5
         ApplyFinishFaces(p, Storey1F, 1);
-        EXPECT_EQ(Row(dir, r)[8], "2.2");
+        EXPECT_EQ(Row(dir, r)[WallCell::BaseStrength], "2.2");
         ApplyBracesAndMudWalls(p, Storey1F);
         // 2.2 + 1.9 = 4.10; 610 + 390 = 1000.
-        EXPECT_EQ(Row(dir, r)[6], "MB5") << DirName(dir);
-        EXPECT_EQ(Row(dir, r)[8], "4.10") << DirName(dir);
-        EXPECT_EQ(Row(dir, r)[9], "1000") << DirName(dir);
+        EXPECT_EQ(Row(dir, r)[WallCell::Spec], "MB5") << DirName(dir);
+        EXPECT_EQ(Row(dir, r)[WallCell::BaseStrength], "4.10") << DirName(dir);
+        EXPECT_EQ(Row(dir, r)[WallCell::BaseStiffness], "1000") << DirName(dir);
         // The mud wall alone on a second run: 4.10 + 2.8 = 6.90; 1000 + 560.
         Braces(dir).count = 0;
         AddRecord(MudWalls(dir), dir, 540, 108, 252, 7);  // T2
         ApplyBracesAndMudWalls(p, Storey1F);
-        EXPECT_EQ(Row(dir, r)[6], "MB5T2") << DirName(dir);
-        EXPECT_EQ(Row(dir, r)[8], "6.90") << DirName(dir);
-        EXPECT_EQ(Row(dir, r)[9], "1560") << DirName(dir);
+        EXPECT_EQ(Row(dir, r)[WallCell::Spec], "MB5T2") << DirName(dir);
+        EXPECT_EQ(Row(dir, r)[WallCell::BaseStrength], "6.90") << DirName(dir);
+        EXPECT_EQ(Row(dir, r)[WallCell::BaseStiffness], "1560") << DirName(dir);
         ApplyFinishFaces(p, Storey1F, 2);
         // + ﾗ1: 6.90 + 1.0 = 7.90; 1560 + 200 = 1760.
-        EXPECT_EQ(Row(dir, r)[6], "MB5T2ﾗ1") << DirName(dir);
-        EXPECT_EQ(Row(dir, r)[8], "7.90") << DirName(dir);
-        EXPECT_EQ(Row(dir, r)[9], "1760") << DirName(dir);
-        EXPECT_EQ(Row(dir, r)[31], "1");
-        EXPECT_EQ(Row(dir, r)[33], "1");
-        EXPECT_EQ(Row(dir, r)[34], "1");
-        EXPECT_EQ(Row(dir, r)[40], "3");
-        EXPECT_EQ(Row(dir, r)[41], "2");
+        EXPECT_EQ(Row(dir, r)[WallCell::Spec], "MB5T2ﾗ1") << DirName(dir);
+        EXPECT_EQ(Row(dir, r)[WallCell::BaseStrength], "7.90") << DirName(dir);
+        EXPECT_EQ(Row(dir, r)[WallCell::BaseStiffness], "1760") << DirName(dir);
+        EXPECT_EQ(Row(dir, r)[WallCell::OuterFinishStatus], "1");
+        EXPECT_EQ(Row(dir, r)[WallCell::BraceStatus], "1");
+        EXPECT_EQ(Row(dir, r)[WallCell::MudWallStatus], "1");
+        EXPECT_EQ(Row(dir, r)[WallCell::BraceSpec], "3");
+        EXPECT_EQ(Row(dir, r)[WallCell::BraceDirection], "2");
     }
 }
 
@@ -445,13 +445,13 @@ TEST_F(FinishSteps, FrameElementValues) {
             RunFinishesBracesMudWalls();
             const std::string at = std::string(DirName(dir)) + (c.brace ? " brace " : " mud ") +
                                    IntToStr(c.code1) + " length " + IntToStr(c.length);
-            EXPECT_EQ(Row(dir, r)[6], c.label) << at;
-            EXPECT_EQ(Row(dir, r)[8], c.strength) << at;
-            EXPECT_EQ(Row(dir, r)[9], c.stiffness) << at;
-            EXPECT_EQ(Row(dir, r)[c.brace ? 33 : 34], "1") << at;
-            EXPECT_EQ(Row(dir, r)[c.brace ? 34 : 33], "0") << at;
-            EXPECT_EQ(Row(dir, r)[40], c.code) << at;
-            EXPECT_EQ(Row(dir, r)[41], c.direction) << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::Spec], c.label) << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStrength], c.strength) << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStiffness], c.stiffness) << at;
+            EXPECT_EQ(Row(dir, r)[c.brace ? WallCell::BraceStatus : WallCell::MudWallStatus], "1") << at;
+            EXPECT_EQ(Row(dir, r)[c.brace ? WallCell::MudWallStatus : WallCell::BraceStatus], "0") << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::BraceSpec], c.code) << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::BraceDirection], c.direction) << at;
         }
     }
 }
@@ -463,10 +463,10 @@ TEST_F(FinishSteps, ShortBraceKeepsTheValueOfAFinishedRow) {
     AddRecord(Braces(DirX), DirX, 540, 108, 138, 3, 1);
     ApplyFinishFaces(p, Storey1F, 1);
     ApplyBracesAndMudWalls(p, Storey1F);
-    EXPECT_EQ(Row(DirX, 1)[6], "MB5");
-    EXPECT_EQ(Row(DirX, 1)[8], "2.20");
-    EXPECT_EQ(Row(DirX, 1)[9], "610");
-    EXPECT_EQ(Row(DirX, 1)[33], "1");
+    EXPECT_EQ(Row(DirX, 1)[WallCell::Spec], "MB5");
+    EXPECT_EQ(Row(DirX, 1)[WallCell::BaseStrength], "2.20");
+    EXPECT_EQ(Row(DirX, 1)[WallCell::BaseStiffness], "610");
+    EXPECT_EQ(Row(DirX, 1)[WallCell::BraceStatus], "1");
 }
 
 // Braces against a row from 108 to 252, or against its neighbour.
@@ -501,9 +501,9 @@ TEST_F(FinishSteps, BraceStatusByPosition) {
             AddRecord(Braces(dir), dir, 576, 108, 252, 3, 1);  // another line
             ApplyBracesAndMudWalls(p, Storey1F);
             const std::string at = std::string(DirName(dir)) + ": " + c.what;
-            EXPECT_EQ(Row(dir, 1)[33], c.status) << at;
-            EXPECT_EQ(Row(dir, 1)[8], c.strength) << at;
-            EXPECT_EQ(Row(dir, 2)[33], c.neighbourStatus) << at;
+            EXPECT_EQ(Row(dir, 1)[WallCell::BraceStatus], c.status) << at;
+            EXPECT_EQ(Row(dir, 1)[WallCell::BaseStrength], c.strength) << at;
+            EXPECT_EQ(Row(dir, 2)[WallCell::BraceStatus], c.neighbourStatus) << at;
         }
     }
 }
@@ -517,12 +517,12 @@ TEST_F(FinishSteps, MudWallStatusByPosition) {
         AddRecord(MudWalls(dir), dir, 540, 180, 324, 9);  // spans rows 1 and 2
         AddRecord(MudWalls(dir), dir, 540, 324, 396, 9);  // coincides with row 3
         ApplyBracesAndMudWalls(p, Storey1F);
-        EXPECT_EQ(Row(dir, 1)[34], "2");
-        EXPECT_EQ(Row(dir, 2)[34], "2");
-        EXPECT_EQ(Row(dir, 3)[34], "1");
-        EXPECT_EQ(Row(dir, 1)[8], "0");
-        EXPECT_EQ(Row(dir, 3)[6], "0T3");
-        for (int r = 1; r <= 3; ++r) EXPECT_EQ(Row(dir, r)[33], "0");
+        EXPECT_EQ(Row(dir, 1)[WallCell::MudWallStatus], "2");
+        EXPECT_EQ(Row(dir, 2)[WallCell::MudWallStatus], "2");
+        EXPECT_EQ(Row(dir, 3)[WallCell::MudWallStatus], "1");
+        EXPECT_EQ(Row(dir, 1)[WallCell::BaseStrength], "0");
+        EXPECT_EQ(Row(dir, 3)[WallCell::Spec], "0T3");
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(Row(dir, r)[WallCell::BraceStatus], "0");
     }
 }
 
@@ -552,12 +552,12 @@ TEST_F(FinishSteps, ShortSolidWallsLoseTheirValues) {
             ApplyShortWallsAndFoundations(p);
             const std::string at = std::string(DirName(dir)) + " " + c.kind + " " + IntToStr(c.length);
             // P1 5.2 + B1 0 + T1 2.4 + ﾗ1 1.0 = 8.60; 860 + 480 + 200 = 1540.
-            EXPECT_EQ(Row(dir, r)[8], c.zeroed ? "0" : "8.60") << at;
-            EXPECT_EQ(Row(dir, r)[9], c.zeroed ? "0" : "1540") << at;
-            EXPECT_EQ(Row(dir, r)[6], "P1B1T1ﾗ1") << at;
-            EXPECT_EQ(Row(dir, r)[outer ? 31 : 32], "1") << at;
-            EXPECT_EQ(Row(dir, r)[33], "1") << at;
-            EXPECT_EQ(Row(dir, r)[34], "1") << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStrength], c.zeroed ? "0" : "8.60") << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::BaseStiffness], c.zeroed ? "0" : "1540") << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::Spec], "P1B1T1ﾗ1") << at;
+            EXPECT_EQ(Row(dir, r)[outer ? WallCell::OuterFinishStatus : WallCell::PartitionFinishStatus], "1") << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::BraceStatus], "1") << at;
+            EXPECT_EQ(Row(dir, r)[WallCell::MudWallStatus], "1") << at;
         }
     }
 }
@@ -598,8 +598,8 @@ TEST_F(FinishSteps, FoundationStatusByPosition) {
             for (const Rec& f : c.foundations) AddRecord(Foundations(dir), dir, otherLine ? 576 : 540, f.a, f.b, f.code);
             ApplyShortWallsAndFoundations(p);
             const std::string at = std::string(DirName(dir)) + ": " + c.what;
-            EXPECT_EQ(Row(dir, 1)[35], otherLine ? "0" : c.status) << at;
-            EXPECT_EQ(Row(dir, 1)[14], otherLine ? "0" : c.cls) << at;
+            EXPECT_EQ(Row(dir, 1)[WallCell::FoundationStatus], otherLine ? "0" : c.status) << at;
+            EXPECT_EQ(Row(dir, 1)[WallCell::Foundation], otherLine ? "0" : c.cls) << at;
         }
     }
 }
@@ -615,11 +615,11 @@ TEST_F(FinishSteps, OneFoundationUnderSeveralRowsOfEveryKind) {
         AddRecord(Foundations(dir), dir, 540, 72, 432, 2);
         ApplyShortWallsAndFoundations(p);
         for (int r = 1; r <= 4; ++r) {
-            EXPECT_EQ(Row(dir, r)[14], "基Ⅱ") << DirName(dir) << r;
-            EXPECT_EQ(Row(dir, r)[35], "1") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::Foundation], "基Ⅱ") << DirName(dir) << r;
+            EXPECT_EQ(Row(dir, r)[WallCell::FoundationStatus], "1") << DirName(dir) << r;
         }
-        EXPECT_EQ(Row(dir, 5)[14], "0");
-        EXPECT_EQ(Row(dir, 5)[35], "0");
+        EXPECT_EQ(Row(dir, 5)[WallCell::Foundation], "0");
+        EXPECT_EQ(Row(dir, 5)[WallCell::FoundationStatus], "0");
     }
 }
 
@@ -646,25 +646,25 @@ TEST_F(FinishSteps, SecondStoreyUsesItsOwnRegistersAndTables) {
     for (int dir : {DirX, DirY}) {
         const TWallTableRow& wall = Row(dir, 1, Storey2F);
         // U1 3.5 + B1 1.6 + T4 3.9 + G3 1.1 = 10.10; 612 + 320 + 750 + 180 = 1862.
-        EXPECT_EQ(wall[6], "U1B1T4G3") << DirName(dir);
-        EXPECT_EQ(wall[8], "10.10") << DirName(dir);
-        EXPECT_EQ(wall[9], "1862") << DirName(dir);
-        EXPECT_EQ(wall[31], "1");
-        EXPECT_EQ(wall[33], "1");
-        EXPECT_EQ(wall[34], "1");
-        EXPECT_EQ(wall[40], "1");
-        EXPECT_EQ(wall[41], "2");
-        EXPECT_EQ(wall[14], "基Ⅰ");
-        EXPECT_EQ(wall[35], "0");
+        EXPECT_EQ(wall[WallCell::Spec], "U1B1T4G3") << DirName(dir);
+        EXPECT_EQ(wall[WallCell::BaseStrength], "10.10") << DirName(dir);
+        EXPECT_EQ(wall[WallCell::BaseStiffness], "1862") << DirName(dir);
+        EXPECT_EQ(wall[WallCell::OuterFinishStatus], "1");
+        EXPECT_EQ(wall[WallCell::BraceStatus], "1");
+        EXPECT_EQ(wall[WallCell::MudWallStatus], "1");
+        EXPECT_EQ(wall[WallCell::BraceSpec], "1");
+        EXPECT_EQ(wall[WallCell::BraceDirection], "2");
+        EXPECT_EQ(wall[WallCell::Foundation], "基Ⅰ");
+        EXPECT_EQ(wall[WallCell::FoundationStatus], "0");
         const TWallTableRow& shortWall = Row(dir, 2, Storey2F);
-        EXPECT_EQ(shortWall[6], "P1");
-        EXPECT_EQ(shortWall[8], "0");
-        EXPECT_EQ(shortWall[9], "0");
-        EXPECT_EQ(shortWall[32], "1");
-        EXPECT_EQ(shortWall[14], "基Ⅰ");
-        EXPECT_EQ(Row(dir, 3, Storey2F)[14], "0");  // after the used rows
+        EXPECT_EQ(shortWall[WallCell::Spec], "P1");
+        EXPECT_EQ(shortWall[WallCell::BaseStrength], "0");
+        EXPECT_EQ(shortWall[WallCell::BaseStiffness], "0");
+        EXPECT_EQ(shortWall[WallCell::PartitionFinishStatus], "1");
+        EXPECT_EQ(shortWall[WallCell::Foundation], "基Ⅰ");
+        EXPECT_EQ(Row(dir, 3, Storey2F)[WallCell::Foundation], "0");  // after the used rows
         // The first-storey table saw nothing of it.
-        for (int cell = 6; cell <= 42; ++cell) EXPECT_EQ(Row(dir, 1, Storey1F)[cell], "0") << cell;
+        for (int cell = 6; cell <= 42; ++cell) EXPECT_EQ(Row(dir, 1, Storey1F).cell(cell), "0") << cell;
     }
 }
 
@@ -738,17 +738,17 @@ TEST_F(FinishSteps, SmallStoreyInBuildOrder) {
             const Expect& e = rows[i];
             const TWallTableRow& row = Row(dir, static_cast<int>(i) + 1);
             const std::string at = std::string(DirName(dir)) + " row " + IntToStr(static_cast<int>(i) + 1);
-            EXPECT_EQ(row[6], e.label) << at;
-            EXPECT_EQ(row[8], e.strength) << at;
-            EXPECT_EQ(row[9], e.stiffness) << at;
-            EXPECT_EQ(row[14], e.cls) << at;
-            EXPECT_EQ(row[31], e.status31) << at;
-            EXPECT_EQ(row[32], e.status32) << at;
-            EXPECT_EQ(row[33], e.status33) << at;
-            EXPECT_EQ(row[34], e.status34) << at;
-            EXPECT_EQ(row[35], e.status35) << at;
-            EXPECT_EQ(row[40], e.code40) << at;
-            EXPECT_EQ(row[41], e.code41) << at;
+            EXPECT_EQ(row[WallCell::Spec], e.label) << at;
+            EXPECT_EQ(row[WallCell::BaseStrength], e.strength) << at;
+            EXPECT_EQ(row[WallCell::BaseStiffness], e.stiffness) << at;
+            EXPECT_EQ(row[WallCell::Foundation], e.cls) << at;
+            EXPECT_EQ(row[WallCell::OuterFinishStatus], e.status31) << at;
+            EXPECT_EQ(row[WallCell::PartitionFinishStatus], e.status32) << at;
+            EXPECT_EQ(row[WallCell::BraceStatus], e.status33) << at;
+            EXPECT_EQ(row[WallCell::MudWallStatus], e.status34) << at;
+            EXPECT_EQ(row[WallCell::FoundationStatus], e.status35) << at;
+            EXPECT_EQ(row[WallCell::BraceSpec], e.code40) << at;
+            EXPECT_EQ(row[WallCell::BraceDirection], e.code41) << at;
         }
     }
 }

@@ -13,9 +13,9 @@ namespace {
 TWallTableRow JointRow(const std::string& strength, const std::string& kind,
                        const std::string& foundation) {
     TWallTableRow row;
-    row[11] = strength;
-    row[13] = kind;
-    row[14] = foundation;
+    row[WallCell::CorrectedStrength] = strength;
+    row[WallCell::Joint] = kind;
+    row[WallCell::Foundation] = foundation;
     return row;
 }
 
@@ -93,10 +93,10 @@ TEST(ApplyJointFactor, BandBoundsOfEveryKindAndClassOfEveryTable) {
                 ApplyJointFactor(row, *line.table.table);
                 SCOPED_TRACE(std::string(line.table.name) + ", kind " + std::to_string(line.kind) + ", " +
                              kClass[cls - 1] + ", v " + kBoundValues[i]);
-                EXPECT_EQ(row[15], line.expected[i]);
-                EXPECT_EQ(row[13], kLabel[line.kind - 1]);
-                EXPECT_EQ(row[11], kBoundValues[i]);
-                EXPECT_EQ(row[14], kClass[cls - 1]);
+                EXPECT_EQ(row[WallCell::JointFactor], line.expected[i]);
+                EXPECT_EQ(row[WallCell::Joint], kLabel[line.kind - 1]);
+                EXPECT_EQ(row[WallCell::CorrectedStrength], kBoundValues[i]);
+                EXPECT_EQ(row[WallCell::Foundation], kClass[cls - 1]);
             }
         }
     }
@@ -173,8 +173,8 @@ TEST(ApplyJointFactor, SegmentsRoundHalfAwayFromZeroOnTheDecimalValue) {
         ApplyJointFactor(row, *c.table.table);
         SCOPED_TRACE(std::string(c.table.name) + ", kind " + std::to_string(c.kind) + ", " +
                      kClass[c.foundation - 1] + ", v " + c.strength);
-        EXPECT_EQ(row[15], c.expected);
-        EXPECT_EQ(row[13], kLabel[c.kind - 1]);
+        EXPECT_EQ(row[WallCell::JointFactor], c.expected);
+        EXPECT_EQ(row[WallCell::Joint], kLabel[c.kind - 1]);
     }
 }
 
@@ -185,9 +185,9 @@ TEST(ApplyJointFactor, RowWithoutFoundationIsRelabelledButGetsNoFactor) {
                 TWallTableRow row = JointRow("3.50", std::to_string(kind), foundation);
                 ApplyJointFactor(row, *t.table);
                 SCOPED_TRACE(std::string(t.name) + ", kind " + std::to_string(kind) + ", " + foundation);
-                EXPECT_EQ(row[15], "0");
-                EXPECT_EQ(row[13], kLabel[kind - 1]);
-                EXPECT_EQ(row[14], foundation);
+                EXPECT_EQ(row[WallCell::JointFactor], "0");
+                EXPECT_EQ(row[WallCell::Joint], kLabel[kind - 1]);
+                EXPECT_EQ(row[WallCell::Foundation], foundation);
             }
         }
     }
@@ -198,7 +198,7 @@ TEST(ApplyJointFactor, RowWithoutJointKindKeepsEveryCell) {
     // text, including the labels a first application leaves.
     for (const char* kind : {"0", "4", " 1", "1.0", "釘", "VP", "告", ""}) {
         TWallTableRow row = JointRow("3.50", kind, "基Ⅰ");
-        row[37] = "2.0";
+        row[WallCell::StoreyAboveBand] = "2.0";
         const TWallTableRow before = row;
         ApplyJointFactor(row, kJointTableOneStorey);
         SCOPED_TRACE(kind);
@@ -222,10 +222,10 @@ TEST(ApplyJointFactor, SecondApplicationChangesNothing) {
 TEST(ApplyJointFactor, ReadsOnlyItsOwnCells) {
     TWallTableRow row = JointRow("3.10", "1", "基Ⅱ");
     for (int i = 1; i <= TWallTableRow::cellCount; ++i)
-        if (i != 11 && i != 13 && i != 14) row[i] = "c" + std::to_string(i);
+        if (i != 11 && i != 13 && i != 14) row.cell(i) = "c" + std::to_string(i);
     TWallTableRow expected = row;
-    expected[13] = "釘";
-    expected[15] = "0.60";
+    expected[WallCell::Joint] = "釘";
+    expected[WallCell::JointFactor] = "0.60";
     ApplyJointFactor(row, kJointTableOneStorey);
     EXPECT_EQ(row.c, expected.c);
 }
@@ -252,7 +252,7 @@ TEST(ApplyJointFactor, TableWithoutFoundationClassIgnoresTheFoundationCell) {
         for (const char* foundation : {"0", "基Ⅰ", "基Ⅲ"}) {
             TWallTableRow row = JointRow(c.strength, c.kind, foundation);
             ApplyJointFactor(row, table);
-            EXPECT_EQ(row[15], c.expected) << "kind " << c.kind << ", v " << c.strength << ", " << foundation;
+            EXPECT_EQ(row[WallCell::JointFactor], c.expected) << "kind " << c.kind << ", v " << c.strength << ", " << foundation;
         }
     }
 }

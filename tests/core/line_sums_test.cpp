@@ -19,11 +19,11 @@ void AddRow(Project& p, Storey s, Dir d, int pos, const char* strength = "0", co
             const char* totalStrength = "0", const char* totalStiffness = "0") {
     WallTable& t = p.wallTable(s, d);
     TWallTableRow& r = t.row[static_cast<size_t>(++t.count)];
-    r[d == DirX ? 2 : 1] = IntToStr(pos);
-    r[24] = strength;
-    r[25] = stiffness;
-    r[26] = totalStrength;
-    r[27] = totalStiffness;
+    r[d == DirX ? WallCell::Y1 : WallCell::X1] = IntToStr(pos);
+    r[WallCell::LineStrength] = strength;
+    r[WallCell::LineStiffness] = stiffness;
+    r[WallCell::TotalStrength] = totalStrength;
+    r[WallCell::TotalStiffness] = totalStiffness;
 }
 
 // Count of non-zero elements outside the given slots.

@@ -94,7 +94,7 @@ std::unique_ptr<Project> usedProject() {
     p->UserStrength[3] = 2.5L;
     p->Now.MaxHeight = 7.5L;
     p->ShapeFactorCd = 1.2L;
-    p->wallTable(Storey2F, DirY).row[5][11] = "1.23";
+    p->wallTable(Storey2F, DirY).row[5][WallCell::CorrectedStrength] = "1.23";
     p->wallTable(Storey2F, DirY).count = 9;
     p->Rfl = p->QKfl1 = p->QKfl2 = p->AreaA1 = 3;
     p->res(Storey2F, DirX).Fe = 0.7L;
@@ -157,7 +157,7 @@ TEST(ClearProjectData, GivesTheStartValuesOfEveryGroup) {
          }},
         {"wall tables empty",
          [](auto& q) {
-             return q.wallTable(Storey2F, DirY).count == 0 && q.wallTable(Storey2F, DirY).row[5][11] == "0";
+             return q.wallTable(Storey2F, DirY).count == 0 && q.wallTable(Storey2F, DirY).row[5][WallCell::CorrectedStrength] == "0";
          }},
         {"Rfl and QKfl2 1.0, areas 0",
          [](auto& q) { return q.Rfl == 1.0L && q.QKfl2 == 1.0L && q.AreaA1 == 0 && q.AreaA2 == 0; }},
@@ -217,8 +217,8 @@ TEST(ClearReservedStoreySlot, EmptiesTheThirdStoreyLikeTheOthers) {
 
 TEST(WallTableRow, StartsWithEveryCellZero) {
     TWallTableRow r;
-    for (int i = 1; i <= 42; ++i) EXPECT_EQ(r[i], "0") << i;
-    EXPECT_THROW(r[43], std::out_of_range);
+    for (int i = 1; i <= 42; ++i) EXPECT_EQ(r.cell(i), "0") << i;
+    EXPECT_THROW(r.cell(43), std::out_of_range);
 }
 
 }  // namespace

@@ -44,16 +44,16 @@ void SetTable(Project& p, Storey s, Dir d, const std::vector<Row>& rows) {
     int i = 0;
     for (const Row& r : rows) {
         TWallTableRow& w = t.row[static_cast<size_t>(++i)];
-        w[1] = IntToStr(r.x1);
-        w[2] = IntToStr(r.y1);
-        w[3] = IntToStr(r.x2);
-        w[4] = IntToStr(r.y2);
-        w[5] = r.kind;
-        w[19] = r.v;
-        w[38] = r.j1;
-        w[39] = r.j2;
-        w[40] = r.brace;
-        w[41] = r.braceDir;
+        w[WallCell::X1] = IntToStr(r.x1);
+        w[WallCell::Y1] = IntToStr(r.y1);
+        w[WallCell::X2] = IntToStr(r.x2);
+        w[WallCell::Y2] = IntToStr(r.y2);
+        w[WallCell::Kind] = r.kind;
+        w[WallCell::ReducedStrength] = r.v;
+        w[WallCell::StartJoint] = r.j1;
+        w[WallCell::EndJoint] = r.j2;
+        w[WallCell::BraceSpec] = r.brace;
+        w[WallCell::BraceDirection] = r.braceDir;
     }
     t.count = i;
 }

@@ -111,9 +111,9 @@ TEST(OpeningMarks, LengthsCapAndCoefficientByModuleKindAndMark) {
         const R row = c.dir == DirX ? R{540, 144, 144 + c.px, c.kind} : R{288, 900, 900 - c.px, c.kind};
         auto p = WithRows(c.dir, {row}, c.module);
         TWallTableRow& r = p->wallTable(Storey1F, c.dir).row[1];
-        if (c.marked) r[36] = "3";
+        if (c.marked) r[WallCell::RunMark] = "3";
         SetLengthsAndOpeningCoefficients(*p, Storey1F, c.dir);
-        EXPECT_EQ(r[7] + " " + r[21] + " " + r[10], std::string(c.c7) + " " + c.c21 + " " + c.c10)
+        EXPECT_EQ(r[WallCell::Length] + " " + r[WallCell::EffectiveLength] + " " + r[WallCell::OpeningFactor], std::string(c.c7) + " " + c.c21 + " " + c.c10)
             << c.module << (c.dir == DirX ? " X " : " Y ") << c.px << " px " << c.kind
             << (c.marked ? " marked" : "");
     }
@@ -144,12 +144,12 @@ TEST(OpeningMarks, BuildMarksAndMeasuresAWindowBetweenTwoWalls) {
         const WallTable& t = p->wallTable(Storey1F, DirX);
         ASSERT_EQ(t.count, 3);
         const TWallTableRow& w = t.row[2];
-        EXPECT_EQ(w[1] + " " + w[5] + " " + w[30], "144 外マド 1");
-        EXPECT_EQ(w[36], gap ? "0" : "3") << gap;
-        EXPECT_EQ(w[7], "1.82") << gap;
-        EXPECT_EQ(w[21], gap ? "0.00" : "1.82") << gap;
-        EXPECT_EQ(w[10], "0.22") << gap;
-        EXPECT_EQ(t.row[1][7] + " " + t.row[1][10], gap ? "1.37 1.0" : "1.82 1.0");
+        EXPECT_EQ(w[WallCell::X1] + " " + w[WallCell::Kind] + " " + w[WallCell::ColumnMatch], "144 外マド 1");
+        EXPECT_EQ(w[WallCell::RunMark], gap ? "0" : "3") << gap;
+        EXPECT_EQ(w[WallCell::Length], "1.82") << gap;
+        EXPECT_EQ(w[WallCell::EffectiveLength], gap ? "0.00" : "1.82") << gap;
+        EXPECT_EQ(w[WallCell::OpeningFactor], "0.22") << gap;
+        EXPECT_EQ(t.row[1][WallCell::Length] + " " + t.row[1][WallCell::OpeningFactor], gap ? "1.37 1.0" : "1.82 1.0");
     }
 }
 

@@ -242,19 +242,19 @@ constexpr int K = 1332;
 void FillRow(TWallTableRow& r, const El& e, int dir, int n) {
     const auto txt = [](int v) { return std::to_string(v); };
     if (dir == DirX) {
-        r[1] = txt(e.a), r[2] = txt(e.line), r[3] = txt(e.b), r[4] = txt(e.line);
+        r[WallCell::X1] = txt(e.a), r[WallCell::Y1] = txt(e.line), r[WallCell::X2] = txt(e.b), r[WallCell::Y2] = txt(e.line);
     } else {
-        r[1] = txt(e.line), r[2] = txt(K - e.a), r[3] = txt(e.line), r[4] = txt(K - e.b);
+        r[WallCell::X1] = txt(e.line), r[WallCell::Y1] = txt(K - e.a), r[WallCell::X2] = txt(e.line), r[WallCell::Y2] = txt(K - e.b);
     }
-    r[5] = e.kind;
-    r[7] = e.b7;
-    r[10] = e.b10;
-    r[21] = e.b21;
-    r[36] = e.mark;
+    r[WallCell::Kind] = e.kind;
+    r[WallCell::Length] = e.b7;
+    r[WallCell::OpeningFactor] = e.b10;
+    r[WallCell::EffectiveLength] = e.b21;
+    r[WallCell::RunMark] = e.mark;
     // Cells the evaluation neither reads nor writes, to see them kept.
-    r[8] = "2.2";
-    r[11] = txt(n);
-    r[29] = "1";
+    r[WallCell::BaseStrength] = "2.2";
+    r[WallCell::CorrectedStrength] = txt(n);
+    r[WallCell::IsOpening] = "1";
 }
 
 TEST(EvaluateOpeningRuns, CasesInBothDirections) {
@@ -278,11 +278,11 @@ TEST(EvaluateOpeningRuns, CasesInBothDirections) {
                                       ? &c.rows[static_cast<size_t>(i - 1)]
                                       : nullptr;
                     for (int cell = 1; cell <= TWallTableRow::cellCount; ++cell) {
-                        std::string want = r0[cell];
+                        std::string want = r0.cell(cell);
                         if (e && e->e7 && cell == 7) want = e->e7;
                         if (e && e->e10 && cell == 10) want = e->e10;
                         if (e && e->e21 && cell == 21) want = e->e21;
-                        EXPECT_EQ(r[cell], want) << "row " << i << " cell [" << cell << "]";
+                        EXPECT_EQ(r.cell(cell), want) << "row " << i << " cell [" << cell << "]";
                     }
                 }
             }
@@ -312,18 +312,18 @@ TEST(EvaluateOpeningRuns, NonIntegerCoordinatesLeaveTheRowsAlone) {
             t->count = 2;
             if (b.cellX == 0) {  // the point where the two windows meet
                 const int endCell = dir == DirX ? 3 : 4, startCell = dir == DirX ? 1 : 2;
-                t->row[1][endCell] = "18O";
-                t->row[2][startCell] = "18O";
+                t->row[1].cell(endCell) = "18O";
+                t->row[2].cell(startCell) = "18O";
             } else {
                 const int cell = dir == DirX ? b.cellX : b.cellY;
-                t->row[2][cell] = "5a0";
-                if (b.bothRows) t->row[1][cell] = "5a0";
+                t->row[2].cell(cell) = "5a0";
+                if (b.bothRows) t->row[1].cell(cell) = "5a0";
             }
             const auto before = std::make_unique<WallTable>(*t);
             EvaluateOpeningRuns(*t, dir, 910);
             for (int i : {1, 2})
                 for (int cell : {7, 10, 21})
-                    EXPECT_EQ(t->row[i][cell], before->row[i][cell]) << "row " << i << " [" << cell << "]";
+                    EXPECT_EQ(t->row[i].cell(cell), before->row[i].cell(cell)) << "row " << i << " [" << cell << "]";
         }
     }
 }
@@ -349,9 +349,9 @@ TEST(EvaluateOpeningRuns, EntryPointsTakeTheirTable) {
             for (int s2 : {Storey1F, Storey2F})
                 for (int d2 : {DirX, DirY}) {
                     const bool mine = s2 == storey && d2 == dir;
-                    EXPECT_EQ(p->wallTable(s2, d2).row[1][21], mine ? "1.82" : "0.91")
+                    EXPECT_EQ(p->wallTable(s2, d2).row[1][WallCell::EffectiveLength], mine ? "1.82" : "0.91")
                         << "entry " << storey << dir << " table " << s2 << d2;
-                    EXPECT_EQ(p->wallTable(s2, d2).row[2][7], mine ? "0.0" : "0.91");
+                    EXPECT_EQ(p->wallTable(s2, d2).row[2][WallCell::Length], mine ? "0.0" : "0.91");
                 }
         }
     }

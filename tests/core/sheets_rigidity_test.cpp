@@ -400,10 +400,10 @@ TEST(RigidityPlanSheet, ALineOfStiffnessZeroHasNoRowAndNoDimension) {
     auto row = [&](Dir d, int x, int y, const char* sub) {
         WallTable& t = p->wallTable(Storey1F, d);
         TWallTableRow& r = t.row[static_cast<size_t>(++t.count)];
-        r[1] = std::to_string(x);
-        r[2] = std::to_string(y);
-        r[24] = sub;
-        r[25] = sub;
+        r[WallCell::X1] = std::to_string(x);
+        r[WallCell::Y1] = std::to_string(y);
+        r[WallCell::LineStrength] = sub;
+        r[WallCell::LineStiffness] = sub;
     };
     // Y lines at x 144 (line 13, K 300) and 216 (line 25, K 0: a full opening).
     row(DirY, 144, 1260, "300");

@@ -32,16 +32,16 @@ protected:
         t.count = static_cast<int32_t>(rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             TWallTableRow& row = t.row[i + 1];
-            row[1] = std::to_string(rows[i].x1);
-            row[2] = std::to_string(rows[i].y1);
-            row[3] = std::to_string(rows[i].x2);
-            row[4] = std::to_string(rows[i].y2);
+            row[WallCell::X1] = std::to_string(rows[i].x1);
+            row[WallCell::Y1] = std::to_string(rows[i].y1);
+            row[WallCell::X2] = std::to_string(rows[i].x2);
+            row[WallCell::Y2] = std::to_string(rows[i].y2);
         }
     }
     void ExpectBands(int dir, const std::vector<RowCase>& rows) {
         const WallTable& t = p->wallTable(Storey1F, dir);
         for (size_t i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(t.row[i + 1][37], rows[i].expected) << (dir == DirX ? "X: " : "Y: ") << rows[i].what;
+            EXPECT_EQ(t.row[i + 1][WallCell::StoreyAboveBand], rows[i].expected) << (dir == DirX ? "X: " : "Y: ") << rows[i].what;
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(StoreyAboveBand, OtherKindsAndNoRectangleLeaveEveryRowAtZero) {
         SetStoreyAboveBand(*p);
         for (int dir : {DirX, DirY})
             for (int r = 1; r <= p->wallTable(Storey1F, dir).count; ++r)
-                EXPECT_EQ(p->wallTable(Storey1F, dir).row[static_cast<size_t>(r)][37], "0")
+                EXPECT_EQ(p->wallTable(Storey1F, dir).row[static_cast<size_t>(r)][WallCell::StoreyAboveBand], "0")
                     << "kind " << kind << ", dir " << dir << ", row " << r;
     }
 }

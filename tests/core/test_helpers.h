@@ -60,10 +60,10 @@ inline void AddRoom(RoomNameRegister& reg, std::string x, std::string y, std::st
 inline void AddLineRow(Project& p, Storey s, Dir d, int x, int y) {
     WallTable& t = p.wallTable(s, d);
     TWallTableRow& r = t.row[static_cast<size_t>(++t.count)];
-    r[1] = std::to_string(x);
-    r[2] = std::to_string(y);
-    r[24] = "1.00";
-    r[25] = "100";
+    r[WallCell::X1] = std::to_string(x);
+    r[WallCell::Y1] = std::to_string(y);
+    r[WallCell::LineStrength] = "1.00";
+    r[WallCell::LineStiffness] = "100";
 }
 
 // A row of a wall table as the row sort leaves it: for X, `line` is y and
@@ -82,9 +82,9 @@ inline WallTable& SetRows(Project& p, Storey s, int dir, const std::vector<Table
         const TableRow& r = rows[static_cast<size_t>(i - 1)];
         TWallTableRow& row = t.row[static_cast<size_t>(i)];
         const std::string line = std::to_string(r.line), a = std::to_string(r.a), b = std::to_string(r.b);
-        if (dir == DirX) row[1] = a, row[2] = line, row[3] = b, row[4] = line;
-        else row[1] = line, row[2] = a, row[3] = line, row[4] = b;
-        row[5] = r.kind;
+        if (dir == DirX) row[WallCell::X1] = a, row[WallCell::Y1] = line, row[WallCell::X2] = b, row[WallCell::Y2] = line;
+        else row[WallCell::X1] = line, row[WallCell::Y1] = a, row[WallCell::X2] = line, row[WallCell::Y2] = b;
+        row[WallCell::Kind] = r.kind;
     }
     return t;
 }
@@ -92,7 +92,7 @@ inline WallTable& SetRows(Project& p, Storey s, int dir, const std::vector<Table
 // The run marks [36] of a table's rows, in order.
 inline std::string Marks(const WallTable& t) {
     std::string s;
-    for (int i = 1; i <= t.count; ++i) s += t.row[static_cast<size_t>(i)][36];
+    for (int i = 1; i <= t.count; ++i) s += t.row[static_cast<size_t>(i)][WallCell::RunMark];
     return s;
 }
 
@@ -102,7 +102,7 @@ inline Real& Sum(Project& p, Storey s, Dir d, int i) { return p.LineStiffness[s]
 // The cells of a wall-table row that a test looks at, as "[k]=text" pairs.
 inline std::string Cells(const TWallTableRow& r, std::initializer_list<int> cells) {
     std::string out;
-    for (int k : cells) out += "[" + std::to_string(k) + "]=" + r[k] + " ";
+    for (int k : cells) out += "[" + std::to_string(k) + "]=" + r.cell(k) + " ";
     return out;
 }
 

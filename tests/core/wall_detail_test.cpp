@@ -13,11 +13,11 @@ namespace {
 // shows which field it copies.
 TWallTableRow Row(int x1, int y1, const char* kind, const char* spec) {
     TWallTableRow r;
-    for (int f = 1; f <= 42; ++f) r[f] = std::to_string(f);
-    r[1] = std::to_string(x1);
-    r[2] = std::to_string(y1);
-    r[5] = kind;
-    r[6] = spec;
+    for (int f = 1; f <= 42; ++f) r.cell(f) = std::to_string(f);
+    r[WallCell::X1] = std::to_string(x1);
+    r[WallCell::Y1] = std::to_string(y1);
+    r[WallCell::Kind] = kind;
+    r[WallCell::Spec] = spec;
     return r;
 }
 
@@ -38,10 +38,10 @@ TEST_F(WallDetailTest, ThreeXRowsAndTwoYRowsFillSevenRowsWithTotalsOnEachDirecti
     Add(*p, Storey1F, DirX, Row(288, 1134, "間全", "S3"));
     Add(*p, Storey1F, DirY, Row(72, 1260, "間無", "T2"));
     Add(*p, Storey1F, DirY, Row(396, 1116, "外マド", "G3"));
-    p->wallTable(Storey1F, DirX).row[3][26] = "12.34";
-    p->wallTable(Storey1F, DirX).row[3][27] = "5678";
-    p->wallTable(Storey1F, DirY).row[2][26] = "9.87";
-    p->wallTable(Storey1F, DirY).row[2][27] = "654";
+    p->wallTable(Storey1F, DirX).row[3][WallCell::TotalStrength] = "12.34";
+    p->wallTable(Storey1F, DirX).row[3][WallCell::TotalStiffness] = "5678";
+    p->wallTable(Storey1F, DirY).row[2][WallCell::TotalStrength] = "9.87";
+    p->wallTable(Storey1F, DirY).row[2][WallCell::TotalStiffness] = "654";
     FillWallDetail(*p, Storey1F, g);
 
     EXPECT_EQ(g.colCount(), 25);
@@ -87,10 +87,10 @@ TEST_F(WallDetailTest, ThreeXRowsAndTwoYRowsFillSevenRowsWithTotalsOnEachDirecti
 TEST_F(WallDetailTest, SubtotalsShowOnlyWhereTheRowCarriesThem) {
     TWallTableRow a = Row(72, 1260, "外無", "MB5");
     TWallTableRow b = Row(180, 1260, "外無", "MB5");
-    a[24] = "0";
-    a[25] = "0";
-    b[24] = "3.20";
-    b[25] = "410";
+    a[WallCell::LineStrength] = "0";
+    a[WallCell::LineStiffness] = "0";
+    b[WallCell::LineStrength] = "3.20";
+    b[WallCell::LineStiffness] = "410";
     Add(*p, Storey1F, DirX, a);
     Add(*p, Storey1F, DirX, b);
     FillWallDetail(*p, Storey1F, g);
@@ -103,8 +103,8 @@ TEST_F(WallDetailTest, SubtotalsShowOnlyWhereTheRowCarriesThem) {
 TEST_F(WallDetailTest, ARowWithoutPositionStaysEmptyAndOnTheLastRowOnlyTheTotalsShow) {
     Add(*p, Storey2F, DirX, Row(72, 1260, "外無", "MB5"));
     TWallTableRow blank;  // every field "0"
-    blank[26] = "4.00";
-    blank[27] = "300";
+    blank[WallCell::TotalStrength] = "4.00";
+    blank[WallCell::TotalStiffness] = "300";
     Add(*p, Storey2F, DirX, blank);
     FillWallDetail(*p, Storey2F, g);
     EXPECT_EQ(g.rowCount(), 4);
@@ -156,7 +156,7 @@ TEST_F(WallDetailTest, ARefillEmptiesWhatTheLastFillLeft) {
     Add(*p, Storey1F, DirX, Row(72, 1260, "外無", "MB5"));
     Add(*p, Storey1F, DirX, Row(180, 1260, "外無", "MB5"));
     FillWallDetail(*p, Storey1F, g);
-    p->wallTable(Storey1F, DirX).row[1][1] = "0";
+    p->wallTable(Storey1F, DirX).row[1][WallCell::X1] = "0";
     FillWallDetail(*p, Storey1F, g);
     EXPECT_EQ(g.cell(0, 1), "");
     EXPECT_EQ(g.cell(2, 1), "");

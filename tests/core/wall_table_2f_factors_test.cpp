@@ -168,8 +168,8 @@ TEST(WallTable2FLengths, CapCoefficientAndCorrectedValuesOfSingleOpenings) {
                 for (El& e : rows) e = ToY(e);
             WallTable& t = SetRows(*p, dir, rows);
             for (int i = 1; i <= t.count; ++i) {
-                t.row[static_cast<size_t>(i)][8] = c.base8;
-                t.row[static_cast<size_t>(i)][9] = c.base9;
+                t.row[static_cast<size_t>(i)][WallCell::BaseStrength] = c.base8;
+                t.row[static_cast<size_t>(i)][WallCell::BaseStiffness] = c.base9;
             }
             MarkOpeningRuns2F(*p);
             SetLengthsAndOpeningCoefficients2F(*p, dir);
@@ -244,9 +244,9 @@ TEST(WallTable2FFactors, JointFactorOfEitherSnowCaseByBandWithoutFoundationClass
             t.count = static_cast<int>(cases.size());
             for (int i = 1; i <= t.count; ++i) {
                 TWallTableRow& r = t.row[static_cast<size_t>(i)];
-                r[11] = cases[static_cast<size_t>(i - 1)]->v;
-                r[13] = cases[static_cast<size_t>(i - 1)]->code;
-                r[14] = i % 2 ? "基Ⅰ" : "0";  // the class plays no part up here
+                r[WallCell::CorrectedStrength] = cases[static_cast<size_t>(i - 1)]->v;
+                r[WallCell::Joint] = cases[static_cast<size_t>(i - 1)]->code;
+                r[WallCell::Foundation] = i % 2 ? "基Ⅰ" : "0";  // the class plays no part up here
             }
         }
         ApplyFactors2F(*p);
@@ -282,9 +282,9 @@ TEST(WallTable2FFactors, DeteriorationFromTheOneStoreyTableForEveryRow) {
     t.count = static_cast<int>(std::size(cases));
     for (int i = 1; i <= t.count; ++i) {
         TWallTableRow& r = t.row[static_cast<size_t>(i)];
-        r[11] = cases[i - 1].v;
-        r[16] = cases[i - 1].state;
-        r[37] = "2.0";  // no storey-above band up here: the cell is not read
+        r[WallCell::CorrectedStrength] = cases[i - 1].v;
+        r[WallCell::Deterioration] = cases[i - 1].state;
+        r[WallCell::StoreyAboveBand] = "2.0";  // no storey-above band up here: the cell is not read
     }
     ApplyFactors2F(*p);
     for (int i = 1; i <= t.count; ++i)
@@ -324,8 +324,8 @@ TEST(WallTable2FFactors, SmallerFactorTextAndTheRowsProducts) {
         WallTable& t = p->wallTable(Storey2F, DirX);
         t.count = 1;
         TWallTableRow& r = t.row[1];
-        r[2] = "1044";
-        r[11] = c.v11, r[12] = c.v12, r[13] = c.code, r[16] = c.state, r[21] = c.len21;
+        r[WallCell::Y1] = "1044";
+        r[WallCell::CorrectedStrength] = c.v11, r[WallCell::CorrectedStiffness] = c.v12, r[WallCell::Joint] = c.code, r[WallCell::Deterioration] = c.state, r[WallCell::EffectiveLength] = c.len21;
         ApplyFactors2F(*p);
         SetProductsAndSums(*p, Storey2F);
         EXPECT_EQ(Cells(r, {13, 15, 16, 17, 18, 19, 20, 22, 23}), c.expected) << c.name;
@@ -354,10 +354,10 @@ TEST(WallTable2FSums, SubtotalsOnTheLastRowOfEachLineAndTotalsOnRowN) {
         for (int i = 1; i <= 4; ++i) {
             TWallTableRow& r = t.row[static_cast<size_t>(i)];
             // The line is [2] in X and [1] in Y; the other cell differs row by row.
-            r[dir == DirX ? 2 : 1] = rows[i - 1].line;
-            r[dir == DirX ? 1 : 2] = std::to_string(100 + 36 * i);
-            r[11] = rows[i - 1].v11, r[12] = rows[i - 1].v12;
-            r[13] = "3", r[16] = "健全", r[21] = "1.00";
+            r[dir == DirX ? WallCell::Y1 : WallCell::X1] = rows[i - 1].line;
+            r[dir == DirX ? WallCell::X1 : WallCell::Y1] = std::to_string(100 + 36 * i);
+            r[WallCell::CorrectedStrength] = rows[i - 1].v11, r[WallCell::CorrectedStiffness] = rows[i - 1].v12;
+            r[WallCell::Joint] = "3", r[WallCell::Deterioration] = "健全", r[WallCell::EffectiveLength] = "1.00";
         }
         ApplyFactors2F(*p);
         SetProductsAndSums(*p, Storey2F);
@@ -375,7 +375,7 @@ TEST(WallTable2FSums, EmptyTablesPutTheirTotalsOnRowZero) {
         const WallTable& t = p->wallTable(Storey2F, dir);
         EXPECT_EQ(t.count, 0);
         EXPECT_EQ(Cells(t.row[0], {1, 2, 5, 24, 25, 26, 27}), "[1]=0 [2]=0 [5]=0 [24]=0 [25]=0 [26]=0.00 [27]=0 ");
-        EXPECT_EQ(t.row[1][26], "0");
+        EXPECT_EQ(t.row[1][WallCell::TotalStrength], "0");
     }
 }
 

@@ -59,7 +59,7 @@ TPlanSegment SegPx(int dir, int line, int a, int b, int code1, int code2 = 1) {
 // Line and start of a row: X rows lie on y = [2] from x = [1]; Y rows on
 // x = [1] from their lower end y = [2].
 std::pair<std::string, std::string> LineStart(const TWallTableRow& r, int dir) {
-    return dir == DirX ? std::pair{r[2], r[1]} : std::pair{r[1], r[2]};
+    return dir == DirX ? std::pair{r[WallCell::Y1], r[WallCell::X1]} : std::pair{r[WallCell::X1], r[WallCell::Y1]};
 }
 
 // ---------------------------------------------------------------- gate
@@ -81,7 +81,7 @@ TEST(WallTable2F, BuildsForStoreyCountOtherThanOneOnlyWithTheOpenFlag) {
                                std::to_string(c.openFlag);
         EXPECT_EQ(p->wallTable(Storey2F, DirX).count, c.builds ? 2 : 0) << at;
         EXPECT_EQ(p->wallTable(Storey2F, DirY).count, c.builds ? 1 : 0) << at;
-        EXPECT_EQ(p->wallTable(Storey2F, DirX).row[1][5], c.builds ? "外無" : "0") << at;
+        EXPECT_EQ(p->wallTable(Storey2F, DirX).row[1][WallCell::Kind], c.builds ? "外無" : "0") << at;
         // The register is put in line order only by a build.
         EXPECT_EQ(Walls(*p, DirX)[1].Y1, c.builds ? GY(3) : GY(1)) << at;
     }
@@ -109,14 +109,14 @@ TEST(WallTable2F, InputCheckBuildMakesTheSecondStoreyAfterTheFirst) {
         Add(Walls(*p, DirX), Seg(DirX, 2, 0, 2, 2));
         Add(Walls(*p, DirY), Seg(DirY, 2, 0, 2, 2));
         // Left over from an earlier build: the first-storey build clears it.
-        p->wallTable(Storey2F, DirY).row[150][8] = "9.99";
+        p->wallTable(Storey2F, DirY).row[150][WallCell::BaseStrength] = "9.99";
         BuildWallTables(*p);
         EXPECT_EQ(p->wallTable(Storey1F, DirX).count, 1);
         const int rows2F = storeyCount == 2 ? 1 : 0;
         EXPECT_EQ(p->wallTable(Storey2F, DirX).count, rows2F) << storeyCount;
         EXPECT_EQ(p->wallTable(Storey2F, DirY).count, rows2F) << storeyCount;
-        EXPECT_EQ(p->wallTable(Storey2F, DirX).row[1][5], storeyCount == 2 ? "間無" : "0");
-        EXPECT_EQ(p->wallTable(Storey2F, DirY).row[150][8], "0");
+        EXPECT_EQ(p->wallTable(Storey2F, DirX).row[1][WallCell::Kind], storeyCount == 2 ? "間無" : "0");
+        EXPECT_EQ(p->wallTable(Storey2F, DirY).row[150][WallCell::BaseStrength], "0");
     }
 }
 
@@ -256,7 +256,7 @@ TEST(WallTable2F, RowsByLineThenStartWithTheWallBeforeAnOpeningAtTheSameStart) {
     for (const Expect& e : expected) {
         const TWallTableRow& r = p->wallTable(Storey2F, e.dir).row[At(e.row)];
         const auto [line, start] = LineStart(r, e.dir);
-        EXPECT_EQ(line + " " + start + " " + r[5], e.line + " " + e.start + " " + e.kind)
+        EXPECT_EQ(line + " " + start + " " + r[WallCell::Kind], e.line + " " + e.start + " " + e.kind)
             << DirName(e.dir) << " row " << e.row;
     }
     EXPECT_EQ(p->wallTable(Storey2F, DirX).count, 5);
@@ -305,8 +305,8 @@ TEST(WallTable2F, EveryWallHasItsRowAndAllRowsAreOrdered) {
         for (int r = 1; r <= t.count; ++r) {
             const TWallTableRow& row = t.row[At(r)];
             const auto [line, start] = LineStart(row, c.dir);
-            actual.push_back(Key{std::stoi(line), c.dir == DirX ? std::stoi(start) : -std::stoi(start), row[5]});
-            ASSERT_EQ(row[14], "基Ⅰ") << at << " row " << r;
+            actual.push_back(Key{std::stoi(line), c.dir == DirX ? std::stoi(start) : -std::stoi(start), row[WallCell::Kind]});
+            ASSERT_EQ(row[WallCell::Foundation], "基Ⅰ") << at << " row " << r;
         }
         EXPECT_EQ(actual, expected) << at;
         EXPECT_EQ(Cells(t.row[At(t.count + 1)], {1, 2, 5, 14}), "[1]=0 [2]=0 [5]=0 [14]=0 ") << at;
@@ -455,8 +455,8 @@ TEST(WallTable2F, FinishBraceAndMudWallValuesOfTheSecondStorey) {
             place(regs.MudWalls[At(d)], c.mudWalls);
             CalcWallTable2F(*p);
             const TWallTableRow& r = p->wallTable(Storey2F, d).row[1];
-            const std::string got = r[6] + " | " + r[8] + " | " + r[9] + " | " + r[31] + " " + r[32] + " " +
-                                    r[33] + " " + r[34] + " | " + r[40] + " " + r[41] + " | " + r[14];
+            const std::string got = r[WallCell::Spec] + " | " + r[WallCell::BaseStrength] + " | " + r[WallCell::BaseStiffness] + " | " + r[WallCell::OuterFinishStatus] + " " + r[WallCell::PartitionFinishStatus] + " " +
+                                    r[WallCell::BraceStatus] + " " + r[WallCell::MudWallStatus] + " | " + r[WallCell::BraceSpec] + " " + r[WallCell::BraceDirection] + " | " + r[WallCell::Foundation];
             const std::string want = std::string(c.label) + " | " + c.strength + " | " + c.stiffness + " | " +
                                      c.status + " | " + c.brace + " | 基Ⅰ";
             EXPECT_EQ(got, want) << c.name << " " << DirName(d);

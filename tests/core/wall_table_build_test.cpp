@@ -37,11 +37,11 @@ TEST(WallTableBuild, EmptyStoreyGivesCountZeroAndItsTotalsOnRowZero) {
     for (int d : {DirX, DirY}) {
         const WallTable& t = p->wallTable(Storey1F, d);
         EXPECT_EQ(t.count, 0);
-        EXPECT_EQ(t.row[0][26], "0.00");
-        EXPECT_EQ(t.row[0][27], "0");
-        for (int k = 1; k <= 25; ++k) EXPECT_EQ(t.row[0][k], "0") << k;
-        for (int k = 28; k <= 42; ++k) EXPECT_EQ(t.row[0][k], "0") << k;
-        EXPECT_EQ(t.row[1][26], "0");
+        EXPECT_EQ(t.row[0][WallCell::TotalStrength], "0.00");
+        EXPECT_EQ(t.row[0][WallCell::TotalStiffness], "0");
+        for (int k = 1; k <= 25; ++k) EXPECT_EQ(t.row[0].cell(k), "0") << k;
+        for (int k = 28; k <= 42; ++k) EXPECT_EQ(t.row[0].cell(k), "0") << k;
+        EXPECT_EQ(t.row[1][WallCell::TotalStrength], "0");
     }
 }
 
@@ -51,8 +51,8 @@ TEST(WallTableBuild, WithoutTheOpenFlagAllFourTablesAreClearedAndNothingIsBuilt)
     for (auto& storey : p->WallTables)
         for (auto& t : storey) {
             t.count = 5;
-            t.row[3][7] = "1.82";
-            t.row[0][26] = "9.99";
+            t.row[3][WallCell::Length] = "1.82";
+            t.row[0][WallCell::TotalStrength] = "9.99";
         }
     p->CalcOpenFlag = 0;
     CalcWallTable1F(*p);
@@ -61,7 +61,7 @@ TEST(WallTableBuild, WithoutTheOpenFlagAllFourTablesAreClearedAndNothingIsBuilt)
             const WallTable& t = p->wallTable(s, d);
             EXPECT_EQ(t.count, 0);
             for (const auto& row : t.row)
-                for (int k = 1; k <= 42; ++k) ASSERT_EQ(row[k], "0");
+                for (int k = 1; k <= 42; ++k) ASSERT_EQ(row.cell(k), "0");
         }
     EXPECT_EQ(Walls(*p, DirX)[1].X1, GX(0));
 }
@@ -81,22 +81,22 @@ TEST(WallTableBuild, FillWritesPositionKindDeteriorationAndSourceMarks) {
     ASSERT_EQ(t.count, 10);
     EXPECT_EQ(Cells(t.row[1], {1, 2, 3, 4, 5, 16, 28, 29}),
               "[1]=72 [2]=1188 [3]=144 [4]=1188 [5]=外無 [16]=健全 [28]=1 [29]=0 ");
-    EXPECT_EQ(t.row[2][5], "間無");
-    EXPECT_EQ(t.row[2][16], "劣化");
-    EXPECT_EQ(t.row[3][5], "0");
-    EXPECT_EQ(t.row[3][16], "0");
-    EXPECT_EQ(t.row[3][28], "1");
+    EXPECT_EQ(t.row[2][WallCell::Kind], "間無");
+    EXPECT_EQ(t.row[2][WallCell::Deterioration], "劣化");
+    EXPECT_EQ(t.row[3][WallCell::Kind], "0");
+    EXPECT_EQ(t.row[3][WallCell::Deterioration], "0");
+    EXPECT_EQ(t.row[3][WallCell::IsWall], "1");
     for (int code = 1; code <= 6; ++code) {
         const TWallTableRow& r = t.row[static_cast<size_t>(3 + code)];
-        EXPECT_EQ(r[5], openingKinds[code - 1]) << code;
-        EXPECT_EQ(r[16], "分劣");
-        EXPECT_EQ(r[28], "0");
-        EXPECT_EQ(r[29], "1");
-        EXPECT_EQ(r[1], std::to_string(GX(code)));
+        EXPECT_EQ(r[WallCell::Kind], openingKinds[code - 1]) << code;
+        EXPECT_EQ(r[WallCell::Deterioration], "分劣");
+        EXPECT_EQ(r[WallCell::IsWall], "0");
+        EXPECT_EQ(r[WallCell::IsOpening], "1");
+        EXPECT_EQ(r[WallCell::X1], std::to_string(GX(code)));
     }
     const TWallTableRow& bare = t.row[10];
     EXPECT_EQ(Cells(bare, {1, 2, 3, 4, 5, 29}), "[1]=0 [2]=0 [3]=0 [4]=0 [5]=外マド [29]=0 ");
-    EXPECT_EQ(t.row[11][5], "0");
+    EXPECT_EQ(t.row[11][WallCell::Kind], "0");
 }
 
 TEST(WallTableBuild, RowSortOrdersByLineThenStartAndKeepsWallBeforeOpeningAtOneStart) {
@@ -128,7 +128,7 @@ TEST(WallTableBuild, RowSortOrdersByLineThenStartAndKeepsWallBeforeOpeningAtOneS
     };
     for (const Expect& e : expected) {
         const TWallTableRow& r = p->wallTable(Storey1F, e.dir).row[static_cast<size_t>(e.row)];
-        EXPECT_EQ(r[1] + " " + r[2] + " " + r[5], e.x1 + " " + e.y1 + " " + e.kind)
+        EXPECT_EQ(r[WallCell::X1] + " " + r[WallCell::Y1] + " " + r[WallCell::Kind], e.x1 + " " + e.y1 + " " + e.kind)
             << (e.dir == DirX ? "X" : "Y") << " row " << e.row;
     }
 }
@@ -162,8 +162,8 @@ TEST(WallTableBuild, ColumnMatchGivesTheWeakerJointAndTheMatchMark) {
             MatchColumns(*p, Storey1F, d);
             const WallTable& t = p->wallTable(Storey1F, d);
             EXPECT_EQ(t.count, 1);
-            EXPECT_EQ(t.row[1][13], c.joint) << c.name << (d == DirX ? " X" : " Y");
-            EXPECT_EQ(t.row[1][30], c.match) << c.name << (d == DirX ? " X" : " Y");
+            EXPECT_EQ(t.row[1][WallCell::Joint], c.joint) << c.name << (d == DirX ? " X" : " Y");
+            EXPECT_EQ(t.row[1][WallCell::ColumnMatch], c.match) << c.name << (d == DirX ? " X" : " Y");
         }
 }
 
@@ -182,12 +182,12 @@ TEST(WallTableBuild, MinimumFactorCopiesTheTextOfTheSmallerFactor) {
     WallTable& t = p->wallTable(Storey1F, DirY);
     t.count = static_cast<int>(std::size(cases));
     for (int i = 1; i <= t.count; ++i) {
-        t.row[static_cast<size_t>(i)][15] = cases[i - 1].f15;
-        t.row[static_cast<size_t>(i)][17] = cases[i - 1].f17;
+        t.row[static_cast<size_t>(i)][WallCell::JointFactor] = cases[i - 1].f15;
+        t.row[static_cast<size_t>(i)][WallCell::DeteriorationFactor] = cases[i - 1].f17;
     }
     SetProductsAndSums(*p, Storey1F);
     for (int i = 1; i <= t.count; ++i)
-        EXPECT_EQ(t.row[static_cast<size_t>(i)][18], cases[i - 1].min)
+        EXPECT_EQ(t.row[static_cast<size_t>(i)][WallCell::MinFactor], cases[i - 1].min)
             << cases[i - 1].f15 << " / " << cases[i - 1].f17;
 }
 
@@ -196,13 +196,13 @@ TEST(WallTableBuild, OuterWallOf182GetsItsProductsEachRoundedByItsPattern) {
     WallTable& t = p->wallTable(Storey1F, DirX);
     t.count = 1;
     TWallTableRow& r = t.row[1];
-    r[2] = "540";
-    r[8] = "2.2";
-    r[9] = "610";
-    r[10] = "1.0";
-    r[15] = "1.0";
-    r[17] = "1.0";
-    r[21] = "1.82";
+    r[WallCell::Y1] = "540";
+    r[WallCell::BaseStrength] = "2.2";
+    r[WallCell::BaseStiffness] = "610";
+    r[WallCell::OpeningFactor] = "1.0";
+    r[WallCell::JointFactor] = "1.0";
+    r[WallCell::DeteriorationFactor] = "1.0";
+    r[WallCell::EffectiveLength] = "1.82";
     SetCorrectedValues(*p, Storey1F);
     SetProductsAndSums(*p, Storey1F);
     EXPECT_EQ(Cells(r, {11, 12, 18, 19, 20, 22, 23, 24, 25, 26, 27}),
@@ -231,14 +231,14 @@ TEST(WallTableBuild, CorrectedValuesRoundTheProductOfTheTexts) {
     t.count = static_cast<int>(std::size(cases));
     for (int i = 1; i <= t.count; ++i) {
         TWallTableRow& r = t.row[static_cast<size_t>(i)];
-        r[8] = cases[i - 1].base;
-        r[9] = cases[i - 1].stiff;
-        r[10] = cases[i - 1].coeff;
+        r[WallCell::BaseStrength] = cases[i - 1].base;
+        r[WallCell::BaseStiffness] = cases[i - 1].stiff;
+        r[WallCell::OpeningFactor] = cases[i - 1].coeff;
     }
     SetCorrectedValues(*p, Storey1F);
     for (int i = 1; i <= t.count; ++i) {
         const TWallTableRow& r = t.row[static_cast<size_t>(i)];
-        EXPECT_EQ(r[11] + " " + r[12], std::string(cases[i - 1].c11) + " " + cases[i - 1].c12)
+        EXPECT_EQ(r[WallCell::CorrectedStrength] + " " + r[WallCell::CorrectedStiffness], std::string(cases[i - 1].c11) + " " + cases[i - 1].c12)
             << cases[i - 1].base << " x " << cases[i - 1].coeff;
     }
 }
@@ -266,11 +266,11 @@ TEST(WallTableBuild, LineSubtotalsSitOnTheLastRowOfEachLineAndTotalsOnTheLastRow
         t.count = static_cast<int>(std::size(rows));
         for (int i = 1; i <= t.count; ++i) {
             TWallTableRow& r = t.row[static_cast<size_t>(i)];
-            r[d == DirX ? 2 : 1] = rows[i - 1].line;
-            r[11] = rows[i - 1].strength;
-            r[12] = rows[i - 1].stiffness;
-            r[15] = r[17] = "1.0";
-            r[21] = "1.00";
+            r[d == DirX ? WallCell::Y1 : WallCell::X1] = rows[i - 1].line;
+            r[WallCell::CorrectedStrength] = rows[i - 1].strength;
+            r[WallCell::CorrectedStiffness] = rows[i - 1].stiffness;
+            r[WallCell::JointFactor] = r[WallCell::DeteriorationFactor] = "1.0";
+            r[WallCell::EffectiveLength] = "1.00";
         }
         SetProductsAndSums(*p, Storey1F);
         for (int i = 1; i <= t.count; ++i) {
@@ -291,11 +291,11 @@ TEST(WallTableBuild, RowsWithoutALineTakeNoPartInTheSubtotals) {
     const char* lines[] = {"0", "0", "540"};
     for (int i = 1; i <= 3; ++i) {
         TWallTableRow& r = t.row[static_cast<size_t>(i)];
-        r[2] = lines[i - 1];
-        r[11] = "1.00";
-        r[12] = "10";
-        r[15] = r[17] = "1.0";
-        r[21] = "1.00";
+        r[WallCell::Y1] = lines[i - 1];
+        r[WallCell::CorrectedStrength] = "1.00";
+        r[WallCell::CorrectedStiffness] = "10";
+        r[WallCell::JointFactor] = r[WallCell::DeteriorationFactor] = "1.0";
+        r[WallCell::EffectiveLength] = "1.00";
     }
     SetProductsAndSums(*p, Storey1F);
     EXPECT_EQ(Cells(t.row[1], {22, 24, 25}), "[22]=1.00 [24]=0 [25]=0 ");
@@ -365,7 +365,7 @@ TEST(WallTableBuild, AFailedBuildClearsTheTablesAndTheOpenFlag) {
         for (int d : {DirX, DirY}) {
             EXPECT_EQ(p->wallTable(s, d).count, 0);
             for (const auto& row : p->wallTable(s, d).row)
-                for (int k = 1; k <= 42; ++k) ASSERT_EQ(row[k], "0");
+                for (int k = 1; k <= 42; ++k) ASSERT_EQ(row.cell(k), "0");
         }
 
     p->GridModule = 910;

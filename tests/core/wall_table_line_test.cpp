@@ -52,14 +52,14 @@ void ExpectLine(const Project& p, const ExpectedRow* rows, int n) {
             if (const char* want = e.cells[static_cast<size_t>(k - 1)]; want == nullptr)
                 ADD_FAILURE() << "row " << i << " (" << e.name << "): no expected text for cell [" << k << "]";
             else
-                EXPECT_EQ(x.row[static_cast<size_t>(i)][k], want)
+                EXPECT_EQ(x.row[static_cast<size_t>(i)].cell(k), want)
                 << "row " << i << " (" << e.name << "), cell [" << k << "]";
     }
     // No Y elements: count 0, the totals on row 0.
     const WallTable& y = p.wallTable(Storey1F, DirY);
     EXPECT_EQ(y.count, 0);
-    EXPECT_EQ(y.row[0][26], "0.00");
-    EXPECT_EQ(y.row[0][27], "0");
+    EXPECT_EQ(y.row[0][WallCell::TotalStrength], "0.00");
+    EXPECT_EQ(y.row[0][WallCell::TotalStiffness], "0");
 }
 
 // One-storey building without snow. The line, left to right:

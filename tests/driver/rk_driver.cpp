@@ -243,7 +243,7 @@ void PrintTables() {
             for (int i = 1; i <= t.count; ++i) {
                 std::cout << names[storey][dir] << "\t" << i;
                 for (int k = 1; k <= TWallTableRow::cellCount; ++k)
-                    std::cout << "\t" << t.row[static_cast<size_t>(i)][k];
+                    std::cout << "\t" << t.row[static_cast<size_t>(i)].cell(k);
                 std::cout << "\n";
             }
         }

@@ -38,7 +38,7 @@ std::string Snapshot(const Project& p) {
             const WallTable& t = p.wallTable(st, d);
             s << t.count << "\n";
             for (int i = 0; i <= t.count; ++i)
-                for (int k = 1; k <= TWallTableRow::cellCount; ++k) s << t.row[static_cast<size_t>(i)][k] << "|";
+                for (int k = 1; k <= TWallTableRow::cellCount; ++k) s << t.row[static_cast<size_t>(i)].cell(k) << "|";
         }
     ForEachResultGrid(p.Grids, [&s](const char* f, const char* n, const TextGrid& g) {
         s << f << "." << n << " " << g.colCount() << "x" << g.rowCount() << " " << g.currentCol() << ","

@@ -193,7 +193,7 @@ TEST_F(FormNyuuCheTest, InputCheckBuildsTheTablesOncePerOpening) {
     walls[++walls.count] = {72, 540, 144, 540, 1, 1, 0};
     inputCheck();
     EXPECT_EQ(p.wallTable(Storey1F, DirX).count, 1);
-    EXPECT_EQ(p.wallTable(Storey1F, DirX).row[1][7], "1.82");
+    EXPECT_EQ(p.wallTable(Storey1F, DirX).row[1][WallCell::Length], "1.82");
     // Changes while the window is open are not built.
     walls[++walls.count] = {144, 540, 216, 540, 1, 1, 0};
     inputCheck();
@@ -206,7 +206,7 @@ TEST_F(FormNyuuCheTest, InputCheckBuildsTheTablesOncePerOpening) {
 TEST_F(FormNyuuCheTest, AFailedBuildClearsTheTablesReportsAndBuildsAgainNextTime) {
     Project& p = TheProject();
     p.wallTable(Storey2F, DirY).count = 4;
-    p.wallTable(Storey1F, DirY).row[2][7] = "3.00";
+    p.wallTable(Storey1F, DirY).row[2][WallCell::Length] = "3.00";
     // A count beyond the register (only a damaged model can carry one).
     auto& walls = p.plan(Storey1F).Walls[DirX];
     walls.count = LineRegister100::capacity + 1;
@@ -216,7 +216,7 @@ TEST_F(FormNyuuCheTest, AFailedBuildClearsTheTablesReportsAndBuildsAgainNextTime
     EXPECT_FALSE(w->visible());
     EXPECT_EQ(p.CalcOpenFlag, 0);
     EXPECT_EQ(p.wallTable(Storey2F, DirY).count, 0);
-    EXPECT_EQ(p.wallTable(Storey1F, DirY).row[2][7], "0");
+    EXPECT_EQ(p.wallTable(Storey1F, DirY).row[2][WallCell::Length], "0");
 
     walls.count = 1;
     walls[1] = {72, 540, 144, 540, 1, 1, 0};

@@ -156,7 +156,7 @@ void ApplyGeneralItems(Project& p, const GeneralItemsForm& f, std::vector<std::s
     const std::array<ItemSlot, 251>& table = ItemTable();
 
     // Plan number, plan name, designer.
-    items[1] = OrIfEmpty(f.Edit[1], "-1");
+    items[kItemPlanNumber] = OrIfEmpty(f.Edit[1], "-1");
     for (int k = 2; k <= 4; ++k) items[At(k)] = OrIfEmpty(f.Edit[At(k)], "0");
 
     // Reinforcement policy: up to eight lines as they are, "0" after them.
@@ -176,16 +176,16 @@ void ApplyGeneralItems(Project& p, const GeneralItemsForm& f, std::vector<std::s
         items[At(k)] = table[At(k)].control == ItemControl::ComboIndex ? IntToStr(c.index) : c.text;
     }
     for (int k = 59; k <= 130; ++k) items[At(k)] = f.CheckBox.at(At(k - 58)) ? "1" : "0";
-    items[131] = f.ComboBox[35].text;
-    items[132] = f.ComboBox[36].text;
+    items[kItemSnowDepth] = f.ComboBox[35].text;
+    items[kItemZoneFactor] = f.ComboBox[36].text;
 
     // The storey count from before this run.
-    items[133] = IntToStr(p.StoreyCount);
+    items[kItemStoreyCount] = IntToStr(p.StoreyCount);
 
     for (int edit = 31; edit <= 34; ++edit) ApplyUserElement(p, f, edit, 103 + edit, messages);
 
     const int grid = f.ComboBox[37].index;
-    items[138] = IntToStr(grid);
+    items[kItemGrid] = IntToStr(grid);
     const int modules[4] = {910, 940, 985, 1000};
     if (grid >= 0 && grid <= 3) p.GridModule = modules[grid];
 

@@ -97,7 +97,63 @@ struct StoreyRegisters {
     bool operator==(const StoreyRegisters&) const = default;
 };
 
-// One row of a wall strength table: 42 text cells, numbered 1..42.
+// General items that code reads or writes by their number. The item table
+// (general_items.h) maps every item to its control in the general-items window.
+inline constexpr int kItemPlanNumber = 1;     // 計画回数: 0 the current state, above 0 a reinforcement plan
+inline constexpr int kItemPlanName = 2;       // 計画名
+inline constexpr int kItemSnowDepth = 131;    // 積雪深: the text of its list (ComboBox35)
+inline constexpr int kItemZoneFactor = 132;   // 地震地域係数: the text of its list (ComboBox36)
+inline constexpr int kItemStoreyCount = 133;  // 階数: 1 or 2, 0 not entered
+inline constexpr int kItemGrid = 138;         // グリッド: the index of the grid module in its list (ComboBox37)
+
+// The 42 text cells of a wall-table row, numbered 1..42. The detail window
+// shows a cell under the heading in brackets; cells without one are not shown.
+enum class WallCell : int {
+    X1 = 1,                 // x of the element's start, plan px
+    Y1 = 2,                 // y of the start, plan px; the line of an X element
+    X2 = 3,                 // x of the end, plan px; the line of a Y element is X1
+    Y2 = 4,                 // y of the end, plan px
+    Kind = 5,               // [タイプ] 外無, 間無, 外マド, 外戸, 間マド, 間戸, ... (wall_row_kinds.h)
+    Spec = 6,               // [仕様] the codes of the finishes, braces and mud walls on the row, joined
+    Length = 7,             // [壁長] length in metres; "3.0"/"0.0" after the opening runs
+    BaseStrength = 8,       // [基耐] base strength, kN/m
+    BaseStiffness = 9,      // [基剛] base stiffness, kN/rad/m
+    OpeningFactor = 10,     // [開口] opening coefficient
+    CorrectedStrength = 11, // [修耐] BaseStrength x OpeningFactor
+    CorrectedStiffness = 12,// BaseStiffness x OpeningFactor
+    Joint = 13,             // [金物] the smaller joint kind of the end columns, then the joint text
+    Foundation = 14,        // [基礎] 基Ⅰ, 基Ⅱ or 基Ⅲ under the element; "0" without a foundation
+    JointFactor = 15,       // [接係] joint factor
+    Deterioration = 16,     // [劣化] 健全 (then なし), 分劣 or 劣化
+    DeteriorationFactor = 17, // [劣係] deterioration factor
+    MinFactor = 18,         // [最小] the smaller of JointFactor and DeteriorationFactor, as text
+    ReducedStrength = 19,   // [修小] CorrectedStrength x MinFactor
+    ReducedStiffness = 20,  // CorrectedStiffness x MinFactor
+    EffectiveLength = 21,   // [有効] effective length in metres; "3.0"/"0.0" after the opening runs
+    Strength = 22,          // [耐力] EffectiveLength x ReducedStrength, kN
+    Stiffness = 23,         // [剛性] ReducedStiffness x EffectiveLength, kN/rad
+    LineStrength = 24,      // [耐小] strength subtotal of the line, on its last row
+    LineStiffness = 25,     // [剛小] stiffness subtotal of the line, on its last row
+    TotalStrength = 26,     // [耐計] strength total of the table, on the last used row
+    TotalStiffness = 27,    // [剛計] stiffness total of the table, on the last used row
+    IsWall = 28,            // "1" on a wall row
+    IsOpening = 29,         // "1" on an opening row
+    ColumnMatch = 30,       // "0" no column at the start, "0.5" at the start only, "1" at both ends
+    OuterFinishStatus = 31, // outer-wall finish: "0" none, "1" applied, "2" mismatch
+    PartitionFinishStatus = 32, // partition finish, as OuterFinishStatus
+    BraceStatus = 33,       // brace, as OuterFinishStatus
+    MudWallStatus = 34,     // mud wall, as OuterFinishStatus
+    FoundationStatus = 35,  // foundation, as OuterFinishStatus; first storey
+    RunMark = 36,           // "3" on an opening that reaches a solid wall of its line
+    StoreyAboveBand = 37,   // first storey of two: "0", "1.0" or "2.0" by the storey above
+    StartJoint = 38,        // joint kind of the start column; second storey only
+    EndJoint = 39,          // joint kind of the end column; second storey only
+    BraceSpec = 40,         // specification code of the brace on the row
+    BraceDirection = 41,    // direction code of the brace on the row
+    Unused = 42,            // always "0"
+};
+
+// One row of a wall strength table: 42 text cells, numbered 1..42 (WallCell).
 struct TWallTableRow {
     static constexpr int cellCount = 42;
     std::array<std::string, cellCount + 1> c;  // c[0] is not a cell
@@ -106,8 +162,11 @@ struct TWallTableRow {
         for (int i = 1; i <= cellCount; ++i) c[static_cast<size_t>(i)] = "0";
         c[0].clear();
     }
-    std::string& operator[](int i) { return c.at(static_cast<size_t>(i)); }
-    const std::string& operator[](int i) const { return c.at(static_cast<size_t>(i)); }
+    std::string& operator[](WallCell i) { return c.at(static_cast<size_t>(i)); }
+    const std::string& operator[](WallCell i) const { return c.at(static_cast<size_t>(i)); }
+    // Cell i by number, for code that walks all cells.
+    std::string& cell(int i) { return c.at(static_cast<size_t>(i)); }
+    const std::string& cell(int i) const { return c.at(static_cast<size_t>(i)); }
 };
 
 // A wall strength table of one storey and direction: rows 0..208, used rows 1..count.
@@ -221,7 +280,7 @@ struct Project {
     const StoreyRegisters& plan(int storey) const { return Plans.at(static_cast<size_t>(storey)); }
 
     // ---- general items and derived values
-    std::array<std::string, 251> GeneralItems;   // [1..250]
+    std::array<std::string, 251> GeneralItems;   // [1..250]; kItem... name those read by number
     int32_t StoreyCount = 0;
     int32_t GridModule = 0;
     int32_t BuildingWeightClass = 0;

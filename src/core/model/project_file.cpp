@@ -356,12 +356,12 @@ LoadedProject ReadProjectLines(LineReader& in, ProjectFileFormat f) {
                                           "（先頭に UTF-8 の BOM があります）");
     }
 
-    // General items; item 133 (storeys) and 138 (grid) must be integers.
+    // General items; the storey count and the grid must be integers.
     out.GeneralItems[0].clear();
     for (int k = 1; k <= kRk5ItemCount; ++k) out.GeneralItems[static_cast<size_t>(k)] = "0";
     const int items = v5 ? kRk5ItemCount : kRk4ItemCount;
     for (int k = 1; k <= items; ++k) out.GeneralItems[static_cast<size_t>(k)] = in.ReadLine();
-    for (int k : {133, 138}) parseInt(static_cast<size_t>(k), out.GeneralItems[static_cast<size_t>(k)]);
+    for (int k : {kItemStoreyCount, kItemGrid}) parseInt(static_cast<size_t>(k), out.GeneralItems[static_cast<size_t>(k)]);
 
     // Counts, each within 0..the capacity of its register in this format.
     forEachCount(out.Registers, f, [&](auto& reg, Kind k, int slot, int dir) {
@@ -395,12 +395,12 @@ LoadedProject ReadProjectLines(LineReader& in, ProjectFileFormat f) {
         }
     });
 
-    // What the general-items window takes. Items 133 and 138 were checked
+    // What the general-items window takes. The storey count and the grid were checked
     // above, so this cannot fail; keep the line in the message if it does.
     try {
         out.FormAssignments = FormAssignmentsFromItems(out.GeneralItems);
     } catch (const ConvertError& e) {
-        const size_t line = e.text() == out.GeneralItems[133] ? 133 : 138;
+        const size_t line = e.text() == out.GeneralItems[kItemStoreyCount] ? kItemStoreyCount : kItemGrid;
         throwNotInteger(line, e.text());
     }
     if (!v5) std::erase_if(out.FormAssignments, [](const FormAssignment& a) { return !belongsToV4Items(a); });

@@ -23,13 +23,13 @@ void SumLines(Project& p, Storey s, Dir d) {
         if (off % 6 != 0) continue;
         const int64_t i = off / 6;
         if (i < 1 || i > slots.lastSlot) continue;
-        strength[static_cast<size_t>(i)] += StrToFloat(row[24]);
-        stiffness[static_cast<size_t>(i)] += StrToInt(row[25]);
+        strength[static_cast<size_t>(i)] += StrToFloat(row[WallCell::LineStrength]);
+        stiffness[static_cast<size_t>(i)] += StrToInt(row[WallCell::LineStiffness]);
     }
     for (int r = 1; r <= rows; ++r) {
         const TWallTableRow& row = t.row[static_cast<size_t>(r)];
-        strength[static_cast<size_t>(slots.totalSlot)] += StrToFloat(row[26]);
-        stiffness[static_cast<size_t>(slots.totalSlot)] += StrToInt(row[27]);
+        strength[static_cast<size_t>(slots.totalSlot)] += StrToFloat(row[WallCell::TotalStrength]);
+        stiffness[static_cast<size_t>(slots.totalSlot)] += StrToInt(row[WallCell::TotalStiffness]);
     }
 }
 

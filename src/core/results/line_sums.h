@@ -14,7 +14,7 @@ namespace rk {
 
 // Layout of the line-sum arrays of one direction.
 struct LineSlots {
-    int lineField;  // wall-table field holding the line position: [2] for X rows, [1] for Y rows
+    WallCell lineField;  // the cell holding the line position: Y1 for X rows, X1 for Y rows
     int offset;     // slot i lies on the line 6i + offset
     int lastSlot;   // last line slot
     int totalSlot;  // slot of the table totals
@@ -22,8 +22,8 @@ struct LineSlots {
     // The line of slot i.
     constexpr int32_t position(int i) const { return 6 * i + offset; }
 };
-inline constexpr LineSlots kLineSlotsX{2, 30, 205, 206};
-inline constexpr LineSlots kLineSlotsY{1, 66, 115, 116};
+inline constexpr LineSlots kLineSlotsX{WallCell::Y1, 30, 205, 206};
+inline constexpr LineSlots kLineSlotsY{WallCell::X1, 66, 115, 116};
 constexpr LineSlots LineSlotsOf(Dir d) { return d == DirX ? kLineSlotsX : kLineSlotsY; }
 
 // Total slot of a direction: 206 for X, 116 for Y.
@@ -38,8 +38,8 @@ inline const std::array<Real, 209>& LineStiffnessSums(const Project& p, Storey s
 }
 
 // Clears both arrays of the storey and direction, adds each row's line
-// subtotals (fields [24], [25]) to the slot of its line and the table totals
-// (fields [26], [27]) to the total slot. A row off the raster adds to no line
+// subtotals (cells [LineStrength], [LineStiffness]) to the slot of its line and the table totals
+// (cells [TotalStrength], [TotalStiffness]) to the total slot. A row off the raster adds to no line
 // slot. A field that is not a number raises ConvertError.
 void SumLines(Project& p, Storey s, Dir d);
 

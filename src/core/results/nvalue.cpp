@@ -61,7 +61,7 @@ namespace {
 // How one direction reads its wall tables and names its points.
 struct Axis {
     Dir dir;
-    int lineField, posField, endField;  // wall-table fields
+    WallCell lineField, posField, endField;
 
     // Along the line: increasing x on an X-direction line, decreasing y on a
     // Y-direction line.
@@ -72,7 +72,8 @@ struct Axis {
     Real planY(Real line, Real pos) const { return dir == DirX ? line : pos; }
 };
 
-Axis AxisOf(Dir d) { return d == DirX ? Axis{DirX, 2, 1, 3} : Axis{DirY, 1, 2, 4}; }
+Axis AxisOf(Dir d) { return d == DirX ? Axis{DirX, WallCell::Y1, WallCell::X1, WallCell::X2}
+                        : Axis{DirY, WallCell::X1, WallCell::Y1, WallCell::Y2}; }
 
 // A plan point with integer coordinates, ordered for searching.
 struct GridPoint {
@@ -121,18 +122,18 @@ void StoreyPass(Project& p, Storey s, const Axis& ax) {
 
     for (int i = 1; i <= kNValueSegments; ++i) {
         const TWallTableRow& row = table.row[At(i)];
-        if (!(StrToFloat(row[1]) > 0)) continue;
+        if (!(StrToFloat(row[WallCell::X1]) > 0)) continue;
         TFrameRecord& r = recs[At(i)];
         r.v[kLine] = StrToFloat(row[ax.lineField]);
         r.v[kStorey] = storey;
         r.v[kPos] = StrToFloat(row[ax.posField]);
         r.v[kEnd] = StrToFloat(row[ax.endField]);
-        r.v[kValue] = StrToFloat(row[19]);
-        r.v[kKind] = NValueKindCode(row[5]);
-        r.v[kJoint] = StrToFloat(row[38]);
-        r.v[kEndJoint] = StrToFloat(row[39]);
-        r.v[kBrace] = NValueBraceCode(StrToFloat(row[40]));
-        r.v[kBraceDir] = StrToFloat(row[41]);
+        r.v[kValue] = StrToFloat(row[WallCell::ReducedStrength]);
+        r.v[kKind] = NValueKindCode(row[WallCell::Kind]);
+        r.v[kJoint] = StrToFloat(row[WallCell::StartJoint]);
+        r.v[kEndJoint] = StrToFloat(row[WallCell::EndJoint]);
+        r.v[kBrace] = NValueBraceCode(StrToFloat(row[WallCell::BraceSpec]));
+        r.v[kBraceDir] = StrToFloat(row[WallCell::BraceDirection]);
     }
 
     // End points: where the next segment of the table is on another line or

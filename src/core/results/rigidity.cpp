@@ -117,7 +117,7 @@ void CalcRigidityLines(Project& p, Storey s) {
     const WallTable& ty = p.wallTable(s, DirY);
     n = 1;
     for (int r = 1; r <= ty.usedRows(); ++r)
-        if (ty.row[static_cast<size_t>(r)][25] != "0") Append(w.YLinePx, n, StrToInt(ty.row[static_cast<size_t>(r)][1]));
+        if (ty.row[static_cast<size_t>(r)][WallCell::LineStiffness] != "0") Append(w.YLinePx, n, StrToInt(ty.row[static_cast<size_t>(r)][WallCell::X1]));
     for (auto& x : w.YLinePx)
         if (x <= 72) x = 0;
     n = 1;
@@ -129,8 +129,8 @@ void CalcRigidityLines(Project& p, Storey s) {
     const WallTable& tx = p.wallTable(s, DirX);
     n = 1;
     for (int r = 1; r <= tx.usedRows(); ++r)
-        if (tx.row[static_cast<size_t>(r)][25] != "0")
-            Append(w.XLinePx, n, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kPlanViewShift);
+        if (tx.row[static_cast<size_t>(r)][WallCell::LineStiffness] != "0")
+            Append(w.XLinePx, n, StrToInt(tx.row[static_cast<size_t>(r)][WallCell::Y1]) + kPlanViewShift);
     Squeeze(w.YDimRowPx, kYLines);
     Squeeze(w.YLinePx, kYLines);
     Squeeze(w.XLinePx, kXLines);
@@ -231,13 +231,13 @@ void CalcTorsion(Project& p, Storey s) {
     const WallTable& ty = p.wallTable(s, DirY);
     int nY = 0;
     for (int r = 1; r <= ty.usedRows(); ++r)
-        if (ty.row[static_cast<size_t>(r)][24] != "0") Append(w.YLinePx, nY, StrToInt(ty.row[static_cast<size_t>(r)][1]));
+        if (ty.row[static_cast<size_t>(r)][WallCell::LineStrength] != "0") Append(w.YLinePx, nY, StrToInt(ty.row[static_cast<size_t>(r)][WallCell::X1]));
     for (int k = 0; k <= 204; ++k) w.XColPx[static_cast<size_t>(k)] = maxX + 36 + 18 * k;
     const WallTable& tx = p.wallTable(s, DirX);
     int nX = 0;
     for (int r = 1; r <= tx.usedRows(); ++r)
-        if (tx.row[static_cast<size_t>(r)][24] != "0")
-            Append(w.XLinePx, nX, StrToInt(tx.row[static_cast<size_t>(r)][2]) + kPlanViewShift);
+        if (tx.row[static_cast<size_t>(r)][WallCell::LineStrength] != "0")
+            Append(w.XLinePx, nX, StrToInt(tx.row[static_cast<size_t>(r)][WallCell::Y1]) + kPlanViewShift);
     nY = std::min<int>(nY, static_cast<int>(w.YLinePx.size()));
     nX = std::min<int>(nX, static_cast<int>(w.XLinePx.size()));
 

@@ -13,29 +13,35 @@ constexpr const char* kHeaders[25] = {"方向", "補No", "通",   "始点", "タ
                                       "開口", "修耐", "金物", "基礎", "接係",   "劣化", "劣係", "最小", "修小",
                                       "有効", "耐力", "剛性", "耐小", "剛小",   "耐計", "剛計"};
 
+// The cells under the headers 壁長 .. 剛性 (grid columns 6 .. 20).
+constexpr WallCell kShownCells[15] = {
+    WallCell::Length,          WallCell::BaseStrength, WallCell::BaseStiffness,   WallCell::OpeningFactor,
+    WallCell::CorrectedStrength, WallCell::Joint,      WallCell::Foundation,      WallCell::JointFactor,
+    WallCell::Deterioration,   WallCell::DeteriorationFactor, WallCell::MinFactor, WallCell::ReducedStrength,
+    WallCell::EffectiveLength, WallCell::Strength,     WallCell::Stiffness,
+};
+
 void FillRow(const TWallTableRow& r, Dir dir, TextGrid& g, int row) {
-    const int32_t x1 = StrToInt(r[1]);
-    const int32_t y1 = StrToInt(r[2]);
+    const int32_t x1 = StrToInt(r[WallCell::X1]);
+    const int32_t y1 = StrToInt(r[WallCell::Y1]);
     g.setCell(0, row, dir == DirX ? "X" : "Y");
     g.setCell(2, row, dir == DirX ? GridYText(y1) : GridXText(x1));
     g.setCell(3, row, dir == DirX ? GridXText(x1) : GridYText(y1));
-    g.setCell(4, row, r[5]);
-    if (r[5] != "外全" && r[5] != "間全") g.setCell(5, row, r[6]);
-    for (int f = 7; f <= 11; ++f) g.setCell(f - 1, row, r[f]);  // 壁長 .. 修耐
-    for (int f = 13; f <= 19; ++f) g.setCell(f - 2, row, r[f]);  // 金物 .. 修小
-    for (int f = 21; f <= 23; ++f) g.setCell(f - 3, row, r[f]);  // 有効 .. 剛性
-    if (r[24] != "0") g.setCell(21, row, r[24]);
-    if (r[25] != "0") g.setCell(22, row, r[25]);
+    g.setCell(4, row, r[WallCell::Kind]);
+    if (r[WallCell::Kind] != "外全" && r[WallCell::Kind] != "間全") g.setCell(5, row, r[WallCell::Spec]);
+    for (int col = 6; col <= 20; ++col) g.setCell(col, row, r[kShownCells[col - 6]]);
+    if (r[WallCell::LineStrength] != "0") g.setCell(21, row, r[WallCell::LineStrength]);
+    if (r[WallCell::LineStiffness] != "0") g.setCell(22, row, r[WallCell::LineStiffness]);
 }
 
 // The rows of one direction from grid row first on; the totals on the last.
 void FillDirection(const WallTable& t, int n, Dir dir, TextGrid& g, int first) {
     for (int r = 1; r <= n; ++r)
-        if (t.row[static_cast<size_t>(r)][1] != "0") FillRow(t.row[static_cast<size_t>(r)], dir, g, first + r - 1);
+        if (t.row[static_cast<size_t>(r)][WallCell::X1] != "0") FillRow(t.row[static_cast<size_t>(r)], dir, g, first + r - 1);
     if (n > 0) {
         const TWallTableRow& last = t.row[static_cast<size_t>(n)];
-        g.setCell(23, first + n - 1, last[26]);
-        g.setCell(24, first + n - 1, last[27]);
+        g.setCell(23, first + n - 1, last[WallCell::TotalStrength]);
+        g.setCell(24, first + n - 1, last[WallCell::TotalStiffness]);
     }
 }
 

@@ -183,7 +183,7 @@ Real RectArea(const RectRegister& reg, const Module& m, Keep keep) {
 
 }  // namespace
 
-int32_t PlanNumber(const Project& p) { return StrToInt(p.GeneralItems[1]); }
+int32_t PlanNumber(const Project& p) { return StrToInt(p.GeneralItems[kItemPlanNumber]); }
 
 Real UnitLoadValue(const GeneralItemsForm& f, int n) {
     const ComboValue& c = f.ComboBox.at(At(n));

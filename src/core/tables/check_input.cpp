@@ -55,7 +55,7 @@ bool PlanNumberValid(const std::string& item) {
 }
 
 void CheckPlanNumber(const Project& p, Findings& out) {
-    const std::string& item = p.GeneralItems[1];
+    const std::string& item = p.GeneralItems[kItemPlanNumber];
     if (item == "-1") {
         out.add("計画回数の入力がありません");
         return;
@@ -66,7 +66,7 @@ void CheckPlanNumber(const Project& p, Findings& out) {
 void CheckGeneralItems(const Project& p, const GeneralItemsForm& f, Findings& out) {
     if (p.StoreyCount == 0) out.add("階数の入力がありません");
     CheckPlanNumber(p, out);
-    if (p.GeneralItems[2] == "0") out.add("計画名の入力がありません");
+    if (p.GeneralItems[kItemPlanName] == "0") out.add("計画名の入力がありません");
     if (!Ticked(f, 37) && !Ticked(f, 38) && !Ticked(f, 39) && !Ticked(f, 40)) out.add("建物仕様の入力がありません");
     const struct {
         int combo;
@@ -146,25 +146,25 @@ void CheckCounts(const Project& p, Findings& out) {
 // The start of a row in grid numbers: "1階　Y3.0通 X2.0" in an X table (the
 // line first), "1階　X2.0通 Y3.0" in a Y table. `separator` follows "通".
 std::string PositionText(int storey, int dir, const TWallTableRow& row, const char* separator) {
-    const std::string x = FormatFloat("0.0", static_cast<Real>(StrToInt(row[1]) - 72) / 36);
-    const std::string y = FormatFloat("0.0", static_cast<Real>(1260 - StrToInt(row[2])) / 36);
+    const std::string x = FormatFloat("0.0", static_cast<Real>(StrToInt(row[WallCell::X1]) - 72) / 36);
+    const std::string y = FormatFloat("0.0", static_cast<Real>(1260 - StrToInt(row[WallCell::Y1])) / 36);
     const std::string head = storey == Storey2F ? "2階　" : "1階　";
     if (dir == DirX) return head + "Y" + y + "通" + separator + "X" + x;
     return head + "X" + x + "通" + separator + "Y" + y;
 }
 
-bool IsEmpty(const TWallTableRow& row) { return row[1] == "0"; }
+bool IsEmpty(const TWallTableRow& row) { return row[WallCell::X1] == "0"; }
 bool IsOuterWithFinish(const TWallTableRow& row) {
-    return row[5] == "外無" || row[5] == "外マド" || row[5] == "外戸";
+    return row[WallCell::Kind] == "外無" || row[WallCell::Kind] == "外マド" || row[WallCell::Kind] == "外戸";
 }
 bool IsPartitionWithFinish(const TWallTableRow& row) {
-    return row[5] == "間無" || row[5] == "間マド" || row[5] == "間戸";
+    return row[WallCell::Kind] == "間無" || row[WallCell::Kind] == "間マド" || row[WallCell::Kind] == "間戸";
 }
 
 // One finding of a row test: the status cell and its value, and the
 // message of each direction.
 struct Finding {
-    int cell;
+    WallCell cell;
     const char* value;  // nullptr: any value but "1"
     const char* messageX;
     const char* messageY;
@@ -173,7 +173,7 @@ struct Finding {
 // One check over the rows of the X table, then of the Y table.
 struct RowCheck {
     bool (*rows)(const TWallTableRow&);
-    std::array<Finding, 2> findings;  // a finding with cell 0 is unused
+    std::array<Finding, 2> findings;  // a finding with no cell (WallCell{}) is unused
     bool firstStoreyOnly;
 };
 
@@ -181,28 +181,28 @@ bool NotEmpty(const TWallTableRow& row) { return !IsEmpty(row); }
 
 const RowCheck kRowChecks[6] = {
     {NotEmpty,
-     {{{30, nullptr, "を始点とするX方向壁・窓と柱が不一致です！", "を始点とするY方向壁・窓と柱が不一致です！"}, {}}},
+     {{{WallCell::ColumnMatch, nullptr, "を始点とするX方向壁・窓と柱が不一致です！", "を始点とするY方向壁・窓と柱が不一致です！"}, {}}},
      false},
     {IsOuterWithFinish,
-     {{{31, "2", "を始点とするX方向外周壁・窓とその仕様が不一致です！",
+     {{{WallCell::OuterFinishStatus, "2", "を始点とするX方向外周壁・窓とその仕様が不一致です！",
         "を始点とするY方向外周壁・窓とその仕様が不一致です！"},
-       {31, "0", "を始点とするX方向外周壁・窓の仕様入力忘れ！", "を始点とするY方向外周壁・窓の仕様入力忘れ！"}}},
+       {WallCell::OuterFinishStatus, "0", "を始点とするX方向外周壁・窓の仕様入力忘れ！", "を始点とするY方向外周壁・窓の仕様入力忘れ！"}}},
      false},
     {IsPartitionWithFinish,
-     {{{32, "2", "を始点とするX方向間仕切壁・窓とその仕様が不一致です！",
+     {{{WallCell::PartitionFinishStatus, "2", "を始点とするX方向間仕切壁・窓とその仕様が不一致です！",
         "を始点とするY方向間仕切壁・窓とその仕様が不一致です！"},
-       {32, "0", "を始点とするX方向間仕切壁・窓の仕様入力忘れ！", "を始点とするY方向間仕切壁・窓の仕様入力忘れ！"}}},
+       {WallCell::PartitionFinishStatus, "0", "を始点とするX方向間仕切壁・窓の仕様入力忘れ！", "を始点とするY方向間仕切壁・窓の仕様入力忘れ！"}}},
      false},
     {NotEmpty,
-     {{{33, "2", "を始点とするX方向壁と筋カイ入力が不一致です！", "を始点とするY方向壁と筋カイ入力が不一致です！"},
+     {{{WallCell::BraceStatus, "2", "を始点とするX方向壁と筋カイ入力が不一致です！", "を始点とするY方向壁と筋カイ入力が不一致です！"},
        {}}},
      false},
     {NotEmpty,
-     {{{34, "2", "を始点とするX方向壁と土壁入力が不一致です！", "を始点とするY方向壁と土壁入力が不一致です！"}, {}}},
+     {{{WallCell::MudWallStatus, "2", "を始点とするX方向壁と土壁入力が不一致です！", "を始点とするY方向壁と土壁入力が不一致です！"}, {}}},
      false},
     {NotEmpty,
-     {{{35, "2", "を始点とするX方向壁と基礎入力が不一致です！", "を始点とする　Y方向壁と基礎入力が不一致です！"},
-       {35, "0", "を始点とするX方向壁に基礎入力忘れ！", "を始点とするY方向壁に基礎入力忘れ！"}}},
+     {{{WallCell::FoundationStatus, "2", "を始点とするX方向壁と基礎入力が不一致です！", "を始点とする　Y方向壁と基礎入力が不一致です！"},
+       {WallCell::FoundationStatus, "0", "を始点とするX方向壁に基礎入力忘れ！", "を始点とするY方向壁に基礎入力忘れ！"}}},
      true},
 };
 
@@ -210,7 +210,7 @@ void CheckWallTables(const Project& p, int storey, Findings& out) {
     for (const RowCheck& check : kRowChecks) {
         if (check.firstStoreyOnly && storey != Storey1F) continue;
         // The first storey's mud-wall lines write "通- ".
-        const bool mudWall = check.findings[0].cell == 34;
+        const bool mudWall = check.findings[0].cell == WallCell::MudWallStatus;
         const char* separator = mudWall && storey == Storey1F ? "- " : " ";
         for (int dir : {DirX, DirY}) {
             const WallTable& t = p.wallTable(storey, dir);
@@ -218,7 +218,7 @@ void CheckWallTables(const Project& p, int storey, Findings& out) {
                 const TWallTableRow& row = t.row.at(At(i));
                 if (!check.rows(row)) continue;
                 for (const Finding& f : check.findings) {
-                    if (f.cell == 0) continue;
+                    if (f.cell == WallCell{}) continue;
                     const std::string& status = row[f.cell];
                     const bool found = f.value ? status == f.value : status != "1";
                     if (found)
@@ -292,7 +292,7 @@ void CheckInput(Project& p, const GeneralItemsForm& f, std::vector<std::string>&
 
 std::vector<std::string> CheckCalcInputs(const Project& p, const GeneralItemsForm& f) {
     std::vector<std::string> lines;
-    if (!PlanNumberValid(p.GeneralItems[1])) lines.push_back("計画回数が正しくありません！");
+    if (!PlanNumberValid(p.GeneralItems[kItemPlanNumber])) lines.push_back("計画回数が正しくありません！");
     if (const int first = FirstUnitLoadBox(p.StoreyCount); first != 0)
         for (int n = first; n <= 63; ++n)
             if (TypedAndNotANumber(f.ComboBox.at(At(n))))

@@ -22,19 +22,19 @@ const TDeteriorationTable kDeteriorationTableUpperStorey{{{
 
 void ApplyDeterioration(TWallTableRow& row, const TDeteriorationTable& table) {
     int state = 0;
-    if (row[16] == "健全") state = 1;
-    else if (row[16] == "分劣") state = 2;
-    else if (row[16] == "劣化") state = 3;
+    if (row[WallCell::Deterioration] == "健全") state = 1;
+    else if (row[WallCell::Deterioration] == "分劣") state = 2;
+    else if (row[WallCell::Deterioration] == "劣化") state = 3;
     if (state == 0) return;
-    const Real v = StrToFloat(row[11]);
+    const Real v = StrToFloat(row[WallCell::CorrectedStrength]);
     int band = 0;
     if (v < 2.5L) band = 1;
     else if (v >= 2.5L && v < 4.0L) band = 2;
     else if (v >= 4.0L && v < 6.0L) band = 3;
     else if (v >= 6.0L) band = 4;
     if (band == 0) return;
-    row[17] = std::string(table.factor[static_cast<size_t>(state - 1)][static_cast<size_t>(band - 1)]);
-    if (state == 1) row[16] = "なし";
+    row[WallCell::DeteriorationFactor] = std::string(table.factor[static_cast<size_t>(state - 1)][static_cast<size_t>(band - 1)]);
+    if (state == 1) row[WallCell::Deterioration] = "なし";
 }
 
 }  // namespace rk

@@ -19,7 +19,7 @@ void ApplyByBand(WallTable& t, const Table& base, const Table* upper, Rule rule)
             rule(row, base);
             continue;
         }
-        const std::string& band = row[37];
+        const std::string& band = row[WallCell::StoreyAboveBand];
         if (band == "2.0") rule(row, *upper);
         else if (band == "0" || band == "1.0") rule(row, base);
     }

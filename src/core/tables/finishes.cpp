@@ -23,11 +23,6 @@ namespace {
 constexpr std::array<std::string_view, 4> kOuterKinds = {"外無", "外マド", "外戸", "外全"};
 constexpr std::array<std::string_view, 4> kPartitionKinds = {"間無", "間マド", "間戸", "間全"};
 
-constexpr int kCellLabel = 6, kCellStrength = 8, kCellStiffness = 9, kCellFoundation = 14;
-constexpr int kCellOuterStatus = 31, kCellPartitionStatus = 32, kCellBraceStatus = 33,
-              kCellMudWallStatus = 34, kCellFoundationStatus = 35;
-constexpr int kCellBraceCode = 40, kCellBraceDirection = 41;
-
 constexpr int64_t kBraceMinLength = 36;  // one grid module: shorter braces carry nothing
 constexpr int64_t kShortWallLength = 24; // two thirds of a module: shorter solid walls carry nothing
 
@@ -41,8 +36,8 @@ struct Extent {
 };
 
 Extent RowExtent(const TWallTableRow& r, int dir) {
-    if (dir == DirX) return {StrToInt(r[2]), StrToInt(r[1]), StrToInt(r[3])};
-    return {StrToInt(r[1]), -int64_t{StrToInt(r[2])}, -int64_t{StrToInt(r[4])}};
+    if (dir == DirX) return {StrToInt(r[WallCell::Y1]), StrToInt(r[WallCell::X1]), StrToInt(r[WallCell::X2])};
+    return {StrToInt(r[WallCell::X1]), -int64_t{StrToInt(r[WallCell::Y1])}, -int64_t{StrToInt(r[WallCell::Y2])}};
 }
 
 Extent RecordExtent(const TPlanSegment& s, int dir) {
@@ -80,11 +75,11 @@ bool IsSolidWall(const std::string& kind) { return kind == "外無" || kind == "
 // counts beyond it).
 int UsedRecords(const LineRegister50& r) { return std::clamp<int32_t>(r.count, 0, LineRegister50::capacity); }
 
-// [8] := [8] + strength, written with "0.00".
+// [BaseStrength] := [BaseStrength] + strength, written with "0.00".
 void AddStrength(std::string& cell, std::string_view strength) {
     cell = FormatFloat("0.00", StrToFloat(cell) + StrToFloat(strength));
 }
-// [9] := [9] + stiffness as an integer text. A sum beyond 32 bits is refused
+// [BaseStiffness] := [BaseStiffness] + stiffness as an integer text. A sum beyond 32 bits is refused
 // with the conversion error of its text rather than wrapped.
 void AddStiffness(std::string& cell, std::string_view stiffness) {
     const int64_t sum = int64_t{StrToInt(cell)} + StrToInt(stiffness);
@@ -105,7 +100,7 @@ void ApplyFinishSpecs(const Project& p, int face, const LineRegister50& specs, W
     const std::span<const SpecEntry> table =
         face == 1 && family == Family::Outer ? std::span<const SpecEntry>(OuterFinishTable)
                                              : std::span<const SpecEntry>(InnerFinishTable);
-    const int status = family == Family::Outer ? kCellOuterStatus : kCellPartitionStatus;
+    const WallCell status = family == Family::Outer ? WallCell::OuterFinishStatus : WallCell::PartitionFinishStatus;
     const int records = UsedRecords(specs);
     if (records == 0) return;
     for (int r = 1; r <= t.usedRows(); ++r) {
@@ -114,17 +109,17 @@ void ApplyFinishSpecs(const Project& p, int face, const LineRegister50& specs, W
         for (int s = 1; s <= records; ++s) {
             const TPlanSegment& seg = specs[s];
             const Extent se = RecordExtent(seg, dir);
-            if (Covers(se, re) && IsOneOf(row[5], kinds)) {
+            if (Covers(se, re) && IsOneOf(row[WallCell::Kind], kinds)) {
                 const SpecValues v = LookUpSpec(p, table, face == 1 ? seg.Code1 : seg.Code2);
                 if (face == 1) {
-                    row[kCellLabel] = v.label;
-                    row[kCellStrength] = v.strength;
-                    row[kCellStiffness] = v.stiffness;
+                    row[WallCell::Spec] = v.label;
+                    row[WallCell::BaseStrength] = v.strength;
+                    row[WallCell::BaseStiffness] = v.stiffness;
                     row[status] = "1";
                 } else {
-                    row[kCellLabel] += v.label;
-                    AddStrength(row[kCellStrength], v.strength);
-                    AddStiffness(row[kCellStiffness], v.stiffness);
+                    row[WallCell::Spec] += v.label;
+                    AddStrength(row[WallCell::BaseStrength], v.strength);
+                    AddStiffness(row[WallCell::BaseStiffness], v.stiffness);
                 }
             }
             if (face == 1 && LiesWithin(se, re)) row[status] = "2";
@@ -137,7 +132,7 @@ void ApplyFinishSpecs(const Project& p, int face, const LineRegister50& specs, W
 void ApplyFrameElements(const LineRegister50& reg, WallTable& t, int dir, bool braces) {
     const std::span<const SpecEntry> table =
         braces ? std::span<const SpecEntry>(BraceTable) : std::span<const SpecEntry>(MudWallTable);
-    const int status = braces ? kCellBraceStatus : kCellMudWallStatus;
+    const WallCell status = braces ? WallCell::BraceStatus : WallCell::MudWallStatus;
     const int records = UsedRecords(reg);
     if (records == 0) return;
     for (int r = 1; r <= t.usedRows(); ++r) {
@@ -151,15 +146,15 @@ void ApplyFrameElements(const LineRegister50& reg, WallTable& t, int dir, bool b
                 const SpecEntry& e = table[static_cast<size_t>(code)];
                 std::string_view strength = e.strength, stiffness = e.stiffness;
                 if (braces && Length(re) < kBraceMinLength) strength = stiffness = "0";
-                row[kCellLabel] += e.label;
-                AddStrength(row[kCellStrength], strength);
-                AddStiffness(row[kCellStiffness], stiffness);
+                row[WallCell::Spec] += e.label;
+                AddStrength(row[WallCell::BaseStrength], strength);
+                AddStiffness(row[WallCell::BaseStiffness], stiffness);
                 row[status] = "1";
                 if (braces) {
                     // Direction codes are 1..3; anything else reads as none.
                     const int32_t direction = rec.Code2 >= 0 && rec.Code2 <= 3 ? rec.Code2 : 0;
-                    row[kCellBraceCode] = IntToStr(code);
-                    row[kCellBraceDirection] = IntToStr(direction);
+                    row[WallCell::BraceSpec] = IntToStr(code);
+                    row[WallCell::BraceDirection] = IntToStr(direction);
                 }
             }
             if (OverlapsWithoutCoinciding(be, re)) row[status] = "2";
@@ -192,10 +187,10 @@ void ApplyShortWalls(Project& p, int storey) {
         WallTable& t = p.wallTable(storey, d);
         for (int r = 1; r <= t.usedRows(); ++r) {
             TWallTableRow& row = t.row[static_cast<size_t>(r)];
-            if (!IsSolidWall(row[5])) continue;
+            if (!IsSolidWall(row[WallCell::Kind])) continue;
             if (Length(RowExtent(row, d)) < kShortWallLength) {
-                row[kCellStrength] = "0";
-                row[kCellStiffness] = "0";
+                row[WallCell::BaseStrength] = "0";
+                row[WallCell::BaseStiffness] = "0";
             }
         }
     }
@@ -213,10 +208,10 @@ void ApplyFoundations1F(Project& p) {
             for (int b = 1; b <= records; ++b) {
                 const Extent fe = RecordExtent(reg[b], d);
                 if (Covers(fe, re)) {
-                    row[kCellFoundation] = std::string(FoundationClassText(reg[b].Code1));
-                    row[kCellFoundationStatus] = "1";
+                    row[WallCell::Foundation] = std::string(FoundationClassText(reg[b].Code1));
+                    row[WallCell::FoundationStatus] = "1";
                 }
-                if (LiesWithin(fe, re)) row[kCellFoundationStatus] = "2";
+                if (LiesWithin(fe, re)) row[WallCell::FoundationStatus] = "2";
             }
         }
     }
@@ -230,7 +225,7 @@ void ApplyShortWallsAndFoundations(Project& p) {
 void SetFoundationClass2F(Project& p) {
     for (int d : {DirX, DirY}) {
         WallTable& t = p.wallTable(Storey2F, d);
-        for (int r = 1; r <= t.usedRows(); ++r) t.row[static_cast<size_t>(r)][kCellFoundation] = "基Ⅰ";
+        for (int r = 1; r <= t.usedRows(); ++r) t.row[static_cast<size_t>(r)][WallCell::Foundation] = "基Ⅰ";
     }
 }
 

@@ -9,15 +9,15 @@
 namespace rk {
 
 // Short solid walls of the storey, X then Y: a "外無" or "間無" row shorter
-// than 24 px gets [8] "0" and [9] "0".
+// than 24 px gets [BaseStrength] "0" and [BaseStiffness] "0".
 void ApplyShortWalls(Project& p, int storey);
 
 // Foundations of the first storey, X then Y: the class of the covering
-// foundation in [14] and the foundation status [35].
+// foundation in [Foundation] and the foundation status [FoundationStatus].
 void ApplyFoundations1F(Project& p);
 
 // The second storey has no foundation input: every used row of both of its
-// tables gets [14] "基Ⅰ".
+// tables gets [Foundation] "基Ⅰ".
 void SetFoundationClass2F(Project& p);
 
 }  // namespace rk

@@ -7,7 +7,7 @@
 namespace rk {
 namespace {
 
-// Joint kind 1..3 of a coded [13]; 0 for any other text.
+// Joint kind 1..3 of a coded [Joint]; 0 for any other text.
 int JointKind(const std::string& cell) {
     if (cell == "1") return 1;
     if (cell == "2") return 2;
@@ -15,7 +15,7 @@ int JointKind(const std::string& cell) {
     return 0;
 }
 
-// Foundation class 1..3 of [14]; 0 for any other text.
+// Foundation class 1..3 of [Foundation]; 0 for any other text.
 int FoundationClass(const std::string& cell) {
     if (cell == "基Ⅰ") return 1;
     if (cell == "基Ⅱ") return 2;
@@ -51,16 +51,16 @@ int JointFactorBand(Real v) {
 }
 
 void ApplyJointFactor(TWallTableRow& row, const TJointFactorTable& table) {
-    const int kind = JointKind(row[13]);
+    const int kind = JointKind(row[WallCell::Joint]);
     if (kind == 0) return;
-    const Real v = StrToFloat(row[11]);
+    const Real v = StrToFloat(row[WallCell::CorrectedStrength]);
     const int band = JointFactorBand(v);
-    const int cls = table.byFoundationClass ? FoundationClass(row[14]) : 1;
+    const int cls = table.byFoundationClass ? FoundationClass(row[WallCell::Foundation]) : 1;
     if (band != 0 && cls != 0) {
         const auto& line = table.line[static_cast<size_t>(kind - 1)][static_cast<size_t>(cls - 1)];
-        row[15] = FactorText(line, band, v);
+        row[WallCell::JointFactor] = FactorText(line, band, v);
     }
-    row[13] = std::string(kJointText[kind - 1]);
+    row[WallCell::Joint] = std::string(kJointText[kind - 1]);
 }
 
 }  // namespace rk

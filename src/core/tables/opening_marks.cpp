@@ -30,7 +30,7 @@ void MarkAfterSolid(WallTable& t, const Axis& ax) {
     for (int i = 1; i <= t.count - 1; ++i) {
         TWallTableRow& a = Row(t, i);
         TWallTableRow& b = Row(t, i + 1);
-        if (IsSolidWall(a[5]) && IsRunOpening(b[5]) && SameLine(a, b, ax) && TouchEitherWay(a, b, ax)) b[36] = "3";
+        if (IsSolidWall(a[WallCell::Kind]) && IsRunOpening(b[WallCell::Kind]) && SameLine(a, b, ax) && TouchEitherWay(a, b, ax)) b[WallCell::RunMark] = "3";
     }
 }
 
@@ -39,8 +39,8 @@ void MarkForwardChain(WallTable& t, const Axis& ax) {
     for (int i = 1; i <= t.count - 1; ++i) {
         TWallTableRow& a = Row(t, i);
         TWallTableRow& b = Row(t, i + 1);
-        if (IsRunOpening(a[5]) && a[36] == "3" && IsRunOpening(b[5]) && SameLine(a, b, ax) && Touches(a, b, ax))
-            b[36] = "3";
+        if (IsRunOpening(a[WallCell::Kind]) && a[WallCell::RunMark] == "3" && IsRunOpening(b[WallCell::Kind]) && SameLine(a, b, ax) && Touches(a, b, ax))
+            b[WallCell::RunMark] = "3";
     }
 }
 
@@ -55,7 +55,7 @@ void MarkBeforeSolid(WallTable& t, const Axis& ax, WallAfterOpening meet) {
         TWallTableRow& a = Row(t, i);
         TWallTableRow& b = Row(t, i + 1);
         const bool meets = meet == WallAfterOpening::TouchEitherWay ? TouchEitherWay(a, b, ax) : Touches(a, b, ax);
-        if (IsRunOpening(a[5]) && IsSolidWall(b[5]) && SameLine(a, b, ax) && meets) a[36] = "3";
+        if (IsRunOpening(a[WallCell::Kind]) && IsSolidWall(b[WallCell::Kind]) && SameLine(a, b, ax) && meets) a[WallCell::RunMark] = "3";
     }
 }
 
@@ -64,8 +64,8 @@ void MarkBackwardChain(WallTable& t, const Axis& ax) {
     for (int i = t.count - 1; i >= 1; --i) {
         TWallTableRow& b = Row(t, i);
         TWallTableRow& a = Row(t, i - 1);
-        if (IsRunOpening(b[5]) && b[36] == "3" && IsRunOpening(a[5]) && SameLine(a, b, ax) && Touches(a, b, ax))
-            a[36] = "3";
+        if (IsRunOpening(b[WallCell::Kind]) && b[WallCell::RunMark] == "3" && IsRunOpening(a[WallCell::Kind]) && SameLine(a, b, ax) && Touches(a, b, ax))
+            a[WallCell::RunMark] = "3";
     }
 }
 
@@ -104,30 +104,30 @@ void SetLengthsAndOpeningCoefficients(Project& p, int storey, int dir) {
     for (int i = 1; i <= t.count; ++i) {
         TWallTableRow& row = Row(t, i);
         const std::string length = FormatFloat("0.00", LengthOf(row, ax, f));
-        row[7] = length;
-        row[21] = length;
+        row[WallCell::Length] = length;
+        row[WallCell::EffectiveLength] = length;
     }
     // Unmarked openings count for nothing.
     for (int i = 1; i <= t.count; ++i) {
         TWallTableRow& row = Row(t, i);
-        if (row[36] != "3" && (IsRunOpening(row[5]) || wallrow::IsFullOpening(row[5]))) row[21] = "0.00";
+        if (row[WallCell::RunMark] != "3" && (IsRunOpening(row[WallCell::Kind]) || wallrow::IsFullOpening(row[WallCell::Kind]))) row[WallCell::EffectiveLength] = "0.00";
     }
     // A marked opening counts for 3 m at most; the coefficient by kind.
     for (int i = 1; i <= t.count; ++i) {
         TWallTableRow& row = Row(t, i);
         Real len = LengthOf(row, ax, f);
-        if (len >= 3.0L && row[36] == "3") {
+        if (len >= 3.0L && row[WallCell::RunMark] == "3") {
             len = 3.0L;
-            row[7] = FormatFloat("0.00", len);
-            row[21] = FormatFloat("0.00", len);
+            row[WallCell::Length] = FormatFloat("0.00", len);
+            row[WallCell::EffectiveLength] = FormatFloat("0.00", len);
         }
-        const std::string& kind = row[5];
+        const std::string& kind = row[WallCell::Kind];
         if (IsSolidWall(kind)) {
-            row[10] = "1.0";
+            row[WallCell::OpeningFactor] = "1.0";
         } else if (len > 0) {
-            if (wallrow::IsWindow(kind)) row[10] = FormatFloat("0.00", 0.4L / len);
-            else if (wallrow::IsDoor(kind)) row[10] = FormatFloat("0.00", 0.2L / len);
-            else if (wallrow::IsFullOpening(kind)) row[10] = "0.0";
+            if (wallrow::IsWindow(kind)) row[WallCell::OpeningFactor] = FormatFloat("0.00", 0.4L / len);
+            else if (wallrow::IsDoor(kind)) row[WallCell::OpeningFactor] = FormatFloat("0.00", 0.2L / len);
+            else if (wallrow::IsFullOpening(kind)) row[WallCell::OpeningFactor] = "0.0";
         }
     }
 }

@@ -6,13 +6,13 @@
 // and whose kinds are windows and doors changing at most once along the run,
 // becomes one opening wall of the run's summed length S on its first row:
 //
-//   S < 3.0:  [7] = [21] = S ("0.00"), [10] = c / S ("0.00")
-//   S >= 3.0: [7] = [21] = "3.0",      [10] = c / 3 ("0.00")
+//   S < 3.0:  [Length] = [EffectiveLength] = S ("0.00"), [OpeningFactor] = c / S ("0.00")
+//   S >= 3.0: [Length] = [EffectiveLength] = "3.0",      [OpeningFactor] = c / 3 ("0.00")
 //
 // with c = 0.4 when every member is a window, else 0.2; the other members get
-// "0.0" in [7], [10] and [21]. Passes run for m = 2..8 and candidates in row
+// "0.0" in [Length], [OpeningFactor] and [EffectiveLength]. Passes run for m = 2..8 and candidates in row
 // order; overlapping candidates overwrite one another, the last write wins.
-// Only [1]..[5] and [36] are read and only [7], [10], [21] written, so a
+// Only [X1]..[Kind] and [RunMark] are read and only [Length], [OpeningFactor], [EffectiveLength] written, so a
 // second call on the result changes nothing.
 //
 // Every member must lie on the first row's line, so a run never continues
@@ -59,7 +59,7 @@ OpeningClass ClassOf(std::string_view kind) {
 
 // Cell numbers of an element's line and of its two ends along the line.
 struct Axis {
-    int line, start, end;
+    WallCell line, start, end;
 };
 
 constexpr Real kPixelsPerModule = 36.0L;
@@ -76,7 +76,7 @@ void EvaluateCandidate(WallTable& t, const Axis& a, int first, int m, Real f) {
 
     // Run test: the head is marked, every member is on the head's line, and
     // each member starts where the one before it ends.
-    if (head[36] != "3") return;
+    if (head[WallCell::RunMark] != "3") return;
     for (int j = 1; j < m; ++j) {
         if (member(j)[a.line] != head[a.line]) return;
         if (member(j - 1)[a.end] != member(j)[a.start]) return;
@@ -87,7 +87,7 @@ void EvaluateCandidate(WallTable& t, const Axis& a, int first, int m, Real f) {
     int changes = 0;
     bool allWindows = true;
     for (int j = 0; j < m; ++j) {
-        const OpeningClass k = ClassOf(member(j)[5]);
+        const OpeningClass k = ClassOf(member(j)[WallCell::Kind]);
         if (k == OpeningClass::None) return;
         if (j > 0 && k != prev) ++changes;
         if (k != OpeningClass::Window) allWindows = false;
@@ -110,26 +110,26 @@ void EvaluateCandidate(WallTable& t, const Axis& a, int first, int m, Real f) {
     const Real c = allWindows ? kWindowCoefficient : kMixedCoefficient;
     TWallTableRow& h = member(0);
     if (s < kLengthCap) {
-        h[7] = FormatFloat("0.00", s);
-        h[10] = FormatFloat("0.00", c / s);
-        h[21] = h[7];
+        h[WallCell::Length] = FormatFloat("0.00", s);
+        h[WallCell::OpeningFactor] = FormatFloat("0.00", c / s);
+        h[WallCell::EffectiveLength] = h[WallCell::Length];
     } else {
-        h[7] = "3.0";
-        h[10] = FormatFloat("0.00", c / kLengthCap);
-        h[21] = "3.0";
+        h[WallCell::Length] = "3.0";
+        h[WallCell::OpeningFactor] = FormatFloat("0.00", c / kLengthCap);
+        h[WallCell::EffectiveLength] = "3.0";
     }
     for (int j = 1; j < m; ++j) {
         TWallTableRow& r = member(j);
-        r[7] = "0.0";
-        r[10] = "0.0";
-        r[21] = "0.0";
+        r[WallCell::Length] = "0.0";
+        r[WallCell::OpeningFactor] = "0.0";
+        r[WallCell::EffectiveLength] = "0.0";
     }
 }
 
 }  // namespace
 
 void EvaluateOpeningRuns(WallTable& t, int dir, int gridModule) {
-    const Axis a = dir == DirY ? Axis{1, 2, 4} : Axis{2, 1, 3};
+    const Axis a = dir == DirY ? Axis{WallCell::X1, WallCell::Y1, WallCell::Y2} : Axis{WallCell::Y1, WallCell::X1, WallCell::X2};
     if (!IsGridModule(gridModule)) return;  // no lengths to evaluate
     const Real f = ModuleFactor(gridModule);
     const int count = t.usedRows();

@@ -1,4 +1,4 @@
-// Storey-above band [37] of the first-storey rows of a two-storey building.
+// Storey-above band [StoreyAboveBand] of the first-storey rows of a two-storey building.
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -44,8 +44,8 @@ void SetBand(WallTable& t, const RectRegister& rects, const std::array<RectTest,
     std::vector<RowPoints> points(static_cast<size_t>(rows) + 1);
     for (int r = 1; r <= rows; ++r) {
         const auto& row = t.row[static_cast<size_t>(r)];
-        points[static_cast<size_t>(r)] = {StrToInt(row[1]), StrToInt(row[2]), StrToInt(row[3]),
-                                          StrToInt(row[4])};
+        points[static_cast<size_t>(r)] = {StrToInt(row[WallCell::X1]), StrToInt(row[WallCell::Y1]), StrToInt(row[WallCell::X2]),
+                                          StrToInt(row[WallCell::Y2])};
     }
     const int rectCount = std::clamp<int32_t>(rects.count, 0, RectRegister::capacity);
     for (RectTest test : passes) {
@@ -54,7 +54,7 @@ void SetBand(WallTable& t, const RectRegister& rects, const std::array<RectTest,
             if (rect.Kind != 1 && rect.Kind != 3) continue;
             for (int r = 1; r <= rows; ++r) {
                 if (!Holds(test, rect, points[static_cast<size_t>(r)])) continue;
-                std::string& band = t.row[static_cast<size_t>(r)][37];
+                std::string& band = t.row[static_cast<size_t>(r)][WallCell::StoreyAboveBand];
                 if (test == RectTest::Inside) band = "2.0";
                 else RaiseBand(band);
             }

@@ -19,12 +19,12 @@ inline bool IsWindow(const std::string& kind) { return kind == "外マド" || ki
 inline bool IsDoor(const std::string& kind) { return kind == "外戸" || kind == "間戸"; }
 
 // Which cells hold the line, the start and the end of a row. An X row lies on
-// y = [2] and runs from x = [1] to x = [3]; a Y row lies on x = [1] and runs
-// from y = [2] up to y = [4].
+// y = [Y1] and runs from x = [X1] to x = [X2]; a Y row lies on x = [X1] and runs
+// from y = [Y1] up to y = [Y2].
 struct Axis {
-    int line, start, end;
+    WallCell line, start, end;
 };
-inline Axis AxisOf(int dir) { return dir == DirX ? Axis{2, 1, 3} : Axis{1, 2, 4}; }
+inline Axis AxisOf(int dir) { return dir == DirX ? Axis{WallCell::Y1, WallCell::X1, WallCell::X2} : Axis{WallCell::X1, WallCell::Y1, WallCell::Y2}; }
 
 // Both rows on one line (the line compared as text, "0" is no line).
 inline bool SameLine(const TWallTableRow& a, const TWallTableRow& b, const Axis& ax) {

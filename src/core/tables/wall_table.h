@@ -29,8 +29,8 @@ void SortWallRegisters1F(Project& p);
 void FillWallTable(Project& p, int storey, int dir);
 // Rows ordered by line, then by start along the line.
 void SortWallTableRows(WallTable& t, int dir);
-// Row count and the column match: joint kind [13] and match mark [30]; on
-// the second storey also the joint kinds of the end columns [38] [39].
+// Row count and the column match: joint kind [Joint] and match mark [ColumnMatch]; on
+// the second storey also the joint kinds of the end columns [StartJoint] [EndJoint].
 void MatchColumns(Project& p, int storey, int dir);
 // Finish values of one face (1: Code1, 2: Code2) of the outer-wall and then
 // the partition finishes, X then Y.
@@ -39,13 +39,13 @@ void ApplyFinishFaces(Project& p, int storey, int face);
 void ApplyBracesAndMudWalls(Project& p, int storey);
 // Short solid walls, then foundations (first storey).
 void ApplyShortWallsAndFoundations(Project& p);
-// Run marks [36] of both tables of the storey.
+// Run marks [RunMark] of both tables of the storey.
 void MarkOpeningRuns(Project& p, int storey);
-// Lengths [7] [21], the 3 m cap and the opening coefficient [10].
+// Lengths [Length] [EffectiveLength], the 3 m cap and the opening coefficient [OpeningFactor].
 void SetLengthsAndOpeningCoefficients(Project& p, int storey, int dir);
 // Runs of consecutive openings counted as one opening.
 void EvaluateOpeningRuns(WallTable& t, int dir, int gridModule);
-// Corrected strength and stiffness [11] [12] of both tables of the storey.
+// Corrected strength and stiffness [CorrectedStrength] [CorrectedStiffness] of both tables of the storey.
 void SetCorrectedValues(Project& p, int storey);
 // Storey-above band, deterioration and joint factors of the first storey.
 void ApplyFactors1F(Project& p);
@@ -57,7 +57,7 @@ void SetProductsAndSums(Project& p, int storey);
 
 // Register sort of the second-storey walls and openings, by line only.
 void SortWallRegisters2F(Project& p);
-// Run marks [36] of both second-storey tables (with the backward passes).
+// Run marks [RunMark] of both second-storey tables (with the backward passes).
 void MarkOpeningRuns2F(Project& p);
 // Lengths, effective lengths, cap and opening coefficient of a second-storey table.
 void SetLengthsAndOpeningCoefficients2F(Project& p, int dir);

@@ -86,17 +86,18 @@ const char* Deterioration(int32_t code2) {
     }
 }
 
-void SetIf(TWallTableRow& row, int cell, const char* text) {
+void SetIf(TWallTableRow& row, WallCell cell, const char* text) {
     if (text) row[cell] = text;
 }
 
-// The four position cells of a row as integers.
+// The four position cells of a row as integers: v[1..4] = X1, Y1, X2, Y2.
 struct RowPos {
     int32_t v[5];
+    int32_t operator[](WallCell c) const { return v[static_cast<int>(c)]; }
 };
 RowPos PosOf(const TWallTableRow& row) {
     RowPos p{};
-    for (int k = 1; k <= 4; ++k) p.v[k] = StrToInt(row[k]);
+    for (int k = 1; k <= 4; ++k) p.v[k] = StrToInt(row.cell(k));
     return p;
 }
 
@@ -136,8 +137,8 @@ void SortWallRegisters2F(Project& p) {
 
 void FillWallTable(Project& p, int storey, int dir) {
     // Both storeys write each positive coordinate of a wall, its kind and its
-    // deterioration. The first storey also marks where a row came from ([28]
-    // wall, [29] opening) and gives an opening its position only when it has
+    // deterioration. The first storey also marks where a row came from ([IsWall]
+    // wall, [IsOpening] opening) and gives an opening its position only when it has
     // a start; the second storey treats an opening's coordinates like a
     // wall's and writes no source mark.
     const bool firstStorey = storey == Storey1F;
@@ -147,15 +148,15 @@ void FillWallTable(Project& p, int storey, int dir) {
     auto writePositivePositions = [](TWallTableRow& row, const TPlanSegment& s) {
         const int32_t pos[4] = {s.X1, s.Y1, s.X2, s.Y2};
         for (int k = 0; k < 4; ++k)
-            if (pos[k] > 0) row[k + 1] = IntToStr(pos[k]);
+            if (pos[k] > 0) row.cell(k + 1) = IntToStr(pos[k]);  // X1 .. Y2
     };
     for (int r = 1; r <= walls.count; ++r) {
         const TPlanSegment& w = walls[r];
         TWallTableRow& row = t.row.at(static_cast<size_t>(r));
         writePositivePositions(row, w);
-        SetIf(row, 5, WallKind(w.Code1));
-        SetIf(row, 16, Deterioration(w.Code2));
-        if (firstStorey) row[28] = "1";
+        SetIf(row, WallCell::Kind, WallKind(w.Code1));
+        SetIf(row, WallCell::Deterioration, Deterioration(w.Code2));
+        if (firstStorey) row[WallCell::IsWall] = "1";
     }
     for (int k = 1; k <= openings.count; ++k) {
         const TPlanSegment& o = openings[k];
@@ -163,14 +164,14 @@ void FillWallTable(Project& p, int storey, int dir) {
         if (!firstStorey) {
             writePositivePositions(row, o);
         } else if (o.X1 > 0) {
-            row[1] = IntToStr(o.X1);
-            row[2] = IntToStr(o.Y1);
-            row[3] = IntToStr(o.X2);
-            row[4] = IntToStr(o.Y2);
-            row[29] = "1";
+            row[WallCell::X1] = IntToStr(o.X1);
+            row[WallCell::Y1] = IntToStr(o.Y1);
+            row[WallCell::X2] = IntToStr(o.X2);
+            row[WallCell::Y2] = IntToStr(o.Y2);
+            row[WallCell::IsOpening] = "1";
         }
-        SetIf(row, 5, OpeningKind(o.Code1));
-        SetIf(row, 16, Deterioration(o.Code2));
+        SetIf(row, WallCell::Kind, OpeningKind(o.Code1));
+        SetIf(row, WallCell::Deterioration, Deterioration(o.Code2));
     }
     // The sort that follows works on the used rows.
     t.count = walls.count + openings.count;
@@ -188,51 +189,51 @@ void SortWallTableRows(WallTable& t, int dir) {
     for (int i = 1; i <= n; ++i) e[static_cast<size_t>(i)] = {PosOf(t.row.at(static_cast<size_t>(i))), i};
     const Axis ax = AxisOf(dir);
     bool everyRowHasItsY = true;
-    for (int i = 1; i <= n; ++i) everyRowHasItsY = everyRowHasItsY && e[static_cast<size_t>(i)].pos.v[2] > 0;
+    for (int i = 1; i <= n; ++i) everyRowHasItsY = everyRowHasItsY && e[static_cast<size_t>(i)].pos[WallCell::Y1] > 0;
     if (everyRowHasItsY) {
         // Then the two bubble sorts below are one stable sort: by line, and
         // along the line (whose rows the first sort made neighbours).
         std::stable_sort(e.begin() + 1, e.begin() + 1 + n, [&ax, dir](const Entry& x, const Entry& y) {
             const RowPos& a = x.pos;
             const RowPos& b = y.pos;
-            if (a.v[ax.line] != b.v[ax.line]) return a.v[ax.line] < b.v[ax.line];
-            return dir == DirX ? a.v[ax.start] < b.v[ax.start] : a.v[ax.start] > b.v[ax.start];
+            if (a[ax.line] != b[ax.line]) return a[ax.line] < b[ax.line];
+            return dir == DirX ? a[ax.start] < b[ax.start] : a[ax.start] > b[ax.start];
         });
     }
-    // By line; a row without a [2] does not move in front of another.
+    // By line; a row without a [Y1] does not move in front of another.
     for (int pass = 1; pass < n && !everyRowHasItsY; ++pass)
         for (int i = 1; i < n; ++i) {
             const RowPos& a = e[static_cast<size_t>(i)].pos;
             const RowPos& b = e[static_cast<size_t>(i + 1)].pos;
-            if (a.v[ax.line] > b.v[ax.line] && b.v[2] > 0) std::swap(e[static_cast<size_t>(i)], e[static_cast<size_t>(i + 1)]);
+            if (a[ax.line] > b[ax.line] && b[WallCell::Y1] > 0) std::swap(e[static_cast<size_t>(i)], e[static_cast<size_t>(i + 1)]);
         }
     // Along the line: X rows from left to right, Y rows from the bottom up.
     for (int pass = 1; pass < n && !everyRowHasItsY; ++pass)
         for (int i = 1; i < n; ++i) {
             const RowPos& a = e[static_cast<size_t>(i)].pos;
             const RowPos& b = e[static_cast<size_t>(i + 1)].pos;
-            if (a.v[ax.line] != b.v[ax.line]) continue;
-            const bool outOfOrder = dir == DirX ? a.v[ax.start] > b.v[ax.start] : a.v[ax.start] < b.v[ax.start];
+            if (a[ax.line] != b[ax.line]) continue;
+            const bool outOfOrder = dir == DirX ? a[ax.start] > b[ax.start] : a[ax.start] < b[ax.start];
             if (outOfOrder) std::swap(e[static_cast<size_t>(i)], e[static_cast<size_t>(i + 1)]);
         }
-    // Cells [1]..[29] of each row go to the row's new place. Everything the
+    // Cells [X1]..[IsOpening] of each row go to the row's new place. Everything the
     // fill wrote lies in them; the cells after them are still "0" here.
     std::vector<std::array<std::string, 29>> cells(static_cast<size_t>(n) + 1);
     for (int i = 1; i <= n; ++i)
         for (int k = 1; k <= 29; ++k)
             cells[static_cast<size_t>(i)][static_cast<size_t>(k - 1)] =
-                std::move(t.row.at(static_cast<size_t>(e[static_cast<size_t>(i)].from))[k]);
+                std::move(t.row.at(static_cast<size_t>(e[static_cast<size_t>(i)].from)).cell(k));
     for (int i = 1; i <= n; ++i)
         for (int k = 1; k <= 29; ++k)
-            t.row.at(static_cast<size_t>(i))[k] = std::move(cells[static_cast<size_t>(i)][static_cast<size_t>(k - 1)]);
+            t.row.at(static_cast<size_t>(i)).cell(k) = std::move(cells[static_cast<size_t>(i)][static_cast<size_t>(k - 1)]);
 }
 
 void MatchColumns(Project& p, int storey, int dir) {
     WallTable& t = p.wallTable(storey, dir);
     t.count = RowsOf(p, storey, dir);
     const ColumnRegister& cols = p.plan(storey).Columns;
-    // The second storey also keeps the joint kind of each end column, [38] at
-    // the start and [39] at the end (the first-storey tables leave them "0").
+    // The second storey also keeps the joint kind of each end column, [StartJoint] at
+    // the start and [EndJoint] at the end (the first-storey tables leave them "0").
     const bool endColumns = storey == Storey2F;
     std::vector<RowPos> pos(static_cast<size_t>(t.count) + 1);
     for (int i = 1; i <= t.count; ++i) pos[static_cast<size_t>(i)] = PosOf(t.row.at(static_cast<size_t>(i)));
@@ -249,22 +250,22 @@ void MatchColumns(Project& p, int storey, int dir) {
     for (int i = 1; i <= t.count; ++i) {
         TWallTableRow& row = t.row.at(static_cast<size_t>(i));
         const RowPos& rp = pos[static_cast<size_t>(i)];
-        if (const std::vector<int>* found = columnsAt(rp.v[1], rp.v[2]))
+        if (const std::vector<int>* found = columnsAt(rp[WallCell::X1], rp[WallCell::Y1]))
             for (int c : *found) {
-                row[13] = IntToStr(cols[c].JointKind);
-                if (endColumns) row[38] = IntToStr(cols[c].JointKind);
-                row[30] = "0.5";
+                row[WallCell::Joint] = IntToStr(cols[c].JointKind);
+                if (endColumns) row[WallCell::StartJoint] = IntToStr(cols[c].JointKind);
+                row[WallCell::ColumnMatch] = "0.5";
             }
     }
     // End points: the weaker joint, and both ends matched.
     for (int i = 1; i <= t.count; ++i) {
         TWallTableRow& row = t.row.at(static_cast<size_t>(i));
         const RowPos& rp = pos[static_cast<size_t>(i)];
-        if (const std::vector<int>* found = columnsAt(rp.v[3], rp.v[4]))
+        if (const std::vector<int>* found = columnsAt(rp[WallCell::X2], rp[WallCell::Y2]))
             for (int c : *found) {
-                if (StrToInt(row[13]) > cols[c].JointKind) row[13] = IntToStr(cols[c].JointKind);
-                if (endColumns) row[39] = IntToStr(cols[c].JointKind);
-                if (row[30] == "0.5") row[30] = "1";
+                if (StrToInt(row[WallCell::Joint]) > cols[c].JointKind) row[WallCell::Joint] = IntToStr(cols[c].JointKind);
+                if (endColumns) row[WallCell::EndJoint] = IntToStr(cols[c].JointKind);
+                if (row[WallCell::ColumnMatch] == "0.5") row[WallCell::ColumnMatch] = "1";
             }
     }
 }
@@ -274,9 +275,9 @@ void SetCorrectedValues(Project& p, int storey) {
         WallTable& t = p.wallTable(storey, d);
         for (int i = 1; i <= t.count; ++i) {
             TWallTableRow& row = t.row.at(static_cast<size_t>(i));
-            const Real coefficient = StrToFloat(row[10]);
-            row[11] = FormatFloat("0.00", StrToFloat(row[8]) * coefficient);
-            row[12] = FormatFloat("0", static_cast<Real>(StrToInt(row[9])) * coefficient);
+            const Real coefficient = StrToFloat(row[WallCell::OpeningFactor]);
+            row[WallCell::CorrectedStrength] = FormatFloat("0.00", StrToFloat(row[WallCell::BaseStrength]) * coefficient);
+            row[WallCell::CorrectedStiffness] = FormatFloat("0", static_cast<Real>(StrToInt(row[WallCell::BaseStiffness])) * coefficient);
         }
     }
 }
@@ -287,20 +288,20 @@ void SetProductsAndSums(Project& p, int storey) {
         WallTable& t = p.wallTable(storey, d);
         for (int i = 1; i <= t.count; ++i) {
             TWallTableRow& row = t.row.at(static_cast<size_t>(i));
-            row[18] = StrToFloat(row[15]) < StrToFloat(row[17]) ? row[15] : row[17];
-            const Real factor = StrToFloat(row[18]);
-            row[19] = FormatFloat("0.00", StrToFloat(row[11]) * factor);
-            row[20] = FormatFloat("0", static_cast<Real>(StrToInt(row[12])) * factor);
-            const Real effective = StrToFloat(row[21]);
-            row[22] = FormatFloat("0.00", effective * StrToFloat(row[19]));
-            row[23] = FormatFloat("0", effective * static_cast<Real>(StrToInt(row[20])));
+            row[WallCell::MinFactor] = StrToFloat(row[WallCell::JointFactor]) < StrToFloat(row[WallCell::DeteriorationFactor]) ? row[WallCell::JointFactor] : row[WallCell::DeteriorationFactor];
+            const Real factor = StrToFloat(row[WallCell::MinFactor]);
+            row[WallCell::ReducedStrength] = FormatFloat("0.00", StrToFloat(row[WallCell::CorrectedStrength]) * factor);
+            row[WallCell::ReducedStiffness] = FormatFloat("0", static_cast<Real>(StrToInt(row[WallCell::CorrectedStiffness])) * factor);
+            const Real effective = StrToFloat(row[WallCell::EffectiveLength]);
+            row[WallCell::Strength] = FormatFloat("0.00", effective * StrToFloat(row[WallCell::ReducedStrength]));
+            row[WallCell::Stiffness] = FormatFloat("0", effective * static_cast<Real>(StrToInt(row[WallCell::ReducedStiffness])));
         }
     }
     // Line subtotals on the last row of each line. The row after the last
     // used one has the key "0" and so closes the last line.
     for (int d : {DirX, DirY}) {
         WallTable& t = p.wallTable(storey, d);
-        const int line = AxisOf(d).line;
+        const WallCell line = AxisOf(d).line;
         static const std::string kNoLine = "0";
         auto keyOf = [&](int i) -> const std::string& {
             return i <= WallTable::lastRow ? t.row.at(static_cast<size_t>(i))[line] : kNoLine;
@@ -312,15 +313,15 @@ void SetProductsAndSums(Project& p, int storey) {
             const std::string& key = keyOf(i);
             const std::string& next = keyOf(i + 1);
             if (key == next && next != "0") {
-                s += StrToFloat(row[22]);
-                k += StrToInt(row[23]);
-                row[24] = "0";
-                row[25] = "0";
+                s += StrToFloat(row[WallCell::Strength]);
+                k += StrToInt(row[WallCell::Stiffness]);
+                row[WallCell::LineStrength] = "0";
+                row[WallCell::LineStiffness] = "0";
             } else if (key != next && key != "0") {
-                s += StrToFloat(row[22]);
-                k += StrToInt(row[23]);
-                row[24] = FormatFloat("0.00", s);
-                row[25] = IntToStr(k);
+                s += StrToFloat(row[WallCell::Strength]);
+                k += StrToInt(row[WallCell::Stiffness]);
+                row[WallCell::LineStrength] = FormatFloat("0.00", s);
+                row[WallCell::LineStiffness] = IntToStr(k);
                 s = 0;
                 k = 0;
             }
@@ -332,12 +333,12 @@ void SetProductsAndSums(Project& p, int storey) {
         Real s = 0;
         int32_t k = 0;
         for (int i = 1; i <= t.count; ++i) {
-            s += StrToFloat(t.row.at(static_cast<size_t>(i))[22]);
-            k += StrToInt(t.row.at(static_cast<size_t>(i))[23]);
+            s += StrToFloat(t.row.at(static_cast<size_t>(i))[WallCell::Strength]);
+            k += StrToInt(t.row.at(static_cast<size_t>(i))[WallCell::Stiffness]);
         }
         TWallTableRow& last = t.row.at(static_cast<size_t>(t.count));
-        last[26] = FormatFloat("0.00", s);
-        last[27] = IntToStr(k);
+        last[WallCell::TotalStrength] = FormatFloat("0.00", s);
+        last[WallCell::TotalStiffness] = IntToStr(k);
     }
 }
 
