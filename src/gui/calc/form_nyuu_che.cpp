@@ -89,6 +89,7 @@ TForm_nyuu_che::TForm_nyuu_che() : Form(FormKind::StayOnTop, "入力チェック
     // window checks.
     if (TMain_Form* main = Main_Form()) AttachWallTableCommands(*main);
 
+    setOpensInsideFrame(true);
     setVisibleAtCreation(false, false);
 }
 
