@@ -388,6 +388,118 @@ TEST_F(Check, OneStoreyDoesNotTestTheSecondStoreyTables) {
     EXPECT_EQ(Run(), Lines{});
 }
 
+// ---------------------------------------------------------------- walls under openings
+
+TEST_F(Check, WallsUnderOpenings) {
+    using S = TPlanSegment;
+    struct Case {
+        const char* what;
+        int wallStorey, wallDir;
+        S wall;
+        int openingStorey, openingDir;
+        S opening;
+        const char* expected;  // nullptr: no line
+    };
+    // An X wall on line Y5 from X2 to X6 and a Y wall on line X8 from Y2 to Y6.
+    const S xWall = {GX(2), GY(5), GX(6), GY(5), 1, 1, 0};
+    const S yWall = {GX(8), GY(2), GX(8), GY(6), 2, 1, 0};
+    const char* xLine1F = "1階　Y5.0通 X2.0を始点とするX方向壁と開口が重なっています！";
+    const char* yLine2F = "2階　X8.0通 Y2.0を始点とするY方向壁と開口が重なっています！";
+    // clang-format off
+    const Case cases[] = {
+        {"overlapping the end", Storey1F, DirX, xWall, Storey1F, DirX, {GX(5), GY(5), GX(8), GY(5), 1, 1, 0}, xLine1F},
+        {"overlapping the start", Storey1F, DirX, xWall, Storey1F, DirX, {GX(0), GY(5), GX(3), GY(5), 1, 1, 0}, xLine1F},
+        {"opening inside the wall", Storey1F, DirX, xWall, Storey1F, DirX, {GX(3), GY(5), GX(4), GY(5), 1, 1, 0}, xLine1F},
+        {"wall inside the opening", Storey1F, DirX, xWall, Storey1F, DirX, {GX(1), GY(5), GX(7), GY(5), 6, 1, 0}, xLine1F},
+        {"the same span", Storey1F, DirX, xWall, Storey1F, DirX, {GX(2), GY(5), GX(6), GY(5), 2, 1, 0}, xLine1F},
+        {"overlapping by one input step", Storey1F, DirX, xWall, Storey1F, DirX, {GX(6) - 9, GY(5), GX(8), GY(5), 1, 1, 0}, xLine1F},
+        {"touching end to end after", Storey1F, DirX, xWall, Storey1F, DirX, {GX(6), GY(5), GX(8), GY(5), 1, 1, 0}, nullptr},
+        {"touching end to end before", Storey1F, DirX, xWall, Storey1F, DirX, {GX(0), GY(5), GX(2), GY(5), 1, 1, 0}, nullptr},
+        {"on a parallel line", Storey1F, DirX, xWall, Storey1F, DirX, {GX(2), GY(6), GX(6), GY(6), 1, 1, 0}, nullptr},
+        {"half a module beside", Storey1F, DirX, xWall, Storey1F, DirX, {GX(2), GY(5) - 18, GX(6), GY(5) - 18, 1, 1, 0}, nullptr},
+        {"opening on the other storey", Storey1F, DirX, xWall, Storey2F, DirX, {GX(2), GY(5), GX(6), GY(5), 1, 1, 0}, nullptr},
+        {"opening of the other direction across the wall", Storey1F, DirX, xWall, Storey1F, DirY, {GX(4), GY(3), GX(4), GY(7), 1, 1, 0}, nullptr},
+        {"Y wall, second storey", Storey2F, DirY, yWall, Storey2F, DirY, {GX(8), GY(4), GX(8), GY(9), 3, 1, 0}, yLine2F},
+        {"Y opening inside the wall", Storey2F, DirY, yWall, Storey2F, DirY, {GX(8), GY(3), GX(8), GY(4), 3, 1, 0}, yLine2F},
+        {"Y touching end to end", Storey2F, DirY, yWall, Storey2F, DirY, {GX(8), GY(6), GX(8), GY(9), 3, 1, 0}, nullptr},
+        {"Y on a parallel line", Storey2F, DirY, yWall, Storey2F, DirY, {GX(9), GY(2), GX(9), GY(6), 3, 1, 0}, nullptr},
+        {"Y opening on the other storey", Storey2F, DirY, yWall, Storey1F, DirY, {GX(8), GY(2), GX(8), GY(6), 3, 1, 0}, nullptr},
+        {"X opening along the Y wall's line", Storey2F, DirY, yWall, Storey2F, DirX, {GX(7), GY(4), GX(9), GY(4), 1, 1, 0}, nullptr},
+        // Spans of four thousand million pixels: the overlap does not fit in
+        // 32 bits. x = (-2000000000 - 72) / 36 = -55555557.56.
+        {"coordinates far out", Storey1F, DirX, {-2000000000, GY(5), 2000000000, GY(5), 1, 1, 0},
+         Storey1F, DirX, {-2000000000, GY(5), 2000000000, GY(5), 1, 1, 0},
+         "1階　Y5.0通 X-55555557.6を始点とするX方向壁と開口が重なっています！"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset(2);
+        test::Add(p.plan(c.wallStorey).Walls[At(c.wallDir)], c.wall);
+        test::Add(p.plan(c.openingStorey).Openings[At(c.openingDir)], c.opening);
+        EXPECT_EQ(Run(), c.expected ? Lines{c.expected} : Lines{});
+    }
+}
+
+// One line per wall, however many openings lie on it, in register order.
+TEST_F(Check, OneLinePerWallUnderOpenings) {
+    LineRegister100& walls = p.plan(Storey1F).Walls[DirX];
+    test::Add(walls, {GX(0), GY(5), GX(4), GY(5), 1, 1, 0});
+    test::Add(walls, {GX(6), GY(5), GX(8), GY(5), 1, 1, 0});
+    test::Add(walls, {GX(4), GY(5), GX(6), GY(5), 1, 1, 0});
+    LineRegister100& openings = p.plan(Storey1F).Openings[DirX];
+    test::Add(openings, {GX(1), GY(5), GX(2), GY(5), 1, 1, 0});
+    test::Add(openings, {GX(3), GY(5), GX(7), GY(5), 1, 1, 0});
+    EXPECT_EQ(Run(), (Lines{"1階　Y5.0通 X0.0を始点とするX方向壁と開口が重なっています！",
+                            "1階　Y5.0通 X6.0を始点とするX方向壁と開口が重なっています！",
+                            "1階　Y5.0通 X4.0を始点とするX方向壁と開口が重なっています！"}));
+}
+
+// Each storey's overlaps follow its wall-table findings, X before Y, and
+// come before the rectangles; a one-storey project does not look at the
+// second storey.
+TEST_F(Check, WallsUnderOpeningsOrder) {
+    for (int storey : {Storey1F, Storey2F}) {
+        test::Add(p.plan(storey).Openings[DirY], {GX(0), GY(1), GX(0), GY(2), 1, 1, 0});  // on the Y wall
+        test::Add(p.plan(storey).Openings[DirX], {GX(1), GY(0), GX(2), GY(0), 1, 1, 0});  // on the X wall
+        Row(storey, DirX, 1, GX(3), GY(1), "外無")[WallCell::ColumnMatch] = "0";
+    }
+    p.plan(Storey1F).FloorSpecRects.count = 2;
+    p.plan(Storey1F).FloorSpecRects[2] = TPlanRect{GX(10), GY(0), GX(11), GY(1), 1, 12, 1};
+    EXPECT_EQ(Run(), (Lines{
+                         "2階　Y1.0通 X3.0を始点とするX方向壁・窓と柱が不一致です！",
+                         "2階　Y0.0通 X0.0を始点とするX方向壁と開口が重なっています！",
+                         "2階　X0.0通 Y0.0を始点とするY方向壁と開口が重なっています！",
+                         "1階　Y1.0通 X3.0を始点とするX方向壁・窓と柱が不一致です！",
+                         "1階　Y0.0通 X0.0を始点とするX方向壁と開口が重なっています！",
+                         "1階　X0.0通 Y0.0を始点とするY方向壁と開口が重なっています！",
+                         "1階床仕様矩形 X10,Y0-X11,Y1が他の矩形と隣接していません",
+                     }));
+    Reset(1);
+    test::Add(p.plan(Storey2F).Walls[DirX], {GX(0), GY(0), GX(4), GY(0), 1, 1, 0});
+    test::Add(p.plan(Storey2F).Openings[DirX], {GX(1), GY(0), GX(2), GY(0), 1, 1, 0});
+    EXPECT_EQ(Run(), Lines{});
+}
+
+// The finished golden projects, loaded and checked as the input-check
+// command does, give no line.
+TEST(CheckGolden, FinishedProjectsPass) {
+    for (const char* fixture : {"one_storey_finished.rk5", "two_storey_finished.rk5"}) {
+        SCOPED_TRACE(fixture);
+        auto p = std::make_unique<Project>();
+        GeneralItemsForm f = DefaultGeneralItemsForm();
+        OpenLoadedProject(*p, f, ReadProjectFile(test::Golden(fixture)));
+        std::vector<std::string> messages;
+        ApplyGeneralItems(*p, f, messages);
+        p->CalcOpenFlag = 1;
+        BuildWallTables(*p);
+        Lines lines;
+        CheckInput(*p, f, lines);
+        EXPECT_EQ(lines, Lines{});
+        EXPECT_EQ(p->InputErrorFlag, 0);
+    }
+}
+
 // ---------------------------------------------------------------- adjacency
 
 TEST_F(Check, FloorRectanglesAdjoin) {

@@ -13,6 +13,7 @@
 #include "core/results/fes_grids.h"
 #include "core/results/gravity.h"
 #include "core/model/model.h"
+#include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/paint_box.h"
 #include "gui/platform/string_grid.h"
@@ -284,6 +285,29 @@ TEST_F(FormFesTest, ActivationSetsTabsCaptionsAndSnowLoadAndLaysOutTheViews) {
     p.StoreyCount = 0;
     activate();
     EXPECT_EQ(shown(), oneStorey);
+}
+
+// A run that finds the window in front already activates nothing; the run
+// itself captions the tabs by its snow case.
+TEST_F(FormFesTest, ASnowRunWithTheWindowInFrontCaptionsItsTabs) {
+    responder.answer(Answer::Ok, test::Golden("two_storey_finished.rk5"));
+    Main_Form()->N82->action()->trigger();
+    for (int snow : {0, 1}) {
+        Main_Form()->N5->action()->trigger();
+        TForm_nyuu_che* check = Form_nyuu_che();
+        ASSERT_TRUE(check->visible());
+        (snow ? check->RadioButton2 : check->RadioButton1)->click();
+        check->RadioButton3->click();
+        check->Button1->click();
+        QApplication::processEvents();
+        ASSERT_EQ(check->ResultWindow, w);
+        ASSERT_EQ(Main_Form()->activeChild(), w);
+    }
+    EXPECT_EQ(w->caption(), "評点算定（積雪時）");
+    EXPECT_EQ(Captions(w->PageControl10),
+              (std::vector<std::string>{" ２階偏心率", " １階偏心率 ", "必要耐力・床均し荷重法（積雪時）",
+                                        "必要耐力・令88法（積雪時）", "剛性率・床倍率（積雪時）",
+                                        "診断・補強効果判定（積雪時）"}));
 }
 
 TEST_F(FormFesTest, APageChangeLaysOutTheThreeViewsOfThatStorey) {

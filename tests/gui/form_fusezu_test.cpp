@@ -321,6 +321,27 @@ TEST_F(FormFusezuTest, RoomNamePickNewAndOpenRepaintThePlan) {
     EXPECT_EQ(At(w->PaintBox11, 400, 1260), clInfoBk);
 }
 
+// The reset leaves no sheet current: the list, with the window in front,
+// selects none either, and a click on a sheet paints it as before.
+TEST_F(FormFusezuTest, OpenAndNewLeaveNoSheetSelected) {
+    openFixtureAndShowPlan();
+    ClickItem(w->ListBox13, 0);
+    ASSERT_EQ(w->ListBox13->itemIndex(), 0);
+    responder.answer(Answer::Ok, test::Golden("two_storey_finished.rk5"));
+    Main_Form()->N82->action()->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Main_Form()->activeChild(), w);
+    EXPECT_EQ(TheProject().CurrentSheet, 0);
+    EXPECT_EQ(w->ListBox13->itemIndex(), -1);
+    EXPECT_TRUE(w->ListBox13->selectedItems().isEmpty());
+    ClickItem(w->ListBox13, 0);
+    EXPECT_EQ(TheProject().CurrentSheet, 1);
+    EXPECT_EQ(At(w->PaintBox11, 400, 1260), clBlue);
+
+    Main_Form()->N7->action()->trigger();
+    EXPECT_EQ(w->ListBox13->itemIndex(), -1);
+}
+
 TEST_F(FormFusezuTest, ProjectResetUnderA200PercentViewPaintsTheSheetAt100Percent) {
     openFixtureAndShowPlan();
     ClickButton(w->SpeedButton12);

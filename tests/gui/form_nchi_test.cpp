@@ -138,6 +138,21 @@ TEST_F(FormNchiTest, ThePlanPagesAndTheFirstPageAgainRebuildGridAndLists) {
     EXPECT_EQ(w->ScrollBox2->vertPosition(), 600);
 }
 
+// The page in front from start-up is set up as its showing does: the first
+// view after a run scrolls without a page change first.
+TEST_F(FormNchiTest, TheFirstViewAfterATwoStoreyRunHasItsScrollRange) {
+    run("two_storey_finished", 0);
+    ASSERT_EQ(w->PageControl1->activePage(), w->TabSheet2);
+    EXPECT_EQ(w->PaintBox2->width(), 1244);
+    EXPECT_EQ(w->PaintBox2->height(), 1640);
+    EXPECT_EQ(w->ScrollBox2->vertRange(), 1640);
+    EXPECT_EQ(w->ScrollBox2->vertPosition(), 600);
+    EXPECT_EQ(w->PaintBox2->y(), -400);
+    bool handled = false;
+    w->FormMouseWheel(0, 120, 0, 0, handled);
+    EXPECT_EQ(w->ScrollBox2->vertPosition(), 570);
+}
+
 TEST_F(FormNchiTest, BeforeAnyRunTheFirstPageFillsOnlyTheLists) {
     TheProject().LineNames[DirX][1] = "Y1.00通";
     w->PageControl1->setActivePage(w->TabSheet0);

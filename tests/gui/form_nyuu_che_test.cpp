@@ -2,6 +2,8 @@
 // what hiding it clears, the failed build, and emptying the score grids.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenuBar>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,20 @@ TEST_F(FormNyuuCheTest, ControlsCarryTheirTexts) {
     EXPECT_TRUE(w->Memo1->isReadOnly());
     EXPECT_FALSE(w->visible());
     EXPECT_FALSE(anyChecked());
+}
+
+// The window stays on top, so it opens inside the main window, below the
+// menu bar: the menu stays within reach.
+TEST_F(FormNyuuCheTest, OpensBelowTheMenuBar) {
+    inputCheck();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->frame()->isVisible());
+    QMenuBar* menu = Main_Form()->menuBar();
+    const int menuBottom = menu->mapToGlobal(QPoint(0, menu->height())).y();
+    ASSERT_GT(menuBottom, Main_Form()->geometry().top());
+    const QRect window = w->frame()->frameGeometry();
+    EXPECT_GE(window.top(), menuBottom);
+    EXPECT_GE(window.left(), Main_Form()->geometry().left());
 }
 
 TEST_F(FormNyuuCheTest, SnowLoadDecidesWhetherWithSnowCanBeChosen) {

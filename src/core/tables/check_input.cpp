@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "core/tables/module_factor.h"
 #include "core/tables/art88_weights.h"
@@ -143,14 +144,19 @@ void CheckCounts(const Project& p, Findings& out) {
 
 // ---- wall-table rows
 
-// The start of a row in grid numbers: "1階　Y3.0通 X2.0" in an X table (the
-// line first), "1階　X2.0通 Y3.0" in a Y table. `separator` follows "通".
-std::string PositionText(int storey, int dir, const TWallTableRow& row, const char* separator) {
-    const std::string x = FormatFloat("0.0", static_cast<Real>(StrToInt(row[WallCell::X1]) - 72) / 36);
-    const std::string y = FormatFloat("0.0", static_cast<Real>(1260 - StrToInt(row[WallCell::Y1])) / 36);
+// A start point (x1, y1) in grid numbers: "1階　Y3.0通 X2.0" on an X line (the
+// line first), "1階　X2.0通 Y3.0" on a Y line. `separator` follows "通".
+std::string PositionText(int storey, int dir, int64_t x1, int64_t y1, const char* separator) {
+    const std::string x = FormatFloat("0.0", static_cast<Real>(x1 - 72) / 36);
+    const std::string y = FormatFloat("0.0", static_cast<Real>(1260 - y1) / 36);
     const std::string head = storey == Storey2F ? "2階　" : "1階　";
     if (dir == DirX) return head + "Y" + y + "通" + separator + "X" + x;
     return head + "X" + x + "通" + separator + "Y" + y;
+}
+
+// The start of a wall-table row.
+std::string PositionText(int storey, int dir, const TWallTableRow& row, const char* separator) {
+    return PositionText(storey, dir, StrToInt(row[WallCell::X1]), StrToInt(row[WallCell::Y1]), separator);
 }
 
 bool IsEmpty(const TWallTableRow& row) { return row[WallCell::X1] == "0"; }
@@ -229,6 +235,49 @@ void CheckWallTables(const Project& p, int storey, Findings& out) {
     }
 }
 
+// ---- walls under openings
+
+// A segment of an X or a Y register as its line and its span along the line,
+// in 64-bit integers so that no coordinate a file may hold overflows.
+struct LineSpan {
+    int64_t line, from, to;
+};
+
+LineSpan SpanOf(const TPlanSegment& s, int dir) {
+    const int64_t a = dir == DirX ? s.X1 : s.Y1;
+    const int64_t b = dir == DirX ? s.X2 : s.Y2;
+    return {dir == DirX ? int64_t{s.Y1} : int64_t{s.X1}, std::min(a, b), std::max(a, b)};
+}
+
+// On the same line and sharing a stretch of positive length; segments that
+// only touch end to end do not.
+bool Overlap(const LineSpan& a, const LineSpan& b) {
+    return a.line == b.line && std::min(a.to, b.to) - std::max(a.from, b.from) > 0;
+}
+
+// A wall and an opening drawn over the same stretch both become rows of the
+// wall table, so the stretch would count twice: one line per such wall, with
+// its start, in register order, X walls before Y walls.
+void CheckWallsUnderOpenings(const Project& p, int storey, Findings& out) {
+    const StoreyRegisters& s = p.plan(storey);
+    for (int dir : {DirX, DirY}) {
+        const LineRegister100& walls = s.Walls[At(dir)];
+        const LineRegister100& openings = s.Openings[At(dir)];
+        const int nWalls = std::clamp<int>(walls.count, 0, LineRegister100::capacity);
+        const int nOpenings = std::clamp<int>(openings.count, 0, LineRegister100::capacity);
+        for (int w = 1; w <= nWalls; ++w) {
+            const LineSpan wall = SpanOf(walls[w], dir);
+            for (int o = 1; o <= nOpenings; ++o) {
+                if (!Overlap(wall, SpanOf(openings[o], dir))) continue;
+                out.add(PositionText(storey, dir, walls[w].X1, walls[w].Y1, " ") +
+                        (dir == DirX ? "を始点とするX方向壁と開口が重なっています！"
+                                     : "を始点とするY方向壁と開口が重なっています！"));
+                break;
+            }
+        }
+    }
+}
+
 // ---- adjacency of the floor-specification rectangles
 
 // A corner of s on the side of r that faces it, ends included.
@@ -282,9 +331,13 @@ void CheckInput(Project& p, const GeneralItemsForm& f, std::vector<std::string>&
     CheckGeneralItems(p, f, out);
     CheckUnitLoads(p, f, out);
     CheckCounts(p, out);
-    if (p.StoreyCount == 2) CheckWallTables(p, Storey2F, out);
+    if (p.StoreyCount == 2) {
+        CheckWallTables(p, Storey2F, out);
+        CheckWallsUnderOpenings(p, Storey2F, out);
+    }
     if (p.StoreyCount == 1 || p.StoreyCount == 2) {
         CheckWallTables(p, Storey1F, out);
+        CheckWallsUnderOpenings(p, Storey1F, out);
         CheckAdjacency(p.plan(Storey1F).FloorSpecRects, "1階床仕様矩形 X", out);
         CheckAdjacency(p.plan(Storey2F).FloorSpecRects, "2階床仕様矩形 X", out);
     }

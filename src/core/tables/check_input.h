@@ -16,8 +16,9 @@ namespace rk {
 //
 // `f` is the general-items window as it stands; p holds the items as they
 // were last applied. The findings, in order: general items and marks, unit
-// loads (by storey count), element counts, the wall-table rows of the second
-// storey (two storeys) and of the first storey, then whether the floor
+// loads (by storey count), element counts; for the second storey (two
+// storeys), then the first: the wall-table rows, then the walls that share a
+// stretch with an opening of their register pair; last whether the floor
 // rectangles of each storey adjoin. All tests run, whatever was found before.
 // A plan number or a typed unit load that is not a number is a finding too;
 // the check never throws for it.

@@ -89,6 +89,7 @@ TForm_nyuu_che::TForm_nyuu_che() : Form(FormKind::StayOnTop, "入力チェック
     // window checks.
     if (TMain_Form* main = Main_Form()) AttachWallTableCommands(*main);
 
+    setOpensInsideFrame(true);
     setVisibleAtCreation(false, false);
 }
 
@@ -253,9 +254,17 @@ void TForm_nyuu_che::ShowResult(CalcItem item) {
             }
             break;
     }
-    // Every run refilled the score and detail grids for its snow case.
-    if (fes) fes->setCaption(snow ? "評点算定（積雪時）" : "評点算定（雪なし）");
-    if (detail) detail->setCaption(snow ? "耐力剛性詳細（積雪時）" : "耐力剛性詳細（雪なし）");
+    // Every run refilled the score and detail grids for its snow case: the
+    // captions of both windows and of their tabs say so, also where the
+    // showing above activated nothing (the window was in front already).
+    if (fes) {
+        fes->setCaption(snow ? "評点算定（積雪時）" : "評点算定（雪なし）");
+        fes->captionTabsBySnowCase();
+    }
+    if (detail) {
+        detail->setCaption(snow ? "耐力剛性詳細（積雪時）" : "耐力剛性詳細（雪なし）");
+        detail->captionTabsBySnowCase();
+    }
 
     hide();
     p.InputErrorFlag = 0;

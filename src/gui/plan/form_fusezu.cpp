@@ -215,6 +215,11 @@ void TForm_Fusezu::showTools() {
         PageControl1->setActivePage(page);
 }
 
+void TForm_Fusezu::ProjectReset() {
+    ListBox13->setItemIndex(-1);
+    PaintBox11->invalidate();
+}
+
 // ---- handlers
 
 void TForm_Fusezu::FormCreate() {

@@ -77,6 +77,10 @@ public:
     // Shows the controller's tool panel: buttons, lists, radio buttons and
     // the tab page.
     void showTools();
+    // New and Open: the project reset left no sheet current, so the sheet
+    // list selects none and the canvas is drawn again, empty. The tools keep
+    // their state.
+    void ProjectReset();
 
     // PlanUi
     void ShowMessage(const std::string& text) override;

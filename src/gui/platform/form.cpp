@@ -85,6 +85,7 @@ void Form::showFrame() {
             g_frame->dispatchActivation();
         }
     } else {
+        if (opensInsideFrame_ && isHidden() && g_frame) g_frame->placeInsideClientArea(this);
         if (maximisePending_) QWidget::showMaximized();
         else QWidget::show();
         maximisePending_ = false;
@@ -382,6 +383,15 @@ void MdiFrame::keepChildrenInside() {
         sub->move(x, y);
         ++k;
     }
+}
+
+void MdiFrame::placeInsideClientArea(QWidget* window) {
+    if (shuttingDown_) return;
+    const QWidget* viewport = area_->viewport();
+    const QRect client(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    // The frame's outer rectangle, title bar included, as far as it is known.
+    if (client.contains(window->frameGeometry())) return;
+    window->move(client.topLeft());
 }
 
 bool MdiFrame::eventFilter(QObject* watched, QEvent* e) {

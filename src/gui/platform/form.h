@@ -69,6 +69,10 @@ public:
     void bringToFront();
     // Places the window in the middle of the desktop.
     void centreOnDesktop();
+    // A window of its own that opens inside the frame's client area, below
+    // the menu bar, so that it never covers a menu: each showing puts it at
+    // the client area's top-left corner unless it lies inside already.
+    void setOpensInsideFrame(bool on) { opensInsideFrame_ = on; }
 
     // The window's position and outer size (a child's relative to the frame).
     void setBounds(int left, int top, int width, int height);
@@ -116,6 +120,7 @@ private:
     bool visibleAtCreation_ = false;
     bool maximisedAtCreation_ = false;
     bool maximisePending_ = false;
+    bool opensInsideFrame_ = false;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
     QPointer<QWidget> activeControl_;
@@ -179,6 +184,9 @@ public:
     // area into it; several are cascaded from the top-left corner. Runs when
     // a child is shown or restored.
     void keepChildrenInside();
+    // Moves a window of its own that does not lie inside the client area to
+    // the area's top-left corner, below the menu bar.
+    void placeInsideClientArea(QWidget* window);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -319,19 +319,24 @@ void TForm_Fes::FormActivate() {
         for (TabSheet* t : {TabSheet10, TabSheet11, TabSheet12, TabSheet13}) t->setTabVisible(true);
         for (TabSheet* t : {TabSheet20, TabSheet21, TabSheet22, TabSheet23}) t->setTabVisible(upper);
     }
-    if (p.SnowCase == 0) {
+    captionTabsBySnowCase();
+    if (p.SnowCase == 0) p.SnowLoadWs = 0;
+    layoutViews(-1);
+}
+
+void TForm_Fes::captionTabsBySnowCase() {
+    const int32_t snowCase = TheProject().SnowCase;
+    if (snowCase == 0) {
         TabSheet01->setCaption("必要耐力・床均し荷重法（雪なし）");
         TabSheet04->setCaption("必要耐力・令88法（雪なし）");
         TabSheet02->setCaption("剛性率・床倍率（雪なし）");
         TabSheet03->setCaption("診断・補強効果判定（雪なし）");
-        p.SnowLoadWs = 0;
-    } else if (p.SnowCase == 1) {
+    } else if (snowCase == 1) {
         TabSheet01->setCaption("必要耐力・床均し荷重法（積雪時）");
         TabSheet04->setCaption("必要耐力・令88法（積雪時）");
         TabSheet02->setCaption("剛性率・床倍率（積雪時）");
         TabSheet03->setCaption("診断・補強効果判定（積雪時）");
     }
-    layoutViews(-1);
 }
 
 void TForm_Fes::FormDeactivate() {

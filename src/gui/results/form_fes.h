@@ -53,6 +53,11 @@ public:
     // placed at top -1080, and the view drawn.
     void layoutViews(int storey);
 
+    // The captions of the four table pages by the snow case: "（雪なし）" for
+    // 0, "（積雪時）" for 1, unchanged for another value. The activation and
+    // every calculation run set them.
+    void captionTabsBySnowCase();
+
     // Handlers.
     void FormShow();
     void FormActivate();

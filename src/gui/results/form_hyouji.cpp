@@ -70,11 +70,16 @@ void TForm_Hyouji::FormShow() {
     FillWallDetail1F(p);
     FillWallDetail2F(p);
     refreshGrids();
-    if (p.SnowCase == 0) {
+    captionTabsBySnowCase();
+}
+
+void TForm_Hyouji::captionTabsBySnowCase() {
+    const int32_t snowCase = TheProject().SnowCase;
+    if (snowCase == 0) {
         TabSheet1->setCaption("1階耐力剛性（雪なし）");
         TabSheet2->setCaption("2階耐力剛性（雪なし）");
     }
-    if (p.SnowCase == 1) {
+    if (snowCase == 1) {
         TabSheet1->setCaption("1階耐力剛性（積雪1m）");
         TabSheet2->setCaption("2階耐力剛性（積雪1m）");
     }

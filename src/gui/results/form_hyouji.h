@@ -21,6 +21,10 @@ public:
     // Places the window, fills both grids from the wall tables and captions
     // the tabs by the snow case.
     void FormShow();
+    // The tab captions by the snow case: "（雪なし）" for 0, "（積雪1m）" for
+    // 1, unchanged for another value. The showing and every calculation run
+    // set them.
+    void captionTabsBySnowCase();
     // After New and Open: no row of the previous project stays, and the
     // window waits hidden for the next detail run.
     void ClearAndHide();

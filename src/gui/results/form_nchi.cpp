@@ -108,6 +108,10 @@ TForm_Nchi::TForm_Nchi() : Form(FormKind::MdiChild, "診断用N値", 1275, 683) 
     PaintBox0->OnPaint = [this] { PaintBox0Paint(); };
     PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
     PaintBox2->OnPaint = [this] { PaintBox2Paint(); };
+    // The page in front from the start was made active before its show
+    // handler was connected: it gets its size, scroll range and position now,
+    // as every later showing gives them.
+    TabSheet2Show();
 
     setVisibleAtCreation(true, true);
 }

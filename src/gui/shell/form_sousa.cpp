@@ -21,6 +21,7 @@ TForm_Sousa::TForm_Sousa() : Form(FormKind::Normal, "操作の概要", 825, 443)
     Memo1->setWordWrap(true);
 
     OnShow = [this] { FormShow(); };
+    setOpensInsideFrame(true);
     setVisibleAtCreation(false, false);
 }
 

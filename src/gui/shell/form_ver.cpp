@@ -27,6 +27,7 @@ TForm_Ver::TForm_Ver() : Form(FormKind::StayOnTop, "バージョン情報", 400,
     Button1->setDefaultButton(true);
     Button1->setCancelButton(true);
     Button1->OnClick = [this] { hide(); };
+    setOpensInsideFrame(true);
 }
 
 }  // namespace rk::gui

@@ -109,7 +109,7 @@ void TMain_Form::N7Click() {
     HideTransientWindows();
     ClearResultWindows();
     // The plan canvas shows the new project (nothing, until a sheet is chosen).
-    if (Form_Fusezu()) Form_Fusezu()->InvalidatePlan();
+    if (Form_Fusezu()) Form_Fusezu()->ProjectReset();
 }
 
 void TMain_Form::N81Click() {
@@ -130,7 +130,7 @@ void TMain_Form::OpenUnder(ProjectFormat format, const std::string& file) {
     // they were, when the file cannot be read or does not fit the format.
     OpenProjectFile(format, file);
     ClearResultWindows();
-    if (Form_Fusezu()) Form_Fusezu()->InvalidatePlan();
+    if (Form_Fusezu()) Form_Fusezu()->ProjectReset();
     TheProject().ProjectFileName = file;
     setCaption(kTitleOpened + file);
 }
