@@ -33,6 +33,7 @@ enum class Step {
     OpenSaved,       // plan.rk5 read back, marked
     OpenPrevious,    // a previous-format file read, marked
     Bookkeeping,     // state outside the file: file name, input-check flag, a wall table row
+    ApplyItems,      // the general items applied, as leaving their window does
 };
 
 class Session {
@@ -108,6 +109,11 @@ public:
                 p.wallTable(Storey1F, DirX).count = 1;
                 p.wallTable(Storey1F, DirX).row[1][1] = "3640";
                 break;
+            case Step::ApplyItems: {
+                std::vector<std::string> messages;
+                ApplyGeneralItems(p, form_, messages);
+                break;
+            }
         }
     }
 
@@ -140,6 +146,9 @@ TEST(ProjectChanges, ChangedAfterEachCommand) {
         {"a column drawn and deleted again", {S::New, S::AddColumn, S::RemoveColumn}, false},
         {"an edit, then New", {S::New, S::AddColumn, S::New}, false},
         {"state outside the file", {S::New, S::Bookkeeping}, false},
+        {"the general items applied", {S::New, S::ApplyItems}, false},
+        {"a previous-format file, the items applied", {S::New, S::OpenPrevious, S::ApplyItems}, false},
+        {"an opened file, the items applied", {S::New, S::TypePlanName, S::Save, S::OpenSaved, S::ApplyItems}, false},
         {"after Save", {S::New, S::TypePlanName, S::AddColumn, S::Save}, false},
         {"after Save, one more column", {S::New, S::TypePlanName, S::Save, S::AddColumn}, true},
         {"after Save, the column deleted again", {S::New, S::TypePlanName, S::AddColumn, S::Save, S::RemoveColumn},
