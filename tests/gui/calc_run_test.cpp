@@ -65,6 +65,7 @@ protected:
     // Opens a golden project and runs the input-check command: the window is
     // open with no findings.
     void open(const std::string& fixture) {
+        test::DiscardChanges(responder);
         responder.answer(Answer::Ok, Golden(fixture + ".rk5"));
         Main_Form()->N82->action()->trigger();
         Main_Form()->N5->action()->trigger();

@@ -38,6 +38,7 @@ protected:
     void TearDown() override { EndProgram(); }
 
     void open(const std::string& fixture) {
+        test::DiscardChanges(responder);
         responder.answer(Answer::Ok, Golden(fixture + ".rk5"));
         Main_Form()->N82->action()->trigger();
     }
@@ -101,10 +102,12 @@ TEST_F(FormHyoujiTest, NewAndOpenLeaveBothListsEmptyAndTheWindowHidden) {
         detailRun(1);
         ASSERT_TRUE(d->visible());
         ASSERT_FALSE(Empty(g.StringGrid11));
-        if (std::string(what) == "New")
+        if (std::string(what) == "New") {
+            test::DiscardChanges(responder);
             Main_Form()->N7->action()->trigger();
-        else
+        } else {
             open("one_storey_finished");
+        }
         EXPECT_FALSE(d->visible()) << what;
         EXPECT_TRUE(Empty(g.StringGrid11)) << what;
         EXPECT_TRUE(Empty(g.StringGrid21)) << what;

@@ -35,6 +35,7 @@ protected:
 
     // Opens a golden project and runs its N-value calculation.
     void run(const std::string& fixture, int snow) {
+        test::DiscardChanges(responder);
         responder.answer(Answer::Ok, Golden(fixture + ".rk5"));
         Main_Form()->N82->action()->trigger();
         Main_Form()->N5->action()->trigger();
@@ -188,6 +189,7 @@ TEST_F(FormNchiTest, NewAndOpenLeaveTheWindowEmptyAndHidden) {
     for (bool viaNew : {true, false}) {
         run("two_storey_finished", 0);
         ASSERT_TRUE(w->visible());
+        test::DiscardChanges(responder);
         if (viaNew) {
             Main_Form()->N7->action()->trigger();
         } else {

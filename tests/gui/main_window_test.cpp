@@ -144,8 +144,18 @@ TEST_F(MainWindowTest, NewResetsTheProjectAndHidesTheTransientWindows) {
     Form_Fes()->show();
     ASSERT_EQ(Main_Form()->activeChild(), Form_Fes());
 
+    // The project differs from the start-up one: New asks first; No goes on without saving.
+    int writes = 0;
+    Main_Form()->WriteProjectFile = [&](const std::string&) { ++writes; };
+    responder.answer(Answer::No);
     Main_Form()->N7->action()->trigger();
 
+    auto questions = responder.of(DialogKind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, " 現在の計画を保存しますか？ ");
+    EXPECT_EQ(questions[0].caption, "　 ロクサムv5");
+    EXPECT_EQ(responder.requests.size(), 1u);
+    EXPECT_EQ(writes, 0);
     EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -  .rk5");
     EXPECT_EQ(p.StoreyCount, 2);
     EXPECT_EQ(p.ProjectFileName, "");
@@ -157,7 +167,32 @@ TEST_F(MainWindowTest, NewResetsTheProjectAndHidesTheTransientWindows) {
     EXPECT_FALSE(Form_Sousa()->isVisible());
     EXPECT_EQ(Main_Form()->activeChild(), Form_Ippan());
     EXPECT_TRUE(Form_Ippan()->maximized());
-    EXPECT_TRUE(responder.requests.empty());  // nothing asks about unsaved work
+
+    // The new project is the unchanged one: New again asks nothing.
+    Main_Form()->N7->action()->trigger();
+    EXPECT_EQ(responder.requests.size(), 1u);
+}
+
+TEST_F(MainWindowTest, NewOnAChangedProjectAnsweredCancelKeepsIt) {
+    Project& p = TheProject();
+    setPlanName("山田邸");
+    p.Plans[Storey1F].Columns.count = 1;
+    p.Plans[Storey1F].Columns[1] = {910, 910, 1, 0, 0, 0};
+    p.ProjectFileName = "/tmp/a.rk5";
+    Main_Form()->setCaption(" ロクサム -/tmp/a.rk5");
+    int writes = 0;
+    Main_Form()->WriteProjectFile = [&](const std::string&) { ++writes; };
+    responder.answer(Answer::Cancel);
+    Main_Form()->N7->action()->trigger();
+
+    EXPECT_EQ(responder.of(DialogKind::Question).size(), 1u);
+    EXPECT_EQ(responder.requests.size(), 1u);
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(p.Plans[Storey1F].Columns.count, 1);
+    EXPECT_EQ(p.Plans[Storey1F].Columns[1], (TPlanColumn{910, 910, 1, 0, 0, 0}));
+    EXPECT_EQ(Form_Ippan()->PlanName(), "山田邸");
+    EXPECT_EQ(p.ProjectFileName, "/tmp/a.rk5");
+    EXPECT_EQ(Main_Form()->caption(), " ロクサム -/tmp/a.rk5");
 }
 
 TEST_F(MainWindowTest, OpeningTheFileMenuOrItsSubmenuHidesTheTransientWindows) {
@@ -228,6 +263,19 @@ TEST_F(MainWindowTest, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(responder.of(DialogKind::Error).size(), 1u);
 }
 
+TEST_F(MainWindowTest, OpenWithYesAndASaveThatWritesNothingDoesNotOpen) {
+    TheProject().Plans[Storey1F].Columns.count = 1;  // changed, and no plan name to save under
+    int opens = 0;
+    Main_Form()->OpenProjectFile = [&](ProjectFormat, const std::string&) { ++opens; };
+    responder.answer(Answer::Yes);
+    Main_Form()->N81->action()->trigger();
+    EXPECT_EQ(responder.of(DialogKind::Question).size(), 1u);
+    EXPECT_EQ(responder.messages(), std::vector<std::string>{"依頼人名が未入力です！（保存をキャンセルします）"});
+    EXPECT_TRUE(responder.of(DialogKind::OpenFile).empty());
+    EXPECT_EQ(opens, 0);
+    EXPECT_EQ(TheProject().Plans[Storey1F].Columns.count, 1);
+}
+
 TEST_F(MainWindowTest, CloseQuestionCancelKeepsTheProgramOpen) {
     setPlanName("山田邸");
     int writes = 0;
@@ -262,7 +310,7 @@ TEST_F(MainWindowTest, CloseQuestionNoClosesWithoutSaving) {
     EXPECT_EQ(writes, 0);
 }
 
-TEST_F(MainWindowTest, CloseQuestionYesSavesUnderThePlanName) {
+TEST_F(MainWindowTest, CloseQuestionYesSavesToTheProjectFile) {
     setPlanName("山田邸");
     TheProject().ProjectFileName = "/somewhere/else.rk5";
     std::vector<std::string> written;
@@ -273,9 +321,34 @@ TEST_F(MainWindowTest, CloseQuestionYesSavesUnderThePlanName) {
     EXPECT_TRUE(Main_Form()->close());
     EXPECT_TRUE(Main_Form()->closed());
     EXPECT_EQ(images, 1);
-    EXPECT_EQ(written, (std::vector<std::string>{"山田邸.rk5"}));
-    EXPECT_EQ(TheProject().ProjectFileName, "山田邸.rk5");
+    EXPECT_EQ(written, (std::vector<std::string>{"/somewhere/else.rk5"}));
+    EXPECT_EQ(TheProject().ProjectFileName, "/somewhere/else.rk5");
+    EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
     EXPECT_TRUE(responder.of(DialogKind::Information).empty());
+}
+
+TEST_F(MainWindowTest, CloseQuestionYesOnANeverSavedProjectRunsTheSaveDialog) {
+    setPlanName("山田邸");
+    std::vector<std::string> written;
+    Main_Form()->WriteProjectFile = [&](const std::string& path) { written.push_back(path); };
+    // The dialog cancelled: nothing is written and the program stays open.
+    responder.answer(Answer::Yes);
+    responder.answer(Answer::Cancel);
+    EXPECT_FALSE(Main_Form()->close());
+    auto saves = responder.of(DialogKind::SaveFile);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].fileName, "山田邸.rk5");
+    EXPECT_EQ(saves[0].filter, "ロクサム(*.rk5)|*.rk5");
+    EXPECT_TRUE(written.empty());
+    EXPECT_FALSE(Main_Form()->closed());
+    EXPECT_TRUE(Main_Form()->isVisible());
+    EXPECT_EQ(TheProject().ProjectFileName, "");
+
+    responder.answer(Answer::Yes);
+    responder.answer(Answer::Ok, "/chosen/山田邸.rk5");
+    EXPECT_TRUE(Main_Form()->close());
+    EXPECT_EQ(written, (std::vector<std::string>{"/chosen/山田邸.rk5"}));
+    EXPECT_TRUE(Main_Form()->closed());
 }
 
 TEST_F(MainWindowTest, CloseQuestionYesWithoutPlanNameKeepsTheProgramOpen) {
@@ -295,6 +368,7 @@ TEST_F(MainWindowTest, CloseQuestionYesWithAFailedWriteKeepsTheProgramOpen) {
     setPlanName("山田邸");
     Main_Form()->WriteProjectFile = [&](const std::string&) { throw std::runtime_error("書き込めません"); };
     responder.answer(Answer::Yes);
+    responder.answer(Answer::Ok, "/chosen/山田邸.rk5");
     EXPECT_FALSE(Main_Form()->close());
     auto errors = responder.of(DialogKind::Error);
     ASSERT_EQ(errors.size(), 1u);

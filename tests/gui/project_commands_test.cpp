@@ -365,6 +365,7 @@ TEST_F(ProjectCommandsTest, CloseQuestionYesWithAFailingWriteKeepsTheProgramOpen
     ASSERT_TRUE(QDir(dir.path()).mkdir("山田邸.rk5"));  // the file cannot replace a folder
     setPlanName("山田邸");
     responder.answer(Answer::Yes);
+    responder.answer(Answer::Ok, at("山田邸.rk5"));
     EXPECT_FALSE(Main_Form()->close());
     auto errors = texts(DialogKind::Error);
     ASSERT_EQ(errors.size(), 1u);
@@ -377,9 +378,53 @@ TEST_F(ProjectCommandsTest, CloseQuestionYesWithAFailingWriteKeepsTheProgramOpen
     // With the way clear the same answer saves and closes.
     ASSERT_TRUE(QDir(dir.path()).rmdir("山田邸.rk5"));
     responder.answer(Answer::Yes);
+    responder.answer(Answer::Ok, at("山田邸.rk5"));
     EXPECT_TRUE(Main_Form()->close());
-    EXPECT_EQ(TheProject().ProjectFileName, "山田邸.rk5");
+    EXPECT_EQ(TheProject().ProjectFileName, at("山田邸.rk5"));
     EXPECT_EQ(ReadProjectFile(at("山田邸.rk5")).Registers, RegistersOf(TheProject()));
+}
+
+TEST_F(ProjectCommandsTest, OpenWithYesSavesTheChangedProjectFirst) {
+    const std::string opened = openSmallPlan();
+    auto other = SmallPlan();
+    other->Plans[1].Columns.count = 1;
+    other->Plans[1].Columns[1] = {1820, 910, 3, 0, 0, 0};
+    const std::string second = at("second.rk5");
+    WriteLines(Rk5Lines(*other, "鈴木邸"), second);
+
+    Project& p = TheProject();
+    p.Plans[0].Columns.count = 3;
+    p.Plans[0].Columns[3] = {3640, 2730, 3, 0, 0, 0};
+    const ProjectRegisters edited = RegistersOf(p);
+    responder.requests.clear();
+    responder.answer(Answer::Yes);
+    responder.answer(Answer::Ok, second);
+    Main_Form()->N82->action()->trigger();
+
+    ASSERT_EQ(responder.requests.size(), 2u);
+    EXPECT_EQ(responder.requests[0].kind, DialogKind::Question);
+    EXPECT_EQ(responder.requests[0].text, " 現在の計画を保存しますか？ ");
+    EXPECT_EQ(responder.requests[1].kind, DialogKind::OpenFile);
+    EXPECT_EQ(ReadProjectFile(opened).Registers, edited);  // saved in place, as Save does
+    EXPECT_EQ(RegistersOf(p), RegistersOf(*other));
+    EXPECT_EQ(Form_Ippan()->PlanName(), "鈴木邸");
+    EXPECT_EQ(p.ProjectFileName, second);
+    EXPECT_EQ(files(), (std::vector<std::string>{"opened.rk5", "second.rk5"}));
+}
+
+TEST_F(ProjectCommandsTest, CloseQuestionYesOnAnOpenedFileWritesThatFileAndNoOther) {
+    const std::string opened = openSmallPlan();
+    ASSERT_EQ(QDir::currentPath().toStdString(), folder);  // a file under the plan name would land here
+    Project& p = TheProject();
+    p.Plans[0].Columns.count = 3;
+    p.Plans[0].Columns[3] = {3640, 2730, 3, 0, 0, 0};
+    responder.requests.clear();
+    responder.answer(Answer::Yes);
+    EXPECT_TRUE(Main_Form()->close());
+    EXPECT_EQ(responder.requests.size(), 1u);  // the close question only: no dialog, no message
+    EXPECT_EQ(ReadProjectFile(opened).Registers, RegistersOf(p));
+    EXPECT_EQ(p.ProjectFileName, opened);
+    EXPECT_EQ(files(), (std::vector<std::string>{"opened.rk5"}));
 }
 
 }  // namespace

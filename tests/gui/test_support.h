@@ -11,6 +11,7 @@
 #include "core/draw/print_run.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/print_job.h"
+#include "gui/shell/main_form.h"
 
 namespace rk::gui::test {
 
@@ -66,6 +67,13 @@ public:
     std::deque<DialogReply> replies;
     std::vector<DialogRequest> requests;
 };
+
+// Before New or Open in a test that is not about the question whether to
+// save: the next reply is No when the project counts as changed (a finished
+// input check, for one, sorts the wall registers), so the command goes on.
+inline void DiscardChanges(ScriptedResponder& responder) {
+    if (Main_Form() && Main_Form()->ProjectChanged && Main_Form()->ProjectChanged()) responder.answer(Answer::No);
+}
 
 // Installs recording print runs in place of the printer's: each print press
 // gets a new RecordingPrintRun, set up by `prepare`, kept in `runs`.

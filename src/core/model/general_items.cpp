@@ -131,10 +131,12 @@ void SetGeneralItemDefaults(Project& p) {
     // SoilClass keeps its value: only applying the items sets it.
 }
 
-void ItemsFromForm(const GeneralItemsForm& f, Project& p) {
+void ItemsFromForm(const GeneralItemsForm& f, Project& p) { ItemsFromForm(f, p.StoreyCount, p.GeneralItems); }
+
+void ItemsFromForm(const GeneralItemsForm& f, int32_t storeyCount, std::array<std::string, 251>& items) {
     for (int k = 1; k <= 250; ++k) {
         const ItemSlot& s = ItemTable()[At(k)];
-        std::string& item = p.GeneralItems[At(k)];
+        std::string& item = items[At(k)];
         switch (s.control) {
             case ItemControl::Edit:
                 item = f.Edit.at(At(s.number));
@@ -156,7 +158,7 @@ void ItemsFromForm(const GeneralItemsForm& f, Project& p) {
                 item = f.CheckBox.at(At(s.number)) ? "1" : "0";
                 break;
             case ItemControl::StoreyCount:
-                item = IntToStr(p.StoreyCount);
+                item = IntToStr(storeyCount);
                 break;
             case ItemControl::UnitLoad: {
                 const ComboValue& c = f.ComboBox.at(At(s.number));

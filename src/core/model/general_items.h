@@ -85,6 +85,9 @@ void SetGeneralItemDefaults(Project& p);
 // save takes them (item 133 from StoreyCount, unit loads keep their previous
 // item on the blank entry, 221..250 "0").
 void ItemsFromForm(const GeneralItemsForm& f, Project& p);
+// The same into `items`, which holds the previous items (the blank
+// unit-load entry keeps its item), with the storey count of the project.
+void ItemsFromForm(const GeneralItemsForm& f, int32_t storeyCount, std::array<std::string, 251>& items);
 
 // One control setting of a load, in item order: what the window does for
 // each item when a project is opened.

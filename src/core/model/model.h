@@ -298,6 +298,10 @@ struct Project {
     // ---- run flags and names
     std::string ProjectFileName;
     std::string ProjectTextFile;
+    // The file image (its lines joined by LF) right after the last New, Open
+    // or successful save: the project counts as changed while the image Save
+    // would write differs from it (project_changes.h).
+    std::string SavedFileImage;
     int32_t CalcOpenFlag = 0;
     int32_t InputErrorFlag = 0;
     int32_t NValueDone = 0;

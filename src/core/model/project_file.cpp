@@ -222,11 +222,12 @@ std::string oneLine(std::string_view text) {
 
 // Emits the lines of the current format: sink(text, isText, fieldName-maker).
 // The field name is only made for texts, which alone can fail to encode.
+// The general items come from `items`, everything else from p.
 template <class Sink>
-void emitLines(const Project& p, Sink&& sink) {
+void emitLines(const std::array<std::string, 251>& items, const Project& p, Sink&& sink) {
     constexpr auto f = ProjectFileFormat::Rk5;
     for (int k = 1; k <= kRk5ItemCount; ++k)
-        sink(p.GeneralItems[static_cast<size_t>(k)], [k] { return itemFieldName(k); });
+        sink(items[static_cast<size_t>(k)], [k] { return itemFieldName(k); });
     auto none = [] { return std::string(); };
     forEachCount(p, f, [&](const auto& reg, Kind, int, int) { sink(IntToStr(reg.count), none); });
     forEachBlock(p, f, [&](const auto& reg, Kind, int slot, int) {
@@ -329,13 +330,22 @@ void SaveProjectToImages(Project& p, const GeneralItemsForm& form) { ItemsFromFo
 std::vector<std::string> ProjectFileLines(const Project& p) {
     std::vector<std::string> lines;
     lines.reserve(kRk5LineCount);
-    emitLines(p, [&](std::string_view text, auto&&) { lines.push_back(oneLine(text)); });
+    emitLines(p.GeneralItems, p, [&](std::string_view text, auto&&) { lines.push_back(oneLine(text)); });
+    return lines;
+}
+
+std::vector<std::string> ProjectFileLines(const Project& p, const GeneralItemsForm& form) {
+    std::array<std::string, 251> items = p.GeneralItems;
+    ItemsFromForm(form, p.StoreyCount, items);
+    std::vector<std::string> lines;
+    lines.reserve(kRk5LineCount);
+    emitLines(items, p, [&](std::string_view text, auto&&) { lines.push_back(oneLine(text)); });
     return lines;
 }
 
 void WriteProjectFile(const Project& p, const std::string& path) {
     LineWriter w;
-    emitLines(p, [&](std::string_view text, auto&& fieldName) {
+    emitLines(p.GeneralItems, p, [&](std::string_view text, auto&& fieldName) {
         const std::string field = fieldName();
         if (field.empty()) {
             w.WriteLine(text);

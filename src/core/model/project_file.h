@@ -94,6 +94,10 @@ void SaveProjectToImages(Project& p, const GeneralItemsForm& form);
 // The 27,358 lines of the current format, in block order, as UTF-8 texts;
 // a CR or LF inside a text is given as a blank.
 std::vector<std::string> ProjectFileLines(const Project& p);
+// The lines Save would write now: the general items as SaveProjectToImages
+// takes them from the window value, then p's counts and registers. p is
+// not changed.
+std::vector<std::string> ProjectFileLines(const Project& p, const GeneralItemsForm& form);
 
 // Writes the current format to path: a temporary file beside it, renamed over
 // it, so a failure leaves an existing file as it was. Throws EncodingError

@@ -31,6 +31,8 @@ TMain_Form* StartProgram() {
     CreateForm<TForm_Fusezu>();
     CreateForm<TForm_Nchi>();
     CreateForm<TForm_Ippan>();
+    // The project of start-up is the unchanged one.
+    if (main->MarkProjectUnchanged) main->MarkProjectUnchanged();
     return main;
 }
 

@@ -98,7 +98,17 @@ void TMain_Form::ClearResultWindows() {
 void TMain_Form::File1Click() { HideTransientWindows(); }
 void TMain_Form::N8Click() { HideTransientWindows(); }
 
+bool TMain_Form::SaveChangesFirst() {
+    if (!ProjectChanged || !ProjectChanged()) return true;
+    switch (Dialogs::askYesNoCancel(kSaveChangesQuestion, kSaveChangesCaption)) {
+        case Answer::Yes: return SaveProject();
+        case Answer::No: return true;
+        default: return false;
+    }
+}
+
 void TMain_Form::N7Click() {
+    if (!SaveChangesFirst()) return;
     Form_Ippan()->maximize();
     Form_Ippan()->show();
     setCaption(kTitleNoFile);
@@ -110,15 +120,18 @@ void TMain_Form::N7Click() {
     ClearResultWindows();
     // The plan canvas shows the new project (nothing, until a sheet is chosen).
     if (Form_Fusezu()) Form_Fusezu()->ProjectReset();
+    if (MarkProjectUnchanged) MarkProjectUnchanged();
 }
 
 void TMain_Form::N81Click() {
+    if (!SaveChangesFirst()) return;
     std::string file;
     if (!Dialogs::openFile(kFilterV4, file)) return;
     OpenUnder(ProjectFormat::V4, file);
 }
 
 void TMain_Form::N82Click() {
+    if (!SaveChangesFirst()) return;
     std::string file;
     if (!Dialogs::openFile(kFilterV5, file)) return;
     OpenUnder(ProjectFormat::V5, file);
@@ -129,6 +142,7 @@ void TMain_Form::OpenUnder(ProjectFormat format, const std::string& file) {
     // Throws, with the project, the windows, the file name and the title as
     // they were, when the file cannot be read or does not fit the format.
     OpenProjectFile(format, file);
+    if (MarkProjectUnchanged) MarkProjectUnchanged();
     ClearResultWindows();
     if (Form_Fusezu()) Form_Fusezu()->ProjectReset();
     TheProject().ProjectFileName = file;
@@ -137,15 +151,17 @@ void TMain_Form::OpenUnder(ProjectFormat format, const std::string& file) {
 
 void TMain_Form::SaveUnder(const std::string& path) {
     if (WriteProjectFile) WriteProjectFile(path);
+    if (MarkProjectUnchanged) MarkProjectUnchanged();
 }
 
-void TMain_Form::SaveThroughDialog(const std::string& plan) {
+bool TMain_Form::SaveThroughDialog(const std::string& plan) {
     SaveDialogFileName = plan + ".rk5";
     std::string file = SaveDialogFileName;
-    if (!Dialogs::saveFile(kFilterV5, file)) return;
+    if (!Dialogs::saveFile(kFilterV5, file)) return false;
     SaveUnder(file);
     TheProject().ProjectFileName = file;
     setCaption(kTitleSaved + file);
+    return true;
 }
 
 bool TMain_Form::RefusePlanName(const std::string& plan) {
@@ -154,18 +170,20 @@ bool TMain_Form::RefusePlanName(const std::string& plan) {
     return true;
 }
 
+void TMain_Form::N10Click() { SaveProject(); }
+
 // The file name is changed only once a file has been written, to the file
 // written: a cancelled dialog or a failed write leaves the name and the title
 // as they were.
-void TMain_Form::N10Click() {
+bool TMain_Form::SaveProject() {
     Project& p = TheProject();
     if (SaveProjectToImages) SaveProjectToImages();
     std::string plan = Form_Ippan()->PlanName();
     if (plan.empty()) {
         Dialogs::showMessage("依頼人名が未入力です！（保存をキャンセルします）");
-        return;
+        return false;
     }
-    if (RefusePlanName(plan)) return;
+    if (RefusePlanName(plan)) return false;
     if (EndsWithRk4(p.ProjectFileName)) {
         // A previous-format project is saved in the current format under the
         // plan name, in the working folder, without a dialog.
@@ -176,13 +194,13 @@ void TMain_Form::N10Click() {
         SaveUnder(path);
         p.ProjectFileName = path;
         setCaption(kTitleSaved + name);
-        return;
+        return true;
     }
     if (!p.ProjectFileName.empty()) {
         SaveUnder(p.ProjectFileName);
-        return;
+        return true;
     }
-    SaveThroughDialog(plan);
+    return SaveThroughDialog(plan);
 }
 
 void TMain_Form::SaveAs1Click() {
@@ -207,25 +225,17 @@ void TMain_Form::FormCloseQuery(bool& canClose) {
         return;
     }
     if (a == Answer::No) return;
-    // Yes saves under the plan name in the working folder, without a dialog.
+    // Yes saves as Save does: to the file the project was opened from or
+    // saved to, or through the save dialog for a project never saved.
     // Whenever nothing could be saved the program stays open, so the work is
     // not lost (a failed write ends this handler with its error; the frame
     // then keeps the window open).
-    Project& p = TheProject();
-    std::string plan = Form_Ippan()->PlanName();
-    if (plan.empty()) {
+    if (Form_Ippan()->PlanName().empty()) {
         Dialogs::showMessage("計画名が未入力です！（保存をキャンセルします）");
         canClose = false;
         return;
     }
-    if (RefusePlanName(plan)) {
-        canClose = false;
-        return;
-    }
-    if (SaveProjectToImages) SaveProjectToImages();
-    const std::string name = plan + ".rk5";
-    SaveUnder(name);
-    p.ProjectFileName = name;
+    if (!SaveProject()) canClose = false;
 }
 
 void TMain_Form::N2Click() {

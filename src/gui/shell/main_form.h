@@ -59,11 +59,20 @@ public:
     std::function<void(ProjectFormat format, const std::string& path)> OpenProjectFile;
     std::function<void()> SaveProjectToImages;
     std::function<void(const std::string& path)> WriteProjectFile;
+    // Attached by the project files: whether the file Save would write now
+    // differs from the one of the last New, Open or successful save, and
+    // making the project of now the unchanged one.
+    std::function<bool()> ProjectChanged;
+    std::function<void()> MarkProjectUnchanged;
     // Attached by the wall tables: builds the tables of both storeys.
     std::function<void()> BuildWallTables;
 
     // The dialogs' proposed save name (the plan name + ".rk5").
     std::string SaveDialogFileName;
+
+    // New and Open on a changed project ask this first.
+    static constexpr const char* kSaveChangesQuestion = " 現在の計画を保存しますか？ ";
+    static constexpr const char* kSaveChangesCaption = "　 ロクサムv5";
 
     // Shown when the plan name holds a folder separator, before anything is saved.
     static constexpr const char* kPlanNameSeparatorMessage =
@@ -90,12 +99,20 @@ public:
     MenuItem* About2;
 
 private:
+    // New and Open: on a changed project asks whether to save it first.
+    // Returns true when the command goes on: the project was unchanged, the
+    // answer was No, or Yes and the save wrote its file.
+    bool SaveChangesFirst();
     // Opens the chosen file through OpenProjectFile, then names it and sets the title.
     void OpenUnder(ProjectFormat format, const std::string& file);
-    // Writes the project to path; throws when it cannot (see WriteProjectFile).
+    // Save; returns true when a file was written.
+    bool SaveProject();
+    // Writes the project to path and marks it unchanged; throws when it
+    // cannot (see WriteProjectFile).
     void SaveUnder(const std::string& path);
-    // Proposes plan + ".rk5" in the save dialog and writes the chosen file.
-    void SaveThroughDialog(const std::string& plan);
+    // Proposes plan + ".rk5" in the save dialog and writes the chosen file;
+    // false when the dialog was cancelled.
+    bool SaveThroughDialog(const std::string& plan);
     // Shows the message and returns true when the plan name cannot name a file.
     static bool RefusePlanName(const std::string& plan);
 };

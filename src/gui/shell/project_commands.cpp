@@ -1,6 +1,7 @@
 #include "gui/shell/project_commands.h"
 
 #include "core/model/model.h"
+#include "core/model/project_changes.h"
 #include "core/model/project_file.h"
 #include "gui/platform/dialogs.h"
 #include "gui/shell/form_ippan.h"
@@ -28,12 +29,20 @@ void SaveImages() { SaveProjectToImages(TheProject(), Form_Ippan()->ReadForm());
 
 void WriteFile(const std::string& path) { WriteProjectFile(TheProject(), path); }
 
+bool Changed() { return Form_Ippan() && ProjectChanged(TheProject(), Form_Ippan()->ReadForm()); }
+
+void MarkUnchanged() {
+    if (Form_Ippan()) MarkProjectUnchanged(TheProject(), Form_Ippan()->ReadForm());
+}
+
 }  // namespace
 
 void AttachProjectCommands(TMain_Form& main) {
     main.OpenProjectFile = OpenFile;
     main.SaveProjectToImages = SaveImages;
     main.WriteProjectFile = WriteFile;
+    main.ProjectChanged = Changed;
+    main.MarkProjectUnchanged = MarkUnchanged;
 }
 
 }  // namespace rk::gui
