@@ -27,4 +27,4 @@ echo "== core, GUI and driver tests under AddressSanitizer and UndefinedBehavior
    ctest --output-on-failure -j"$JOBS")
 
 echo "== all tests"
-(cd build-test && ctest --output-on-failure)
+(cd build-test && ctest --output-on-failure -j"$JOBS")

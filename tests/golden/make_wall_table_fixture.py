@@ -10,7 +10,8 @@ two_storey_finished.rk5 (a complete two-storey project) and
 one_storey_bad_floor_code.rk5 (one_storey_finished with a floor-specification
 rectangle whose bracing code 22 is outside the table) and two_storey_empty_plan.rk5
 (the general items of two_storey_finished with an empty plan: the start of the
-plan drawn by mouse in plan/whole_plan.script).
+plan drawn by mouse in plan/whole_plan.script) and one_storey_eccentric.rk5 (strong
+walls on two sides only).
 Plan pixels: x = 72 + 36 i, y = 1260 - 36 j; module 910 everywhere.
 
 one_storey_walls.rk5 / one_storey_finished.rk5: a one-storey house of 4 x 3
@@ -56,6 +57,13 @@ finish, length, end columns and foundation, so the same row values), and one
 6-非常に重い屋根 gravity rectangle over x 108..252; the eccentricity chain
 and its gravity table are worked out by hand for it.
 
+one_storey_eccentric.rk5: a complete one-storey house of 4 x 3 modules
+(snow depth 1.0m, so both snow cases apply) whose strong walls stand on the
+south and west sides and whose weak walls on the north and east lines are
+short, so that the eccentricity ratios fall in the higher bands of Fe (0.3 to
+0.45, 0.45 to 0.6 and 0.6 upwards); its roof's floor magnification 0.65 takes
+the middle column of the Fe table.
+
 two_storey_finished.rk5: a complete two-storey project with snow depth 1.5 m
 (so both snow cases apply). First storey 6 x 4 modules (x 72..288, y 1116..1260)
 with a 2階床 gravity rectangle over x 72..216 and a 軽い屋根 one over the rest,
@@ -75,8 +83,9 @@ calculation.
 Checked by hand: the expected files of every fixture were worked out from the
 rules, not from the program's output, and the working of each is committed
 beside it, cell by cell with its rule and arithmetic: one_storey_walls.tables.md,
-one_storey_finished.tables.md (both snow cases), one_storey_runs.tables.md and
-two_storey_finished.tables.md (both snow cases).
+one_storey_finished.tables.md (both snow cases), one_storey_runs.tables.md,
+two_storey_finished.tables.md and one_storey_eccentric.tables.md (both snow
+cases).
 """
 import os
 import sys
@@ -227,6 +236,31 @@ GRAVITY = {
     "FloorSpecRects1F": RUNS["FloorSpecRects1F"],
 }
 
+# A one-storey house of 4 x 3 modules with one strong corner, for the higher
+# bands of Fe: the south wall (y = 1260) and the west wall (x = 72) run the
+# whole side in P1 + G1 on 告示 joints, while the north line has M + ﾗ1 over
+# three modules and the east line over one module, each ending on a 釘打
+# column. The centre of rigidity lies near the south-west corner, the centre
+# of gravity (one light roof over the whole plan) in the middle. The roof's
+# floor magnification is 0.50 + 0.15 = 0.65, so Fe comes from the middle
+# class (0.5 <= a < 1.0).
+ECCENTRIC = {
+    "Columns1F": [(72, 1260, 3, 0, 0, 0), (216, 1260, 3, 0, 0, 0), (72, 1152, 3, 0, 0, 0),
+                  (180, 1152, 1, 0, 0, 0), (216, 1224, 1, 0, 0, 0)],
+    "Walls1FX": [(72, 1152, 180, 1152, 1, 1, 0), (72, 1260, 216, 1260, 1, 1, 0)],
+    "Walls1FY": [(72, 1260, 72, 1152, 1, 1, 0), (216, 1260, 216, 1224, 1, 1, 0)],
+    "OuterSpecs1FX": [(72, 1152, 180, 1152, 1, 1, 0),   # M + ﾗ1
+                      (72, 1260, 216, 1260, 3, 8, 0)],  # P1 + G1
+    "OuterSpecs1FY": [(72, 1260, 72, 1152, 3, 8, 0),    # P1 + G1
+                      (216, 1260, 216, 1224, 1, 1, 0)], # M + ﾗ1
+    "FoundationsX": [(72, 1152, 180, 1152, 1, 0, 0), (72, 1260, 216, 1260, 1, 0, 0)],
+    "FoundationsY": [(72, 1260, 72, 1152, 1, 0, 0), (216, 1260, 216, 1224, 1, 0, 0)],
+    "ReqAreaRects1F": [(72, 1260, 216, 1152, 0, 0, 1)],
+    "GravityRects1F": [(72, 1260, 216, 1152, 0, 0, 4)],      # 4-軽い屋根
+    # Code1 9 (roof 0.50), Code2 12 (horizontal bracing 0.15)
+    "FloorSpecRects1F": [(72, 1260, 216, 1152, 9, 12, 0)],
+}
+
 # The reinforcement policy of one_storey_finished (three memo lines), for the
 # printed general-items sheet.
 FINISHED_POLICY = ("1階外周部に構造用合板の耐力壁を増設する",
@@ -308,7 +342,8 @@ def main():
                 ("one_storey_bad_floor_code.rk5", BAD_FLOOR_CODE, True, 1, "一般地", ()),
                 ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m", TWO_STOREY_POLICY),
                 ("two_storey_empty_plan.rk5", {}, True, 2, "1.5m", TWO_STOREY_POLICY),
-                ("one_storey_gravity.rk5", GRAVITY, True, 1, "一般地", ()))
+                ("one_storey_gravity.rk5", GRAVITY, True, 1, "一般地", ()),
+                ("one_storey_eccentric.rk5", ECCENTRIC, True, 1, "1.0m", ()))
     for name, plan, complete, storeys, snow, policy in fixtures:
         with open(os.path.join(out, name), "wb") as f:
             lines = project_lines(plan, complete, storeys, snow, policy)
