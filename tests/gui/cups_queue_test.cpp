@@ -9,8 +9,12 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,25 +61,85 @@ QString SpooledDocument(const std::string& title) {
     return {};
 }
 
-// The printable area of the queues' A4 page in points from its top-left
-// corner, portrait or turned to landscape.
-struct Area {
-    double left, top, right, bottom;
-};
-Area Printable(bool landscape) {
-    return landscape ? Area{36, 18, 842 - 36, 595 - 18} : Area{18, 36, 595 - 18, 842 - 36};
-}
-
 SheetContext Context(const Project& p) {
     SheetContext ctx{p, {}, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; }};
     ctx.form.Edit[2] = "壁表検証邸";
     return ctx;
 }
 
+// Where a page of a spooled document is inked, in points, rendered at 144
+// dpi (2 px a point); null when nothing is.
+struct Ink {
+    double left = 1e9, top = 1e9, right = -1, bottom = -1;
+    int pixels = 0;
+};
+Ink InkOf(const QString& doc) {
+    test::PrintTestDir dir;
+    test::ToolOutput("pdftoppm", {"-r", "144", "-gray", "-png", "-f", "1", "-l", "1", doc, dir.filePath("page")});
+    const QImage img(dir.filePath("page-1.png"));
+    Ink ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (qGray(img.pixel(x, y)) > 200) continue;
+            ++ink.pixels;
+            ink.left = std::min(ink.left, x / 2.0);
+            ink.top = std::min(ink.top, y / 2.0);
+            ink.right = std::max(ink.right, (x + 1) / 2.0);
+            ink.bottom = std::max(ink.bottom, (y + 1) / 2.0);
+        }
+    return ink;
+}
+
+// The printable area of the queues' A4 page in points from its top-left
+// corner, portrait or turned to landscape.
+struct Area {
+    double left, top, right, bottom;
+    bool holds(const Ink& i, double slack = 0.5) const {
+        return i.left >= left - slack && i.top >= top - slack && i.right <= right + slack && i.bottom <= bottom + slack;
+    }
+};
+Area Printable(bool landscape) {
+    return landscape ? Area{36, 18, 842 - 36, 595 - 18} : Area{18, 36, 595 - 18, 842 - 36};
+}
+
+TEST(CupsQueue, ThePageIsA4InTheOrientationWithThePrintersMarginsMeasuredFromThePrinter) {
+    REQUIRE_QUEUES();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName("rk_a4");
+    ASSERT_TRUE(printer.isValid());
+    // Portrait: the printer's margins, all wider than 12 pt. Landscape: the
+    // printer turns the page onto its paper, so its 36 pt at the top and
+    // bottom come to the sides; Qt keeps 36 pt at the top and bottom as well.
+    // The printable page at 600 dpi, of the PPD's A4 of 595 x 842 pt:
+    // (595 - 36) x (842 - 72) pt, and turned (842 - 72) x (595 - 72) pt, at
+    // 600 / 72 px a point.
+    const struct {
+        Orientation o;
+        QMarginsF margins;
+        double width, height;
+    } cases[] = {{Orientation::Portrait, {18, 36, 18, 36}, 4658.3, 6416.7},
+                 {Orientation::Landscape, {36, 36, 36, 36}, 6416.7, 4358.3}};
+    for (const auto& c : cases) {
+        QtPrintRun run(printer);
+        PrintJob& job = run.nextJob();
+        job.setOrientation(c.o);
+        QPageLayout l = printer.pageLayout();
+        l.setUnits(QPageLayout::Point);
+        EXPECT_EQ(l.orientation(), c.o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        EXPECT_TRUE(l.pageSize().isEquivalentTo(QPageSize(QPageSize::A4)));
+        EXPECT_EQ(l.margins(), c.margins);
+        EXPECT_NEAR(job.pageWidth(), c.width, 1.0);
+        EXPECT_NEAR(job.pageHeight(), c.height, 1.0);
+        run.discard();
+    }
+}
+
 TEST(CupsQueue, LandscapeAndPortraitSheetsPrintTurnedAndInsideThePrintableArea) {
     REQUIRE_QUEUES();
     const auto p = rk::test::Calculated("two_storey_finished");
     const SheetContext ctx = Context(*p);
+    SheetContext borderCtx = Context(*p);
+    borderCtx.form.Edit[2] = "外枠";
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName("rk_a4");
     ASSERT_TRUE(printer.isValid());
@@ -89,6 +153,15 @@ TEST(CupsQueue, LandscapeAndPortraitSheetsPrintTurnedAndInsideThePrintableArea) 
     std::vector<SheetPrinter> printers;
     for (const auto& s : sheets)
         printers.push_back([&ctx, r = SheetRoutineOf(s.routine)](PrintJob& job) { r(job, ctx); });
+    // With each, the frame of that sheet around its whole laid-out page.
+    for (const auto& s : sheets)
+        printers.push_back([&borderCtx, &row = FrameRowOf(s.routine)](PrintJob& job) {
+            SheetState st = SheetFrame(job, borderCtx, row);
+            SetPen(st.canvas(), clBlack, 4);
+            SetBrush(st.canvas(), clWhite, BrushStyle::Clear);
+            st.canvas().rectangle(0, 0, st.layout.x, st.layout.y);
+            SheetEndJob(st);
+        });
     {
         QtPrintRun run(printer);
         PrintSheets(run, printers);
@@ -97,9 +170,9 @@ TEST(CupsQueue, LandscapeAndPortraitSheetsPrintTurnedAndInsideThePrintableArea) 
         const FrameRow& row = FrameRowOf(s.routine);
         SCOPED_TRACE(row.name);
         // Each job carries the sheet's title with the plan name.
-        const std::string title = JobTitle(row, 0, {}, "壁表検証邸");
-        const QString doc = SpooledDocument(title);
-        ASSERT_FALSE(doc.isEmpty()) << "no spooled document titled " << title;
+        const QString doc = SpooledDocument(JobTitle(row, 0, {}, "壁表検証邸"));
+        const QString border = SpooledDocument(JobTitle(row, 0, {}, "外枠"));
+        ASSERT_FALSE(doc.isEmpty() || border.isEmpty()) << "no spooled document titled " << JobTitle(row, 0, {}, "");
         const QString info = test::ToolOutput("pdfinfo", {doc});
         EXPECT_TRUE(info.contains(QRegularExpression(s.landscape ? "Page size: +842 x 595 pts" : "Page size: +595 x 842 pts")))
             << info.toStdString();
@@ -114,21 +187,21 @@ TEST(CupsQueue, LandscapeAndPortraitSheetsPrintTurnedAndInsideThePrintableArea) 
                 << "'" << b.word.toStdString() << "' " << b.xMin << "," << b.yMin << " - " << b.xMax << "," << b.yMax;
         }
         EXPECT_TRUE(found) << s.text;
+        // Every drawn pixel too.
+        const Ink ink = InkOf(doc);
+        EXPECT_GT(ink.pixels, 1000);
+        EXPECT_TRUE(a.holds(ink)) << ink.left << "," << ink.top << " - " << ink.right << "," << ink.bottom;
 
-        // Every drawn pixel too, at 144 dpi (2 px a point), within a pixel.
-        test::PrintTestDir dir;
-        test::ToolOutput("pdftoppm", {"-r", "144", "-gray", "-png", "-f", "1", "-l", "1", doc, dir.filePath("page")});
-        const QImage img(dir.filePath("page-1.png"));
-        ASSERT_FALSE(img.isNull());
-        int outside = 0, inked = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) {
-                if (qGray(img.pixel(x, y)) > 200) continue;
-                ++inked;
-                if (x < 2 * a.left - 1 || x > 2 * a.right || y < 2 * a.top - 1 || y > 2 * a.bottom) ++outside;
-            }
-        EXPECT_GT(inked, 1000);
-        EXPECT_EQ(outside, 0);
+        // The laid-out page's frame: inside the printable area, from the
+        // printable page's top-left corner (the margins of the test above),
+        // filling it in one side at least.
+        const Ink b = InkOf(border);
+        const Area page = s.landscape ? Area{36, 36, 842 - 36, 595 - 36} : Area{18, 36, 595 - 18, 842 - 36};
+        EXPECT_TRUE(a.holds(b)) << b.left << "," << b.top << " - " << b.right << "," << b.bottom;
+        EXPECT_NEAR(b.left, page.left, 0.5);
+        EXPECT_NEAR(b.top, page.top, 0.5);
+        EXPECT_TRUE(std::abs(b.right - page.right) <= 1 || std::abs(b.bottom - page.bottom) <= 1)
+            << b.right << " " << b.bottom;
     }
 }
 
