@@ -87,7 +87,10 @@ TEST(SheetsFitPdf, EveryTextInsideThePaintRectangleAndNoFrameTextsOverlap) {
         const char* fixture;
         int snow;
     } projects[] = {{"", 0}, {"one_storey_finished", 0}, {"two_storey_finished", 1}};
-    const char* names[] = {"壁表検証邸壁表検証邸壁表", "ＷＷＷＷＷＷＷＷＷＷＷＷ"};
+    // The general items set no limit to the plan name: twelve letters as a
+    // client's name may have, the widest letters, and forty.
+    const char* names[] = {"壁表検証邸壁表検証邸壁表", "ＷＷＷＷＷＷＷＷＷＷＷＷ",
+                           "壁表検証邸壁表検証邸壁表検証邸壁表検証邸壁表検証邸壁表検証邸壁表検証邸壁表検証邸"};
     int k = 0;
     for (const auto& pr : projects) {
         const Calculated c = Calculate(pr.fixture, pr.snow);
