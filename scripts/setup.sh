@@ -1,11 +1,14 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the program need,
-# and generates the decimal-comma locale the number tests run under.
+# and generates the decimal-comma locale the number tests run under. The
+# CUPS scheduler and its tools are for the tests that print through real
+# queues; they start a scheduler of their own, none runs as a service.
 # Does nothing when they are all present already.
 set -e
 PKGS="cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
 fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils xvfb xauth clang libclang-rt-14-dev \
-qt6-translations-l10n desktop-file-utils locales"
+qt6-translations-l10n desktop-file-utils locales \
+libcups2-dev cups cups-daemon cups-client cups-filters"
 missing=""
 for p in $PKGS; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -1,6 +1,10 @@
 // The page scale, the date text and the frame of the printed sheets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/draw/sheet_frame.h"
 
 namespace rk {
@@ -251,6 +255,186 @@ TEST_F(FrameFixture, ALaterPageRepeatsWhatItsRowSaysWithTheSameDate) {
     RecordingPrintJob nvalue(4760, 6730);
     PrintNValueSheet(nvalue, ctx, "X2.50通軸組");
     EXPECT_EQ(Pages(nvalue)[0][1].text, "診断用N値計算シート       (積雪時   X2.50通軸組  )");
+}
+
+
+TEST_F(FrameFixture, TheJobIsToldItsTitleAndTheLaidOutPage) {
+    // The program's own page: the layout is that page. The queue's page
+    // (4658 x 6417 portrait): the width gives 1.4 again, the height D =
+    // 6417 gives 6417 / 3360 where the own page's 6817 gives 2.0, so the
+    // judgement's layout is 4758 x 6817 x 6417 / 6720 = 4543.47 x 6509.63.
+    const struct {
+        SheetRoutine routine;
+        int width, height;
+        Point layout;
+        const char* title;
+    } cases[] = {
+        {SheetRoutine::ColumnWallPlan1F, 4758, 6817, {4758, 6817}, "１階壁・柱 伏図 A棟"},
+        {SheetRoutine::ColumnWallPlan1F, 4658, 6417, {4758, 6817}, "１階壁・柱 伏図 A棟"},
+        {SheetRoutine::JudgementFloorLoad, 4758, 6817, {4758, 6817}, "耐震診断補強判定書（均し床荷重法・雪なし) A棟"},
+        {SheetRoutine::JudgementFloorLoad, 4658, 6417, {4543, 6510}, "耐震診断補強判定書（均し床荷重法・雪なし) A棟"},
+        {SheetRoutine::WallSheet1F, 4758, 6817, {6817, 4758}, "1階壁耐力剛性　シート（雪なし） A棟"},
+        {SheetRoutine::WallSheet1F, 4358, 6417, {6510, 4543}, "1階壁耐力剛性　シート（雪なし） A棟"},
+    };
+    for (const auto& c : cases) {
+        RecordingPrintJob job(c.width, c.height);
+        SheetState st = SheetFrame(job, ctx, FrameRowOf(c.routine));
+        EXPECT_EQ(job.layout(), c.layout) << c.title << " " << c.width;
+        EXPECT_EQ(st.layout, c.layout);
+        EXPECT_EQ(job.title(), c.title);
+    }
+}
+
+TEST(JobTitleTest, TheTitleOfTheSnowCaseTrimmedWithThePlanName) {
+    const FrameRow& nvalue = FrameRowOf(SheetRoutine::NValueSheet);
+    const FrameRow& fe = FrameRowOf(SheetRoutine::FeSheet);
+    EXPECT_EQ(JobTitle(fe, 0, {}, "A棟"), "偏心率と床仕様低減シート（雪なし) A棟");
+    EXPECT_EQ(JobTitle(fe, 1, {}, "A棟"), "偏心率と床仕様低減シート(積雪時) A棟");
+    // A snow case that prints no title still names the job.
+    EXPECT_EQ(JobTitle(fe, 2, {}, "A棟"), "偏心率と床仕様低減シート（雪なし) A棟");
+    EXPECT_EQ(JobTitle(nvalue, 1, "Y3.00通軸組", "A棟"), "診断用N値計算シート (積雪時 Y3.00通軸組 ) A棟");
+    EXPECT_EQ(JobTitle(FrameRowOf(SheetRoutine::GeneralItemsSheet), 0, {}, ""), "一般事項・補強方針");
+}
+
+TEST(LayoutPageTest, TheOwnPageAtTheScaleOfThePrintersPage) {
+    const FrameRow& portrait = FrameRowOf(SheetRoutine::RigidityPlan1F);  // D: width
+    const FrameRow& tall = FrameRowOf(SheetRoutine::RequiredStrengthArt88);  // D: height
+    const FrameRow& landscape = FrameRowOf(SheetRoutine::NValueSheet);
+    EXPECT_EQ(LayoutPage(portrait, 1.4L), (Point{4758, 6817}));
+    EXPECT_EQ(LayoutPage(tall, 2.0L), (Point{4758, 6817}));
+    EXPECT_EQ(LayoutPage(landscape, 2.0L), (Point{6817, 4758}));
+    // At 1.0: 4758 / 1.4 = 3398.57, 6817 / 1.4 = 4869.29; 4758 / 2 = 2379, 6817 / 2 = 3408.5 (ties to even).
+    EXPECT_EQ(LayoutPage(portrait, 1.0L), (Point{3399, 4869}));
+    EXPECT_EQ(LayoutPage(tall, 1.0L), (Point{2379, 3408}));
+    EXPECT_EQ(LayoutPage(landscape, 1.0L), (Point{3408, 2379}));
+}
+
+// The recording canvas's metric (full-width 13 px, ASCII 6 px at 10 pt)
+// with the head "（計画名    " 4 x 13 + 4 x 6 = 76 px, the plan name
+// "ＡＢＣＤ" 52 px and the tail "　邸　）" 52 px: 180 px in all.
+TEST(TextOutWithPlanNameTest, OneTextWhereItFitsElseThePlanNameNarrowed) {
+    const std::string head = "（計画名    ", plan = "ＡＢＣＤ", tail = "　邸　）";
+    struct Piece {
+        int x;
+        std::string text;
+        int stretch;
+    };
+    const struct {
+        std::string plan;
+        int right;
+        std::vector<Piece> pieces;
+    } cases[] = {
+        // Ends at 280 exactly: as it is.
+        {plan, 280, {{100, head + plan + tail, 100}}},
+        // 26 px left for the plan name: 50 %; the tail from its end.
+        {plan, 254, {{100, head, 100}, {176, plan, 50}, {202, tail, 100}}},
+        // 25 px: 48 % (52 x 48 / 100 = 24.96, counted 24).
+        {plan, 253, {{100, head, 100}, {176, plan, 48}, {200, tail, 100}}},
+        // No room at all: the narrowest letters.
+        {plan, 200, {{100, head, 100}, {176, plan, 1}, {176, tail, 100}}},
+        // Without a plan name nothing narrows.
+        {"", 150, {{100, head + tail, 100}}},
+    };
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        SetFont(canvas, 10);
+        TextOutWithPlanName(canvas, 100, 7, head, c.plan, tail, c.right);
+        std::vector<Piece> drawn;
+        for (const auto& call : canvas.calls()) drawn.push_back({call.points[0].x, call.text, call.font.stretch});
+        ASSERT_EQ(drawn.size(), c.pieces.size()) << c.right;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].x, c.pieces[i].x) << c.right << " " << i;
+            EXPECT_EQ(drawn[i].text, c.pieces[i].text) << c.right << " " << i;
+            EXPECT_EQ(drawn[i].stretch, c.pieces[i].stretch) << c.right << " " << i;
+        }
+        EXPECT_EQ(canvas.font.stretch, 100);
+    }
+}
+
+TEST(TextOutWithinTest, ALineThatWouldCrossTheEdgeEndsAtIt) {
+    RecordingCanvas canvas;
+    SetFont(canvas, 10);
+    TextOutWithin(canvas, 0, 0, "ＡＢＣＤ", 52);  // 52 px: fits
+    TextOutWithin(canvas, 0, 10, "ＡＢＣＤ", 39);  // 75 %
+    ASSERT_EQ(canvas.calls().size(), 2u);
+    EXPECT_EQ(canvas.calls()[0].font.stretch, 100);
+    EXPECT_EQ(canvas.calls()[1].font.stretch, 75);
+    EXPECT_EQ(canvas.font.stretch, 100);
+}
+
+// A job whose canvas measures as a 600 dpi printer roughly does: the
+// recording canvas's metric taken at 600 dpi in place of 96.
+class PrinterMetricCanvas : public RecordingCanvas {
+public:
+    int textWidth(const std::string& text) const override { return RecordingCanvas::textWidth(text) * 600 / 96; }
+    int textHeight(const std::string& text) const override { return RecordingCanvas::textHeight(text) * 600 / 96; }
+};
+class PrinterMetricJob : public PrintJob {
+public:
+    PrinterMetricJob(int w, int h) : w_(w), h_(h) {}
+    void setOrientation(Orientation o) override { o_ = o; }
+    Orientation orientation() const override { return o_; }
+    int pageWidth() const override { return o_ == Orientation::Portrait ? w_ : h_; }
+    int pageHeight() const override { return o_ == Orientation::Portrait ? h_ : w_; }
+    void setTitle(const std::string&) override {}
+    void fitLayout(int, int) override {}
+    void beginDoc() override { starts.push_back(canvas_.calls().size()); }
+    void newPage() override { starts.push_back(canvas_.calls().size()); }
+    void endDoc() override {}
+    void abort() override {}
+    bool aborted() const override { return false; }
+    Canvas& canvas() override { return canvas_; }
+    const PrinterMetricCanvas& recording() const { return canvas_; }
+    std::vector<size_t> starts;
+
+private:
+    int w_, h_;
+    Orientation o_ = Orientation::Portrait;
+    PrinterMetricCanvas canvas_;
+};
+
+TEST_F(FrameFixture, TheFramesTextsNeverOverlapAndStayOnTheLaidOutPage) {
+    // Every routine's first and second page, on the program's own page and
+    // on a laser printer's (4658 x 6417), for plan names up to 40 letters.
+    const std::string plans[] = {"", "A棟", "ＷＷＷＷＷＷＷＷＷＷＷＷ", std::string(40, 'W'),
+                                 "壁表検証邸壁表検証邸壁表壁表検証邸壁表検証邸壁表"};
+    for (const FrameRow& row : FrameTable()) {
+        for (Point page : {Point{4758, 6817}, Point{4658, 6417}}) {
+            for (const std::string& plan : plans) {
+                for (int snow : {0, 1}) {
+                    project.SnowCase = snow;
+                    ctx.form.Edit[2] = plan;
+                    PrinterMetricJob job(page.x, page.y);
+                    SheetState st = SheetFrame(job, ctx, row, "X12.50通軸組");
+                    SheetNewPage(st);
+                    const auto& calls = job.recording().calls();
+                    struct Box {
+                        int x1, y1, x2, y2;
+                        std::string text;
+                    };
+                    std::vector<std::vector<Box>> pages(2);
+                    PrinterMetricCanvas measure;
+                    for (size_t i = 0; i < calls.size(); ++i) {
+                        measure.font = calls[i].font;
+                        const Point at = calls[i].points[0];
+                        pages[i >= job.starts[1]].push_back({at.x, at.y, at.x + measure.textWidth(calls[i].text),
+                                                             at.y + measure.textHeight(calls[i].text), calls[i].text});
+                    }
+                    for (const auto& boxes : pages)
+                        for (size_t i = 0; i < boxes.size(); ++i) {
+                            EXPECT_LE(boxes[i].x2, st.layout.x) << row.name << " " << plan << " " << boxes[i].text;
+                            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                                const Box &a = boxes[i], &b = boxes[j];
+                                const bool overlap =
+                                    std::min(a.x2, b.x2) > std::max(a.x1, b.x1) && std::min(a.y2, b.y2) > std::max(a.y1, b.y1);
+                                EXPECT_FALSE(overlap) << row.name << " " << page.x << " " << plan << " '" << a.text
+                                                      << "' over '" << b.text << "'";
+                            }
+                        }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

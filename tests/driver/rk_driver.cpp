@@ -395,6 +395,8 @@ public:
     Orientation orientation() const override { return job_.orientation(); }
     int pageWidth() const override { return job_.pageWidth(); }
     int pageHeight() const override { return job_.pageHeight(); }
+    void setTitle(const std::string& title) override { job_.setTitle(title); }
+    void fitLayout(int width, int height) override { job_.fitLayout(width, height); }
     void beginDoc() override {
         job_.beginDoc();
         pages = 1;

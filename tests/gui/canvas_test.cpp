@@ -297,6 +297,22 @@ TEST(QtCanvasTest, TextStandsBelowAndRightOfItsCornerOnTheBrushBackground) {
     EXPECT_NE(ic.ink(70, 10, 70 + w, 10 + h), ic.ink(0, 0, w, h));
 }
 
+TEST(QtCanvasTest, ANarrowedFontDrawsAndMeasuresItsLettersNarrower) {
+    ImageCanvas ic(300, 40);
+    Canvas& c = *ic.canvas;
+    c.font = Font{"MS Pゴシック", 12, 0, clBlack};
+    c.brush.style = BrushStyle::Clear;
+    const std::string text = "壁表検証邸壁表検証";
+    const int full = c.textWidth(text);
+    c.font.stretch = 50;
+    const int half = c.textWidth(text);
+    EXPECT_NEAR(half, full / 2, 2);
+    c.textOut(10, 10, text);
+    // Ink only up to the narrowed width.
+    EXPECT_NE(ic.ink(10, 10, 10 + half, 10 + c.textHeight(text)).find('#'), std::string::npos);
+    EXPECT_EQ(ic.ink(10 + half + 2, 0, 299, 39).find('#'), std::string::npos);
+}
+
 TEST(FontTest, WindowsFaceNamesMapToTheIpaFonts) {
     struct Case {
         const char* face;

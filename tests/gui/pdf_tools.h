@@ -58,6 +58,38 @@ inline QString PageText(const QString& pdf, int page, const QString& mode) {
 // The text of one page of a PDF as pdftotext lays it out, folded.
 inline QString LaidOutPageText(const QString& pdf, int page) { return PageText(pdf, page, "-layout"); }
 
+// A word of a PDF page as `pdftotext -bbox` gives it, in points from the
+// page's top-left corner, with the paint rectangle of its page: the page
+// less `margin` points on each side.
+struct TextBox {
+    int page = 0;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    QString word;
+};
+
+inline std::vector<TextBox> TextBoxes(const QString& pdf, double margin = 12.0) {
+    static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.-]+)\" yMin=\"([0-9.-]+)\" xMax=\"([0-9.-]+)\" yMax=\"([0-9.-]+)\">(.*)</word>"));
+    std::vector<TextBox> boxes;
+    int n = 0;
+    double width = 0, height = 0;
+    const QStringList lines = ToolOutput("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"}).split('\n');
+    for (const QString& line : lines) {
+        if (const auto m = page.match(line); m.hasMatch()) {
+            ++n;
+            width = m.captured(1).toDouble();
+            height = m.captured(2).toDouble();
+        } else if (const auto w = word.match(line); w.hasMatch()) {
+            boxes.push_back({n, w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                             w.captured(4).toDouble(), margin, margin, width - margin, height - margin,
+                             w.captured(5)});
+        }
+    }
+    return boxes;
+}
+
 // A device pixel of the 600 dpi page (whose origin lies 100 px inside the
 // sheet) in the 150 dpi image of the sheet.
 inline QPoint At150(Point device) { return {(device.x + 100) / 4, (device.y + 100) / 4}; }

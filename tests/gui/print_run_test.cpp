@@ -79,6 +79,39 @@ TEST(PrintRunTest, ThePdfPageIsA4At600DpiWithTwelvePointMargins) {
     EXPECT_TRUE(Entries(dir.path()).isEmpty());
 }
 
+TEST(PrintRunTest, ASheetLaidOutLargerThanThePageIsDrawnReducedToFitIt) {
+    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, dir.filePath("fit.pdf"));
+    {
+        QtPrintRun run(printer);
+        QtPrintJob& job = static_cast<QtPrintJob&>(run.nextJob());
+        job.setOrientation(Orientation::Portrait);
+        // Twice as wide as the page, as high: half the size.
+        job.fitLayout(2 * 4758, 6817);
+        EXPECT_DOUBLE_EQ(job.fit(), 0.5);
+        job.beginDoc();
+        job.newPage();
+        Canvas& c = job.canvas();
+        SetPen(c, clBlack, 40, PenStyle::InsideFrame);
+        SetBrush(c, clWhite, BrushStyle::Clear);
+        c.rectangle(0, 0, 2 * 4758, 6817);
+        job.endDoc();
+        run.finish();
+    }
+    // The second page at 72 dpi: the frame (20 px wide, 2.4 pt, inside its
+    // bounds) from the margin's corner (12 pt) to 12 + 4758 x 72 / 600 =
+    // 583 pt across and 12 + 6817 / 2 x 72 / 600 = 421 pt down.
+    test::ToolOutput("pdftoppm", {"-r", "72", "-gray", "-png", "-f", "2", "-l", "2", dir.filePath("fit.pdf"),
+                                  dir.filePath("p")});
+    const QImage img(dir.filePath("p-2.png"));
+    ASSERT_FALSE(img.isNull());
+    auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 128; };
+    EXPECT_TRUE(dark(300, 13) && dark(300, 419) && dark(13, 200) && dark(581, 200));
+    EXPECT_FALSE(dark(300, 424) || dark(300, 600) || dark(300, 200));
+}
+
 TEST(PrintRunTest, OnePressMakesOnePdfWithEverySheetInOrder) {
     if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
     test::PrintTestDir dir;

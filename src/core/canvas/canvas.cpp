@@ -57,7 +57,7 @@ int RecordingCanvas::textWidth(const std::string& text) const {
         bool half = cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F);
         w += half ? h / 2 : h;
     }
-    return w;
+    return w * font.stretch / 100;
 }
 
 int RecordingCanvas::textHeight(const std::string&) const { return PixelHeight(font.size); }

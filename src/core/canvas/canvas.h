@@ -91,6 +91,7 @@ struct Font {
     int size = 9;                        // points
     int style = 0;                       // FontStyleBits
     Color color = clBlack;
+    int stretch = 100;                   // width of the letters in percent of their own (100: as designed)
     bool operator==(const Font&) const = default;
 };
 
@@ -164,7 +165,8 @@ inline void SetFont(Canvas& c, int size, Color color = clBlack) {
 // A canvas that draws nothing and keeps every call with the state it was
 // made in. Text is measured with a fixed metric: the font's pixel height at
 // 96 dpi (size * 96 / 72, rounded) per full-width character and half of it
-// per ASCII character; the height is the pixel height.
+// per ASCII character, the sum taken by the font's stretch (percent,
+// truncated); the height is the pixel height.
 class RecordingCanvas : public Canvas {
 public:
     enum class Op { MoveTo, LineTo, Rectangle, Ellipse, Polygon, FillRect, Pixel, Text };
@@ -209,11 +211,20 @@ enum class Orientation { Portrait, Landscape };
 class PrintJob {
 public:
     virtual ~PrintJob() = default;
+    // Throws std::runtime_error when the printer refuses A4 in the
+    // orientation.
     virtual void setOrientation(Orientation o) = 0;
     virtual Orientation orientation() const = 0;
     // Printable page size in device pixels.
     virtual int pageWidth() const = 0;
     virtual int pageHeight() const = 0;
+    // Before beginDoc: the name the job carries in the printer's queue.
+    virtual void setTitle(const std::string& title) = 0;
+    // Before beginDoc: the sheet is laid out on a page of width x height
+    // device pixels. Where the printable page is smaller in either side,
+    // every page of the job is drawn reduced by one factor so that the
+    // laid-out page fits it.
+    virtual void fitLayout(int width, int height) = 0;
     virtual void beginDoc() = 0;
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
@@ -242,6 +253,8 @@ public:
     Orientation orientation() const override { return orientation_; }
     int pageWidth() const override;
     int pageHeight() const override;
+    void setTitle(const std::string& title) override { title_ = title; }
+    void fitLayout(int width, int height) override { layout_ = {width, height}; }
     void beginDoc() override;
     void newPage() override;
     void endDoc() override;
@@ -254,6 +267,9 @@ public:
     void failAtEnd(std::string message) { failure_ = std::move(message); }
 
     const RecordingCanvas& recording() const { return canvas_; }
+    const std::string& title() const { return title_; }
+    // The laid-out page the sheet asked for ({0, 0}: none).
+    Point layout() const { return layout_; }
     // Index into recording().calls() of the first call of each page.
     const std::vector<size_t>& pageStarts() const { return pageStarts_; }
     bool begun() const { return !pageStarts_.empty(); }
@@ -268,6 +284,8 @@ private:
     bool ended_ = false;
     bool aborted_ = false;
     std::string failure_;
+    std::string title_;
+    Point layout_;
 };
 
 }  // namespace rk

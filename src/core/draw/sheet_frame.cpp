@@ -1,5 +1,6 @@
 #include "core/draw/sheet_frame.h"
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 #include <utility>
@@ -166,19 +167,27 @@ void DrawHeader(SheetState& st, HeaderVariant v) {
     Canvas& c = st.canvas();
     c.font.name = "MS Ｐ明朝";
     c.font.size = 9;
-    c.textOut(st.units.T(190), st.units.T(20), HeaderText(v, st.ctx.planName(), st.date));
+    TextOutWithPlanName(c, st.units.T(190), st.units.T(20), HeaderLiteral(v), st.ctx.planName(),
+                        HeaderTail(v, st.date), st.layout.x);
 }
 
-void DrawTitle(SheetState& st, bool later) {
+// The title; the device x where it ends, or -1 when there is none.
+int DrawTitle(SheetState& st, bool later) {
     std::string title = TitleText(st.row, st.ctx.project.SnowCase, st.entry, later);
-    if (title.empty()) return;
+    if (title.empty()) return -1;
     Canvas& c = st.canvas();
     c.font.name = "MS Pゴシック";
     c.font.size = 12;
-    c.textOut(st.units.T(st.row.titleAt.x), st.units.T(st.row.titleAt.y), title);
+    const int x = st.units.T(st.row.titleAt.x);
+    c.textOut(x, st.units.T(st.row.titleAt.y), title);
+    return x + c.textWidth(title);
 }
 
-void DrawNameBoxes(SheetState& st, bool later) {
+// The name box and the empty box, on the title's line. The name box keeps a
+// space's width from the title's end and from the empty box, the empty box
+// stays inside the laid-out page; the plan name gives way where the name box
+// would not fit between them.
+void DrawNameBoxes(SheetState& st, bool later, int titleRight) {
     const FrameRow& r = st.row;
     FramePlace name{r.nameX, r.titleAt.y}, empty{r.emptyX, r.titleAt.y};
     if (later && r.later == LaterPages::NameBoxes) {
@@ -190,8 +199,27 @@ void DrawNameBoxes(SheetState& st, bool later) {
     Canvas& c = st.canvas();
     c.font.name = "MS Pゴシック";
     c.font.size = 10;
-    c.textOut(st.units.T(name.x), st.units.T(name.y), NameBoxText(r, st.ctx.planName(), later));
-    c.textOut(st.units.T(empty.x), st.units.T(empty.y), r.emptyBox);
+    const int gap = c.textWidth(" ");
+    const int emptyX = std::min(st.units.T(empty.x), st.layout.x - c.textWidth(r.emptyBox));
+    int nameX = st.units.T(name.x);
+    if (titleRight >= 0 && name.y == r.titleAt.y) nameX = std::max(nameX, titleRight + gap);
+    const std::string& suffix = later && !r.laterNameSuffix.empty() ? r.laterNameSuffix : r.nameSuffix;
+    TextOutWithPlanName(c, nameX, st.units.T(name.y), r.namePrefix, st.ctx.planName(), suffix, emptyX - gap);
+    c.textOut(emptyX, st.units.T(empty.y), r.emptyBox);
+}
+
+// The widest stretch (percent, 1 to 100) at which the text is at most
+// `room` pixels wide; 1 where none is.
+int StretchWithin(Canvas& c, const std::string& text, int room) {
+    const int saved = c.font.stretch;
+    c.font.stretch = 100;
+    const int full = c.textWidth(text);
+    int k = full > 0 ? static_cast<int>(100LL * std::max(room, 0) / full) : 100;
+    k = std::clamp(k, 1, 100);
+    for (c.font.stretch = k; k > 1 && c.textWidth(text) > room; c.font.stretch = --k) {
+    }
+    c.font.stretch = saved;
+    return k;
 }
 
 }  // namespace
@@ -236,10 +264,43 @@ const char* HeaderLiteral(HeaderVariant v) {
     return "";
 }
 
-std::string HeaderText(HeaderVariant v, const std::string& plan, const std::string& date) {
-    std::string s = HeaderLiteral(v) + plan + " 　 ";
+std::string HeaderTail(HeaderVariant v, const std::string& date) {
+    std::string s = " 　 ";
     if (v == HeaderVariant::H4) s += "邸　　";
     return s + date;
+}
+
+std::string HeaderText(HeaderVariant v, const std::string& plan, const std::string& date) {
+    return HeaderLiteral(v) + plan + HeaderTail(v, date);
+}
+
+void TextOutWithin(Canvas& c, int x, int y, const std::string& text, int right) {
+    if (x + c.textWidth(text) <= right) {
+        c.textOut(x, y, text);
+        return;
+    }
+    const int saved = c.font.stretch;
+    c.font.stretch = StretchWithin(c, text, right - x);
+    c.textOut(x, y, text);
+    c.font.stretch = saved;
+}
+
+void TextOutWithPlanName(Canvas& c, int x, int y, const std::string& head, const std::string& plan,
+                         const std::string& tail, int right) {
+    const std::string whole = head + plan + tail;
+    if (plan.empty() || x + c.textWidth(whole) <= right) {
+        c.textOut(x, y, whole);
+        return;
+    }
+    const int headWidth = c.textWidth(head);
+    const int stretch = StretchWithin(c, plan, right - x - headWidth - c.textWidth(tail));
+    c.textOut(x, y, head);
+    const int saved = c.font.stretch;
+    c.font.stretch = stretch;
+    const int planWidth = c.textWidth(plan);
+    c.textOut(x + headWidth, y, plan);
+    c.font.stretch = saved;
+    c.textOut(x + headWidth + planWidth, y, tail);
 }
 
 std::string TitleText(const FrameRow& row, int32_t snowCase, const std::string& entry, bool later) {
@@ -257,6 +318,27 @@ std::string NameBoxText(const FrameRow& row, const std::string& plan, bool later
     return row.namePrefix + plan + suffix;
 }
 
+std::string JobTitle(const FrameRow& row, int32_t snowCase, const std::string& entry, const std::string& plan) {
+    std::string title = TitleText(row, snowCase, entry);
+    if (title.empty()) title = TitleText(row, 0, entry);
+    std::string out;
+    for (char ch : title) {
+        if (ch == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += ch;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    if (!plan.empty()) out += " " + plan;
+    return out;
+}
+
+Point LayoutPage(const FrameRow& row, Real s) {
+    const bool landscape = row.orientation == Orientation::Landscape;
+    const Real w = landscape ? RecordingPrintJob::kA4Height : RecordingPrintJob::kA4Width;
+    const Real h = landscape ? RecordingPrintJob::kA4Width : RecordingPrintJob::kA4Height;
+    const Real own = PageScale(static_cast<int>(row.dFromHeight ? h : w));
+    return {RoundToInt(w * s / own), RoundToInt(h * s / own)};
+}
+
 const std::array<FrameRow, kSheetRoutineCount>& FrameTable() {
     static const std::array<FrameRow, kSheetRoutineCount> table = BuildTable();
     return table;
@@ -267,15 +349,17 @@ const FrameRow& FrameRowOf(SheetRoutine r) { return FrameTable().at(static_cast<
 SheetState SheetFrame(PrintJob& job, const SheetContext& ctx, const FrameRow& row, std::string entry) {
     job.setOrientation(row.orientation);
     const int d = row.dFromHeight ? job.pageHeight() : job.pageWidth();
-    SheetState st{job, ctx, row, std::move(entry), PageUnits{PageScale(d)}, {}};
+    SheetState st{job, ctx, row, std::move(entry), PageUnits{PageScale(d)}, {}, {}};
+    st.layout = LayoutPage(row, st.units.s);
+    job.fitLayout(st.layout.x, st.layout.y);
+    job.setTitle(JobTitle(row, ctx.project.SnowCase, st.entry, ctx.planName()));
     if (!row.guarded || !job.aborted()) job.beginDoc();
     st.date = DateText(ctx.clock());
     Canvas& c = job.canvas();
     c.pen = Pen{clBlack, 1, PenStyle::Solid, PenMode::Copy};
     c.brush.style = BrushStyle::Clear;
     DrawHeader(st, row.header);
-    DrawTitle(st, false);
-    DrawNameBoxes(st, false);
+    DrawNameBoxes(st, false, DrawTitle(st, false));
     return st;
 }
 
@@ -283,8 +367,8 @@ void SheetNewPage(SheetState& st) {
     if (!st.job.aborted()) st.job.newPage();
     if (st.row.datePerPage) st.date = DateText(st.ctx.clock());
     DrawHeader(st, st.row.laterHeader);
-    if (st.row.later == LaterPages::Full) DrawTitle(st, true);
-    if (st.row.later == LaterPages::Full || st.row.later == LaterPages::NameBoxes) DrawNameBoxes(st, true);
+    const int titleRight = st.row.later == LaterPages::Full ? DrawTitle(st, true) : -1;
+    if (st.row.later == LaterPages::Full || st.row.later == LaterPages::NameBoxes) DrawNameBoxes(st, true, titleRight);
 }
 
 void SheetEndJob(SheetState& st) {

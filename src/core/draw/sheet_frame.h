@@ -142,6 +142,13 @@ struct FrameRow {
 const std::array<FrameRow, kSheetRoutineCount>& FrameTable();
 const FrameRow& FrameRowOf(SheetRoutine r);
 
+// The page a sheet is laid out on at scale s, in device pixels: the
+// program's own printable A4 page (RecordingPrintJob::kA4Width x kA4Height,
+// sides swapped in landscape) in the page units of the scale that page
+// gives, at the scale s. At the scale of the program's own page it is that
+// page; on a printer whose page gives a smaller scale it is as much smaller.
+Point LayoutPage(const FrameRow& row, Real s);
+
 // One sheet in print: the job, its scale, its date text and its frame row.
 struct SheetState {
     PrintJob& job;
@@ -150,17 +157,40 @@ struct SheetState {
     std::string entry;  // the N-value sheet's list entry
     PageUnits units;
     std::string date;
+    Point layout;       // the laid-out page (LayoutPage): no text crosses its right edge
     Canvas& canvas() { return job.canvas(); }
 };
 
+// Draws a text at (x, y) that would otherwise cross the device x `right`
+// with its letters narrowed (Font::stretch), so that it ends there; a text
+// that ends before it is drawn as it is.
+void TextOutWithin(Canvas& c, int x, int y, const std::string& text, int right);
+
+// A text made of a head, the plan name and a tail, drawn at (x, y): as one
+// text where it ends before the device x `right`; otherwise the head, then
+// the plan name narrowed so that the whole ends there, then the tail from the
+// plan name's measured end.
+void TextOutWithPlanName(Canvas& c, int x, int y, const std::string& head, const std::string& plan,
+                         const std::string& tail, int right);
+
 // The frame's texts as drawn.
 std::string HeaderText(HeaderVariant v, const std::string& plan, const std::string& date);
+// What follows the plan name in the header line.
+std::string HeaderTail(HeaderVariant v, const std::string& date);
 // The title for the snow case (empty: none is drawn); later: on page 2 on.
 std::string TitleText(const FrameRow& row, int32_t snowCase, const std::string& entry, bool later = false);
 std::string NameBoxText(const FrameRow& row, const std::string& plan, bool later = false);
+// The name of the job in the printer's queue: the title for the snow case
+// (the first title where the snow case gives none), its runs of spaces
+// folded and its ends trimmed, then a space and the plan name.
+std::string JobTitle(const FrameRow& row, int32_t snowCase, const std::string& entry, const std::string& plan);
 
-// Sets the orientation, reads D from the A4 page, begins the job and draws
-// the first page's frame.
+// Sets the orientation, reads D from the A4 page, tells the job the laid-out
+// page and its title, begins the job and draws the first page's frame. The
+// frame's texts never print over one another: the name box stands right of
+// the title, the empty box inside the laid-out page, and the plan name of
+// the header line and of the name box is narrowed where the whole would
+// cross the page's edge or the empty box.
 SheetState SheetFrame(PrintJob& job, const SheetContext& ctx, const FrameRow& row, std::string entry = {});
 // Ends the page, begins the next and draws what the row repeats.
 void SheetNewPage(SheetState& st);

@@ -47,13 +47,14 @@ struct LegendLine {
     const char* text;
 };
 
-// Legend texts at rounded positions on a clear brush.
+// Legend texts at rounded positions on a clear brush; a line that would run
+// off the page is narrowed to end at its edge.
 void DrawLegend(SheetState& st, const std::vector<LegendLine>& lines) {
     Canvas& c = st.canvas();
     SetBrush(c, c.brush.color, BrushStyle::Clear);
     for (const LegendLine& l : lines) {
         SetFont(c, l.size);
-        c.textOut(st.units.R(l.x), st.units.R(l.y), l.text);
+        TextOutWithin(c, st.units.R(l.x), st.units.R(l.y), l.text, st.layout.x);
     }
 }
 

@@ -13,6 +13,10 @@
 
 #include "gui/platform/dialogs.h"
 
+#ifdef RK_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
 namespace rk::gui {
 
 namespace {
@@ -33,17 +37,90 @@ std::function<std::shared_ptr<PrintRun>()>& Factory() {
     return f;
 }
 
+[[noreturn]] void Refuse(const std::string& reason = {}) { throw std::runtime_error(PrinterRefusedMessage(reason)); }
+
+// The least margins of the printer's page in points.
+QMarginsF LeastMargins(const QPrinter& printer) {
+    QPageLayout l = printer.pageLayout();
+    l.setUnits(QPageLayout::Point);
+    return l.minimumMargins();
+}
+
+QMarginsF Wider(const QMarginsF& a, const QMarginsF& b) {
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+            std::max(a.bottom(), b.bottom())};
+}
+
+#ifdef RK_HAVE_CUPS
+// The queue and instance of a printer name ("queue/instance").
+struct QueueName {
+    QByteArray queue, instance;
+    explicit QueueName(const QString& name) {
+        const qsizetype slash = name.indexOf('/');
+        queue = (slash < 0 ? name : name.left(slash)).toLocal8Bit();
+        if (slash >= 0) instance = name.mid(slash + 1).toLocal8Bit();
+    }
+};
+
+// The printer's state message as the scheduler reports it (the reason given
+// when the queue was set to reject jobs), empty where there is none.
+std::string StateMessage(const char* uri) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-state-message");
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    std::string message;
+    if (response) {
+        if (ipp_attribute_t* a = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
+            if (const char* text = ippGetString(a, 0, nullptr)) message = text;
+        }
+        ippDelete(response);
+    }
+    return message;
+}
+#endif
+
+// Throws the refusal when the printer system does not take jobs for the
+// queue now: the queue is gone or rejects jobs.
+void CheckQueue(const QString& printerName) {
+#ifdef RK_HAVE_CUPS
+    const QueueName name(printerName);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.constData(),
+                                         name.instance.isEmpty() ? nullptr : name.instance.constData());
+    if (!dest) Refuse(cupsLastErrorString());
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+    const bool rejecting = accepting && std::string(accepting) == "false";
+    const std::string reason = rejecting && uri ? StateMessage(uri) : std::string();
+    cupsFreeDests(1, dest);
+    if (rejecting) Refuse(reason);
+#else
+    (void)printerName;
+#endif
+}
+
+// Throws the refusal when the printer system did not take the document
+// that the job has just handed over.
+void CheckHandedOver() {
+#ifdef RK_HAVE_CUPS
+    if (cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST) Refuse(cupsLastErrorString());
+#endif
+}
+
 }  // namespace
 
 std::string PdfWriteFailedMessage(const QString& path) {
     return "PDFファイルに書き込めません！\n" + QDir::toNativeSeparators(path).toStdString();
 }
 
+std::string PrinterRefusedMessage(const std::string& reason) {
+    return reason.empty() ? std::string(kPrinterNotReady) : std::string(kPrinterNotReady) + "\n" + reason;
+}
+
 // ---- QtPrintJob
 
-QtPrintJob::QtPrintJob(QtPrintRun& run) : run_(run), canvas_(nullptr, kDpi) {
-    if (!run_.toFile()) run_.printer_.setPageLayout(run_.layout(orientation_));
-}
+QtPrintJob::QtPrintJob(QtPrintRun& run) : run_(run), canvas_(nullptr, kDpi) {}
 
 QtPrintJob::~QtPrintJob() {
     if (painter_.isActive()) {
@@ -52,45 +129,80 @@ QtPrintJob::~QtPrintJob() {
     }
 }
 
-void QtPrintJob::setOrientation(Orientation o) {
-    orientation_ = o;
-    // A printer measures its page as it is set; so A4 and the orientation
-    // go to it at once.
-    if (!run_.toFile() && !begun_) run_.printer_.setPageLayout(run_.layout(o));
+void QtPrintJob::setPrinterPage() const {
+    if (pageSet_ || run_.toFile()) return;
+    run_.setPrinterPage(orientation_);
+    pageSet_ = true;
 }
 
-int QtPrintJob::pageWidth() const { return run_.layout(orientation_).paintRectPixels(kDpi).width(); }
-int QtPrintJob::pageHeight() const { return run_.layout(orientation_).paintRectPixels(kDpi).height(); }
+void QtPrintJob::setOrientation(Orientation o) {
+    if (begun_) throw std::logic_error("orientation of a begun print job");
+    orientation_ = o;
+    pageSet_ = false;
+    setPrinterPage();
+}
+
+int QtPrintJob::pageWidth() const {
+    if (run_.toFile()) return QtPrintRun::fileLayout(orientation_).paintRectPixels(kDpi).width();
+    setPrinterPage();
+    return run_.printer_.width();
+}
+
+int QtPrintJob::pageHeight() const {
+    if (run_.toFile()) return QtPrintRun::fileLayout(orientation_).paintRectPixels(kDpi).height();
+    setPrinterPage();
+    return run_.printer_.height();
+}
+
+void QtPrintJob::fitLayout(int width, int height) {
+    if (begun_) throw std::logic_error("layout of a begun print job");
+    fit_ = 1.0;
+    if (width > 0) fit_ = std::min(fit_, static_cast<double>(pageWidth()) / width);
+    if (height > 0) fit_ = std::min(fit_, static_cast<double>(pageHeight()) / height);
+}
+
+void QtPrintJob::applyFit() {
+    QPainter* p = canvas_.painter();
+    if (!p) return;
+    p->resetTransform();
+    if (fit_ < 1.0) p->scale(fit_, fit_);
+}
 
 void QtPrintJob::beginDoc() {
     if (begun_) throw std::logic_error("print job already begun");
     if (!run_.ready()) throw std::runtime_error(kPrinterNotReady);
     if (run_.toFile()) {
-        QPainter* p = run_.beginPdfSheet(run_.layout(orientation_));
+        QPainter* p = run_.beginPdfSheet(QtPrintRun::fileLayout(orientation_));
         begun_ = true;
         canvas_.setPainter(p, nullptr);
+        applyFit();
         return;
     }
     QPrinter& printer = run_.printer_;
-    printer.setResolution(kDpi);
-    printer.setFullPage(false);
-    printer.setPageLayout(run_.layout(orientation_));
-    if (!painter_.begin(&printer)) throw std::runtime_error(kPrinterNotReady);
+    setPrinterPage();
+    CheckQueue(printer.printerName());
+    printer.setDocName(title_);
+    if (!painter_.begin(&printer)) Refuse();
     begun_ = true;
     canvas_.setPainter(&painter_, nullptr);
+    applyFit();
 }
 
 void QtPrintJob::newPage() {
     if (!open()) throw std::logic_error("new page outside a print job");
     if (run_.toFile()) run_.newPdfPage();
-    else run_.printer_.newPage();
+    else if (!run_.printer_.newPage()) Refuse();
+    applyFit();
 }
 
 void QtPrintJob::endDoc() {
     if (!open()) throw std::logic_error("end outside a print job");
-    if (painter_.isActive()) painter_.end();
+    const bool toPrinter = painter_.isActive();
+    const bool handedOver = !toPrinter || painter_.end();
     canvas_.setPainter(nullptr, nullptr);
     ended_ = true;
+    if (!handedOver) Refuse();
+    if (toPrinter) CheckHandedOver();
 }
 
 void QtPrintJob::abort() {
@@ -136,18 +248,38 @@ void QtPrintRun::printToFile(const std::string& path) {
     target_ = QString::fromStdString(path);
 }
 
-QPageLayout QtPrintRun::layout(Orientation o) const {
-    QMarginsF ours(kMarginPt, kMarginPt, kMarginPt, kMarginPt);
-    if (toFile()) return QPageLayout(QPageSize(QPageSize::A4), QtOrientation(o), ours, QPageLayout::Point);
-    // The printer's own margins where they are wider than ours.
-    QPageLayout l = printer_.pageLayout();
-    l.setUnits(QPageLayout::Point);
-    l.setPageSize(QPageSize(QPageSize::A4));
-    l.setOrientation(QtOrientation(o));
-    QMarginsF least = l.minimumMargins();
-    l.setMargins(QMarginsF(std::max(ours.left(), least.left()), std::max(ours.top(), least.top()),
-                           std::max(ours.right(), least.right()), std::max(ours.bottom(), least.bottom())));
-    return l;
+QPageLayout QtPrintRun::fileLayout(Orientation o) {
+    const QMarginsF ours(kMarginPt, kMarginPt, kMarginPt, kMarginPt);
+    return QPageLayout(QPageSize(QPageSize::A4), QtOrientation(o), ours, QPageLayout::Point);
+}
+
+void QtPrintRun::setPrinterPage(Orientation o) {
+    QPrinter& p = printer_;
+    p.setFullPage(false);
+    p.setResolution(kDpi);
+    // A4 first: the printer gives the least margins of its own A4 with it.
+    if (!p.setPageSize(QPageSize(QPageSize::A4))) Refuse();
+    // The printer turns a landscape page onto its paper, so the margins of
+    // its portrait page apply turned; either way round, as the printer
+    // decides the direction.
+    if (!p.setPageOrientation(QPageLayout::Portrait)) Refuse();
+    const QMarginsF portrait = LeastMargins(p);
+    if (!p.setPageOrientation(QtOrientation(o))) Refuse();
+    QMarginsF least = LeastMargins(p);
+    if (o == Orientation::Landscape) {
+        const qreal across = std::max(portrait.top(), portrait.bottom());
+        const qreal along = std::max(portrait.left(), portrait.right());
+        least = Wider(least, QMarginsF(across, along, across, along));
+    }
+    const QMarginsF margins = Wider(least, QMarginsF(kMarginPt, kMarginPt, kMarginPt, kMarginPt));
+    if (!p.setPageMargins(margins, QPageLayout::Point)) Refuse();
+    // What the printer now reports: A4 in the orientation asked for.
+    const QPageLayout l = p.pageLayout();
+    const QSizeF paper = l.fullRect(QPageLayout::Point).size();
+    const bool landscape = paper.width() > paper.height();
+    if (!l.pageSize().isEquivalentTo(QPageSize(QPageSize::A4)) || l.orientation() != QtOrientation(o) ||
+        landscape != (o == Orientation::Landscape))
+        Refuse();
 }
 
 PrintJob& QtPrintRun::nextJob() {

@@ -3,13 +3,23 @@
 // printer set-up left it.
 //
 // One print press is one QtPrintRun. To a printer, each sheet is one job of
-// its own: A4 in the sheet's orientation at 600 dpi, with margins of 12 pt
-// or the printer's own where those are wider. To a PDF file, every sheet of
-// the run goes into one document in print order, each from a new page in
-// its own orientation: A4 at 600 dpi with fixed margins of 12 pt (100 px),
-// so the printable page is 4758 x 6817 px. The document is written to a
-// temporary file beside the target and renamed over it when the run
-// finishes; a discarded or failed run leaves nothing.
+// its own, named by its title: A4 in the sheet's orientation at 600 dpi,
+// with margins of 12 pt or the printer's own where those are wider (in
+// landscape also those of the printer's portrait page turned, since the
+// printer turns the landscape page onto its paper); the page is measured
+// from the printer after the orientation is set, and a printer that refuses
+// that page refuses the job. A job that the printer system refuses (a queue
+// that rejects jobs or is gone, a document that cannot be handed over) ends
+// with kPrinterNotReady and, where the system gives one, its reason on a
+// second line. To a PDF file, every sheet of the run goes into one document
+// in print order, each from a new page in its own orientation: A4 at 600 dpi
+// with fixed margins of 12 pt (100 px), so the printable page is 4758 x 6817
+// px. The document is written to a temporary file beside the target and
+// renamed over it when the run finishes; a discarded or failed run leaves
+// nothing.
+//
+// A sheet laid out on a page larger than the printable page (fitLayout) is
+// drawn reduced by one factor on every page of its job.
 #include <QPainter>
 #include <QString>
 #include <functional>
@@ -37,6 +47,8 @@ public:
     Orientation orientation() const override { return orientation_; }
     int pageWidth() const override;
     int pageHeight() const override;
+    void setTitle(const std::string& title) override { title_ = QString::fromStdString(title); }
+    void fitLayout(int width, int height) override;
     void beginDoc() override;
     void newPage() override;
     void endDoc() override;
@@ -46,10 +58,20 @@ public:
 
     // Begun and neither ended nor aborted.
     bool open() const { return begun_ && !ended_ && !aborted_; }
+    // The factor every page is drawn reduced by (1: as laid out).
+    double fit() const { return fit_; }
 
 private:
+    // To a printer: A4 in the orientation set in the printer, once.
+    void setPrinterPage() const;
+    // The reduction of fitLayout on the painter of the page.
+    void applyFit();
+
     QtPrintRun& run_;
     Orientation orientation_ = Orientation::Portrait;
+    mutable bool pageSet_ = false;
+    QString title_;
+    double fit_ = 1.0;
     QPainter painter_;  // to a printer: the job's own
     QtCanvas canvas_;
     bool begun_ = false;
@@ -78,9 +100,11 @@ private:
     friend class QtPrintJob;
 
     bool toFile() const { return !target_.isEmpty(); }
-    // The page of a sheet: to a printer as the printer allows it, into the
-    // PDF file with the fixed margins.
-    QPageLayout layout(Orientation o) const;
+    // The page of a sheet in the PDF file.
+    static QPageLayout fileLayout(Orientation o);
+    // Sets the printer to A4 in the orientation with its margins; throws
+    // kPrinterNotReady when the printer refuses it.
+    void setPrinterPage(Orientation o);
     // Into the PDF file: the painter of the document, on a new page in this
     // layout (the first sheet opens the document).
     QPainter* beginPdfSheet(const QPageLayout& layout);
@@ -114,5 +138,9 @@ public:
 
 // The message of a PDF file that cannot be written, with its path.
 std::string PdfWriteFailedMessage(const QString& path);
+
+// The message of a job the printer refuses: kPrinterNotReady, and the
+// system's reason on a line of its own where there is one.
+std::string PrinterRefusedMessage(const std::string& reason);
 
 }  // namespace rk::gui

@@ -132,15 +132,21 @@ void QtCanvas::applyMode() {
                                                           : QPainter::CompositionMode_SourceOver);
 }
 
-QFont QtCanvas::qfont() const { return MakeFont(font.name, font.size, font.style, dpi_); }
+QFont QtCanvas::qfont() const {
+    QFont f = MakeFont(font.name, font.size, font.style, dpi_);
+    if (font.stretch != 100) f.setStretch(std::clamp(font.stretch, 1, 4000));
+    return f;
+}
 
 QtCanvas::FontEntry& QtCanvas::currentFont() const {
     const QPaintDevice* device = painter_ ? painter_->device() : nullptr;
     for (FontEntry& e : fonts_)
-        if (e.device == device && e.size == font.size && e.style == font.style && e.name == font.name) return e;
+        if (e.device == device && e.size == font.size && e.style == font.style && e.stretch == font.stretch &&
+            e.name == font.name)
+            return e;
     QFont f = qfont();
     QFontMetrics m = device ? QFontMetrics(f, const_cast<QPaintDevice*>(device)) : QFontMetrics(f);
-    fonts_.push_back({device, font.name, font.size, font.style, f, m, {}});
+    fonts_.push_back({device, font.name, font.size, font.style, font.stretch, f, m, {}});
     return fonts_.back();
 }
 

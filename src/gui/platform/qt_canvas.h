@@ -88,7 +88,7 @@ private:
     struct FontEntry {
         const QPaintDevice* device;
         std::string name;
-        int size, style;
+        int size, style, stretch;
         QFont font;
         QFontMetrics metrics;
         std::unordered_map<std::string, TextEntry> texts;

@@ -1,0 +1,122 @@
+#!/bin/sh
+# Printing through real CUPS queues: starts a CUPS scheduler of its own (its
+# own configuration, spool and log folder, listening on a socket in that
+# folder; no system service is touched), adds the queues the tests print to,
+# runs the CupsQueue tests of the GUI test program against it and stops the
+# scheduler again.
+#
+#   cups_queue_test.sh GUI_TESTS PPD
+#
+# Queues, all with the PPD (a PostScript A4 laser printer whose printable area
+# leaves 18 pt at the sides and 36 pt at the top and bottom) and printing to
+# /dev/null; the spooled document of every job is kept:
+#   rk_a4      takes jobs
+#   rk_reject  rejects jobs, with a reason
+#   rk_late    takes jobs until a test sets it to reject them
+#   rk_gone    deleted by a test after it chose the queue
+# The tests find the spool folder in RK_TEST_CUPS_SPOOL. Exit status 77 (the
+# test is skipped) where CUPS is not installed or the scheduler cannot be
+# started as root. RK_KEEP_PRINT_TEST=1 keeps the folder.
+set -u
+GUI_TESTS=$1
+PPD=$2
+PATH=$PATH:/usr/sbin:/sbin
+export PATH
+
+for tool in cupsd lpadmin cupsreject cupsaccept lpstat; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "cups_queue_test: $tool is not installed (scripts/setup.sh installs CUPS); skipped"
+    exit 77
+  fi
+done
+if [ "$(id -u)" -ne 0 ]; then
+  echo "cups_queue_test: the scheduler runs as root; skipped"
+  exit 77
+fi
+
+DIR=$(mktemp -d /tmp/rk-cups.XXXXXX) || exit 1
+# The filters run as the scheduler's user lp and read the spool from here.
+chmod 755 "$DIR"
+mkdir -p "$DIR/etc/ppd" "$DIR/spool/tmp" "$DIR/cache" "$DIR/state" "$DIR/log"
+SOCKET="$DIR/cups.sock"
+PID=""
+
+stop() {
+  if [ -n "$PID" ]; then
+    kill "$PID" 2>/dev/null
+    wait "$PID" 2>/dev/null
+    PID=""
+  fi
+  if [ -z "${RK_KEEP_PRINT_TEST:-}" ]; then
+    rm -rf "$DIR"
+  else
+    echo "cups_queue_test: kept $DIR"
+  fi
+}
+trap stop EXIT
+trap 'exit 1' INT TERM
+
+cat >"$DIR/cupsd.conf" <<EOF
+Listen $SOCKET
+LogLevel warn
+WebInterface No
+Browsing No
+DefaultAuthType None
+PreserveJobFiles Yes
+PreserveJobHistory Yes
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+cat >"$DIR/cups-files.conf" <<EOF
+ServerRoot $DIR/etc
+RequestRoot $DIR/spool
+TempDir $DIR/spool/tmp
+CacheDir $DIR/cache
+StateDir $DIR/state
+AccessLog $DIR/log/access_log
+ErrorLog $DIR/log/error_log
+PageLog $DIR/log/page_log
+FileDevice Yes
+SystemGroup root
+EOF
+
+CUPS_SERVER=$SOCKET
+export CUPS_SERVER
+cupsd -f -c "$DIR/cupsd.conf" -s "$DIR/cups-files.conf" >"$DIR/log/cupsd.out" 2>&1 &
+PID=$!
+tries=0
+until lpstat -r >/dev/null 2>&1; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 100 ] || ! kill -0 "$PID" 2>/dev/null; then
+    echo "cups_queue_test: the scheduler did not start"
+    cat "$DIR/log/cupsd.out" "$DIR/log/error_log" 2>/dev/null
+    exit 1
+  fi
+  sleep 0.1
+done
+
+for queue in rk_a4 rk_reject rk_late rk_gone; do
+  # lpadmin warns that printer drivers are deprecated: the queue is one all the same.
+  lpadmin -p "$queue" -v file:///dev/null -P "$PPD" -E 2>/dev/null || {
+    echo "cups_queue_test: cannot add the queue $queue"
+    exit 1
+  }
+done
+cupsreject -r "トレイに用紙がありません" rk_reject || exit 1
+
+RK_TEST_CUPS_SPOOL="$DIR/spool"
+export RK_TEST_CUPS_SPOOL
+"$GUI_TESTS" --gtest_filter='CupsQueue*'
+rc=$?
+if [ "$rc" -ne 0 ]; then
+  echo "cups_queue_test: scheduler log:"
+  cat "$DIR/log/error_log" 2>/dev/null
+fi
+exit "$rc"
