@@ -37,7 +37,7 @@ CalcSteps MakeDefaultSteps() {
         s.name[static_cast<size_t>(n)] = name;
         s.step[static_cast<size_t>(n)] = std::move(f);
     };
-    // A step whose routine is not there yet does nothing.
+    // Step 1 is the window's; its entry here does nothing.
     auto none = [](Project&, const GeneralItemsForm&) {};
 
     set(1, "ApplyGeneralItems", none);  // the window applies the items first
