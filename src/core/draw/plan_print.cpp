@@ -88,7 +88,7 @@ void DrawPrintedRoomNames(Canvas& c, const PageUnits& u, PlanOrigin o, const Roo
     for (int i : UsedSlots(names)) {
         const TRoomName& n = names[i];
         int32_t x = 0, y = 0;
-        if (!TryStrToInt(n.XText, x) || !TryStrToInt(n.YText, y)) continue;
+        if (!TryCoordText(n.XText, x) || !TryCoordText(n.YText, y)) continue;
         Point p;
         try {
             p = MapPlan(u, o, x, y);

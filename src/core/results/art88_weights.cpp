@@ -63,7 +63,7 @@ Real Metres(int64_t px, const Module& m) { return static_cast<Real>(px) / 36 * m
 Real SquareMetres(int64_t px2, const Module& m) { return static_cast<Real>(px2) / 1296 * m.area; }
 
 int64_t PlanArea(const TPlanRect& r) {
-    return static_cast<int64_t>(r.X2 - r.X1) * static_cast<int64_t>(r.Y1 - r.Y2);
+    return (static_cast<int64_t>(r.X2) - r.X1) * (static_cast<int64_t>(r.Y1) - r.Y2);
 }
 
 int64_t SegmentLength(const TPlanSegment& s, int dir) {
