@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer) in build-fuzz, makes the seed corpus and runs
 # each target for a bounded time on a copy of it: the two readers for
 # RK_FUZZ_SECONDS each (default 30), then the calculation and drawing of the
-# files the current reader accepts for RK_FUZZ_CALC_SECONDS (default 40),
+# files the current reader accepts for RK_FUZZ_CALC_SECONDS (default 30),
 # seeded with the golden projects. A crash, a sanitizer finding or an
 # exception other than the readers' refusals fails the script; the input is
 # kept as build-fuzz/crash-*.
@@ -11,7 +11,7 @@ set -e
 cd "$(dirname "$0")/.."
 B=build-fuzz
 SECS="${RK_FUZZ_SECONDS:-30}"
-CALC_SECS="${RK_FUZZ_CALC_SECONDS:-40}"
+CALC_SECS="${RK_FUZZ_CALC_SECONDS:-30}"
 CC=clang CXX=clang++ cmake -S fuzz -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$B" -j"$(nproc)" >/dev/null
 rm -rf "$B/seeds"

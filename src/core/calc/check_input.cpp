@@ -146,8 +146,8 @@ void CheckCounts(const Project& p, Findings& out) {
 // The start of a row in grid numbers: "1階　Y3.0通 X2.0" in an X table (the
 // line first), "1階　X2.0通 Y3.0" in a Y table. `separator` follows "通".
 std::string PositionText(int storey, int dir, const TWallTableRow& row, const char* separator) {
-    const std::string x = FormatFloat("0.0", static_cast<Real>(StrToInt(row[1]) - 72) / 36);
-    const std::string y = FormatFloat("0.0", static_cast<Real>(1260 - StrToInt(row[2])) / 36);
+    const std::string x = FormatFloat("0.0", (static_cast<Real>(StrToInt(row[1])) - 72) / 36);
+    const std::string y = FormatFloat("0.0", (1260 - static_cast<Real>(StrToInt(row[2]))) / 36);
     const std::string head = storey == Storey2F ? "2階　" : "1階　";
     if (dir == DirX) return head + "Y" + y + "通" + separator + "X" + x;
     return head + "X" + x + "通" + separator + "Y" + y;
