@@ -225,6 +225,39 @@ TEST(PlanLayersTest, RoomNames) {
     EXPECT_EQ(c.font, (Font{"MS Pゴシック", 10, FontBold, clBlack}));
 }
 
+// A position text is a coordinate only within -100000..100000: a name
+// outside is not drawn, at either zoom; one at the bounds is, far outside
+// the view (200 %: 2 (x - 72) + 144, 2 (y - 36) + 72).
+TEST(PlanLayersTest, RoomNamesOutsideTheCoordinateRangeAreNotDrawn) {
+    const std::string font10 = " font MS Pゴシック/10/black brush fuchsia/clear";
+    auto p = NewProject();
+    Put(p->plan(Storey1F).RoomNames, std::vector<TRoomName>{{"100000", "-100000", "端"},
+                                                            {"100001", "36", "外1"},
+                                                            {"72", "-100001", "外2"},
+                                                            {"132", "2147483647", "納戸"},
+                                                            {"-2147483648", "36", "外3"},
+                                                            {"-100000", "100000", "端2"}});
+    EXPECT_EQ(Record([&](Canvas& c) { DrawRoomNames(c, 100, *p, Storey1F); }),
+              (Calls{"Text (100000,-100000) \"端\"" + font10, "Text (-100000,100000) \"端2\"" + font10}));
+    EXPECT_EQ(Record([&](Canvas& c) { DrawRoomNames(c, 200, *p, Storey1F); }),
+              (Calls{"Text (200000,-200000) \"端\"" + font10, "Text (-200000,200000) \"端2\"" + font10}));
+}
+
+// The golden file with a room name at y "2147483647" opens, and only its
+// two other first-storey names are drawn: (96, 1164) and (240, 1164), at
+// 200 % (192, 2328) and (480, 2328).
+TEST(PlanLayersTest, TheRoomNameBeyondTheRangeOfTheGoldenFileIsNotDrawn) {
+    const std::string font10 = " font MS Pゴシック/10/black brush fuchsia/clear";
+    auto p = NewProject();
+    LoadProjectFromImages(*p, ReadProjectFile(Golden("room_name_y_int_max.rk5")));
+    ASSERT_EQ(p->plan(Storey1F).RoomNames.count, 3);
+    EXPECT_EQ(p->plan(Storey1F).RoomNames[3], (TRoomName{"132", "2147483647", "納戸"}));
+    EXPECT_EQ(Record([&](Canvas& c) { DrawRoomNames(c, 100, *p, Storey1F); }),
+              (Calls{"Text (96,1164) \"居間\"" + font10, "Text (240,1164) \"台所\"" + font10}));
+    EXPECT_EQ(Record([&](Canvas& c) { DrawRoomNames(c, 200, *p, Storey1F); }),
+              (Calls{"Text (192,2328) \"居間\"" + font10, "Text (480,2328) \"台所\"" + font10}));
+}
+
 // ---- the underlay
 
 // One storey's walls, openings and columns, and the figures its underlay

@@ -591,5 +591,106 @@ TEST(ProjectFile, ByteOrderMarkAndControlCharactersInMessages) {
     }
 }
 
+// Element coordinates must lie within -100000..100000, bounds included, in
+// every register and in every record of the index range (record 0 and the
+// records above the count too); the codes, marks and room-name texts are
+// taken as written. The message names the line, the register and record,
+// the field and the value.
+TEST(ProjectFile, CoordinatesOutsideTheRangeAreRefused) {
+    struct Case {
+        ProjectFileFormat format;
+        int line;
+        const char* text;
+        const char* refusal;  // nullptr: the file loads
+        std::function<bool(const ProjectRegisters&)> loaded;
+    };
+    const auto refused = [](int line, const char* text, const char* refusal) {
+        return Case{kRk5, line, text, refusal, nullptr};
+    };
+    const std::vector<Case> cases = {
+        // Columns1F record 1: X on line 314, Y on 315, the joint kind on 316.
+        {kRk5, 314, "100000", nullptr, [](const R& r) { return r.Plans[0].Columns[1].X == 100000; }},
+        {kRk5, 315, "-100000", nullptr, [](const R& r) { return r.Plans[0].Columns[1].Y == -100000; }},
+        refused(314, "100001", "314行目: １階柱 1 の X 座標 100001 は -100000 から 100000 までの範囲を外れています"),
+        refused(315, "-100001", "315行目: １階柱 1 の Y 座標 -100001 は -100000 から 100000 までの範囲を外れています"),
+        {kRk5, 316, "2147483647", nullptr, [](const R& r) { return r.Plans[0].Columns[1].JointKind == 2147483647; }},
+        // Walls1FX from line 3914: record 0 (never used), then record 1 from 3921.
+        refused(3914, "2147483647", "3914行目: １階X方向壁 0 の X1 座標 2147483647 は -100000 から 100000 までの範囲を外れています"),
+        refused(3924, "-2147483648", "3924行目: １階X方向壁 1 の Y2 座標 -2147483648 は -100000 から 100000 までの範囲を外れています"),
+        {kRk5, 3925, "-2147483648", nullptr, [](const R& r) { return r.Plans[0].Walls[DirX][1].Code1 == -2147483647 - 1; }},
+        // The last gable-wall block (reserved Y, 22751): Y2 of record 50 on 22751 + 350 + 3.
+        refused(23104, "100001", "23104行目: ３階（予備）Y方向妻壁 50 の Y2 座標 100001 は -100000 から 100000 までの範囲を外れています"),
+        // Foundations1FY (23465), record 2: X1 on 23465 + 14.
+        refused(23479, "-100001", "23479行目: １階Y方向基礎 2 の X1 座標 -100001 は -100000 から 100000 までの範囲を外れています"),
+        // Footing stones (23822), record 200: X2 (unused by the plan) on 23822 + 1400 + 2.
+        refused(25224, "100001", "25224行目: １階束石 200 の X2 座標 100001 は -100000 から 100000 までの範囲を外れています"),
+        {kRk5, 25224, "100000", nullptr, [](const R& r) { return r.FootingStones[200].X2 == 100000; }},
+        // LiveLoadRects2F (26629), record 20: Y2 on 26629 + 133 + 3, Kind on + 6.
+        refused(26765, "100001", "26765行目: ２階積載荷重 20 の Y2 座標 100001 は -100000 から 100000 までの範囲を外れています"),
+        {kRk5, 26768, "2147483647", nullptr, [](const R& r) { return r.Plans[1].LiveLoadRects[20].Kind == 2147483647; }},
+        // Room-name positions are texts: RoomNames1F record 1 YText on 26910.
+        {kRk5, 26910, "2147483647", nullptr, [](const R& r) { return r.Plans[0].RoomNames[1].YText == "2147483647"; }},
+        // The previous format: Columns1F from 205, footing stones from 15571 (Y1 of record 100 on + 701).
+        {ProjectFileFormat::Rk4, 205, "100001", "205行目: １階柱 1 の X 座標 100001 は -100000 から 100000 までの範囲を外れています",
+         nullptr},
+        {ProjectFileFormat::Rk4, 16272, "-100001",
+         "16272行目: １階束石 100 の Y1 座標 -100001 は -100000 から 100000 までの範囲を外れています", nullptr},
+        {ProjectFileFormat::Rk4, 16272, "-100000", nullptr, [](const R& r) { return r.FootingStones[100].Y1 == -100000; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+        auto lines = ZeroLines(c.format);
+        lines[size_t(c.line - 1)] = c.text;
+        if (!c.refusal) {
+            const LoadedProject f = ReadProjectBytes(Cp932Bytes(lines), c.format);
+            EXPECT_TRUE(c.loaded(f.Registers));
+            continue;
+        }
+        try {
+            ReadProjectBytes(Cp932Bytes(lines), c.format);
+            ADD_FAILURE() << "no error";
+        } catch (const ProjectFileError& e) {
+            EXPECT_EQ(e.line(), size_t(c.line));
+            EXPECT_EQ(e.text(), c.text);
+            EXPECT_EQ(std::string(e.what()), c.refusal);
+        }
+    }
+    // The first line that does not fit is reported, in file order: a
+    // coordinate before a text that is no integer, and the reverse.
+    const auto refusal = [](const std::vector<std::string>& lines) {
+        try {
+            ReadProjectBytes(Cp932Bytes(lines), kRk5);
+        } catch (const ProjectFileError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    auto lines = ZeroLines(kRk5);
+    lines[3914 - 1] = "100001";
+    lines[5000 - 1] = "x";
+    EXPECT_EQ(refusal(lines).rfind("3914行目: １階X方向壁 0 の X1 座標 100001", 0), 0u) << refusal(lines);
+    lines[3914 - 1] = "1.5";
+    lines[3915 - 1] = "100001";
+    EXPECT_EQ(refusal(lines), "3914行目: ''1.5'' は整数ではありません");
+}
+
+// A room name's position text is a coordinate only when it is an integer
+// within the range.
+TEST(ProjectFile, RoomNamePositionTexts) {
+    const struct {
+        const char* text;
+        bool coordinate;
+        int32_t value;
+    } cases[] = {{"0", true, 0},          {"100000", true, 100000},  {"-100000", true, -100000},
+                 {" 36", true, 36},       {"100001", false, 0},      {"-100001", false, 0},
+                 {"2147483647", false, 0}, {"-2147483648", false, 0}, {"4294967297", false, 0},
+                 {"36.5", false, 0},      {"", false, 0},            {"x", false, 0}};
+    for (const auto& c : cases) {
+        int32_t v = -7;
+        EXPECT_EQ(TryCoordText(c.text, v), c.coordinate) << c.text;
+        EXPECT_EQ(v, c.coordinate ? c.value : -7) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace rk

@@ -8,6 +8,12 @@
 #                                  with "?" (3F) after the first 山田 (8E52 9363)
 #   -DMAXRSS_KB=n                  the driver's peak resident size stays below n KiB
 #                                  (measured with /usr/bin/time where it exists)
+#   -DCALC_STATUS=n                also `calc IN --snow 0 --item score`: exits n; its stdout
+#   [-DCALC_OUT=text]              holds the text; a refused IN gives EXPECT_ERR on stderr
+#   -DPLAN_SCRIPT=file             also `plan IN SCRIPT`: exits PLAN_STATUS (0 unless given);
+#   [-DPLAN_STATUS=n]              its stdout holds each line of PLAN_OUT (lines separated
+#   [-DPLAN_OUT=lines]             by "\n"); a refused IN gives EXPECT_ERR on stderr
+# No run may report a sanitizer finding on stderr.
 get_filename_component(dir "${IN}" DIRECTORY)
 file(MAKE_DIRECTORY "${dir}")
 if(MAKE)
@@ -95,4 +101,63 @@ if(MODE STREQUAL "roundtrip")
   if(NOT got STREQUAL "${head}3f${tail}")
     message(FATAL_ERROR "${OUT} is not ${SAVED} with \"?\" in the plan name\n${out}")
   endif()
+endif()
+
+# What a sanitizer build reports before it stops the driver.
+function(check_no_sanitizer_report what err)
+  foreach(report "runtime error:" "ERROR: AddressSanitizer" "ERROR: LeakSanitizer")
+    string(FIND "${err}" "${report}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${what}: the sanitizer reported a finding:\n${err}")
+    endif()
+  endforeach()
+endfunction()
+check_no_sanitizer_report("rk_driver on ${IN}" "${err}")
+
+# The refusal message of a file that does not open, on stderr.
+function(check_refusal what err)
+  if(MODE STREQUAL "refused" AND DEFINED EXPECT_ERR)
+    string(FIND "${err}" "${EXPECT_ERR}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${what}: the messages do not say \"${EXPECT_ERR}\":\n${err}")
+    endif()
+  endif()
+endfunction()
+
+if(DEFINED CALC_STATUS)
+  execute_process(COMMAND "${DRIVER}" calc "${IN}" --snow 0 --item score
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  check_no_sanitizer_report("rk_driver calc on ${IN}" "${err}")
+  if(NOT rc EQUAL CALC_STATUS)
+    message(FATAL_ERROR "rk_driver calc exited ${rc}, expected ${CALC_STATUS}\n${out}${err}")
+  endif()
+  if(DEFINED CALC_OUT)
+    string(FIND "${out}" "${CALC_OUT}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "rk_driver calc: the output does not hold \"${CALC_OUT}\":\n${out}")
+    endif()
+  endif()
+  check_refusal("rk_driver calc" "${err}")
+endif()
+
+if(DEFINED PLAN_SCRIPT)
+  if(NOT DEFINED PLAN_STATUS)
+    set(PLAN_STATUS 0)
+  endif()
+  execute_process(COMMAND "${DRIVER}" plan "${IN}" "${PLAN_SCRIPT}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  check_no_sanitizer_report("rk_driver plan on ${IN}" "${err}")
+  if(NOT rc EQUAL PLAN_STATUS)
+    message(FATAL_ERROR "rk_driver plan exited ${rc}, expected ${PLAN_STATUS}\n${out}${err}")
+  endif()
+  if(DEFINED PLAN_OUT)
+    string(REPLACE "\n" ";" wanted "${PLAN_OUT}")
+    foreach(line IN LISTS wanted)
+      string(FIND "${out}" "${line}\n" at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "rk_driver plan: the output does not hold the line \"${line}\":\n${out}")
+      endif()
+    endforeach()
+  endif()
+  check_refusal("rk_driver plan" "${err}")
 endif()

@@ -21,6 +21,13 @@ through the program checks its reader against an independent writer:
   CP932 at all) between 山田 and 邸 of the plan name on line 2.
 - damaged_byte_in_count.rk5: the 250 items, then line 251 (the first count)
   "4" followed by the lone lead byte 81, where the file ends.
+- damaged_wall_y_int_max.rk5, damaged_column_x_int_max.rk5,
+  damaged_floor_rect_x_int_min.rk5: two_storey_plan.rk5 with a coordinate
+  far outside -100000..100000 (the 32-bit limits): the X-direction wall of
+  record 1 of Walls1FX at y = 2147483647 (Y1 on line 3922, Y2 on 3924), the
+  column of record 1 of Columns1F at x = 2147483647 (line 314), the
+  rectangle of record 1 of FloorSpecRects2F from x = -2147483648 (X1, line
+  26209) to x = 72 (X2, line 26211).
 """
 import os
 import sys
@@ -187,6 +194,15 @@ def main():
     at = plan.index("山田".encode("cp932")) + 4
     write_bytes(os.path.join(out, "damaged_byte_in_plan_name.rk5"), plan[:at] + b"\x81\xff" + plan[at:])
     write_bytes(os.path.join(out, "damaged_byte_in_count.rk5"), encode(rk5[:250]) + b"4\x81\r\n")
+
+    # Coordinates at the 32-bit limits, field by field (line = 1-based).
+    for name, fields in (("damaged_wall_y_int_max.rk5", {3922: "2147483647", 3924: "2147483647"}),
+                         ("damaged_column_x_int_max.rk5", {314: "2147483647"}),
+                         ("damaged_floor_rect_x_int_min.rk5", {26209: "-2147483648", 26211: "72"})):
+        lines = list(rk5)
+        for line, value in fields.items():
+            lines[line - 1] = value
+        write(os.path.join(out, name), lines)
 
 
 if __name__ == "__main__":

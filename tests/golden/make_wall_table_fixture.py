@@ -80,6 +80,16 @@ For the printed sheets it also holds a three-line reinforcement policy, a
 footing stone and two room names on each storey, none of which enters a
 calculation.
 
+coordinates_at_bounds.rk5 and room_name_y_int_max.rk5: two_storey_finished
+with elements that enter no calculation of the score item, for the range of
+coordinates Open accepts (-100000..100000). coordinates_at_bounds adds a
+first-storey column at x = 100000, y = -100000, a second-storey column at
+x = -100000, y = 100000, a footing stone at x = -100000, y = 100000 and a
+first-storey room name at "100000", "-100000": every coordinate at a bound.
+room_name_y_int_max adds a first-storey room name "納戸" at "132",
+"2147483647": its y text is no coordinate Open accepts, so the name is not
+drawn. The working is in damaged_files.md.
+
 Checked by hand: the expected files of every fixture were worked out from the
 rules, not from the program's output, and the working of each is committed
 beside it, cell by cell with its rule and arithmetic: one_storey_walls.tables.md,
@@ -218,6 +228,17 @@ TWO_STOREY = {
     "RoomNames2F": [("96", "1164", "寝室"), ("168", "1212", "洋室")],
 }
 
+# two_storey_finished with a coordinate at each bound of the accepted range.
+AT_BOUNDS = dict(TWO_STOREY)
+AT_BOUNDS["Columns1F"] = TWO_STOREY["Columns1F"] + [(100000, -100000, 1, 0, 0, 0)]
+AT_BOUNDS["Columns2F"] = TWO_STOREY["Columns2F"] + [(-100000, 100000, 1, 0, 0, 0)]
+AT_BOUNDS["FootingStones"] = TWO_STOREY["FootingStones"] + [(-100000, 100000, 0, 0, 0, 0, 0)]
+AT_BOUNDS["RoomNames1F"] = TWO_STOREY["RoomNames1F"] + [("100000", "-100000", "外")]
+
+# two_storey_finished with a room name whose y text lies beyond the range.
+ROOM_NAME_Y_INT_MAX = dict(TWO_STOREY)
+ROOM_NAME_Y_INT_MAX["RoomNames1F"] = TWO_STOREY["RoomNames1F"] + [("132", "2147483647", "納戸")]
+
 # A small one-storey house of 5 x 2 modules for the eccentricity chain: four
 # walls whose rows repeat rows of one_storey_runs (the same finish, length,
 # joint kinds at both ends and foundation), no opening, and one very heavy
@@ -343,7 +364,9 @@ def main():
                 ("two_storey_finished.rk5", TWO_STOREY, True, 2, "1.5m", TWO_STOREY_POLICY),
                 ("two_storey_empty_plan.rk5", {}, True, 2, "1.5m", TWO_STOREY_POLICY),
                 ("one_storey_gravity.rk5", GRAVITY, True, 1, "一般地", ()),
-                ("one_storey_eccentric.rk5", ECCENTRIC, True, 1, "1.0m", ()))
+                ("one_storey_eccentric.rk5", ECCENTRIC, True, 1, "1.0m", ()),
+                ("coordinates_at_bounds.rk5", AT_BOUNDS, True, 2, "1.5m", TWO_STOREY_POLICY),
+                ("room_name_y_int_max.rk5", ROOM_NAME_Y_INT_MAX, True, 2, "1.5m", TWO_STOREY_POLICY))
     for name, plan, complete, storeys, snow, policy in fixtures:
         with open(os.path.join(out, name), "wb") as f:
             lines = project_lines(plan, complete, storeys, snow, policy)

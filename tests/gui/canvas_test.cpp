@@ -99,6 +99,41 @@ TEST(QtCanvasTest, LinesLeaveOutTheEndPointAndFiguresStayInTheirBounds) {
               ".#####......\n");
 }
 
+// Positions at the 32-bit limits are kept far outside the image: a figure
+// that spans the image still covers it, one that lies far outside draws
+// nothing, and no width or pen added to a position overflows.
+TEST(QtCanvasTest, FiguresAtThe32BitLimitsAreKeptFarOutside) {
+    constexpr int kMin = -2147483647 - 1, kMax = 2147483647;
+    ImageCanvas ic(12, 10);
+    Canvas& c = *ic.canvas;
+    c.brush = Brush{clBlack, BrushStyle::Solid};
+    c.pen = Pen{clBlack, 1, PenStyle::Clear, PenMode::Copy};
+    c.rectangle(kMin, 2, kMax, 4);  // the fill: rows 2 and 3 across
+    c.pen.style = PenStyle::Solid;
+    c.line(kMin, 7, kMax, 7);  // row 7 across
+    c.line(5, kMin, 5, kMax);  // column 5 down
+    // Far outside: nothing on the image.
+    c.pen.width = 4;
+    c.rectangle(20, 20, kMax, kMax);
+    c.ellipse(kMax - 10, kMax - 10, kMax, kMax);
+    c.polygon({{kMax, kMax}, {kMin, kMax}, {kMax, kMax - 1}});
+    c.fillRect(kMin, kMin, kMin + 5, kMin + 5);
+    c.textOut(kMax, 0, "評点");
+    c.textOut(0, kMin, "評点");
+    c.setPixel(kMax, kMax, clBlack);
+    EXPECT_EQ(ic.ink(0, 0, 11, 9),
+              ".....#......\n"
+              ".....#......\n"
+              "############\n"
+              "############\n"
+              ".....#......\n"
+              ".....#......\n"
+              ".....#......\n"
+              "############\n"
+              ".....#......\n"
+              ".....#......\n");
+}
+
 // The runs of ink along row y from x0 to x1: their lengths, ink and gap
 // alternating, starting with ink.
 std::vector<int> Runs(const ImageCanvas& ic, int y, int x0, int x1) {

@@ -46,6 +46,14 @@ constexpr Color RGBColor(int r, int g, int b) {
     return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 
+// A device position worked out in 64 bits, kept within -kFarOff..kFarOff:
+// far beyond any page or view, so a figure out there is simply not seen, and
+// the offsets the drawing adds to a kept position cannot overflow.
+inline constexpr int kFarOff = 1 << 24;
+constexpr int DevicePos(int64_t v) {
+    return v < -kFarOff ? -kFarOff : v > kFarOff ? kFarOff : static_cast<int>(v);
+}
+
 struct Point {
     int x = 0, y = 0;
     bool operator==(const Point&) const = default;

@@ -24,6 +24,13 @@ int YRow(int i) { return i == kYLines ? 0 : (6 - i % 6) % 6; }
 
 void Dot(Canvas& c, int x, int y, int r) { c.ellipse(x - r, y - r, x + r, y + r); }
 
+// A mapped point as kept device positions (see DevicePos): the offsets added
+// to it cannot overflow, whatever the map gave.
+Point Kept(Point p) { return {DevicePos(p.x), DevicePos(p.y)}; }
+
+// A plan y on the views, 306 px lower, kept.
+int ViewY(int32_t y) { return DevicePos(int64_t{y} + kPlanViewShift); }
+
 // A black dimension line with a dot at each end, then its label on silver.
 void Dimension(Canvas& c, int x1, int y1, int x2, int y2, int tx, int ty, const std::string& text) {
     SetPen(c, clBlack, 1);
@@ -56,7 +63,7 @@ void DrawWalls(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerStyl
         const PenStyle style = st.wallPenKeepsStyle ? c.pen.style : PenStyle::Solid;
         SetPen(c, st.wallPen[k], st.wallPenWidth, style);
         SetBrush(c, st.wallFill[k]);
-        const Point a = st.map(w.X1, w.Y1), b = st.map(w.X2, w.Y2);
+        const Point a = Kept(st.map(w.X1, w.Y1)), b = Kept(st.map(w.X2, w.Y2));
         if (d == DirX)
             c.rectangle(a.x + st.inset, a.y + st.halfWidth, b.x - st.inset, a.y - st.halfWidth);
         else
@@ -78,16 +85,16 @@ void DrawOpenings(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerS
         const std::array<int, 2>& door = d == DirX ? st.doorTicksX : st.doorTicksY;
         const int ticks[2] = {window ? 0 : door[0], door[1]};
         const int tickCount = window ? 1 : 2;
-        const Point a = st.map(o.X1, o.Y1), b = st.map(o.X2, o.Y2);
+        const Point a = Kept(st.map(o.X1, o.Y1)), b = Kept(st.map(o.X2, o.Y2));
         if (d == DirX) {
             const int32_t mid = RoundToInt(std::min(o.X1, o.X2) + std::abs(static_cast<Real>(o.X2) - o.X1) / 2);
-            const int m = st.map(mid, o.Y1).x;
+            const int m = Kept(st.map(mid, o.Y1)).x;
             c.line(a.x + st.inset, a.y, b.x - st.inset, a.y);
             for (int k = 0; k < tickCount; ++k)
                 c.line(m + ticks[k], a.y + st.tickArm, m + ticks[k], a.y - st.tickArm);
         } else {
             const int32_t mid = RoundToInt(std::min(o.Y1, o.Y2) + std::abs(static_cast<Real>(o.Y1) - o.Y2) / 2);
-            const int m = st.map(o.X1, mid).y;
+            const int m = Kept(st.map(o.X1, mid)).y;
             c.line(a.x, a.y - st.inset, a.x, b.y + st.inset);
             for (int k = 0; k < tickCount; ++k)
                 c.line(a.x - st.tickArm, m + ticks[k], a.x + st.tickArm, m + ticks[k]);
@@ -98,7 +105,7 @@ void DrawOpenings(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerS
 const WallLayerStyle& ViewWallStyle() {
     static const WallLayerStyle style = [] {
         WallLayerStyle v;
-        v.map = [](int32_t x, int32_t y) { return Point{x, y + kPlanViewShift}; };
+        v.map = [](int32_t x, int32_t y) { return Point{DevicePos(x), ViewY(y)}; };
         v.inset = 3;
         v.halfWidth = 2;
         v.tickArm = 4;
@@ -180,7 +187,7 @@ void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
 // lies at x 0. A project reset clears the marks but not every sum, so both
 // are asked.
 void DrawRigidityMark(Canvas& c, const Project& p, Storey s) {
-    const int mx = p.res(s, DirX).RigidityMark, my = p.res(s, DirY).RigidityMark + kPlanViewShift;
+    const int mx = DevicePos(p.res(s, DirX).RigidityMark), my = ViewY(p.res(s, DirY).RigidityMark);
     if (!(LineStiffnessSums(p, s, DirY)[kYTotal] > 0 && LineStiffnessSums(p, s, DirX)[kXTotal] > 0) || mx == 0) return;
     SetPen(c, clRed, 1);
     SetBrush(c, clRed);
@@ -198,7 +205,7 @@ void DrawTorsionTables(Canvas& c, const Project& p, Storey s) {
     const TTorsionWorksheet& w = p.TorsionWorksheet[static_cast<size_t>(s)];
     const auto& xs = LineStiffnessSums(p, s, DirX);
     const auto& ys = LineStiffnessSums(p, s, DirY);
-    const int markX = p.res(s, DirX).RigidityMark, markY = p.res(s, DirY).RigidityMark;
+    const int markX = DevicePos(p.res(s, DirX).RigidityMark), markViewY = ViewY(p.res(s, DirY).RigidityMark);
 
     SetBrush(c, clSilver);
     c.font.size = 9;
@@ -233,14 +240,14 @@ void DrawTorsionTables(Canvas& c, const Project& p, Storey s) {
     for (int n = 0; n <= 205; ++n) {
         const size_t N = static_cast<size_t>(n);
         if (w.XLinePx[N] >= 342 && w.XColPx[N] <= 756 && Number(w.XLineText[N]) > 0)
-            Dimension(c, w.XColPx[N], markY + kPlanViewShift, w.XColPx[N], w.XLinePx[N], w.XTextPx[N], w.XMarkPx[N],
+            Dimension(c, w.XColPx[N], markViewY, w.XColPx[N], w.XLinePx[N], w.XTextPx[N], w.XMarkPx[N],
                       w.XLineText[N]);
     }
 }
 
 void DrawGravityMark(Canvas& c, const Project& p, Storey s) {
     const auto& strength = p.LineStrength[static_cast<size_t>(s)];
-    const int x = p.res(s, DirX).GravityMark, y = p.res(s, DirY).GravityMark;
+    const int x = DevicePos(p.res(s, DirX).GravityMark), y = DevicePos(p.res(s, DirY).GravityMark);
     if (!(strength[DirY][kYTotal] > 0 && strength[DirX][kXTotal] > 0) || x == 0) return;
     SetPen(c, clBlack, 1);
     SetBrush(c, clBlack);
@@ -258,28 +265,31 @@ void DrawGravityRects(Canvas& c, const Project& p, Storey s) {
     const int n = std::clamp<int>(g.RectCount, 0, RectRegister::capacity);
     for (int i = 1; i <= n; ++i) {
         const TGravityRect& r = g.Rects[static_cast<size_t>(i)];
-        const int y1v = r.Y1 + kPlanViewShift, y2v = r.Y2 + kPlanViewShift;
-        const int hw = RoundToInt(static_cast<Real>(r.X2 - r.X1) / 2);
-        const int hh = RoundToInt(static_cast<Real>(y1v - y2v) / 2);
+        // Kept device positions: a rectangle far outside is not seen.
+        const int x1 = DevicePos(r.X1), x2 = DevicePos(r.X2);
+        const int y1v = ViewY(r.Y1), y2v = ViewY(r.Y2);
+        const int hw = RoundToInt((static_cast<Real>(x2) - x1) / 2);
+        const int hh = RoundToInt((static_cast<Real>(y1v) - y2v) / 2);
         SetPen(c, clBlue, 4, PenStyle::InsideFrame);
         SetBrush(c, clBtnFace);
-        c.rectangle(r.X1, y1v, r.X2, y2v);
+        c.rectangle(x1, y1v, x2, y2v);
         if (r.Kind == 6) {
-            c.line(r.X1 + 4, y1v - 4, r.X2 - 4, y2v + 4);
-            c.line(r.X1 + 4, y2v + 4, r.X2 - 4, y1v - 4);
+            c.line(x1 + 4, y1v - 4, x2 - 4, y2v + 4);
+            c.line(x1 + 4, y2v + 4, x2 - 4, y1v - 4);
         }
         SetFont(c, 10, clBlack);
-        c.textOut(r.X1 + 8, y1v - 18,
+        c.textOut(x1 + 8, y1v - 18,
                   std::string(s == Storey1F ? "A1-" : "A2-") + IntToStr(i) + "(" + IntToStr(r.Kind) + ")");
         const std::string& tx = g.CentroidXText[static_cast<size_t>(i)];
         const std::string& ty = g.CentroidYText[static_cast<size_t>(i)];
-        const int rowY = minY + kPlanViewShift - 18 - 18 * i;
+        const int rowY = ViewY(minY) - 18 - 18 * i;
         if (hw > 0)
-            Dimension(c, e.ViewRefLeft, rowY, r.X1 + hw, rowY, (e.ViewRefLeft + r.X1 + hw) / 2 - 10, rowY - 6, tx);
-        const int colX = maxX + 18 + 18 * i;
+            Dimension(c, e.ViewRefLeft, rowY, x1 + hw, rowY, (e.ViewRefLeft + x1 + hw) / 2 - 10, rowY - 6, tx);
+        const int keptMaxX = DevicePos(maxX);
+        const int colX = keptMaxX + 18 + 18 * i;
         if (hh > 0)
-            Dimension(c, colX, e.ViewRefBottom, colX, y1v - hh, maxX + 18 * i, (e.ViewRefBottom + y1v - hh) / 2 - 4,
-                      ty);
+            Dimension(c, colX, e.ViewRefBottom, colX, y1v - hh, keptMaxX + 18 * i,
+                      (e.ViewRefBottom + y1v - hh) / 2 - 4, ty);
     }
 }
 

@@ -185,14 +185,16 @@ void DrawHardwarePlan(Canvas& c, const Project& p, Storey s) {
         const auto& marks = p.HardwareMarks[s][d];
         for (size_t i = 1; i < marks.size(); ++i) {
             const THardwareMark& m = marks[i];
+            // Kept device positions: a column far outside is not seen.
+            const int x = DevicePos(m.X), y = DevicePos(m.Y);
             SetPen(c, clFuchsia, 2);
             SetBrush(c, clWhite);
-            if (m.X >= 36) c.rectangle(m.X - 3, m.Y - 3, m.X + 4, m.Y + 4);
+            if (m.X >= 36) c.rectangle(x - 3, y - 3, x + 4, y + 4);
             SetFont(c, kFace, 10, clBlack);
             SetBrush(c, clSilver);
             if (m.X >= 36) {
-                if (d == DirX) c.textOut(m.X - 17, m.Y - 16, HardwareShortName(m.Code));
-                else c.textOut(m.X + 3, m.Y + 3, HardwareShortName(m.Code));
+                if (d == DirX) c.textOut(x - 17, y - 16, HardwareShortName(m.Code));
+                else c.textOut(x + 3, y + 3, HardwareShortName(m.Code));
             }
         }
     }

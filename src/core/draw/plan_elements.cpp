@@ -13,8 +13,9 @@ namespace {
 
 bool ZoomDraws(int zoom) { return zoom == 100 || zoom == 200; }
 
-// A model point at the zoom.
-Point Zoomed(int zoom, int x, int y) { return zoom == 200 ? Screen200({x, y}) : Point{x, y}; }
+// A model point at the zoom (a point far outside the plan is kept far
+// outside the view, see DevicePos).
+Point Zoomed(int zoom, int x, int y) { return ScreenPoint(zoom, x, y); }
 
 template <class Reg, class Symbol>
 void EachRecord(const Reg& reg, Symbol symbol) {
@@ -123,7 +124,7 @@ void DrawRoomNames(Canvas& c, int zoomPercent, const Project& p, Storey s) {
     if (!ZoomDraws(zoomPercent)) return;
     EachRecord(p.plan(s).RoomNames, [&](const TRoomName& r) {
         int32_t x = 0, y = 0;
-        if (!TryStrToInt(r.XText, x) || !TryStrToInt(r.YText, y)) return;
+        if (!TryCoordText(r.XText, x) || !TryCoordText(r.YText, y)) return;
         const Point pt = Zoomed(zoomPercent, x, y);
         SetPen(c, clBlack, 1);
         c.brush.style = BrushStyle::Clear;

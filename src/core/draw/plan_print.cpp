@@ -1,7 +1,5 @@
 #include "core/draw/plan_print.h"
 
-#include <stdexcept>
-
 #include "core/edit/raster.h"
 #include "core/model/slots.h"
 #include "core/text/numtext.h"
@@ -26,17 +24,25 @@ void GridLabel(Canvas& c, int x, int y, const std::string& text) {
     c.textOut(x, y, text);
 }
 
+// A page position rounded as RoundToInt does, kept within DevicePos's bounds
+// (a NaN, which no finite plan coordinate gives, goes to the lower one).
+int32_t KeptPagePos(Real v) {
+    if (!(v > -kFarOff)) return -kFarOff;
+    if (v > kFarOff) return kFarOff;
+    return RoundToInt(v);
+}
+
 }  // namespace
 
-int32_t MapPlanX(const PageUnits& u, PlanOrigin o, int32_t px) {
-    return RoundToInt((static_cast<Real>(px) * kPlanToPage + o.x) * u.s);
+int32_t MapPlanX(const PageUnits& u, PlanOrigin o, int64_t px) {
+    return KeptPagePos((static_cast<Real>(px) * kPlanToPage + o.x) * u.s);
 }
 
-int32_t MapPlanY(const PageUnits& u, PlanOrigin o, int32_t py) {
-    return RoundToInt((static_cast<Real>(py) * kPlanToPage + o.y) * u.s);
+int32_t MapPlanY(const PageUnits& u, PlanOrigin o, int64_t py) {
+    return KeptPagePos((static_cast<Real>(py) * kPlanToPage + o.y) * u.s);
 }
 
-Point MapPlan(const PageUnits& u, PlanOrigin o, int32_t px, int32_t py) {
+Point MapPlan(const PageUnits& u, PlanOrigin o, int64_t px, int64_t py) {
     return {MapPlanX(u, o, px), MapPlanY(u, o, py)};
 }
 
@@ -88,13 +94,8 @@ void DrawPrintedRoomNames(Canvas& c, const PageUnits& u, PlanOrigin o, const Roo
     for (int i : UsedSlots(names)) {
         const TRoomName& n = names[i];
         int32_t x = 0, y = 0;
-        if (!TryStrToInt(n.XText, x) || !TryStrToInt(n.YText, y)) continue;
-        Point p;
-        try {
-            p = MapPlan(u, o, x, y);
-        } catch (const std::out_of_range&) {
-            continue;  // a position far off any page
-        }
+        if (!TryCoordText(n.XText, x) || !TryCoordText(n.YText, y)) continue;
+        const Point p = MapPlan(u, o, x, y);
         SetPen(c, clBlack, 1);
         c.brush.style = BrushStyle::Clear;
         SetFont(c, 8);

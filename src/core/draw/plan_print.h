@@ -38,10 +38,13 @@ inline constexpr PlanOrigin kFramePlanOrigin1F{56.38L, 446.69L};
 inline constexpr PlanOrigin kFramePlanOrigin2F{56.38L, 449.69L};
 
 // A plan coordinate on the page in device pixels: Round((p x 2.846 + o) x s),
-// evaluated in extended precision and rounded once, ties to even.
-int32_t MapPlanX(const PageUnits& u, PlanOrigin o, int32_t px);
-int32_t MapPlanY(const PageUnits& u, PlanOrigin o, int32_t py);
-Point MapPlan(const PageUnits& u, PlanOrigin o, int32_t px, int32_t py);
+// evaluated in extended precision and rounded once, ties to even. The plan
+// coordinate may be any value (a coordinate with an offset added in 64
+// bits); the page position is kept as a device position (see DevicePos), so
+// a point far off the page stays far off and is not seen.
+int32_t MapPlanX(const PageUnits& u, PlanOrigin o, int64_t px);
+int32_t MapPlanY(const PageUnits& u, PlanOrigin o, int64_t py);
+Point MapPlan(const PageUnits& u, PlanOrigin o, int64_t px, int64_t py);
 
 // Half the distance between two coordinates, as the real it is (a label
 // anchor adds it before it rounds).

@@ -56,13 +56,8 @@ void DrawRects(Canvas& c, int zoomPercent, const Project& p, RectKind k, Storey 
     for (int i : UsedSlots(reg)) {
         const TPlanRect& r = reg[i];
         if (!Drawn(k, s, r)) continue;
-        int x1 = r.X1, y1 = r.Y1, x2 = r.X2, y2 = r.Y2;
-        if (zoomPercent == 200) {
-            x1 = ScreenX200(x1);
-            y1 = ScreenY200(y1);
-            x2 = ScreenX200(x2);
-            y2 = ScreenY200(y2);
-        }
+        const Point a = ScreenPoint(zoomPercent, r.X1, r.Y1), b = ScreenPoint(zoomPercent, r.X2, r.Y2);
+        const int x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
         c.pen.color = FrameColor(k, r);
         c.brush.style = BrushStyle::Solid;
         c.brush.color = clBtnFace;

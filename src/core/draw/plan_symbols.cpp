@@ -21,16 +21,13 @@ struct Zoomed {
 
 bool ZoomDraws(int zoom) { return zoom == 100 || zoom == 200; }
 
+// The ends are kept device positions (see DevicePos), so the midpoint, the
+// span and the offsets added to them cannot overflow.
 Zoomed ZoomedRecord(int zoom, const TPlanSegment& r) {
-    Zoomed z{r.X1, r.Y1, r.X2, r.Y2, 0, 0, zoom == 200};
-    if (z.at200) {
-        z.x1 = ScreenX200(r.X1);
-        z.y1 = ScreenY200(r.Y1);
-        z.x2 = ScreenX200(r.X2);
-        z.y2 = ScreenY200(r.Y2);
-    }
-    z.mx = static_cast<int>(std::nearbyint(z.x1 + (z.x2 - z.x1) / 2.0));
-    z.my = static_cast<int>(std::nearbyint(z.y2 + (z.y1 - z.y2) / 2.0));
+    const Point a = ScreenPoint(zoom, r.X1, r.Y1), b = ScreenPoint(zoom, r.X2, r.Y2);
+    Zoomed z{a.x, a.y, b.x, b.y, 0, 0, zoom == 200};
+    z.mx = static_cast<int>(std::nearbyint(z.x1 + (static_cast<double>(z.x2) - z.x1) / 2.0));
+    z.my = static_cast<int>(std::nearbyint(z.y2 + (static_cast<double>(z.y1) - z.y2) / 2.0));
     return z;
 }
 

@@ -55,7 +55,7 @@ public:
 
 private:
     int T(Real k) const { return u_.T(k); }
-    Point P(int32_t x, int32_t y, PlanOrigin o = kColumnWallOrigin) const { return MapPlan(u_, o, x, y); }
+    Point P(int64_t x, int64_t y, PlanOrigin o = kColumnWallOrigin) const { return MapPlan(u_, o, x, y); }
 
     void text(Real x, Real y, const char* s) { c_.textOut(T(x), T(y), s); }
 
@@ -123,7 +123,7 @@ private:
 
     // A deterioration digit ("1" 分劣, "2" 劣化; none for 健全 or an unknown
     // code) with its top-left corner at plan point (lx, ly).
-    void mark(int32_t code2, int32_t lx, int32_t ly, PlanOrigin o) {
+    void mark(int32_t code2, int64_t lx, int64_t ly, PlanOrigin o) {
         const std::string m = DeteriorationMark(code2);
         if (m.empty()) return;
         const Point p = P(lx, ly, o);
@@ -164,10 +164,11 @@ private:
             c_.brush.color = w.Code1 == 1 ? clBlack : clWhite;
             if (d == DirX) {
                 c_.rectangle(p1.x + T(10), p1.y + T(6), p2.x - T(10), p2.y - T(6));
-                mark(w.Code2, RoundToInt(HalfSpan(w.X1, w.X2) + w.X1 - 12), w.Y1 - 13, kColumnWallMarkOrigin);
+                mark(w.Code2, RoundToInt(HalfSpan(w.X1, w.X2) + w.X1 - 12), int64_t{w.Y1} - 13, kColumnWallMarkOrigin);
             } else {
                 c_.rectangle(p1.x + T(6), p1.y - T(10), p2.x - T(6), p2.y + T(10));
-                mark(w.Code2, w.X1 - 10, RoundToInt(std::min(w.Y1, w.Y2) - 6 + HalfSpan(w.Y1, w.Y2)), kColumnWallOrigin);
+                mark(w.Code2, int64_t{w.X1} - 10, RoundToInt(std::min<Real>(w.Y1, w.Y2) - 6 + HalfSpan(w.Y1, w.Y2)),
+                     kColumnWallOrigin);
             }
         }
     }
@@ -190,7 +191,7 @@ private:
                     c_.line(t + T(4), p1.y + T(10), t + T(4), p2.y - T(10));
                 }
                 const int32_t lx = o.Code1 <= 4 ? RoundToInt(HalfSpan(o.X1, o.X2) + o.X1 - 12) : mx;
-                mark(o.Code2, lx, o.Y1 - 13, kColumnWallMarkOrigin);
+                mark(o.Code2, lx, int64_t{o.Y1} - 13, kColumnWallMarkOrigin);
             } else {
                 c_.line(p1.x, p1.y - T(10), p2.x, p2.y + T(10));
                 const int32_t my = RoundToInt(std::min(o.Y1, o.Y2) + HalfSpan(o.Y1, o.Y2));
@@ -204,7 +205,7 @@ private:
                 // stands 3 units further right.
                 PlanOrigin at = kColumnWallMarkOrigin;
                 if (storey_ == Storey2F && o.Code1 == 6) at.x = 59.38L;
-                mark(o.Code2, o.X1 - 8, my + 6, at);
+                mark(o.Code2, int64_t{o.X1} - 8, int64_t{my} + 6, at);
             }
         }
     }

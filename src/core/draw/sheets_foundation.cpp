@@ -66,17 +66,19 @@ void Foundations(Canvas& c, const PageUnits& u, Dir d, const LineRegister50& reg
         c.brush.style = BrushStyle::Solid;
         c.brush.color = kFoundationGrey;
         const int inset = u.R(6);
-        Point at;
+        int64_t ax = 0, ay = 0;  // the mark's plan point, in 64 bits
         if (d == DirX) {
             c.rectangle(p1.x + inset, p1.y + inset, p2.x - inset, p2.y - inset);
-            at = {RoundToInt(std::min(f.X1, f.X2) - 15 + HalfSpan(f.X1, f.X2)), f.Y1 - 13};
+            ax = RoundToInt(std::min<Real>(f.X1, f.X2) - 15 + HalfSpan(f.X1, f.X2));
+            ay = int64_t{f.Y1} - 13;
         } else {
             c.rectangle(p1.x + inset, p1.y - inset, p2.x - inset, p2.y + inset);
-            at = {f.X1 - 14, RoundToInt(std::min(f.Y1, f.Y2) - 6 + HalfSpan(f.Y1, f.Y2))};
+            ax = int64_t{f.X1} - 14;
+            ay = RoundToInt(std::min<Real>(f.Y1, f.Y2) - 6 + HalfSpan(f.Y1, f.Y2));
         }
         const std::string mark = FoundationClassMark(f.Code1);
         if (mark.empty()) continue;
-        const Point m = MapPlan(u, kFoundationOrigin, at.x, at.y);
+        const Point m = MapPlan(u, kFoundationOrigin, ax, ay);
         c.font.name = "MS Pゴシック";
         c.font.size = 8;
         c.font.color = clBlack;

@@ -70,7 +70,7 @@ public:
 
 private:
     int T(Real k) const { return u_.T(k); }
-    Point P(int32_t x, int32_t y) const { return MapPlan(u_, origin_, x, y); }
+    Point P(int64_t x, int64_t y) const { return MapPlan(u_, origin_, x, y); }
 
     void legendTexts() {
         c_.font.name = "MS Pゴシック";
@@ -179,14 +179,14 @@ private:
                 // The first storey's symbol stands 28 units right of the
                 // middle, the second storey's at the middle and 2 plan pixels higher.
                 if (storey_ == Storey1F)
-                    at = {RoundToInt((mid * kPlanToPage + origin_.x + 28) * u_.s), MapPlanY(u_, origin_, b.Y1 - 22)};
+                    at = {RoundToInt((mid * kPlanToPage + origin_.x + 28) * u_.s), MapPlanY(u_, origin_, int64_t{b.Y1} - 22)};
                 else
-                    at = {centre.x, MapPlanY(u_, origin_, b.Y1 - 24)};
+                    at = {centre.x, MapPlanY(u_, origin_, int64_t{b.Y1} - 24)};
             } else {
                 c_.line(p1.x, p1.y - u_.R(6), p2.x, p2.y + u_.R(6));
                 const int32_t mid = RoundToInt(std::min(b.Y1, b.Y2) + HalfSpan(b.Y1, b.Y2));
                 centre = {p1.x, MapPlanY(u_, origin_, mid)};
-                at = {MapPlanX(u_, origin_, b.X1 - 18), centre.y};
+                at = {MapPlanX(u_, origin_, int64_t{b.X1} - 18), centre.y};
             }
             for (const Triangle& t : marks(d, b, centre)) {
                 c_.pen = Pen{clBlack, 4, PenStyle::Solid, PenMode::Copy};
@@ -206,13 +206,16 @@ private:
             c_.brush.style = BrushStyle::Solid;
             c_.brush.color = clBlack;
             band(m);
-            Point anchor;
-            if (d == DirX)
-                anchor = {RoundToInt(std::min(m.X1, m.X2) - (storey_ == Storey1F ? 15 : 10) + HalfSpan(m.X1, m.X2)),
-                          m.Y1 - 13};
-            else
-                anchor = {m.X1 + 5, RoundToInt(std::min(m.Y1, m.Y2) - 6 + HalfSpan(m.Y1, m.Y2))};
-            const Point at = P(anchor.x, anchor.y);
+            // The symbol's plan point, in 64 bits.
+            int64_t ax = 0, ay = 0;
+            if (d == DirX) {
+                ax = RoundToInt(std::min<Real>(m.X1, m.X2) - (storey_ == Storey1F ? 15 : 10) + HalfSpan(m.X1, m.X2));
+                ay = int64_t{m.Y1} - 13;
+            } else {
+                ax = int64_t{m.X1} + 5;
+                ay = RoundToInt(std::min<Real>(m.Y1, m.Y2) - 6 + HalfSpan(m.Y1, m.Y2));
+            }
+            const Point at = P(ax, ay);
             symbol(at.x, at.y, 6, MudWallLabel(m.Code1));
         }
     }

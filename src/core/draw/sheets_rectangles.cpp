@@ -226,15 +226,15 @@ void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRo
     int32_t maxX = 0, minY = 0;
     ColumnExtents(p, s, maxX, minY);
     const int left = u.T(260), bottom = u.T(4034);
-    const int rightX = u.T((maxX - 72) * kGridPitch / 36 + 260);
-    const int topY = u.T((minY - 36) * kGridPitch / 36 + 550);
+    const int rightX = u.T((int64_t{maxX} - 72) * kGridPitch / 36 + 260);
+    const int topY = u.T((int64_t{minY} - 36) * kGridPitch / 36 + 550);
     const GravitySums& sums = p.Gravity[static_cast<size_t>(s)];
     const RectRegister& reg = p.plan(s).GravityRects;
     for (int i : UsedSlots(reg)) {
         const TPlanRect& r = reg[i];
         const PageRect pr = MapRect(u, r);
-        const int cx = pr.x1 + (pr.x2 - pr.x1) / 2;
-        const int cy = pr.y1 - (pr.y1 - pr.y2) / 2;
+        const int cx = static_cast<int>(int64_t{pr.x1} + (int64_t{pr.x2} - pr.x1) / 2);
+        const int cy = static_cast<int>(int64_t{pr.y1} - (int64_t{pr.y1} - pr.y2) / 2);
 
         SetPen(c, clBlack, 8, PenStyle::InsideFrame);
         SetBrush(c, clWhite, BrushStyle::Solid);

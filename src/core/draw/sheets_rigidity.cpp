@@ -53,10 +53,10 @@ std::string F2(Real v) { return FormatFloat("0.00", v); }
 // Device x of the right-most column and device y one module above the
 // top-most column, truncated.
 int ColumnsRight(const SheetState& st, int32_t maxX) {
-    return TruncToInt((static_cast<Real>(maxX - 72) * kGridPitch / 36 + 460) * st.units.s);
+    return TruncToInt((static_cast<Real>(int64_t{maxX} - 72) * kGridPitch / 36 + 460) * st.units.s);
 }
 int ColumnsTop(const SheetState& st, int32_t minY) {
-    return TruncToInt((static_cast<Real>(minY - 36) * kGridPitch / 36 + kPlanTop) * st.units.s);
+    return TruncToInt((static_cast<Real>(int64_t{minY} - 36) * kGridPitch / 36 + kPlanTop) * st.units.s);
 }
 
 // Module grid X0..X19 and Y34..Y0 between x 460..2406 and y 1200..4684,
@@ -221,16 +221,16 @@ void DrawRigidityDimensions(SheetState& st, const Project& p, Storey s) {
         const Real y = cTop - 51.23L * (k + 1) * sc;
         const int x = RoundToInt((w.YLinePx[K] * kPlanScale + kPlanLeft) * sc);
         if (!(x >= 460 * sc && y >= 1200 * sc && y <= cTop && NotNegative(w.YLineText[K]))) continue;
-        Dimension(c, sc, xLeft, y, x, y, RoundToInt(static_cast<Real>(x + xLeft) / 2 + 2), RoundToInt(y - textRise * sc),
+        Dimension(c, sc, xLeft, y, x, y, RoundToInt(static_cast<Real>(int64_t{x} + xLeft) / 2 + 2), RoundToInt(y - textRise * sc),
                   w.YLineText[K]);
     }
     for (int k = 1; k <= kXLines; ++k) {
         const size_t K = static_cast<size_t>(k);
         const Real x = cRight + 51.23L * (k + 1) * sc;
-        const int y = RoundToInt((w.XLinePx[K] + 80) * kPlanScale * sc);
+        const int y = RoundToInt((int64_t{w.XLinePx[K]} + 80) * kPlanScale * sc);
         if (!(y >= 1200 * sc && y <= 4684 * sc && x >= cRight && x <= 2407 * sc && NotNegative(w.XLineText[K])))
             continue;
-        Dimension(c, sc, x, yBottom, x, y, RoundToInt(x - 13 * sc), RoundToInt(static_cast<Real>(y + yBottom) / 2 + 2),
+        Dimension(c, sc, x, yBottom, x, y, RoundToInt(x - 13 * sc), RoundToInt(static_cast<Real>(int64_t{y} + yBottom) / 2 + 2),
                   w.XLineText[K]);
     }
 }

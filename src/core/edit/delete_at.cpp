@@ -62,7 +62,7 @@ void DeleteRoomNamesAt(Project& p, const PlanTools& t, PlanUi& ui, Storey s, int
     if (!RoomNameGate(s).open(p.CurrentSheet, t)) return;
     const auto near = [&](const TRoomName& n) {
         int32_t px = 0, py = 0;
-        if (!TryStrToInt(n.XText, px) || !TryStrToInt(n.YText, py)) return false;
+        if (!TryCoordText(n.XText, px) || !TryCoordText(n.YText, py)) return false;
         // In 64 bits, so that a text near the 32-bit limits cannot overflow.
         const int64_t dx = int64_t{x} - px, dy = int64_t{y} - py;
         return dx >= -8 && dx <= 8 && dy >= -8 && dy <= 8;

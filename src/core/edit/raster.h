@@ -54,9 +54,14 @@ Point Model200(Point screen);
 // Screen px of the zoom (100 or 200 %) to model px.
 Point ModelPoint(int zoomPercent, Point screen);
 
-// Model px to 200 % screen px.
-constexpr int ScreenX200(int x) { return 2 * (x - 72) + 144; }
-constexpr int ScreenY200(int y) { return 2 * (y - 36) + 72; }
+// Model px to 200 % screen px, worked out in 64 bits: any value has a
+// device position (kept within DevicePos's bounds).
+constexpr int ScreenX200(int x) { return DevicePos(2 * (int64_t{x} - 72) + 144); }
+constexpr int ScreenY200(int y) { return DevicePos(2 * (int64_t{y} - 36) + 72); }
 constexpr Point Screen200(Point model) { return {ScreenX200(model.x), ScreenY200(model.y)}; }
+// Model px to screen px of the zoom (100 or 200 %), kept as above.
+constexpr Point ScreenPoint(int zoomPercent, int x, int y) {
+    return zoomPercent == 200 ? Screen200({x, y}) : Point{DevicePos(x), DevicePos(y)};
+}
 
 }  // namespace rk

@@ -1,6 +1,15 @@
 #include "core/model/model.h"
 
+#include "core/text/numtext.h"
+
 namespace rk {
+
+bool TryCoordText(const std::string& text, int32_t& v) {
+    int32_t read = 0;
+    if (!TryStrToInt(text, read) || !CoordInRange(read)) return false;
+    v = read;
+    return true;
+}
 
 namespace {
 

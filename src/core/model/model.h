@@ -56,6 +56,20 @@ struct TRoomName {
     bool operator==(const TRoomName&) const = default;
 };
 
+// The coordinates an element may have, in plan pixels, bounds included. The
+// plan the editor draws lies far inside (0..1296), and Open refuses a file
+// with an element coordinate outside, so that sums, differences and
+// products of coordinates stay small; the drawing and the calculation still
+// take them in 64 bits or long double.
+inline constexpr int32_t kCoordMin = -100000;
+inline constexpr int32_t kCoordMax = 100000;
+constexpr bool CoordInRange(int64_t v) { return v >= kCoordMin && v <= kCoordMax; }
+
+// A room name's position text as a coordinate: false for a text that is no
+// integer or lies outside kCoordMin..kCoordMax (such a room name is not
+// drawn, printed or hit).
+bool TryCoordText(const std::string& text, int32_t& v);
+
 // A fixed array of records with a count. Records First..count are the valid
 // ones; Capacity is the highest index. Segment registers begin at index 0
 // (record 0 is kept, reset and saved but never used), the others at 1.

@@ -143,6 +143,19 @@ void forEachField(Rec& c, Fn&& fn) {
     }
 }
 
+// The name of field `field` (0-based, file order) of a record when it is a
+// coordinate; nullptr for the codes and marks after them.
+template <class Rec>
+const char* coordinateName(int field) {
+    if constexpr (std::is_same_v<std::remove_const_t<Rec>, TPlanColumn>) {
+        static const char* const names[] = {"X", "Y"};
+        return field < 2 ? names[field] : nullptr;
+    } else {
+        static const char* const names[] = {"X1", "Y1", "X2", "Y2"};
+        return field < 4 ? names[field] : nullptr;
+    }
+}
+
 template <class Reg>
 constexpr bool isRoomNames = std::is_same_v<std::remove_const_t<Reg>, RoomNameRegister>;
 
@@ -281,6 +294,21 @@ int32_t readInt(LineReader& in) {
     return parseInt(line, in.ReadLine());
 }
 
+// Reads the next line as an element coordinate: an integer within
+// kCoordMin..kCoordMax. `field` names it ("１階X方向壁 3 の Y1 座標").
+template <class FieldName>
+int32_t readCoordinate(LineReader& in, FieldName&& field) {
+    const size_t line = in.NextLineNumber();
+    const std::string text = in.ReadLine();
+    const int32_t v = parseInt(line, text);
+    if (!CoordInRange(v)) {
+        throw ProjectFileError(line, text,
+                               linePrefix(line) + field() + " " + IntToStr(v) + " は " + IntToStr(kCoordMin) +
+                                   " から " + IntToStr(kCoordMax) + " までの範囲を外れています");
+    }
+    return v;
+}
+
 // Whether a window assignment puts one of the items 1..138 into the window:
 // the previous format's items 139..150 go into no control.
 bool belongsToV4Items(const FormAssignment& a) {
@@ -389,8 +417,10 @@ LoadedProject ReadProjectLines(LineReader& in, ProjectFileFormat f) {
         reg.count = n;
     });
 
-    // Records over the format's index ranges.
-    forEachBlock(out.Registers, f, [&](auto& reg, Kind, int, int) {
+    // Records over the format's index ranges. A coordinate must lie within
+    // kCoordMin..kCoordMax (room names are texts: a text outside is treated
+    // where the position is used, like a text that is no integer).
+    forEachBlock(out.Registers, f, [&](auto& reg, Kind k, int slot, int dir) {
         using Reg = std::remove_reference_t<decltype(reg)>;
         const int last = v5 ? lastIndex<Reg>(ProjectFileFormat::Rk5) : lastIndex<Reg>(ProjectFileFormat::Rk4);
         for (int i = Reg::first; i <= last; ++i) {
@@ -400,7 +430,17 @@ LoadedProject ReadProjectLines(LineReader& in, ProjectFileFormat f) {
                 rec.YText = in.ReadLine();
                 rec.Name = in.ReadLine();
             } else {
-                forEachField(rec, [&](int32_t& v) { v = readInt(in); });
+                using Rec = std::remove_reference_t<decltype(rec)>;
+                int field = 0;
+                forEachField(rec, [&](int32_t& v) {
+                    if (const char* name = coordinateName<Rec>(field++)) {
+                        v = readCoordinate(in, [&] {
+                            return registerName(k, slot, dir) + " " + IntToStr(i) + " の " + name + " 座標";
+                        });
+                    } else {
+                        v = readInt(in);
+                    }
+                });
             }
         }
     });

@@ -68,7 +68,9 @@ ProjectRegisters RegistersOf(const Project& p);
 
 // A file read and checked: everything the load puts into the project and the
 // general-items window. Every integer converted, every count within its
-// register's capacity (the previous format's capacities for an .rk4 file).
+// register's capacity (the previous format's capacities for an .rk4 file),
+// every element coordinate within kCoordMin..kCoordMax (room names are
+// texts and are not checked).
 struct LoadedProject {
     ProjectFileFormat format = ProjectFileFormat::Rk5;
     // Items 1..250 as read; an .rk4 file gives 1..150, the rest stay "0".
@@ -108,8 +110,9 @@ void WriteProjectFile(const Project& p, const std::string& path);
 
 // Reads and checks a whole file. Throw InOutError (cannot read: not a
 // regular file, larger than any project file, ...) or ProjectFileError
-// (first line that does not fit; a file that begins with the UTF-8
-// byte-order mark is refused on line 1). Lines beyond the format's length
+// (first line that does not fit: no integer, a count beyond its register,
+// a coordinate outside kCoordMin..kCoordMax; a file that begins with the
+// UTF-8 byte-order mark is refused on line 1). Lines beyond the format's length
 // are not read; missing lines read as empty texts; bytes that are not CP932
 // read as "?" (see LoadedProject::ReplacedLines), which a number then
 // refuses.

@@ -78,13 +78,14 @@ void CalcGravityEccentricity(Project& p, Storey s) {
         const size_t I = static_cast<size_t>(i);
         const TPlanRect& r = rects[i];
         g.Rects[I] = TGravityRect{r.X1, r.Y1, r.X2, r.Y2, r.Kind};
-        const int32_t y1v = r.Y1 + kPlanViewShift, y2v = r.Y2 + kPlanViewShift;
-        const int32_t hw = RoundToInt(static_cast<Real>(r.X2 - r.X1) / 2);
-        const int32_t hh = RoundToInt(static_cast<Real>(y1v - y2v) / 2);
+        // In 64 bits and long double: no sum or product of coordinates overflows.
+        const int64_t y1v = int64_t{r.Y1} + kPlanViewShift, y2v = int64_t{r.Y2} + kPlanViewShift;
+        const int64_t hw = RoundToInt((static_cast<Real>(r.X2) - r.X1) / 2);
+        const int64_t hh = RoundToInt(static_cast<Real>(y1v - y2v) / 2);
         if (r.X1 > 0 && y1v > 0)
-            g.Area[I] = RoundByPattern("0.00", static_cast<Real>(r.X2 - r.X1) * (y1v - y2v) * m2 / 1296);
-        g.CentroidXText[I] = FormatFloat("0.00", static_cast<Real>(r.X1 - e.ViewRefLeft + hw) * m / 36);
-        g.CentroidYText[I] = FormatFloat("0.00", static_cast<Real>(e.ViewRefBottom - y1v + hh) * m / 36);
+            g.Area[I] = RoundByPattern("0.00", (static_cast<Real>(r.X2) - r.X1) * static_cast<Real>(y1v - y2v) * m2 / 1296);
+        g.CentroidXText[I] = FormatFloat("0.00", static_cast<Real>(int64_t{r.X1} - e.ViewRefLeft + hw) * m / 36);
+        g.CentroidYText[I] = FormatFloat("0.00", static_cast<Real>(int64_t{e.ViewRefBottom} - y1v + hh) * m / 36);
     }
 
     StoreyDirResults& rx = p.res(s, DirX);

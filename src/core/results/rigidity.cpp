@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/tables/module_factor.h"
+#include "core/canvas/canvas.h"
 #include "core/model/slots.h"
+#include "core/tables/module_factor.h"
 #include "core/results/line_sums.h"
 #include "core/text/numtext.h"
 
@@ -17,6 +18,10 @@ constexpr int kXLines = kLineSlotsX.lastSlot, kXTotal = kLineSlotsX.totalSlot;
 constexpr int kYLines = kLineSlotsY.lastSlot, kYTotal = kLineSlotsY.totalSlot;
 
 int32_t XLineY(int i) { return kLineSlotsX.position(i); }
+
+// A view position from a coordinate (a column extent or a wall line) and
+// offsets, summed in 64 bits and kept as a device position.
+int32_t ViewPx(int64_t coordinate, int64_t offset) { return DevicePos(coordinate + offset); }
 int32_t YLineX(int i) { return kLineSlotsY.position(i); }
 
 // Adjusts maxX and minY over the storey's columns (a coordinate 0 is ignored).
@@ -111,26 +116,26 @@ void CalcRigidityLines(Project& p, Storey s) {
     int n = 1;
     for (int i = 1; i <= kYLines; ++i)
         if (ys[static_cast<size_t>(i)] > 0) {
-            const int32_t row = minY + kPlanViewShift - 18 * n - 18;
+            const int32_t row = ViewPx(minY, kPlanViewShift - 18 * n - 18);
             Append(w.YDimRowPx, n, row);
         }
     const WallTable& ty = p.wallTable(s, DirY);
     n = 1;
     for (int r = 1; r <= ty.usedRows(); ++r)
-        if (ty.row[static_cast<size_t>(r)][WallCell::LineStiffness] != "0") Append(w.YLinePx, n, StrToInt(ty.row[static_cast<size_t>(r)][WallCell::X1]));
+        if (ty.row[static_cast<size_t>(r)][WallCell::LineStiffness] != "0") Append(w.YLinePx, n, ViewPx(StrToInt(ty.row[static_cast<size_t>(r)][WallCell::X1]), 0));
     for (auto& x : w.YLinePx)
         if (x <= 72) x = 0;
     n = 1;
     for (int i = 1; i <= kXLines; ++i)
         if (xs[static_cast<size_t>(i)] > 0) {
-            const int32_t col = maxX + 18 * n + 18;
+            const int32_t col = ViewPx(maxX, 18 * n + 18);
             Append(w.XDimColPx, n, col);
         }
     const WallTable& tx = p.wallTable(s, DirX);
     n = 1;
     for (int r = 1; r <= tx.usedRows(); ++r)
         if (tx.row[static_cast<size_t>(r)][WallCell::LineStiffness] != "0")
-            Append(w.XLinePx, n, StrToInt(tx.row[static_cast<size_t>(r)][WallCell::Y1]) + kPlanViewShift);
+            Append(w.XLinePx, n, ViewPx(StrToInt(tx.row[static_cast<size_t>(r)][WallCell::Y1]), kPlanViewShift));
     Squeeze(w.YDimRowPx, kYLines);
     Squeeze(w.YLinePx, kYLines);
     Squeeze(w.XLinePx, kXLines);
@@ -227,17 +232,17 @@ void CalcTorsion(Project& p, Storey s) {
 
     // Dimension rows and columns, and the wall lines that carry a strength
     // subtotal, each list from entry 0.
-    for (int k = 0; k <= 114; ++k) w.YRowPx[static_cast<size_t>(k)] = minY + kPlanViewShift - 36 - 18 * k;
+    for (int k = 0; k <= 114; ++k) w.YRowPx[static_cast<size_t>(k)] = ViewPx(minY, kPlanViewShift - 36 - 18 * k);
     const WallTable& ty = p.wallTable(s, DirY);
     int nY = 0;
     for (int r = 1; r <= ty.usedRows(); ++r)
-        if (ty.row[static_cast<size_t>(r)][WallCell::LineStrength] != "0") Append(w.YLinePx, nY, StrToInt(ty.row[static_cast<size_t>(r)][WallCell::X1]));
-    for (int k = 0; k <= 204; ++k) w.XColPx[static_cast<size_t>(k)] = maxX + 36 + 18 * k;
+        if (ty.row[static_cast<size_t>(r)][WallCell::LineStrength] != "0") Append(w.YLinePx, nY, ViewPx(StrToInt(ty.row[static_cast<size_t>(r)][WallCell::X1]), 0));
+    for (int k = 0; k <= 204; ++k) w.XColPx[static_cast<size_t>(k)] = ViewPx(maxX, 36 + 18 * k);
     const WallTable& tx = p.wallTable(s, DirX);
     int nX = 0;
     for (int r = 1; r <= tx.usedRows(); ++r)
         if (tx.row[static_cast<size_t>(r)][WallCell::LineStrength] != "0")
-            Append(w.XLinePx, nX, StrToInt(tx.row[static_cast<size_t>(r)][WallCell::Y1]) + kPlanViewShift);
+            Append(w.XLinePx, nX, ViewPx(StrToInt(tx.row[static_cast<size_t>(r)][WallCell::Y1]), kPlanViewShift));
     nY = std::min<int>(nY, static_cast<int>(w.YLinePx.size()));
     nX = std::min<int>(nX, static_cast<int>(w.XLinePx.size()));
 

@@ -60,10 +60,13 @@ Module ModuleOf(int32_t gridModule) {
 }
 
 Real Metres(int64_t px, const Module& m) { return static_cast<Real>(px) / 36 * m.length; }
-Real SquareMetres(int64_t px2, const Module& m) { return static_cast<Real>(px2) / 1296 * m.area; }
+Real SquareMetres(Real px2, const Module& m) { return px2 / 1296 * m.area; }
 
-int64_t PlanArea(const TPlanRect& r) {
-    return static_cast<int64_t>(r.X2 - r.X1) * static_cast<int64_t>(r.Y1 - r.Y2);
+// In px², as long double: the sides are taken in 64 bits, and their product
+// (and a register's sum of them) is exact for every coordinate the load
+// accepts and cannot overflow for any.
+Real PlanArea(const TPlanRect& r) {
+    return static_cast<Real>(static_cast<int64_t>(r.X2) - r.X1) * static_cast<Real>(static_cast<int64_t>(r.Y1) - r.Y2);
 }
 
 int64_t SegmentLength(const TPlanSegment& s, int dir) {
@@ -99,7 +102,7 @@ Roof RoofOf(const RectRegister& reg, bool floorEdges, const Module& m) {
     std::vector<TPlanRect> roofs;
     for (int i = 1; i <= reg.count; ++i)
         if (IsRoof(reg[i])) roofs.push_back(reg[i]);
-    int64_t area = 0;
+    Real area = 0;
     std::vector<int64_t> remaining;
     for (const TPlanRect& r : roofs) {
         area += PlanArea(r);
@@ -175,7 +178,7 @@ WallLengths WallLengthsOf(const StoreyRegisters& plan, const Module& m) {
 // Plan area (m²) of the records of a rectangle register that `keep` accepts.
 template <class Keep>
 Real RectArea(const RectRegister& reg, const Module& m, Keep keep) {
-    int64_t area = 0;
+    Real area = 0;
     for (int i = 1; i <= reg.count; ++i)
         if (keep(reg[i])) area += PlanArea(reg[i]);
     return SquareMetres(area, m);

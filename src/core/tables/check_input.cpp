@@ -304,9 +304,9 @@ void CheckAdjacency(const RectRegister& reg, const char* prefix, Findings& out) 
     for (int k = 1; k <= n; ++k) {
         if (joined[At(k)]) continue;
         const TPlanRect& r = reg[k];
-        out.add(std::string(prefix) + FormatGeneral(static_cast<Real>(r.X1 - 72) / 36) + ",Y" +
-                FormatGeneral(static_cast<Real>(1260 - r.Y1) / 36) + "-X" + FormatGeneral(static_cast<Real>(r.X2 - 72) / 36) +
-                ",Y" + FormatGeneral(static_cast<Real>(1260 - r.Y2) / 36) + "が他の矩形と隣接していません");
+        out.add(std::string(prefix) + FormatGeneral((static_cast<Real>(r.X1) - 72) / 36) + ",Y" +
+                FormatGeneral((1260 - static_cast<Real>(r.Y1)) / 36) + "-X" + FormatGeneral((static_cast<Real>(r.X2) - 72) / 36) +
+                ",Y" + FormatGeneral((1260 - static_cast<Real>(r.Y2)) / 36) + "が他の矩形と隣接していません");
     }
 }
 

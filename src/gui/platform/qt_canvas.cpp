@@ -122,6 +122,12 @@ bool GlyphsDrawText(const std::string& text, int style) {
     });
 }
 
+// A position as the canvas takes it: kept within DevicePos's bounds, far
+// outside any image or page, so that a figure far outside is not seen and
+// the widths, pens and text sizes added to a position cannot overflow.
+int Kept(int v) { return DevicePos(v); }
+Point Kept(Point p) { return {Kept(p.x), Kept(p.y)}; }
+
 }  // namespace
 
 bool QtCanvas::ready() const { return painter_ && painter_->isActive(); }
@@ -294,6 +300,8 @@ bool QtCanvas::axisLine(Point from, Point to) {
 }
 
 void QtCanvas::doLine(Point from, Point to) {
+    from = Kept(from);
+    to = Kept(to);
     if (!ready() || !penVisible() || from == to) return;
     if (axisLine(from, to)) {
         drawn();
@@ -341,6 +349,7 @@ void QtCanvas::frame(const Direct& d, const QRect& outer) {
 
 void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (!ready()) return;
+    x1 = Kept(x1), y1 = Kept(y1), x2 = Kept(x2), y2 = Kept(y2);
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 == x1 || y2 == y1) return;
@@ -362,6 +371,7 @@ void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::fillRect(int x1, int y1, int x2, int y2) {
     if (!ready() || !brushVisible()) return;
+    x1 = Kept(x1), y1 = Kept(y1), x2 = Kept(x2), y2 = Kept(y2);
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     applyMode();
@@ -371,6 +381,7 @@ void QtCanvas::fillRect(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
     if (!ready()) return;
+    x1 = Kept(x1), y1 = Kept(y1), x2 = Kept(x2), y2 = Kept(y2);
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 == x1 || y2 == y1) return;
@@ -396,7 +407,7 @@ void QtCanvas::polygon(const std::vector<Point>& points) {
     if (!ready() || points.size() < 2) return;
     applyMode();
     QPolygon poly;
-    for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
+    for (const Point& pt : points) poly << QPoint(Kept(pt.x), Kept(pt.y));
     if (penVisible()) {
         QPen p = outlinePen(pen.width <= 1);
         p.setJoinStyle(Qt::MiterJoin);
@@ -411,6 +422,7 @@ void QtCanvas::polygon(const std::vector<Point>& points) {
 
 void QtCanvas::setPixel(int x, int y, Color c) {
     if (!ready()) return;
+    x = Kept(x), y = Kept(y);
     if (const Direct d = direct()) {
         if (x >= 0 && y >= 0 && x < d.width && y < d.height) *d.at(x, y) = ToQRgb(c);
         drawn();
@@ -442,6 +454,7 @@ void QtCanvas::layOut(FontEntry& f, TextEntry& t, const std::string& text) const
 
 void QtCanvas::textOut(int x, int y, const std::string& text) {
     if (!ready()) return;
+    x = Kept(x), y = Kept(y);
     FontEntry& e = currentFont();
     TextEntry& t = textEntry(e, text);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
