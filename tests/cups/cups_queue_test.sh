@@ -102,12 +102,20 @@ until lpstat -r >/dev/null 2>&1; do
   sleep 0.1
 done
 
+# A scheduler that answers may still be busy starting (a loaded machine):
+# each queue gets a few tries. lpadmin warns that printer drivers are
+# deprecated; the queue is one all the same.
 for queue in rk_a4 rk_reject rk_late rk_gone; do
-  # lpadmin warns that printer drivers are deprecated: the queue is one all the same.
-  lpadmin -p "$queue" -v file:///dev/null -P "$PPD" -E 2>/dev/null || {
-    echo "cups_queue_test: cannot add the queue $queue"
-    exit 1
-  }
+  tries=0
+  until lpadmin -p "$queue" -v file:///dev/null -P "$PPD" -E 2>"$DIR/log/lpadmin.err"; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 50 ]; then
+      echo "cups_queue_test: cannot add the queue $queue"
+      cat "$DIR/log/lpadmin.err" "$DIR/log/error_log" 2>/dev/null
+      exit 1
+    fi
+    sleep 0.2
+  done
 done
 cupsreject -r "トレイに用紙がありません" rk_reject || exit 1
 
