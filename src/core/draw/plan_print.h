@@ -68,8 +68,8 @@ inline constexpr GridRowEnds kRowEndsWallSpec{2206, 2206, 2234};
 // font's family as the canvas holds it.
 void DrawPrintedPlanGrid(Canvas& c, const PageUnits& u, const GridRowEnds& ends);
 
-// The caption a plan sheet prints under its plan; empty for the sheets that
-// print none. Partly spelt otherwise than the sheet titles.
+// The caption a plan sheet prints under its plan (its row's); empty for the
+// sheets that print none. Partly spelt otherwise than the sheet titles.
 std::string PlanCaption(SheetRoutine r);
 // The caption in size 9 at (1686, 4110); nothing for a sheet without one.
 void DrawPlanCaption(Canvas& c, const PageUnits& u, SheetRoutine r);

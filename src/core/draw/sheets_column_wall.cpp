@@ -5,7 +5,7 @@
 
 #include "core/draw/plan_print.h"
 #include "core/draw/plan_symbols.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/model/slots.h"
 
 namespace rk {
@@ -216,20 +216,8 @@ private:
     const StoreyRegisters& regs_;
 };
 
-void PrintColumnWallPlan(PrintJob& job, const SheetContext& ctx, SheetRoutine r, Storey storey) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(r));
-    ColumnWallPlan(st, storey).draw();
-    SheetEndJob(st);
-}
-
 }  // namespace
 
-void PrintColumnWallPlan1F(PrintJob& job, const SheetContext& ctx) {
-    PrintColumnWallPlan(job, ctx, SheetRoutine::ColumnWallPlan1F, Storey1F);
-}
-
-void PrintColumnWallPlan2F(PrintJob& job, const SheetContext& ctx) {
-    PrintColumnWallPlan(job, ctx, SheetRoutine::ColumnWallPlan2F, Storey2F);
-}
+void DrawColumnWallPlan(SheetState& st) { ColumnWallPlan(st, st.row.storey).draw(); }
 
 }  // namespace rk

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/draw/plan_print.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/model/slots.h"
 
 namespace rk {
@@ -99,18 +99,16 @@ void FootingStones(Canvas& c, const PageUnits& u, const FootingStoneRegister& re
 
 }  // namespace
 
-void PrintFoundationPlan(PrintJob& job, const SheetContext& ctx) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::FoundationPlan));
+void DrawFoundationPlan(SheetState& st) {
     Canvas& c = st.canvas();
-    const Project& p = ctx.project;
-    DrawPlanCaption(c, st.units, SheetRoutine::FoundationPlan);
+    const Project& p = st.ctx.project;
+    DrawPlanCaption(c, st.units, st.row.routine);
     Legend(c, st.units);
     DrawPrintedPlanGrid(c, st.units, kRowEndsFoundation);
     Foundations(c, st.units, DirX, p.Foundations[DirX]);
     Foundations(c, st.units, DirY, p.Foundations[DirY]);
     FootingStones(c, st.units, p.FootingStones);
     DrawPrintedRoomNames(c, st.units, kFoundationOrigin, p.plan(Storey1F).RoomNames);
-    SheetEndJob(st);
 }
 
 }  // namespace rk

@@ -9,7 +9,7 @@
 
 #include "core/draw/plan_print.h"
 #include "core/draw/plan_symbols.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/model/slots.h"
 
 namespace rk {
@@ -225,20 +225,8 @@ private:
     const StoreyRegisters& regs_;
 };
 
-void PrintFramePlan(PrintJob& job, const SheetContext& ctx, SheetRoutine r, Storey storey) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(r));
-    FramePlan(st, storey).draw();
-    SheetEndJob(st);
-}
-
 }  // namespace
 
-void PrintFramePlan1F(PrintJob& job, const SheetContext& ctx) {
-    PrintFramePlan(job, ctx, SheetRoutine::FramePlan1F, Storey1F);
-}
-
-void PrintFramePlan2F(PrintJob& job, const SheetContext& ctx) {
-    PrintFramePlan(job, ctx, SheetRoutine::FramePlan2F, Storey2F);
-}
+void DrawFramePlan(SheetState& st) { FramePlan(st, st.row.storey).draw(); }
 
 }  // namespace rk

@@ -1,7 +1,7 @@
 // The required-strength sheets of both methods: the score window's tables
 // of the floor-area load method and of Article 88, copied cell by cell.
 #include "core/draw/sheet_cells.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/draw/sheets_score.h"
 
 namespace rk {
@@ -9,6 +9,7 @@ namespace rk {
 using sheet::Gothic;
 using sheet::Put;
 using sheet::TablePen;
+using sheet::Truncate;
 
 namespace {
 
@@ -41,12 +42,10 @@ std::array<std::string, 3> FormulaPieces(const std::string& cell) {
     return out;
 }
 
-void PrintRequiredStrengthFloorLoad(PrintJob& job, const SheetContext& ctx) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::RequiredStrengthFloorLoad));
-    const PageUnits& u = st.units;
+void DrawRequiredStrengthFloorLoad(SheetState& st) {
     Canvas& c = st.canvas();
-    auto T = [&u](Real v) { return u.T(v); };
-    const FesGrids& g = ctx.project.Grids.Fes;
+    const Truncate T{st.units};
+    const FesGrids& g = st.ctx.project.Grids.Fes;
 
     TablePen(c, 2);
     auto table = [&](std::initializer_list<int> rows, std::initializer_list<int> cols) {
@@ -91,7 +90,7 @@ void PrintRequiredStrengthFloorLoad(PrintJob& job, const SheetContext& ctx) {
     Gothic(c, 9);
     Put(c, T(360), T(1440), "積雪荷重(Ws)--積雪なしのときは表示されません。");
     Gothic(c, 10);
-    if (ctx.project.SnowCase == 1)
+    if (st.ctx.project.SnowCase == 1)
         for (int col = 0; col < g.StringGrid56.colCount(); ++col)
             for (int r = 0; r < 2; ++r)
                 Put(c, T(280) + T(165 * col), T(1500 + 60 * r), g.StringGrid56.cell(col, r));
@@ -117,15 +116,12 @@ void PrintRequiredStrengthFloorLoad(PrintJob& job, const SheetContext& ctx) {
     Put(c, T(360) + T(100), T(2400) - T(7),
         "2階建1階の必要耐力算定においては、形状割増係数を乗じてもとめる。平屋建の場合は、形状");
     Put(c, T(360) + T(100), T(2460) - T(14), "割増係数を乗じない");
-    SheetEndJob(st);
 }
 
-void PrintRequiredStrengthArt88(PrintJob& job, const SheetContext& ctx) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::RequiredStrengthArt88));
-    const PageUnits& u = st.units;
+void DrawRequiredStrengthArt88(SheetState& st) {
     Canvas& c = st.canvas();
-    auto T = [&u](Real v) { return u.T(v); };
-    const FesGrids& g = ctx.project.Grids.Fes;
+    const Truncate T{st.units};
+    const FesGrids& g = st.ctx.project.Grids.Fes;
     // The outer frame of a table; the tables have no inner rules.
     auto frame = [&](int top, int bottom) {
         c.line(T(200), T(top), T(2240), T(top));
@@ -157,7 +153,6 @@ void PrintRequiredStrengthArt88(PrintJob& job, const SheetContext& ctx) {
         for (int r = 0; r <= 2; ++r)
             Put(c, T(240) + T(200 * col), T(2520) + T(60 * r), g.StringGrid59.cell(col, r));
     frame(2500, 2700);
-    SheetEndJob(st);
 }
 
 }  // namespace rk

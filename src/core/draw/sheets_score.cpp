@@ -2,7 +2,7 @@
 // the stiffness-ratio and eccentricity sheet. They copy the score window's
 // grids and the stored results; they compute nothing.
 #include "core/draw/sheet_cells.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/draw/sheets_score.h"
 #include "core/results/fe.h"
 
@@ -11,16 +11,16 @@ namespace rk {
 using sheet::Gothic;
 using sheet::Put;
 using sheet::TablePen;
+using sheet::Truncate;
 
 namespace {
 
 // ---- judgement sheets -----------------------------------------------------
 
-void PrintJudgement(PrintJob& job, const SheetContext& ctx, SheetRoutine routine, const TextGrid& g) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(routine));
-    const PageUnits& u = st.units;
+void DrawJudgement(SheetState& st, const TextGrid& g) {
+    const Project& p = st.ctx.project;
     Canvas& c = st.canvas();
-    auto T = [&u](Real v) { return u.T(v); };
+    const Truncate T{st.units};
     auto x = [](int i) -> Real { return i == 0 ? 300 : 420 + 375 * i; };
     auto y = [](int j) -> Real { return 420 + 240 * j; };
 
@@ -42,11 +42,11 @@ void PrintJudgement(PrintJob& job, const SheetContext& ctx, SheetRoutine routine
 
     Gothic(c, 10);
     Put(c, T(x(0)), T(y(0)), g.cell(0, 0));
-    if (ctx.project.StoreyCount == 1) {
+    if (p.StoreyCount == 1) {
         Put(c, T(x(1)) + T(100), T(y(0)), g.cell(1, 0));
         Put(c, T(x(2)) + T(50), T(y(0)), g.cell(2, 0));
         c.line(T(1115), T(410), T(1115), T(530));  // still the heavy pen
-    } else if (ctx.project.StoreyCount == 2) {
+    } else if (p.StoreyCount == 2) {
         Put(c, T(x(1)) + T(200), T(y(0)), g.cell(1, 0));
         Put(c, T(x(3)) + T(200), T(y(0)), g.cell(3, 0));
     }
@@ -58,7 +58,6 @@ void PrintJudgement(PrintJob& job, const SheetContext& ctx, SheetRoutine routine
     Put(c, T(x(0)), T(y(7)) + T(40), "(小数点3桁以下切捨て、");
     Put(c, T(x(0)), T(y(7)) + T(70), "小数点以下2桁表示)");
     Put(c, T(x(0)), T(y(8)) + T(45), "(各階各方向評点の最小値)");
-    SheetEndJob(st);
 }
 
 // ---- Fe sheet ---------------------------------------------------------------
@@ -93,13 +92,11 @@ std::string FeCellLabel(int band, int cls, const std::string& re) {
     }
 }
 
-void PrintFeSheet(PrintJob& job, const SheetContext& ctx) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::FeSheet));
-    const PageUnits& u = st.units;
+void DrawFeSheet(SheetState& st) {
     Canvas& c = st.canvas();
-    auto T = [&u](Real v) { return u.T(v); };
-    auto X = [&u](int i) { return u.T(210 + 190 * i); };
-    auto Y = [&u](int j) { return u.T(400 + 110 * j); };
+    const Truncate T{st.units};
+    auto X = [T](int i) { return T(210 + 190 * i); };
+    auto Y = [T](int j) { return T(400 + 110 * j); };
 
     TablePen(c, 2);
     for (int i : {0, 1, 2, 4, 5, 7, 12, 15, 16}) c.line(X(i), Y(0), X(i), Y(13));
@@ -142,7 +139,7 @@ void PrintFeSheet(PrintJob& job, const SheetContext& ctx) {
     // One cell per group, chosen by the floor class and the eccentricity
     // band; a one-storey building has no second-storey groups to fill.
     Gothic(c, 10);
-    const Project& p = ctx.project;
+    const Project& p = st.ctx.project;
     for (const FeGroup& grp : kFeGroups) {
         if (grp.storey == Storey2F && p.StoreyCount == 1) continue;
         const Real a = p.AvgFloorMag[grp.storey];
@@ -175,18 +172,15 @@ void PrintFeSheet(PrintJob& job, const SheetContext& ctx) {
             }
         }
     }
-    SheetEndJob(st);
 }
 
 // ---- stiffness-ratio and eccentricity sheet -------------------------------
 
-void PrintStiffnessEccentricitySheet(PrintJob& job, const SheetContext& ctx) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::StiffnessEccentricitySheet));
-    const PageUnits& u = st.units;
+void DrawStiffnessEccentricitySheet(SheetState& st) {
     Canvas& c = st.canvas();
-    auto T = [&u](Real v) { return u.T(v); };
-    auto x = [&u](int col) { return u.T(460 + 470 * col); };
-    auto y = [&u](int row) { return u.T(500 + 120 * row); };
+    const Truncate T{st.units};
+    auto x = [T](int col) { return T(460 + 470 * col); };
+    auto y = [T](int row) { return T(500 + 120 * row); };
 
     TablePen(c, 2);
     for (int i = 0; i <= 9; ++i) c.line(T(360), T(470 + 120 * i), T(3040), T(470 + 120 * i));
@@ -197,7 +191,7 @@ void PrintStiffnessEccentricitySheet(PrintJob& job, const SheetContext& ctx) {
     for (int v : {1280, 2690}) c.line(T(v), T(1910), T(v), T(4070));
 
     Gothic(c, 10);
-    const TextGrid& ratio = ctx.project.Grids.Fes.StringGrid2;
+    const TextGrid& ratio = st.ctx.project.Grids.Fes.StringGrid2;
     Put(c, x(0), y(0) - T(120), "剛性率");
     for (int r = 0; r < ratio.rowCount(); ++r) Put(c, x(0), y(r), ratio.cell(0, r));
     for (int col = 1; col <= 4; ++col)
@@ -210,21 +204,15 @@ void PrintStiffnessEccentricitySheet(PrintJob& job, const SheetContext& ctx) {
     for (Storey s : {Storey1F, Storey2F}) {
         const int col = s == Storey1F ? 0 : 3;
         Put(c, x(col), y(top), s == Storey1F ? "1階" : "2階");
-        const TextGrid& g = ctx.gravityTable(s);
+        const TextGrid& g = st.ctx.gravityTable(s);
         for (int r = 9; r < g.rowCount(); ++r) {
             Put(c, x(col), y(top + 1 + r - 9), g.cell(0, r));
             Put(c, x(col + 2), y(top + 1 + r - 9), g.cell(1, r));
         }
     }
-    SheetEndJob(st);
 }
 
-void PrintJudgementFloorLoad(PrintJob& job, const SheetContext& ctx) {
-    PrintJudgement(job, ctx, SheetRoutine::JudgementFloorLoad, ctx.project.Grids.Fes.StringGrid1);
-}
-
-void PrintJudgementArt88(PrintJob& job, const SheetContext& ctx) {
-    PrintJudgement(job, ctx, SheetRoutine::JudgementArt88, ctx.project.Grids.Fes.StringGrid5);
-}
+void DrawJudgementFloorLoad(SheetState& st) { DrawJudgement(st, st.ctx.project.Grids.Fes.StringGrid1); }
+void DrawJudgementArt88(SheetState& st) { DrawJudgement(st, st.ctx.project.Grids.Fes.StringGrid5); }
 
 }  // namespace rk

@@ -7,7 +7,7 @@
 
 #include "core/draw/plan_print.h"
 #include "core/draw/plan_symbols.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/model/slots.h"
 #include "core/text/numtext.h"
 
@@ -122,20 +122,8 @@ private:
     const StoreyRegisters& regs_;
 };
 
-void PrintWallSpecPlan(PrintJob& job, const SheetContext& ctx, SheetRoutine r, Storey storey) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(r));
-    WallSpecPlan(st, storey).draw();
-    SheetEndJob(st);
-}
-
 }  // namespace
 
-void PrintWallSpecPlan1F(PrintJob& job, const SheetContext& ctx) {
-    PrintWallSpecPlan(job, ctx, SheetRoutine::WallSpecPlan1F, Storey1F);
-}
-
-void PrintWallSpecPlan2F(PrintJob& job, const SheetContext& ctx) {
-    PrintWallSpecPlan(job, ctx, SheetRoutine::WallSpecPlan2F, Storey2F);
-}
+void DrawWallSpecPlan(SheetState& st) { WallSpecPlan(st, st.row.storey).draw(); }
 
 }  // namespace rk
