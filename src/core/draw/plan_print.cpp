@@ -67,6 +67,12 @@ void DrawPlanCaption(Canvas& c, const PageUnits& u, SheetRoutine r) {
     c.textOut(u.T(1686), u.T(4110), caption);
 }
 
+void DrawPlanLabel(Canvas& c, int x, int y, int size, const std::string& text) {
+    SetFont(c, size);
+    SetBrush(c, clWhite, BrushStyle::Solid);
+    c.textOut(x, y, text);
+}
+
 bool PrintedColumnShown(const TPlanColumn& col) { return col.X >= 72 && col.Y >= 36; }
 
 bool PrintedBraceShown(const TPlanSegment& brace) { return InPlanArea(brace.X1, brace.Y1); }

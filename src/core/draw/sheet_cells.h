@@ -15,6 +15,13 @@ struct Truncate {
     int operator()(Real v) const { return u.T(v); }
 };
 
+// What a table sheet draws with, as it names them: auto [c, T] = Drawing(st).
+struct TableDrawing {
+    Canvas& c;
+    Truncate T;
+};
+inline TableDrawing Drawing(SheetState& st) { return {st.canvas(), Truncate{st.units}}; }
+
 // A text with its top-left corner at (x, y); an empty text prints nothing.
 inline void Put(Canvas& c, int x, int y, const std::string& text) {
     if (!text.empty()) c.textOut(x, y, text);

@@ -77,12 +77,7 @@ void Foundations(Canvas& c, const PageUnits& u, Dir d, const LineRegister50& reg
         const std::string mark = FoundationClassMark(f.Code1);
         if (mark.empty()) continue;
         const Point m = MapPlan(u, kFoundationOrigin, at.x, at.y);
-        c.font.name = "MS Pゴシック";
-        c.font.size = 8;
-        c.font.color = clBlack;
-        c.brush.style = BrushStyle::Solid;
-        c.brush.color = clWhite;
-        c.textOut(m.x, m.y, mark);
+        DrawPlanLabel(c, m.x, m.y, 8, mark);
     }
 }
 

@@ -1,5 +1,7 @@
 // The required-strength sheets of both methods: the score window's tables
 // of the floor-area load method and of Article 88, copied cell by cell.
+#include <initializer_list>
+
 #include "core/draw/sheet_cells.h"
 #include "core/draw/sheet_drawings.h"
 #include "core/draw/sheets_score.h"
@@ -9,7 +11,6 @@ namespace rk {
 using sheet::Gothic;
 using sheet::Put;
 using sheet::TablePen;
-using sheet::Truncate;
 
 namespace {
 
@@ -24,6 +25,16 @@ size_t CharOffset(const std::string& s, size_t k) {
         while (pos < s.size() && IsContinuation(s[pos])) ++pos;
     }
     return pos;
+}
+
+// The first rows of a grid, one at each of the heights (page units), row by
+// row: column col at 360 + pitch·col, each part truncated on its own.
+void PutRows(Canvas& c, sheet::Truncate T, const TextGrid& g, std::initializer_list<int> heights, int pitch) {
+    int r = 0;
+    for (int y : heights) {
+        for (int col = 0; col < g.colCount(); ++col) Put(c, T(360) + T(pitch * col), T(y), g.cell(col, r));
+        ++r;
+    }
 }
 
 }  // namespace
@@ -43,8 +54,7 @@ std::array<std::string, 3> FormulaPieces(const std::string& cell) {
 }
 
 void DrawRequiredStrengthFloorLoad(SheetState& st) {
-    Canvas& c = st.canvas();
-    const Truncate T{st.units};
+    auto [c, T] = sheet::Drawing(st);
     const FesGrids& g = st.ctx.project.Grids.Fes;
 
     TablePen(c, 2);
@@ -64,26 +74,19 @@ void DrawRequiredStrengthFloorLoad(SheetState& st) {
     Put(c, T(360), T(420) + T(7), "１）算定用面積は、必要耐力面積より転記");
     Put(c, T(360), T(480), "２）形状割増係数用短辺長さは、必要耐力面積シートより転記");
     Gothic(c, 10);
-    const int areaY[3] = {540, 600, 720};
-    for (int r = 0; r < 3; ++r)
-        for (int col = 0; col < g.StringGrid52.colCount(); ++col)
-            Put(c, T(360) + T(640 * col), T(areaY[r]), g.StringGrid52.cell(col, r));
+    PutRows(c, T, g.StringGrid52, {540, 600, 720}, 640);
 
     // Rfl, QKfl1, QKfl2.
     Gothic(c, 9);
     Put(c, T(360), T(900), "Rf,K1,K2の値を計算して記入");
     Gothic(c, 10);
-    for (int r = 0; r < 2; ++r)
-        for (int col = 0; col < g.StringGrid53.colCount(); ++col)
-            Put(c, T(360) + T(640 * col), T(960 + 60 * r), g.StringGrid53.cell(col, r));
+    PutRows(c, T, g.StringGrid53, {960, 1020}, 640);
 
     // Shape factor.
     Gothic(c, 9);
     Put(c, T(360), T(1200), "該当する割増係数");
     Gothic(c, 10);
-    for (int r = 0; r < 2; ++r)
-        for (int col = 0; col < g.StringGrid54.colCount(); ++col)
-            Put(c, T(360) + T(460 * col), T(1260 + 60 * r), g.StringGrid54.cell(col, r));
+    PutRows(c, T, g.StringGrid54, {1260, 1320}, 460);
 
     // Snow load: its cells only in a calculation with snow; the ruled table
     // stays empty without.
@@ -119,8 +122,7 @@ void DrawRequiredStrengthFloorLoad(SheetState& st) {
 }
 
 void DrawRequiredStrengthArt88(SheetState& st) {
-    Canvas& c = st.canvas();
-    const Truncate T{st.units};
+    auto [c, T] = sheet::Drawing(st);
     const FesGrids& g = st.ctx.project.Grids.Fes;
     // The outer frame of a table; the tables have no inner rules.
     auto frame = [&](int top, int bottom) {

@@ -11,7 +11,6 @@ namespace rk {
 using sheet::Gothic;
 using sheet::Put;
 using sheet::TablePen;
-using sheet::Truncate;
 
 namespace {
 
@@ -19,8 +18,7 @@ namespace {
 
 void DrawJudgement(SheetState& st, const TextGrid& g) {
     const Project& p = st.ctx.project;
-    Canvas& c = st.canvas();
-    const Truncate T{st.units};
+    auto [c, T] = sheet::Drawing(st);
     auto x = [](int i) -> Real { return i == 0 ? 300 : 420 + 375 * i; };
     auto y = [](int j) -> Real { return 420 + 240 * j; };
 
@@ -75,6 +73,27 @@ const FeGroup kFeGroups[] = {
     {10, Storey1F, DirY, "Rey"},
 };
 
+// The fixed texts of the table: at column col and row row, moved by dx and
+// dy page units.
+struct FeCaption {
+    int col;
+    Real dx;
+    int row;
+    Real dy;
+    const char* text;
+};
+const FeCaption kFeCaptions[] = {
+    {0, 10, 0, -50, "偏心率と床仕様による低減係数Feは下表により求めます。 "},
+    // The head row.
+    {0, 10, 0, 60, "方向"}, {1, 10, 0, 60, "階"}, {2, 10, 0, 60, "平均床倍率"},
+    {4, 10, 0, 10, "偏心率"}, {4, 10, 0, 60, "0.15未満"}, {5, 10, 0, 60, "0.15以上0.3未満"},
+    {9, 10, 0, 60, "0.3以上0.45未満"}, {13, -30, 0, 60, "0.45以上0.6未満"},
+    {15, 10, 0, 10, "偏心率"}, {15, 10, 0, 60, "0.6以上"},
+    // The directions and the storeys.
+    {0, 10, 1, 60, "X方向"}, {0, 10, 7, 60, "Y方向"},
+    {1, 10, 1, 60, "2階"}, {1, 10, 7, 60, "2階"}, {1, 10, 4, 60, "1階"}, {1, 10, 10, 60, "1階"},
+};
+
 }  // namespace
 
 std::string FeCellLabel(int band, int cls, const std::string& re) {
@@ -93,8 +112,7 @@ std::string FeCellLabel(int band, int cls, const std::string& re) {
 }
 
 void DrawFeSheet(SheetState& st) {
-    Canvas& c = st.canvas();
-    const Truncate T{st.units};
+    auto [c, T] = sheet::Drawing(st);
     auto X = [T](int i) { return T(210 + 190 * i); };
     auto Y = [T](int j) { return T(400 + 110 * j); };
 
@@ -108,23 +126,7 @@ void DrawFeSheet(SheetState& st) {
     }
 
     Gothic(c, 10);
-    Put(c, X(0) + T(10), Y(0) - T(50), "偏心率と床仕様による低減係数Feは下表により求めます。 ");
-    Put(c, X(0) + T(10), Y(0) + T(60), "方向");
-    Put(c, X(1) + T(10), Y(0) + T(60), "階");
-    Put(c, X(2) + T(10), Y(0) + T(60), "平均床倍率");
-    Put(c, X(4) + T(10), Y(0) + T(10), "偏心率");
-    Put(c, X(4) + T(10), Y(0) + T(60), "0.15未満");
-    Put(c, X(5) + T(10), Y(0) + T(60), "0.15以上0.3未満");
-    Put(c, X(9) + T(10), Y(0) + T(60), "0.3以上0.45未満");
-    Put(c, X(13) - T(30), Y(0) + T(60), "0.45以上0.6未満");
-    Put(c, X(15) + T(10), Y(0) + T(10), "偏心率");
-    Put(c, X(15) + T(10), Y(0) + T(60), "0.6以上");
-    Put(c, X(0) + T(10), Y(1) + T(60), "X方向");
-    Put(c, X(0) + T(10), Y(7) + T(60), "Y方向");
-    Put(c, X(1) + T(10), Y(1) + T(60), "2階");
-    Put(c, X(1) + T(10), Y(7) + T(60), "2階");
-    Put(c, X(1) + T(10), Y(4) + T(60), "1階");
-    Put(c, X(1) + T(10), Y(10) + T(60), "1階");
+    for (const FeCaption& k : kFeCaptions) Put(c, X(k.col) + T(k.dx), Y(k.row) + T(k.dy), k.text);
     for (const FeGroup& grp : kFeGroups) {
         Put(c, X(2) + T(10), Y(grp.g) + T(60), "1.0以上");
         Put(c, X(2) + T(10), Y(grp.g + 1) + T(60), "0.5以上1.0未満");
@@ -177,8 +179,7 @@ void DrawFeSheet(SheetState& st) {
 // ---- stiffness-ratio and eccentricity sheet -------------------------------
 
 void DrawStiffnessEccentricitySheet(SheetState& st) {
-    Canvas& c = st.canvas();
-    const Truncate T{st.units};
+    auto [c, T] = sheet::Drawing(st);
     auto x = [T](int col) { return T(460 + 470 * col); };
     auto y = [T](int row) { return T(500 + 120 * row); };
 
