@@ -34,15 +34,15 @@ void BM_PrintNValueSheets(benchmark::State& state) {
     size_t pages = 0;
     for (auto _ : state) {
         pages = 0;
-        for (rk::SheetRoutineFn plan : {rk::PrintHardwarePlan1F, rk::PrintHardwarePlan2F}) {
+        for (rk::SheetRoutine plan : {rk::SheetRoutine::HardwarePlan1F, rk::SheetRoutine::HardwarePlan2F}) {
             rk::RecordingPrintJob job;
-            plan(job, ctx);
+            rk::PrintSheet(job, ctx, plan);
             pages += job.pageStarts().size();
             benchmark::DoNotOptimize(job.recording().calls().data());
         }
         for (const std::string& entry : entries) {
             rk::RecordingPrintJob job;
-            rk::PrintNValueSheet(job, ctx, entry);
+            rk::PrintSheet(job, ctx, rk::SheetRoutine::NValueSheet, entry);
             pages += job.pageStarts().size();
             benchmark::DoNotOptimize(job.recording().calls().data());
         }

@@ -21,16 +21,20 @@ std::unique_ptr<rk::Project> DetailRun() {
 void BM_PrintScoreSheets(benchmark::State& state) {
     const auto p = DetailRun();
     const rk::SheetContext ctx(*p, rk::bench::RunForm());
-    const rk::SheetRoutineFn sheets[] = {rk::PrintJudgementFloorLoad, rk::PrintJudgementArt88,
-                                         rk::PrintFeSheet,            rk::PrintStiffnessEccentricitySheet,
-                                         rk::PrintWallSheet1F,        rk::PrintWallSheet2F,
-                                         rk::PrintRequiredStrengthFloorLoad, rk::PrintRequiredStrengthArt88};
+    const rk::SheetRoutine sheets[] = {rk::SheetRoutine::JudgementFloorLoad,
+                                       rk::SheetRoutine::JudgementArt88,
+                                       rk::SheetRoutine::FeSheet,
+                                       rk::SheetRoutine::StiffnessEccentricitySheet,
+                                       rk::SheetRoutine::WallSheet1F,
+                                       rk::SheetRoutine::WallSheet2F,
+                                       rk::SheetRoutine::RequiredStrengthFloorLoad,
+                                       rk::SheetRoutine::RequiredStrengthArt88};
     size_t pages = 0;
     for (auto _ : state) {
         pages = 0;
-        for (rk::SheetRoutineFn sheet : sheets) {
+        for (rk::SheetRoutine sheet : sheets) {
             rk::RecordingPrintJob job;
-            sheet(job, ctx);
+            rk::PrintSheet(job, ctx, sheet);
             pages += job.pageStarts().size();
             benchmark::DoNotOptimize(job.recording().calls().data());
         }

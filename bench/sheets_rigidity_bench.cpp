@@ -24,10 +24,10 @@ void BM_PrintRigidityAndTorsionPlans(benchmark::State& state) {
     size_t calls = 0;
     for (auto _ : state) {
         calls = 0;
-        for (rk::SheetRoutineFn r : {rk::PrintRigidityPlan1F, rk::PrintRigidityPlan2F, rk::PrintTorsionPlan1F,
-                                     rk::PrintTorsionPlan2F}) {
+        for (rk::SheetRoutine r : {rk::SheetRoutine::RigidityPlan1F, rk::SheetRoutine::RigidityPlan2F,
+                                   rk::SheetRoutine::TorsionPlan1F, rk::SheetRoutine::TorsionPlan2F}) {
             rk::RecordingPrintJob job;
-            r(job, ctx);
+            rk::PrintSheet(job, ctx, r);
             calls += job.recording().calls().size();
         }
         benchmark::DoNotOptimize(calls);

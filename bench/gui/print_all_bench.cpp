@@ -59,22 +59,9 @@ Calculated Calculate(int which) {
 std::vector<SheetPrinter> AllSheets(const SheetContext& ctx) {
     const PrintState state = DecidePrintState(ctx.project);
     std::vector<SheetPrinter> sheets;
-    for (const DiagnosisEntry& e : DiagnosisList(state)) {
-        SheetRoutineFn routine = SheetRoutineOf(e.routine);
-        sheets.push_back([&ctx, routine](PrintJob& job) { routine(job, ctx); });
-    }
-    const std::vector<std::string> nvalue = NValueList(ctx.project, state);
-    const int plans = HardwarePlanEntries(state);
-    for (int i = 0; i < static_cast<int>(nvalue.size()); ++i) {
-        if (i < plans) {
-            SheetRoutineFn routine = SheetRoutineOf(i == 0 ? SheetRoutine::HardwarePlan1F : SheetRoutine::HardwarePlan2F);
-            sheets.push_back([&ctx, routine](PrintJob& job) { routine(job, ctx); });
-        } else {
-            sheets.push_back([&ctx, entry = nvalue[static_cast<size_t>(i)]](PrintJob& job) {
-                PrintNValueSheet(job, ctx, entry);
-            });
-        }
-    }
+    for (PrintList list : {PrintList::Diagnosis, PrintList::NValue})
+        for (const ListEntry& e : ListEntries(ctx.project, state, list))
+            sheets.push_back([&ctx, e](PrintJob& job) { PrintSheet(job, ctx, e.routine, e.entry); });
     return sheets;
 }
 

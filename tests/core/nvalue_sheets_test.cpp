@@ -91,9 +91,9 @@ struct HardwarePlanTest : Fixture {
     THardwareMark& Mark(Storey s, Dir d, size_t k) { return p->HardwareMarks[s][d][k]; }
 
     // The calls of a plan after its module grid (the grid ends with "Y0").
-    Calls AfterGrid(void (*routine)(PrintJob&, const SheetContext&), int width = 3360) {
+    Calls AfterGrid(SheetRoutine routine, int width = 3360) {
         RecordingPrintJob job(width, 4760);
-        routine(job, Context());
+        PrintSheet(job, Context(), routine);
         EXPECT_TRUE(job.ended());
         EXPECT_EQ(job.pageStarts().size(), 1u);
         const auto& calls = job.recording().calls();
@@ -107,7 +107,7 @@ struct HardwarePlanTest : Fixture {
 TEST_F(HardwarePlanTest, ACode6MarkPrintsHd10AtItsColumnAndTheLegendExplainsIt) {
     Mark(Storey1F, DirX, 1) = {108, 1224, 6};
     RecordingPrintJob job;  // A4 at 600 dpi: s = 1.4
-    PrintHardwarePlan1F(job, Context());
+    PrintSheet(job, Context(), SheetRoutine::HardwarePlan1F);
     const auto& calls = job.recording().calls();
     const Calls marks = Describe(calls, After(calls, "Y0"), After(calls, "HD10"));
     // Square 13 units (Trunc(18.2) = 18) to each side; the label 50 and 44
@@ -130,15 +130,15 @@ TEST_F(HardwarePlanTest, WallsAreGreyBarsShortOfTheirEndsInTheGridsPenStyle) {
     plan.Walls[DirY].count = 1;
     // X wall: x Round(261.292) + 13 .. Round(568.66) - 13, y 3933 + 8 .. 3933 - 8;
     // Y wall: x 364 + 8 .. 364 - 8, y 3933 - 13 .. Round(3625.826) + 13.
-    EXPECT_EQ(AfterGrid(PrintHardwarePlan1F)[0], "rect (274,3941)-(556,3925) pen black/2 dot brush grey");
-    EXPECT_EQ(AfterGrid(PrintHardwarePlan1F)[1], "rect (372,3920)-(356,3639) pen black/2 dot brush grey");
-    EXPECT_EQ(AfterGrid(PrintHardwarePlan1F)[2], "text (2494,536) 凡例 size 10 brush clear grey");
+    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[0], "rect (274,3941)-(556,3925) pen black/2 dot brush grey");
+    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[1], "rect (372,3920)-(356,3639) pen black/2 dot brush grey");
+    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[2], "text (2494,536) 凡例 size 10 brush clear grey");
 }
 
 TEST_F(HardwarePlanTest, AColumnWithMarksOfBothDirectionsGetsOneSquareAndTwoLabels) {
     Mark(Storey1F, DirX, 3) = {108, 1224, 1};
     Mark(Storey1F, DirY, 5) = {108, 1224, 15};
-    const Calls calls = AfterGrid(PrintHardwarePlan1F);
+    const Calls calls = AfterGrid(SheetRoutine::HardwarePlan1F);
     const Calls marks(calls.begin(), calls.begin() + 4);
     EXPECT_EQ(marks, (Calls{"rect (351,3920)-(377,3946) pen black/2 brush white",
                             "text (314,3889) 釘 size 6 brush white",
@@ -153,7 +153,7 @@ TEST_F(HardwarePlanTest, EntriesWithoutPositionPrintNothingAndEveryEntryHeldIsVi
     Mark(Storey1F, DirX, 4) = {108, 35, 6};     // above the plan
     Mark(Storey1F, DirY, 150) = {72, 36, 7};    // the edge, beyond the hundredth entry
     Mark(Storey1F, DirY, kNValuePoints) = {144, 1188, 0};  // the last entry: a square and no label
-    const Calls calls = AfterGrid(PrintHardwarePlan1F);
+    const Calls calls = AfterGrid(SheetRoutine::HardwarePlan1F);
     // (72, 36): Round(261.292) = 261, Round(552.146) = 552; (144, 1188): Round(466.204), Round(3830.738).
     const Calls marks(calls.begin(), calls.begin() + 3);
     EXPECT_EQ(marks, (Calls{"rect (248,539)-(274,565) pen black/2 brush white",
@@ -168,7 +168,7 @@ TEST_F(HardwarePlanTest, TheSecondStoreyPrintsItsYLabelsOneSizeLargerAndItsOwnTi
     Mark(Storey2F, DirY, 1) = {108, 1224, 3};
     Mark(Storey1F, DirY, 1) = {144, 1224, 4};  // another storey's mark
     RecordingPrintJob job(3360, 4760);
-    PrintHardwarePlan2F(job, Context());
+    PrintSheet(job, Context(), SheetRoutine::HardwarePlan2F);
     const auto& calls = job.recording().calls();
     EXPECT_EQ(Texts(calls)[1], "2階告示金物伏図(積雪時)");
     EXPECT_EQ(Texts(calls)[4], "2階告示金物伏図");
@@ -179,14 +179,14 @@ TEST_F(HardwarePlanTest, TheSecondStoreyPrintsItsYLabelsOneSizeLargerAndItsOwnTi
                             "text (382,3943) VP size 7 brush white"}));
     // The first storey labels both directions in size 6.
     Mark(Storey1F, DirX, 1) = {108, 1224, 2};
-    const Calls first = AfterGrid(PrintHardwarePlan1F);
+    const Calls first = AfterGrid(SheetRoutine::HardwarePlan1F);
     EXPECT_EQ(first[1], "text (314,3889) PL size 6 brush white");
     EXPECT_EQ(first[3], "text (484,3943) 羽 size 6 brush white");
 }
 
 TEST_F(HardwarePlanTest, AnEmptyStoreyPrintsFrameCaptionGridAndLegend) {
     RecordingPrintJob job(3360, 4760);
-    PrintHardwarePlan1F(job, Context());
+    PrintSheet(job, Context(), SheetRoutine::HardwarePlan1F);
     const auto& calls = job.recording().calls();
     const Strings t = Texts(calls);
     // Header, title, name box, empty box, caption, 20 + 35 grid labels, the
@@ -210,7 +210,7 @@ TEST_F(HardwarePlanTest, AnEmptyStoreyPrintsFrameCaptionGridAndLegend) {
 // column) and 2464, 2510, 2555, 2601 (second storey, 16 a column); rows
 // iy(3) = 643, iy(9) = 916, iy(25) = 1644.
 TEST_F(HardwarePlanTest, LegendRowsStandAtTheirColumnsAndRows) {
-    const Calls first = AfterGrid(PrintHardwarePlan1F);
+    const Calls first = AfterGrid(SheetRoutine::HardwarePlan1F);
     const Calls legend1{
         "text (2494,536) 凡例 size 10 brush clear white",
         // Sample column: ix(1) - 9 .. ix(1) + 11, iy(3) - 11 .. iy(3) + 11.
@@ -232,7 +232,7 @@ TEST_F(HardwarePlanTest, LegendRowsStandAtTheirColumnsAndRows) {
                              "line (2566,1644)-(2589,1644) pen black/3",
                              "text (2618,1172) (ｽｸﾘｭｳ釘あり) size 8 brush clear white"})
         EXPECT_TRUE(has(first, call)) << call;
-    const Calls second = AfterGrid(PrintHardwarePlan2F);
+    const Calls second = AfterGrid(SheetRoutine::HardwarePlan2F);
     for (const char* call : {"text (2499,899) 釘 size 8 brush clear white",
                              "text (2601,899) 釘打、カスガイを示す size 8 brush clear white",
                              "line (2555,916)-(2578,916) pen black/3",
@@ -263,7 +263,7 @@ struct NValueSheetTest : Fixture {
 
     std::unique_ptr<RecordingPrintJob> Print(const std::string& entry) {
         auto job = std::make_unique<RecordingPrintJob>(kSide, kLong);
-        PrintNValueSheet(*job, Context(), entry);
+        PrintSheet(*job, Context(), SheetRoutine::NValueSheet, entry);
         EXPECT_TRUE(job->ended());
         return job;
     }
@@ -470,7 +470,7 @@ TEST(NValueSheetFixture, TheSheetOfLineY0PrintsItsRowsOfTheCalculatedTable) {
     const auto out = RunCalculation(*p, f, CalcItem::NValue, 0);
     const SheetContext ctx(*out, f, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; });
     RecordingPrintJob job(kSide, kLong);
-    PrintNValueSheet(job, ctx, "Y0.00通軸組");
+    PrintSheet(job, ctx, SheetRoutine::NValueSheet, "Y0.00通軸組");
     const auto& calls = job.recording().calls();
     // Grid rows 3..7 (second storey) and 12..16 (first storey) of the table.
     EXPECT_EQ(At(calls, 180, 950), Strings{"Y0.00"});

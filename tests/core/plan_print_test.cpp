@@ -225,9 +225,9 @@ struct PlanSheetFixture : ::testing::Test {
     StoreyRegisters& plan(Storey s) { return project.plan(s); }
 
     // The calls after the grid of one sheet printed at s = 1 (page width 3360).
-    Calls Elements(void (*routine)(PrintJob&, const SheetContext&), int width = 3360) {
+    Calls Elements(SheetRoutine routine, int width = 3360) {
         RecordingPrintJob job(width, 4760);
-        routine(job, ctx);
+        PrintSheet(job, ctx, routine);
         EXPECT_TRUE(job.ended());
         EXPECT_EQ(job.pageStarts().size(), 1u);
         return Describe(job.recording().calls(), AfterGrid(job.recording().calls()));
@@ -235,14 +235,14 @@ struct PlanSheetFixture : ::testing::Test {
 };
 
 TEST_F(PlanSheetFixture, AnEmptyStoreyPrintsFrameCaptionLegendAndGrid) {
-    for (auto routine : {PrintColumnWallPlan1F, PrintColumnWallPlan2F}) {
+    for (auto routine : {SheetRoutine::ColumnWallPlan1F, SheetRoutine::ColumnWallPlan2F}) {
         RecordingPrintJob job(3360, 4760);
-        routine(job, ctx);
+        PrintSheet(job, ctx, routine);
         const auto& calls = job.recording().calls();
         EXPECT_EQ(AfterGrid(calls), calls.size());
         std::vector<std::string> t = Texts(calls);
         ASSERT_EQ(t.size(), 4u + 1 + 16 + 55);
-        EXPECT_EQ(t[4], routine == PrintColumnWallPlan1F ? "１階壁・柱 伏図" : "2階柱・壁 伏図");
+        EXPECT_EQ(t[4], routine == SheetRoutine::ColumnWallPlan1F ? "１階壁・柱 伏図" : "2階柱・壁 伏図");
         EXPECT_EQ(t[5], "凡例");
         EXPECT_EQ(t[20], "数値は劣化度を示す");
         EXPECT_EQ(t[21], "X0");
@@ -258,7 +258,7 @@ TEST_F(PlanSheetFixture, AnEmptyStoreyPrintsFrameCaptionLegendAndGrid) {
 
 TEST_F(PlanSheetFixture, TheColumnWallLegend) {
     RecordingPrintJob job(3360, 4760);
-    PrintColumnWallPlan1F(job, ctx);
+    PrintSheet(job, ctx, SheetRoutine::ColumnWallPlan1F);
     const auto& calls = job.recording().calls();
     size_t from = 0;
     while (calls[from].op != Op::Text || calls[from].text != "凡例") ++from;
@@ -315,7 +315,7 @@ TEST_F(PlanSheetFixture, ColumnsWallsOpeningsAndRoomNamesInLayerOrder) {
     Add(r.Columns, TPlanColumn{54, 1224, 2});         // left of X0: not drawn
     Add(r.Columns, TPlanColumn{180, 1224, 7});        // unknown joint: no mark
     Add(r.Columns, TPlanColumn{252, 1224, 1});        // 釘打: no mark
-    EXPECT_EQ(Elements(PrintColumnWallPlan1F),
+    EXPECT_EQ(Elements(SheetRoutine::ColumnWallPlan1F),
               (Calls{
                   // Column (108, 1224) at (363.748, 3933.194): square of 12 either
                   // side, joint mark 50 up and left.
@@ -380,8 +380,8 @@ TEST_F(PlanSheetFixture, OpeningTypesAndTheSecondStoreyFullOpeningMark) {
             "line (1276,3780)-(1296,3780) pen black/3",
         };
     };
-    EXPECT_EQ(Elements(PrintColumnWallPlan1F), expected(1058));
-    EXPECT_EQ(Elements(PrintColumnWallPlan2F), expected(1061));
+    EXPECT_EQ(Elements(SheetRoutine::ColumnWallPlan1F), expected(1058));
+    EXPECT_EQ(Elements(SheetRoutine::ColumnWallPlan2F), expected(1061));
 }
 
 TEST_F(PlanSheetFixture, RecordsBeyondTheCountAreNotPrinted) {
@@ -391,7 +391,7 @@ TEST_F(PlanSheetFixture, RecordsBeyondTheCountAreNotPrinted) {
     r.Walls[DirX][1] = X(72, 180, 1224, 1);  // count stays 0
     r.Walls[DirY].count = -1;
     r.Openings[DirX].count = 500;  // beyond the capacity: the 100 records, all empty
-    EXPECT_EQ(Elements(PrintColumnWallPlan2F), (Calls{"rect (352,3921)-(376,3945) pen black/3 brush white"}));
+    EXPECT_EQ(Elements(SheetRoutine::ColumnWallPlan2F), (Calls{"rect (352,3921)-(376,3945) pen black/3 brush white"}));
 }
 
 TEST_F(PlanSheetFixture, FoundationPlanAtScale14) {
@@ -402,7 +402,7 @@ TEST_F(PlanSheetFixture, FoundationPlanAtScale14) {
     AddRoom(plan(Storey1F).RoomNames, "90", "1242", "和室");
     AddRoom(plan(Storey2F).RoomNames, "90", "1242", "二階");
     Add(plan(Storey1F).Columns, TPlanColumn{108, 1224, 3});  // not on this plan
-    EXPECT_EQ(Elements(PrintFoundationPlan, 4758),
+    EXPECT_EQ(Elements(SheetRoutine::FoundationPlan, 4758),
               (Calls{
                   // (72, 1224) at ((204.912 + 56.38) x 1.4, (3483.504 + 446.69) x 1.4) =
                   // (365.8088, 5502.2716); (144, 1224) at 652.6856; insets Round(8.4) = 8.
@@ -424,7 +424,7 @@ TEST_F(PlanSheetFixture, FoundationPlanAtScale14) {
 
 TEST_F(PlanSheetFixture, FoundationLegendCaptionAndGridEnds) {
     RecordingPrintJob job(3360, 4760);
-    PrintFoundationPlan(job, ctx);
+    PrintSheet(job, ctx, SheetRoutine::FoundationPlan);
     const auto& calls = job.recording().calls();
     EXPECT_EQ(AfterGrid(calls), calls.size());  // nothing to draw after the grid
     size_t from = 0;
@@ -465,7 +465,7 @@ TEST(PlanSheetsOnAFixture, EveryShownColumnAndKnownWallIsPrinted) {
     SheetContext ctx{p, f, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; }};
     for (Storey s : {Storey1F, Storey2F}) {
         RecordingPrintJob job;
-        (s == Storey1F ? PrintColumnWallPlan1F : PrintColumnWallPlan2F)(job, ctx);
+        PrintSheet(job, ctx, s == Storey1F ? SheetRoutine::ColumnWallPlan1F : SheetRoutine::ColumnWallPlan2F);
         const StoreyRegisters& r = p.plan(s);
         int squares = 0, bars = 0;
         for (const auto& c : job.recording().calls()) {
@@ -483,7 +483,7 @@ TEST(PlanSheetsOnAFixture, EveryShownColumnAndKnownWallIsPrinted) {
         EXPECT_EQ(bars, walls) << s;
     }
     RecordingPrintJob job;
-    PrintFoundationPlan(job, ctx);
+    PrintSheet(job, ctx, SheetRoutine::FoundationPlan);
     int grey = 0;
     for (const auto& c : job.recording().calls()) grey += c.op == Op::Rectangle && c.brush.color == RGBColor(128, 128, 128);
     EXPECT_EQ(grey, 1 + p.Foundations[DirX].count + p.Foundations[DirY].count);

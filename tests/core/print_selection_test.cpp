@@ -50,5 +50,53 @@ TEST(PrintSelectionTest, TheNValueListComesFromTheLineNames) {
     EXPECT_TRUE(NValueList(p, PrintState::TwoStoreys).empty());
 }
 
+// A print button takes each checked entry by its index in the list of the
+// state at the press; the N-value sheet is printed for the text shown.
+TEST(PrintSelectionTest, CheckedEntriesAreTakenByTheirPlaceInTheListAtThePress) {
+    using R = SheetRoutine;
+    const std::vector<std::string> nvalueShown = {"1階告示金物伏図", "2階告示金物伏図", "Y0.00通軸組", "Z9.00通軸組"};
+    struct Case {
+        const char* what;
+        int storeys;
+        Real total;  // of every storey and direction
+        PrintList list;
+        std::vector<std::string> shown;
+        std::vector<int> checked;
+        std::vector<SheetToPrint> expected;
+    };
+    const std::vector<std::string> diagnosisShown(26, "shown");
+    const Case cases[] = {
+        {"diagnosis", 2, 5, PrintList::Diagnosis, diagnosisShown, {1, 14, 25},
+         {{R::ColumnWallPlan1F, ""}, {R::WallSheet2F, ""}, {R::JudgementArt88, ""}}},
+        {"diagnosis, results gone: past the list of eight", 2, 0, PrintList::Diagnosis, diagnosisShown, {1, 20},
+         {{R::ColumnWallPlan1F, ""}}},
+        {"diagnosis, one storey now", 1, 5, PrintList::Diagnosis, diagnosisShown, {5, 11},
+         {{R::WallSheet1F, ""}, {R::StiffnessEccentricitySheet, ""}}},
+        {"a checked index beyond the entries shown", 2, 5, PrintList::Diagnosis, {"a", "b"}, {1, 2},
+         {{R::ColumnWallPlan1F, ""}}},
+        {"n-value", 2, 5, PrintList::NValue, nvalueShown, {0, 1, 2},
+         {{R::HardwarePlan1F, ""}, {R::HardwarePlan2F, ""}, {R::NValueSheet, "Y0.00通軸組"}}},
+        {"n-value, a line past the list now", 2, 5, PrintList::NValue, nvalueShown, {3},
+         {{R::NValueSheet, "Z9.00通軸組"}}},
+        {"n-value, one storey now", 1, 5, PrintList::NValue, nvalueShown, {0, 1},
+         {{R::HardwarePlan1F, ""}, {R::NValueSheet, "2階告示金物伏図"}}},
+        {"n-value without results", 2, 0, PrintList::NValue, nvalueShown, {0, 2}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        p.StoreyCount = c.storeys;
+        for (Storey s : {Storey1F, Storey2F})
+            for (Dir d : {DirX, DirY}) p.res(s, d).StrengthTotal = c.total;
+        p.LineNames[DirX][1] = "Y0.00通";
+        const std::vector<SheetToPrint> got = CheckedSheets(p, c.list, c.shown, c.checked);
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(got[k].routine, c.expected[k].routine) << k;
+            EXPECT_EQ(got[k].entry, c.expected[k].entry) << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rk

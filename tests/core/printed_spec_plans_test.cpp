@@ -21,7 +21,6 @@ using test::Add;
 using test::AddRoom;
 using test::Calls;
 using Op = RecordingCanvas::Op;
-using Routine = void (*)(PrintJob&, const SheetContext&);
 
 TPlanSegment X(int x1, int x2, int y, int code1, int code2 = 0) { return {x1, y, x2, y, code1, code2, 0}; }
 TPlanSegment Y(int x, int y1, int y2, int code1, int code2 = 0) { return {x, y1, x, y2, code1, code2, 0}; }
@@ -43,9 +42,9 @@ struct SpecPlanFixture : ::testing::Test {
 
     // Every call of one sheet (moves left out), printed on a page `width`
     // device pixels wide: 3360 gives s = 1.
-    Calls Sheet(Routine routine, int width = 3360) {
+    Calls Sheet(SheetRoutine routine, int width = 3360) {
         RecordingPrintJob job(width, 4760);
-        routine(job, ctx);
+        PrintSheet(job, ctx, routine);
         EXPECT_TRUE(job.ended());
         EXPECT_EQ(job.pageStarts().size(), 1u);
         return test::Described(job.recording());
@@ -58,13 +57,13 @@ struct SpecPlanFixture : ::testing::Test {
     }
     // A wall-specification plan's elements: after its last line sample,
     // (2400, 680)-(2520, 680).
-    Calls SpecElements(Routine r, int width = 3360) {
+    Calls SpecElements(SheetRoutine r, int width = 3360) {
         const PageUnits u{PageScale(width)};
         return After(Sheet(r, width), "Line (" + std::to_string(u.T(2400)) + "," + std::to_string(u.T(680)) + ")-");
     }
     // A frame-element plan's elements: after the grid's last label, Y0 at
     // (2241, 4007.64).
-    Calls FrameElements(Routine r, int width = 3360) {
+    Calls FrameElements(SheetRoutine r, int width = 3360) {
         const PageUnits u{PageScale(width)};
         return After(Sheet(r, width),
                      "Text (" + std::to_string(u.T(2241)) + "," + std::to_string(u.T(4007.64L)) + ") \"Y0\"");
@@ -118,8 +117,8 @@ TEST_F(SpecPlanFixture, WallSpecSegmentsSymbolsAndRoomNamesOfBothStoreys) {
             Room("(313,3984)", "居間"),
         };
     };
-    EXPECT_EQ(SpecElements(PrintWallSpecPlan1F), expected(5));
-    EXPECT_EQ(SpecElements(PrintWallSpecPlan2F), expected(6));
+    EXPECT_EQ(SpecElements(SheetRoutine::WallSpecPlan1F), expected(5));
+    EXPECT_EQ(SpecElements(SheetRoutine::WallSpecPlan2F), expected(6));
 }
 
 TEST_F(SpecPlanFixture, WallSpecOffsetsAreRoundedAtScale12) {
@@ -127,14 +126,14 @@ TEST_F(SpecPlanFixture, WallSpecOffsetsAreRoundedAtScale12) {
     // s = 1.2: ends (313.5504, 4719.8328) and 682.392; r6 = Round(7.2) = 7,
     // r8 = Round(9.6) = 10 (truncation would give 9); symbol at
     // Round(314 - 24 + 368 / 2) = 474 and Round(4720 - 55.2) = 4665.
-    EXPECT_EQ(SpecElements(PrintWallSpecPlan1F, 4000),
+    EXPECT_EQ(SpecElements(SheetRoutine::WallSpecPlan1F, 4000),
               (Calls{Line("(324,4727)-(672,4727)", 5), Line("(324,4713)-(672,4713)", 5), Symbol("(474,4665)", "P1ﾗ2")}));
 }
 
 TEST_F(SpecPlanFixture, WallSpecLegendCatalogueAndUserElements) {
     project.UserStrength[2] = 1.96L;
     project.UserStiffness[2] = 480.4L;
-    const Calls all = Sheet(PrintWallSpecPlan1F);
+    const Calls all = Sheet(SheetRoutine::WallSpecPlan1F);
     // Grid first, then the caption and the legend.
     const Calls legend = After(all, "Text (2241,4007) \"Y0\"");
     const std::string t9 = " font MS Pゴシック/9/black brush white/clear";
@@ -171,7 +170,7 @@ TEST_F(SpecPlanFixture, WallSpecLegendCatalogueAndUserElements) {
 }
 
 TEST_F(SpecPlanFixture, AnEmptyStoreyPrintsFrameGridCaptionAndTheWholeLegend) {
-    for (Routine r : {PrintWallSpecPlan1F, PrintWallSpecPlan2F}) {
+    for (SheetRoutine r : {SheetRoutine::WallSpecPlan1F, SheetRoutine::WallSpecPlan2F}) {
         const Calls all = Sheet(r);
         int texts = 0, lines = 0;
         for (const std::string& c : all) {
@@ -182,11 +181,11 @@ TEST_F(SpecPlanFixture, AnEmptyStoreyPrintsFrameGridCaptionAndTheWholeLegend) {
         EXPECT_EQ(lines, 110 + 4);                   // grid, line samples
         EXPECT_EQ(all.back(), Line("(2400,680)-(2520,680)", 2));
         // Title and caption are spelt apart.
-        EXPECT_TRUE(all[1].starts_with(r == PrintWallSpecPlan1F ? "Text (260,180) \"１階･壁仕様 伏図\""
+        EXPECT_TRUE(all[1].starts_with(r == SheetRoutine::WallSpecPlan1F ? "Text (260,180) \"１階･壁仕様 伏図\""
                                                                 : "Text (260,180) \"２階壁仕様 伏図\""))
             << all[1];
         EXPECT_NE(std::find(all.begin(), all.end(),
-                            std::string("Text (1686,4110) \"") + (r == PrintWallSpecPlan1F ? "1" : "2") +
+                            std::string("Text (1686,4110) \"") + (r == SheetRoutine::WallSpecPlan1F ? "1" : "2") +
                                 "階壁仕様 伏図\" font MS Pゴシック/9/black brush white/clear"),
                   all.end());
         // The row ends of these plans: 2206, then 2206..2234.
@@ -221,7 +220,7 @@ TEST_F(SpecPlanFixture, FramePlanFirstStoreyElementsInLayerOrder) {
     const std::string bar = " pen black/16/solid/copy";
     const std::string mark = " pen black/4/solid/copy brush white/solid";
     const std::string band = " pen black/1/solid/copy brush black/solid";
-    EXPECT_EQ(FrameElements(PrintFramePlan1F),
+    EXPECT_EQ(FrameElements(SheetRoutine::FramePlan1F),
               (Calls{
                   // Underlay, outer before partition. 1152 maps to 3725.282 with
                   // 446.69; (72..180) to 261 and 569.
@@ -289,7 +288,7 @@ TEST_F(SpecPlanFixture, FramePlanSecondStoreyStandsLowerWithItsOwnSymbolPlaces) 
     Add(r.MudWalls[DirX], X(72, 180, 1224, 7));
     AddRoom(r.RoomNames, "90", "1242", "寝室");
     Add(plan(Storey1F).Braces[DirX], X(72, 180, 1152, 2, 3));  // not on this plan
-    EXPECT_EQ(FrameElements(PrintFramePlan2F),
+    EXPECT_EQ(FrameElements(SheetRoutine::FramePlan2F),
               (Calls{
                   // 1224 with 449.69: 3933.194; the symbol at the middle (414.976)
                   // and the y of 1200, 3864.89.
@@ -309,15 +308,15 @@ TEST_F(SpecPlanFixture, FramePlanMarksAreRoundedAtScale12) {
     // s = 1.2: x 466.204 x 1.2 = 559.4448, y 4716.2328 and 4470.3384, r6 = 7;
     // middle 3827.738 x 1.2 = 4593.2856; r18 = Round(21.6) = 22 (truncation
     // gives 21); symbol x 414.976 x 1.2 = 497.9712.
-    EXPECT_EQ(FrameElements(PrintFramePlan1F, 4000),
+    EXPECT_EQ(FrameElements(SheetRoutine::FramePlan1F, 4000),
               (Calls{"Line (559,4709)-(559,4477) pen black/16/solid/copy",
                      "Polygon (537,4593) (581,4593) (581,4615) pen black/4/solid/copy brush white/solid",
                      Symbol("(498,4593)", "B1")}));
 }
 
 TEST_F(SpecPlanFixture, FramePlanHeaderCaptionLegendAndGrid) {
-    for (Routine r : {PrintFramePlan1F, PrintFramePlan2F}) {
-        const bool first = r == PrintFramePlan1F;
+    for (SheetRoutine r : {SheetRoutine::FramePlan1F, SheetRoutine::FramePlan2F}) {
+        const bool first = r == SheetRoutine::FramePlan1F;
         const Calls all = Sheet(r);
         // The first storey's header names the 物件名 with 邸.
         EXPECT_EQ(all[0], first ? "Text (190,20) \"ロクサム　　　物件名：A棟 　 邸　　2024/3/05 pm 02:07:09\" "
@@ -405,13 +404,13 @@ TEST(SpecPlansOnFixtures, EveryRecordIsPrinted) {
             mudWalls += muds;
 
             RecordingPrintJob spec;
-            (s == Storey1F ? PrintWallSpecPlan1F : PrintWallSpecPlan2F)(spec, ctx);
+            PrintSheet(spec, ctx, s == Storey1F ? SheetRoutine::WallSpecPlan1F : SheetRoutine::WallSpecPlan2F);
             int doubleLines = 0;
             for (const auto& c : spec.recording().calls()) doubleLines += c.op == Op::LineTo && c.pen.style == PenStyle::Solid;
             EXPECT_EQ(doubleLines, 4 + 2 * specs) << s;
 
             RecordingPrintJob frame;
-            (s == Storey1F ? PrintFramePlan1F : PrintFramePlan2F)(frame, ctx);
+            PrintSheet(frame, ctx, s == Storey1F ? SheetRoutine::FramePlan1F : SheetRoutine::FramePlan2F);
             int bars = 0, greys = 0, bands = 0;
             for (const auto& c : frame.recording().calls()) {
                 bars += c.op == Op::LineTo && c.pen.width == 16;

@@ -101,7 +101,7 @@ TEST_F(SheetTest, JudgementOneStoreyHeadersDividerAndScore) {
     p->StoreyCount = 1;
     FillScoreGrid(p->Grids.Fes.StringGrid1, 1, "4.39");
     RecordingPrintJob job(kSide, kLong);
-    PrintJudgementFloorLoad(job, Context());
+    PrintSheet(job, Context(), SheetRoutine::JudgementFloorLoad);
     const auto texts = Texts(job);
     const auto lines = Lines(job);
     EXPECT_EQ(At(texts, 895, 420), Strings{"X方向"});
@@ -128,7 +128,7 @@ TEST_F(SheetTest, JudgementTwoStoreysHeadersOverTwoColumns) {
     p->StoreyCount = 2;
     FillScoreGrid(p->Grids.Fes.StringGrid5, 2, "1.10");
     RecordingPrintJob job(kSide, kLong);
-    PrintJudgementArt88(job, Context());
+    PrintSheet(job, Context(), SheetRoutine::JudgementArt88);
     const auto texts = Texts(job);
     EXPECT_EQ(At(texts, 995, 420), Strings{"X方向"});
     EXPECT_EQ(At(texts, 1745, 420), Strings{"Y方向"});
@@ -143,8 +143,8 @@ TEST_F(SheetTest, JudgementBothMethodsDrawTheSameRulesAndTheFrameScales) {
     FillScoreGrid(p->Grids.Fes.StringGrid1, 2, "1.28");
     FillScoreGrid(p->Grids.Fes.StringGrid5, 2, "1.10");
     RecordingPrintJob floor, art88;  // A4 at 600 dpi: the height 6817 gives 2.0
-    PrintJudgementFloorLoad(floor, Context());
-    PrintJudgementArt88(art88, Context());
+    PrintSheet(floor, Context(), SheetRoutine::JudgementFloorLoad);
+    PrintSheet(art88, Context(), SheetRoutine::JudgementArt88);
     const auto lines = Lines(floor);
     EXPECT_EQ(lines, Lines(art88));
     ASSERT_EQ(lines.size(), 10u + 6u + 4u);
@@ -232,7 +232,7 @@ TEST_F(SheetTest, FeTheClassAndBandSelectOneCell) {
         p->res(c.storey, c.dir).Fe = c.fe;
         // Every other group in B1.
         RecordingPrintJob job(kSide, kLong);
-        PrintFeSheet(job, Context());
+        PrintSheet(job, Context(), SheetRoutine::FeSheet);
         const int g = (c.dir == DirX ? 1 : 7) + (c.storey == Storey1F ? 3 : 0);
         const auto cells = FeCells(Texts(job), g);
         ASSERT_EQ(cells.size(), c.cells.size());
@@ -254,7 +254,7 @@ TEST_F(SheetTest, FeOneStoreyLeavesTheSecondStoreyGroupsEmpty) {
         }
     }
     RecordingPrintJob job(kSide, kLong);
-    PrintFeSheet(job, Context());
+    PrintSheet(job, Context(), SheetRoutine::FeSheet);
     EXPECT_EQ(job.orientation(), Orientation::Landscape);
     const auto texts = Texts(job);
     EXPECT_TRUE(FeCells(texts, 1).empty());
@@ -299,7 +299,7 @@ TEST_F(SheetTest, StiffnessRowsLandOnTheirLinesAndTheGravityTablesComeFromTheRun
     p->Grids.Fes.StringGrid23 = TextGrid();
 
     RecordingPrintJob job(kLong, 4800);  // the width 3400 gives 1.0
-    PrintStiffnessEccentricitySheet(job, Context());
+    PrintSheet(job, Context(), SheetRoutine::StiffnessEccentricitySheet);
     const auto texts = Texts(job);
     EXPECT_EQ(At(texts, 460, 380), Strings{"剛性率"});
     EXPECT_EQ(At(texts, 460, 500 + 120 * 8), Strings{"cap8"});
@@ -347,7 +347,7 @@ TEST_F(SheetTest, WallSheetsPrintEveryRow52APage) {
         p = std::make_unique<Project>();
         FillWallList(p->Grids.Hyouji.StringGrid21, c.rows);
         RecordingPrintJob job(kSide, kLong);
-        PrintWallSheet2F(job, Context());
+        PrintSheet(job, Context(), SheetRoutine::WallSheet2F);
         EXPECT_EQ(job.orientation(), Orientation::Landscape);
         ASSERT_EQ(job.pageStarts().size(), static_cast<size_t>(c.pages));
         const auto texts = Texts(job);
@@ -377,7 +377,7 @@ TEST_F(SheetTest, WallSheetColumnSlotsAtScale1_4) {
     FillWallList(p->Grids.Hyouji.StringGrid11, 3);
     p->SnowCase = 1;
     RecordingPrintJob job(kLong, 4760);  // landscape width 4760 gives 1.4
-    PrintWallSheet1F(job, Context());
+    PrintSheet(job, Context(), SheetRoutine::WallSheet1F);
     const auto texts = Texts(job);
     EXPECT_EQ(texts[1].text, "1階壁耐力剛性　シート（積雪時）");
     EXPECT_EQ(At(texts, 1218, 280), Strings{"仕様"});   // slot 6: Trunc(870 x 1.4)
@@ -438,7 +438,7 @@ TEST_F(SheetTest, RequiredStrengthFormulasOnThreeLines) {
         p = std::make_unique<Project>();
         FillFormulaGrid(p->Grids.Fes.StringGrid55, storeys);
         RecordingPrintJob job(kSide, kLong);
-        PrintRequiredStrengthFloorLoad(job, Context());
+        PrintSheet(job, Context(), SheetRoutine::RequiredStrengthFloorLoad);
         const auto texts = Texts(job);
         if (storeys == 2) {
             EXPECT_EQ(At(texts, 820, 1800), Strings{"(0.28QKfl2+Ws)"});
@@ -466,7 +466,7 @@ TEST_F(SheetTest, RequiredStrengthSnowTableOnlyWithSnow) {
         p->SnowCase = snow;
         FillSnowGrid(p->Grids.Fes.StringGrid56);  // as a run with snow left it
         RecordingPrintJob job(kSide, kLong);
-        PrintRequiredStrengthFloorLoad(job, Context());
+        PrintSheet(job, Context(), SheetRoutine::RequiredStrengthFloorLoad);
         const auto texts = Texts(job);
         int cells = 0;
         for (const Text& t : texts) cells += t.at.y == 1500 || t.at.y == 1560;
@@ -492,7 +492,7 @@ TEST_F(SheetTest, RequiredStrengthArt88OuterFramesAndRows) {
     p->Grids.Fes.StringGrid59.resize(10, 3);
     p->Grids.Fes.StringGrid59.setCell(9, 2, "42.10");
     RecordingPrintJob job(kSide, kLong);
-    PrintRequiredStrengthArt88(job, Context());
+    PrintSheet(job, Context(), SheetRoutine::RequiredStrengthArt88);
     const auto texts = Texts(job);
     EXPECT_EQ(At(texts, 240, 360), Strings{"自重"});
     EXPECT_EQ(At(texts, 240, 480), Strings{"w0_0"});
@@ -517,8 +517,8 @@ TEST_F(SheetTest, RequiredStrengthArt88OuterFramesAndRows) {
 TEST_F(SheetTest, RequiredStrengthPositionsAtScale2) {
     p->Grids.Fes.StringGrid57.resize(5, 1);
     RecordingPrintJob art88, floor;  // the height 6817 gives 2.0
-    PrintRequiredStrengthArt88(art88, Context());
-    PrintRequiredStrengthFloorLoad(floor, Context());
+    PrintSheet(art88, Context(), SheetRoutine::RequiredStrengthArt88);
+    PrintSheet(floor, Context(), SheetRoutine::RequiredStrengthFloorLoad);
     EXPECT_EQ(At(Texts(art88), 480, 720), Strings{"自重"});
     EXPECT_EQ(At(Texts(floor), 920, 4680), Strings{"該当する建物の必要耐力を計算して記入"});
     EXPECT_EQ(At(Texts(floor), 920, 4786),
@@ -541,8 +541,8 @@ TEST_F(SheetTest, JudgementOfACalculatedProjectPrintsTheGoldenScores) {
         SCOPED_TRACE(c.fixture);
         p = test::Calculated(c.fixture, c.snow);
         RecordingPrintJob floor(kSide, kLong), art88(kSide, kLong);
-        PrintJudgementFloorLoad(floor, Context());
-        PrintJudgementArt88(art88, Context());
+        PrintSheet(floor, Context(), SheetRoutine::JudgementFloorLoad);
+        PrintSheet(art88, Context(), SheetRoutine::JudgementArt88);
         EXPECT_EQ(At(Texts(floor), c.x, 2340), Strings{c.floorLoad});
         EXPECT_EQ(At(Texts(art88), c.x, 2340), Strings{c.art88});
         // The gravity tables of the context are those of the run.

@@ -95,9 +95,9 @@ const ExpectedRow kExpected[] = {
 };
 
 TEST(FrameTableTest, EveryRoutineHasItsFrame) {
-    ASSERT_EQ(std::size(kExpected), FrameTable().size());
-    for (size_t i = 0; i < FrameTable().size(); ++i) {
-        const FrameRow& r = FrameTable()[i];
+    ASSERT_EQ(std::size(kExpected), SheetTable().size());
+    for (size_t i = 0; i < SheetTable().size(); ++i) {
+        const SheetRow& r = SheetTable()[i];
         const ExpectedRow& e = kExpected[i];
         SCOPED_TRACE(e.name);
         EXPECT_EQ(r.name, std::string(e.name));
@@ -121,7 +121,7 @@ TEST(FrameTableTest, EveryRoutineHasItsFrame) {
         EXPECT_EQ(r.titleAt.y, e.emptyY);
     }
     // Later pages.
-    auto later = [](SheetRoutine r) { return FrameRowOf(r).later; };
+    auto later = [](SheetRoutine r) { return SheetRowOf(r).later; };
     EXPECT_EQ(later(SheetRoutine::GeneralItemsSheet), LaterPages::NameBoxes);
     EXPECT_EQ(later(SheetRoutine::WallSheet1F), LaterPages::HeaderOnly);
     EXPECT_EQ(later(SheetRoutine::WallSheet2F), LaterPages::HeaderOnly);
@@ -131,27 +131,27 @@ TEST(FrameTableTest, EveryRoutineHasItsFrame) {
                            SheetRoutine::GravitySheet1F, SheetRoutine::GravitySheet2F})
         EXPECT_EQ(later(r), LaterPages::Full);
     int onePage = 0;
-    for (const FrameRow& r : FrameTable()) onePage += r.later == LaterPages::OnePage;
+    for (const SheetRow& r : SheetTable()) onePage += r.later == LaterPages::OnePage;
     EXPECT_EQ(onePage, 29 - 4 - 6);
-    const FrameRow& items = FrameRowOf(SheetRoutine::GeneralItemsSheet);
+    const SheetRow& items = SheetRowOf(SheetRoutine::GeneralItemsSheet);
     EXPECT_EQ(items.laterNameAt.x, 10 * 107.48L);
     EXPECT_EQ(items.laterNameAt.y, 120);
     EXPECT_EQ(items.laterEmptyAt.x, 19 * 107.48L);
     EXPECT_EQ(items.laterEmptyAt.y, 120);
-    EXPECT_EQ(NameBoxText(FrameRowOf(SheetRoutine::RequiredAreaSheet2F), "P", true), "（計画名    P　　　　　 　邸　）");
-    EXPECT_EQ(FrameRowOf(SheetRoutine::RequiredAreaSheet2F).laterNameX, 1300);
-    EXPECT_EQ(TitleText(FrameRowOf(SheetRoutine::GravitySheet2F), 1, "", true), "2階重心算定シート (積雪時 )");
-    EXPECT_EQ(TitleText(FrameRowOf(SheetRoutine::GravitySheet2F), 1, "", false), "2階重心算定シート (積雪時)");
+    EXPECT_EQ(NameBoxText(SheetRowOf(SheetRoutine::RequiredAreaSheet2F), "P", true), "（計画名    P　　　　　 　邸　）");
+    EXPECT_EQ(SheetRowOf(SheetRoutine::RequiredAreaSheet2F).laterNameX, 1300);
+    EXPECT_EQ(TitleText(SheetRowOf(SheetRoutine::GravitySheet2F), 1, "", true), "2階重心算定シート (積雪時 )");
+    EXPECT_EQ(TitleText(SheetRowOf(SheetRoutine::GravitySheet2F), 1, "", false), "2階重心算定シート (積雪時)");
 }
 
 TEST(FrameTableTest, TitlesFollowTheSnowCase) {
-    const FrameRow& rigidity = FrameRowOf(SheetRoutine::RigidityPlan1F);
-    const FrameRow& plan = FrameRowOf(SheetRoutine::ColumnWallPlan1F);
+    const SheetRow& rigidity = SheetRowOf(SheetRoutine::RigidityPlan1F);
+    const SheetRow& plan = SheetRowOf(SheetRoutine::ColumnWallPlan1F);
     EXPECT_EQ(TitleText(rigidity, 0, ""), "1階剛心算定伏図（雪なし) ");
     EXPECT_EQ(TitleText(rigidity, 1, ""), "1階剛心算定伏図 (積雪時)");
     EXPECT_EQ(TitleText(rigidity, 2, ""), "");
     for (int snow : {0, 1, 2}) EXPECT_EQ(TitleText(plan, snow, ""), "１階壁・柱 伏図");
-    EXPECT_EQ(TitleText(FrameRowOf(SheetRoutine::NValueSheet), 1, "Y3.00通軸組"),
+    EXPECT_EQ(TitleText(SheetRowOf(SheetRoutine::NValueSheet), 1, "Y3.00通軸組"),
               "診断用N値計算シート       (積雪時   Y3.00通軸組  )");
     EXPECT_EQ(HeaderText(HeaderVariant::H4, "A棟", "D"), "ロクサム　　　物件名：A棟 　 邸　　D");
     EXPECT_EQ(HeaderText(HeaderVariant::H1, "", "D"), "ロクサム　　　計画名： 　 D");
@@ -188,7 +188,7 @@ struct FrameFixture : ::testing::Test {
 
 TEST_F(FrameFixture, APortraitSheetAtD4760) {
     RecordingPrintJob job(4760, 6730);
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::ColumnWallPlan1F));
+    SheetState st = SheetFrame(job, ctx, SheetRowOf(SheetRoutine::ColumnWallPlan1F));
     SheetEndJob(st);
     EXPECT_TRUE(job.ended());
     auto pages = Pages(job);
@@ -212,18 +212,18 @@ TEST_F(FrameFixture, APortraitSheetAtD4760) {
 TEST_F(FrameFixture, LandscapeAndHeightSheetsReadDAfterTheOrientationIsSet) {
     // Portrait 3360 x 4760: landscape width 4760 gives 1.4.
     RecordingPrintJob wall(3360, 4760);
-    PrintWallSheet1F(wall, ctx);
+    PrintSheet(wall, ctx, SheetRoutine::WallSheet1F);
     EXPECT_EQ(wall.orientation(), Orientation::Landscape);
     EXPECT_EQ(Pages(wall)[0][1].at, (Point{364, 168}));
     // The height 4760 gives 1.4 where the width 3360 would give 1.0.
     RecordingPrintJob judgement(3360, 4760);
-    PrintJudgementFloorLoad(judgement, ctx);
+    PrintSheet(judgement, ctx, SheetRoutine::JudgementFloorLoad);
     EXPECT_EQ(Pages(judgement)[0][1].at, (Point{364, 252}));
 }
 
 TEST_F(FrameFixture, TheGeneralItemsSheetHasThreePagesEachWithItsOwnDate) {
     RecordingPrintJob job;  // 4758 x 6817: the height gives 2.0
-    PrintGeneralItemsSheet(job, ctx);
+    PrintSheet(job, ctx, SheetRoutine::GeneralItemsSheet);
     auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0][0].text, "ロクサム　　計画名：A棟 　 2024/3/05 pm 02:07:09");
@@ -242,7 +242,7 @@ TEST_F(FrameFixture, TheGeneralItemsSheetHasThreePagesEachWithItsOwnDate) {
 TEST_F(FrameFixture, ALaterPageRepeatsWhatItsRowSaysWithTheSameDate) {
     RecordingPrintJob job(4760, 6730);
     project.SnowCase = 1;
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::GravitySheet2F));
+    SheetState st = SheetFrame(job, ctx, SheetRowOf(SheetRoutine::GravitySheet2F));
     SheetNewPage(st);
     SheetEndJob(st);
     auto pages = Pages(job);
@@ -253,7 +253,7 @@ TEST_F(FrameFixture, ALaterPageRepeatsWhatItsRowSaysWithTheSameDate) {
     EXPECT_EQ(pages[0][1].text, "2階重心算定シート (積雪時)");
 
     RecordingPrintJob nvalue(4760, 6730);
-    PrintNValueSheet(nvalue, ctx, "X2.50通軸組");
+    PrintSheet(nvalue, ctx, SheetRoutine::NValueSheet, "X2.50通軸組");
     EXPECT_EQ(Pages(nvalue)[0][1].text, "診断用N値計算シート       (積雪時   X2.50通軸組  )");
 }
 
@@ -278,7 +278,7 @@ TEST_F(FrameFixture, TheJobIsToldItsTitleAndTheLaidOutPage) {
     };
     for (const auto& c : cases) {
         RecordingPrintJob job(c.width, c.height);
-        SheetState st = SheetFrame(job, ctx, FrameRowOf(c.routine));
+        SheetState st = SheetFrame(job, ctx, SheetRowOf(c.routine));
         EXPECT_EQ(job.layout(), c.layout) << c.title << " " << c.width;
         EXPECT_EQ(st.layout, c.layout);
         EXPECT_EQ(job.title(), c.title);
@@ -286,20 +286,20 @@ TEST_F(FrameFixture, TheJobIsToldItsTitleAndTheLaidOutPage) {
 }
 
 TEST(JobTitleTest, TheTitleOfTheSnowCaseTrimmedWithThePlanName) {
-    const FrameRow& nvalue = FrameRowOf(SheetRoutine::NValueSheet);
-    const FrameRow& fe = FrameRowOf(SheetRoutine::FeSheet);
+    const SheetRow& nvalue = SheetRowOf(SheetRoutine::NValueSheet);
+    const SheetRow& fe = SheetRowOf(SheetRoutine::FeSheet);
     EXPECT_EQ(JobTitle(fe, 0, {}, "A棟"), "偏心率と床仕様低減シート（雪なし) A棟");
     EXPECT_EQ(JobTitle(fe, 1, {}, "A棟"), "偏心率と床仕様低減シート(積雪時) A棟");
     // A snow case that prints no title still names the job.
     EXPECT_EQ(JobTitle(fe, 2, {}, "A棟"), "偏心率と床仕様低減シート（雪なし) A棟");
     EXPECT_EQ(JobTitle(nvalue, 1, "Y3.00通軸組", "A棟"), "診断用N値計算シート (積雪時 Y3.00通軸組 ) A棟");
-    EXPECT_EQ(JobTitle(FrameRowOf(SheetRoutine::GeneralItemsSheet), 0, {}, ""), "一般事項・補強方針");
+    EXPECT_EQ(JobTitle(SheetRowOf(SheetRoutine::GeneralItemsSheet), 0, {}, ""), "一般事項・補強方針");
 }
 
 TEST(LayoutPageTest, TheOwnPageAtTheScaleOfThePrintersPage) {
-    const FrameRow& portrait = FrameRowOf(SheetRoutine::RigidityPlan1F);  // D: width
-    const FrameRow& tall = FrameRowOf(SheetRoutine::RequiredStrengthArt88);  // D: height
-    const FrameRow& landscape = FrameRowOf(SheetRoutine::NValueSheet);
+    const SheetRow& portrait = SheetRowOf(SheetRoutine::RigidityPlan1F);  // D: width
+    const SheetRow& tall = SheetRowOf(SheetRoutine::RequiredStrengthArt88);  // D: height
+    const SheetRow& landscape = SheetRowOf(SheetRoutine::NValueSheet);
     EXPECT_EQ(LayoutPage(portrait, 1.4L), (Point{4758, 6817}));
     EXPECT_EQ(LayoutPage(tall, 2.0L), (Point{4758, 6817}));
     EXPECT_EQ(LayoutPage(landscape, 2.0L), (Point{6817, 4758}));
@@ -398,7 +398,7 @@ TEST_F(FrameFixture, TheFramesTextsNeverOverlapAndStayOnTheLaidOutPage) {
     // on a laser printer's (4658 x 6417), for plan names up to 40 letters.
     const std::string plans[] = {"", "A棟", "ＷＷＷＷＷＷＷＷＷＷＷＷ", std::string(40, 'W'),
                                  "壁表検証邸壁表検証邸壁表壁表検証邸壁表検証邸壁表"};
-    for (const FrameRow& row : FrameTable()) {
+    for (const SheetRow& row : SheetTable()) {
         for (Point page : {Point{4758, 6817}, Point{4658, 6417}}) {
             for (const std::string& plan : plans) {
                 for (int snow : {0, 1}) {

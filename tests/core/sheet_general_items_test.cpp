@@ -59,7 +59,7 @@ struct GeneralItemsSheet : ::testing::Test {
 
     RecordingPrintJob Print(int width = kWidth1, int height = kHeight1) {
         RecordingPrintJob job(width, height);
-        PrintGeneralItemsSheet(job, ctx);
+        PrintSheet(job, ctx, SheetRoutine::GeneralItemsSheet);
         return job;
     }
 

@@ -131,10 +131,10 @@ struct Sheets : ::testing::Test {
 // ---- the module grid the three sheets share
 
 TEST_F(Sheets, TheModuleGridEndsItsRowsAsTheColumnAndWallPlans) {
-    using Print = void (*)(PrintJob&, const SheetContext&);
-    for (Print print : {PrintFloorMagnificationSheet1F, PrintRequiredAreaSheet2F, PrintGravitySheet1F}) {
+    for (SheetRoutine print :
+         {SheetRoutine::FloorMagnificationSheet1F, SheetRoutine::RequiredAreaSheet2F, SheetRoutine::GravitySheet1F}) {
         RecordingPrintJob job(kWidthS14, 6730);
-        print(job, Ctx());
+        PrintSheet(job, Ctx(), print);
         const auto lines = Of(Pages(job)[0], Op::LineTo);
         ASSERT_GE(lines.size(), 42u);
         // Row Y34: 260..2166 and 2076..2223 at y 550, times 1.4.
@@ -152,17 +152,17 @@ TEST_F(Sheets, RegistersAreReadOverTheirUsedSlots) {
             r.FloorSpecRects[i] = r.ReqAreaRects[i] = r.GravityRects[i] = rect;
         }
     }
-    using Print = void (*)(PrintJob&, const SheetContext&);
     for (int32_t count : {25, -3, 4}) {
         for (Storey s : {Storey1F, Storey2F}) {
             StoreyRegisters& r = p.plan(s);
             r.FloorSpecRects.count = r.ReqAreaRects.count = r.GravityRects.count = count;
         }
         const size_t drawn = static_cast<size_t>(std::clamp(count, 0, RectRegister::capacity));
-        for (Print print : {PrintFloorMagnificationSheet1F, PrintFloorMagnificationSheet2F, PrintRequiredAreaSheet1F,
-                            PrintRequiredAreaSheet2F, PrintGravitySheet1F, PrintGravitySheet2F}) {
+        for (SheetRoutine print : {SheetRoutine::FloorMagnificationSheet1F, SheetRoutine::FloorMagnificationSheet2F,
+                            SheetRoutine::RequiredAreaSheet1F, SheetRoutine::RequiredAreaSheet2F,
+                            SheetRoutine::GravitySheet1F, SheetRoutine::GravitySheet2F}) {
             RecordingPrintJob job(kWidthS1, 4760);
-            print(job, Ctx());
+            PrintSheet(job, Ctx(), print);
             EXPECT_TRUE(job.ended());
             EXPECT_EQ(Of(job.recording().calls(), Op::Rectangle).size(), drawn) << count;
         }
@@ -174,7 +174,7 @@ TEST_F(Sheets, RegistersAreReadOverTheirUsedSlots) {
 TEST_F(Sheets, FloorMagRectangleAndLabelAtScaleOne) {
     AddRect(p.plan(Storey1F).FloorSpecRects, {72, 1260, 180, 1152, 5, 12, 0});
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintFloorMagnificationSheet1F(job, Ctx());
+    PrintSheet(job, Ctx(), SheetRoutine::FloorMagnificationSheet1F);
     const auto page = Pages(job)[0];
     const auto rects = Of(page, Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
@@ -190,7 +190,7 @@ TEST_F(Sheets, FloorMagRectangleAndLabelAtScaleOne) {
 
 TEST_F(Sheets, FloorMagLegendAtRoundedPositionsWithTheRoofSlopesNamed) {
     RecordingPrintJob job(3000, 4760);  // s = 3000 / 3360
-    PrintFloorMagnificationSheet2F(job, Ctx());
+    PrintSheet(job, Ctx(), SheetRoutine::FloorMagnificationSheet2F);
     const auto page = Pages(job)[0];
     // 2400 s = 2142.86 rounds to 2143 where truncation gives 2142; the y
     // values likewise (480 s = 428.57, 1150 s = 1026.79, 1300 s = 1160.71).
@@ -219,7 +219,7 @@ TEST_F(Sheets, FloorMagFifteenRowsContinueOnPageTwo) {
     p.StoreyCount = 1;
     FloorMagRows(15, 0);
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintFloorMagnificationSheet1F(job, Ctx());
+    PrintSheet(job, Ctx(), SheetRoutine::FloorMagnificationSheet1F);
     const auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(TextsAtY(pages[0], 4100),
@@ -245,14 +245,14 @@ TEST_F(Sheets, FloorMagEachStoreyPrintsItsOwnRows) {
     // Two storeys, five second-storey rows before eight first-storey rows.
     FloorMagRows(8, 5);
     RecordingPrintJob lower(kWidthS1, 4760);
-    PrintFloorMagnificationSheet1F(lower, Ctx());
+    PrintSheet(lower, Ctx(), SheetRoutine::FloorMagnificationSheet1F);
     auto pages = Pages(lower);
     ASSERT_EQ(pages.size(), 1u);
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[2], "s1-" + IntToStr(k));
     EXPECT_TRUE(TextsAtY(pages[0], 4550).empty());
 
     RecordingPrintJob upper(kWidthS1, 4760);
-    PrintFloorMagnificationSheet2F(upper, Ctx());
+    PrintSheet(upper, Ctx(), SheetRoutine::FloorMagnificationSheet2F);
     pages = Pages(upper);
     ASSERT_EQ(pages.size(), 1u);
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[0], "2F");
@@ -263,7 +263,7 @@ TEST_F(Sheets, FloorMagEachStoreyPrintsItsOwnRows) {
     p.StoreyCount = 1;
     FloorMagRows(3, 4);
     RecordingPrintJob single(kWidthS1, 4760);
-    PrintFloorMagnificationSheet1F(single, Ctx());
+    PrintSheet(single, Ctx(), SheetRoutine::FloorMagnificationSheet1F);
     pages = Pages(single);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[1], "(" + IntToStr(k) + ")");
     EXPECT_TRUE(TextsAtY(pages[0], 4300).empty());
@@ -273,13 +273,13 @@ TEST_F(Sheets, FloorMagStoreyTextAtScaleTwoAndAnEmptyStorey) {
     p.StoreyCount = 1;
     FloorMagRows(1, 0);
     RecordingPrintJob job(kWidthS2, 9000);
-    PrintFloorMagnificationSheet1F(job, Ctx());
+    PrintSheet(job, Ctx(), SheetRoutine::FloorMagnificationSheet1F);
     EXPECT_EQ(Text(Pages(job)[0], "1F")->points[0], (Point{720, 8300}));
 
     // Without rectangles: grid, legend and the table's header line.
     FloorMagRows(0, 0);
     RecordingPrintJob empty(kWidthS1, 4760);
-    PrintFloorMagnificationSheet1F(empty, Ctx());
+    PrintSheet(empty, Ctx(), SheetRoutine::FloorMagnificationSheet1F);
     const auto page = Pages(empty)[0];
     EXPECT_TRUE(Of(page, Op::Rectangle).empty());
     EXPECT_EQ(TextsAtY(page, 4100).size(), 9u);
@@ -295,7 +295,7 @@ TEST_F(Sheets, ReqAreaRectangleLabelOnItsColourAndKindsOutsideOneToThree) {
     AddRect(reg, {396, 1260, 468, 1188, 0, 0, 4});
     AddRect(reg, {396, 1260, 468, 1188, 0, 0, 0});
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintRequiredAreaSheet1F(job, Ctx());
+    PrintSheet(job, Ctx(), SheetRoutine::RequiredAreaSheet1F);
     const auto page = Pages(job)[0];
     const auto rects = Of(page, Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
@@ -317,7 +317,7 @@ TEST_F(Sheets, ReqAreaRectangleLabelOnItsColourAndKindsOutsideOneToThree) {
 TEST_F(Sheets, ReqAreaRowsOfEachStoreyAndTheirColumns) {
     ReqAreaRows(3, 2);  // grid rows 1, 2: "2F"; rows 3 to 5: "1F"
     RecordingPrintJob lower(kWidthS1, 4760);
-    PrintRequiredAreaSheet1F(lower, Ctx());
+    PrintSheet(lower, Ctx(), SheetRoutine::RequiredAreaSheet1F);
     auto page = Pages(lower)[0];
     EXPECT_EQ(TextsAtY(page, 4100),
               (std::vector<std::string>{"矩形No", "短辺(m)", "長辺(m)", "種別", "矩形面積", "面積計(m2)"}));
@@ -328,7 +328,7 @@ TEST_F(Sheets, ReqAreaRowsOfEachStoreyAndTheirColumns) {
     EXPECT_EQ(Text(page, "6.00")->points[0], (Point{2360, 4250}));  // the sum on the last row
 
     RecordingPrintJob upper(kWidthS1, 4760);
-    PrintRequiredAreaSheet2F(upper, Ctx());
+    PrintSheet(upper, Ctx(), SheetRoutine::RequiredAreaSheet2F);
     page = Pages(upper)[0];
     for (int k = 1; k <= 2; ++k) EXPECT_EQ(TextsAtY(page, 4100 + 50 * k)[2], "a2-" + IntToStr(k));
     EXPECT_TRUE(TextsAtY(page, 4250).empty());
@@ -340,7 +340,7 @@ TEST_F(Sheets, ReqAreaRowsOfEachStoreyAndTheirColumns) {
 TEST_F(Sheets, ReqAreaFifteenRowsAfterThreeContinueOnPageTwo) {
     ReqAreaRows(15, 3);
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintRequiredAreaSheet1F(job, Ctx());
+    PrintSheet(job, Ctx(), SheetRoutine::RequiredAreaSheet1F);
     const auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 2u);
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[2], "a1-" + IntToStr(k));
@@ -357,7 +357,7 @@ TEST_F(Sheets, ReqAreaOneStoreyRunAfterATwoStoreyRun) {
     ReqAreaRows(3, 2);
     AddRect(p.plan(Storey2F).ReqAreaRects, {72, 1260, 144, 1188, 0, 0, 3});
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintRequiredAreaSheet1F(job, Ctx());
+    PrintSheet(job, Ctx(), SheetRoutine::RequiredAreaSheet1F);
     const auto page = Pages(job)[0];
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextsAtY(page, 4100 + 50 * k)[0], "1F") << k;
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextsAtY(page, 4100 + 50 * k)[2], "a1-" + IntToStr(k));
@@ -376,7 +376,7 @@ TEST_F(Sheets, GravityPagesByRectangleCount) {
     for (Case c : {Case{0, 1, 0, 0}, Case{9, 1, 9, 0}, Case{10, 2, 10, 11}, Case{20, 2, 10, 11 + 10 * 6}}) {
         GravityRects(Storey1F, c.rects);
         RecordingPrintJob job(kWidthS1, 4760);
-        PrintGravitySheet1F(job, Ctx());
+        PrintSheet(job, Ctx(), SheetRoutine::GravitySheet1F);
         const auto pages = Pages(job);
         ASSERT_EQ(pages.size(), c.pages) << c.rects;
         EXPECT_EQ(TextsAtY(pages[0], 4100).size(), 11u) << c.rects;  // the captions of rows 0..7, 9..11
@@ -404,7 +404,7 @@ TEST_F(Sheets, GravityRectanglesKindSevenCrossedAndTheirLabels) {
     GravityRects(Storey1F, 7);
     p.plan(Storey1F).GravityRects[3].Kind = 5;
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintGravitySheet1F(job, Ctx());
+    PrintSheet(job, Ctx(), SheetRoutine::GravitySheet1F);
     const auto page = Pages(job)[0];
     const auto rects = Of(page, Op::Rectangle);
     ASSERT_EQ(rects.size(), 7u);
@@ -430,7 +430,7 @@ TEST_F(Sheets, GravityRectanglesKindSevenCrossedAndTheirLabels) {
     GravityRects(Storey2F, 4);
     p.plan(Storey2F).GravityRects[1].Kind = 4;
     RecordingPrintJob upper(kWidthS1, 4760);
-    PrintGravitySheet2F(upper, Ctx());
+    PrintSheet(upper, Ctx(), SheetRoutine::GravitySheet2F);
     const auto page2 = Pages(upper)[0];
     EXPECT_TRUE(Text(page2, "A2-1(4)"));
     EXPECT_FALSE(Text(page2, "凡例 - "));
@@ -446,7 +446,7 @@ TEST_F(Sheets, GravityDimensionLinesWithTheirDotsAndTexts) {
     TPlanRect& r = p.plan(Storey1F).GravityRects[1];
     r = {108, 1224, 252, 1080, 0, 0, 1};
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintGravitySheet1F(job, Ctx());
+    PrintSheet(job, Ctx(), SheetRoutine::GravitySheet1F);
     auto page = Pages(job)[0];
     EXPECT_EQ(Of(page, Op::Rectangle)[0].points, (std::vector<Point>{{364, 3933}, {774, 3523}}));
     std::vector<std::vector<Point>> thin;
@@ -473,7 +473,7 @@ TEST_F(Sheets, GravityDimensionLinesWithTheirDotsAndTexts) {
     // dimension is left out; the Y dimension and the rectangle stay.
     p.Extents.ColumnsMinY = 36;
     RecordingPrintJob high(kWidthS1, 4760);
-    PrintGravitySheet1F(high, Ctx());
+    PrintSheet(high, Ctx(), SheetRoutine::GravitySheet1F);
     page = Pages(high)[0];
     EXPECT_EQ(Of(page, Op::Rectangle).size(), 1u);
     EXPECT_FALSE(PlanText(page, "x1"));
@@ -484,7 +484,7 @@ TEST_F(Sheets, GravityDimensionLinesWithTheirDotsAndTexts) {
     p.Extents.ColumnsMinY = 252;
     p.Extents.ColumnsMaxX = 756;
     RecordingPrintJob right(kWidthS1, 4760);
-    PrintGravitySheet1F(right, Ctx());
+    PrintSheet(right, Ctx(), SheetRoutine::GravitySheet1F);
     page = Pages(right)[0];
     EXPECT_TRUE(PlanText(page, "x1"));
     EXPECT_FALSE(PlanText(page, "y1"));
@@ -495,7 +495,7 @@ TEST_F(Sheets, GravityTableTurnedWithTheSumsOnceAndAfterTheWindowEmptiedItsGrid)
     // The score window's grid, emptied by its deactivation, is not the source.
     p.Grids.Fes.StringGrid13 = TextGrid(4, 25);
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintGravitySheet1F(job, Ctx());
+    PrintSheet(job, Ctx(), SheetRoutine::GravitySheet1F);
     const auto page = Pages(job)[0];
     const auto heads = TextsAtY(page, 4100);
     ASSERT_EQ(heads.size(), 11u);
@@ -515,7 +515,7 @@ TEST_F(Sheets, GravityTableTurnedWithTheSumsOnceAndAfterTheWindowEmptiedItsGrid)
 TEST_F(Sheets, GravitySecondStoreyRowPitchAndPageTwoFont) {
     GravityRects(Storey2F, 12);
     RecordingPrintJob job(kWidthS1, 4760);
-    PrintGravitySheet2F(job, Ctx());
+    PrintSheet(job, Ctx(), SheetRoutine::GravitySheet2F);
     const auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(TextsAtY(pages[0], 4700)[0], "A2-10");

@@ -25,7 +25,6 @@ using Op = RecordingCanvas::Op;
 using Call = RecordingCanvas::Call;
 using Lines = std::vector<std::string>;
 using P = std::unique_ptr<Project>;
-using Routine = void (*)(PrintJob&, const SheetContext&);
 using test::Hex;
 using test::Pt;
 using test::Sum;
@@ -75,10 +74,10 @@ struct Printed {
     size_t pages = 0;
 };
 
-Printed Print(Routine routine, const Project& p, int width = kScale1) {
+Printed Print(SheetRoutine routine, const Project& p, int width = kScale1) {
     RecordingPrintJob job(width, width * 6817 / 4758);
     SheetContext ctx{p, {}, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; }};
-    routine(job, ctx);
+    PrintSheet(job, ctx, routine);
     Printed out;
     out.pages = job.pageStarts().size();
     EXPECT_TRUE(job.ended());
@@ -156,7 +155,8 @@ TEST(RigidityPlanSheet, GridOfThePlanBlockAtScale14) {
     // 1.4) from T(460 s) = 644 to T(2406 s) = 3368, stroke to T(2415 s) = 3381,
     // label "Y" + (34 − i) at (T(2426 s) = 3396, T((i × 102.46 + 1174) × 1.4)).
     // Y0 (i = 34): 4683.64 × 1.4 = 6557.096, label 4657.64 × 1.4 = 6520.696.
-    for (Routine r : {PrintRigidityPlan1F, PrintRigidityPlan2F, PrintTorsionPlan1F, PrintTorsionPlan2F}) {
+    for (SheetRoutine r : {SheetRoutine::RigidityPlan1F, SheetRoutine::RigidityPlan2F, SheetRoutine::TorsionPlan1F,
+                      SheetRoutine::TorsionPlan2F}) {
         P p = NewProject(2);
         const Lines grid = Slice(Print(r, *p, kScale14).all, 0, kGridCalls);
         EXPECT_EQ(Slice(grid, 0, 3), (Lines{"line (644,1680)-(644,6557) w1 dot", "line (644,1646)-(644,1680) w1 dot",
@@ -219,7 +219,7 @@ TEST(RigidityPlanSheet, WallsAndOpeningsByDirectionCodeAndPlace) {
         P p = NewProject(1);
         LineRegister100& reg = k.opening ? p->plan(Storey1F).Openings[k.d] : p->plan(Storey1F).Walls[k.d];
         reg[++reg.count] = k.seg;
-        const Printed out = Print(PrintRigidityPlan1F, *p, kScale14);
+        const Printed out = Print(SheetRoutine::RigidityPlan1F, *p, kScale14);
         EXPECT_EQ(Slice(out.body, 0, k.calls.size()), k.calls) << k.name;
         // The X table's first rule follows at once: T(2600 s) = 3640, T(931 s) = 1303.
         EXPECT_EQ(Slice(out.body, k.calls.size(), 1), Lines{"line (3640,1303)-(4611,1303) w1"}) << k.name;
@@ -231,13 +231,13 @@ TEST(RigidityPlanSheet, WallsAndOpeningsByDirectionCodeAndPlace) {
 // 6 everywhere. Walls come first (X, then Y), then openings (X, then Y).
 TEST(RigidityPlanSheet, LayerOrderAndOpeningWidthsByPlanAndStorey) {
     const struct {
-        Routine routine;
+        SheetRoutine routine;
         Storey s;
         int partition;
-    } plans[] = {{PrintRigidityPlan1F, Storey1F, 3},
-                 {PrintRigidityPlan2F, Storey2F, 2},
-                 {PrintTorsionPlan1F, Storey1F, 2},
-                 {PrintTorsionPlan2F, Storey2F, 2}};
+    } plans[] = {{SheetRoutine::RigidityPlan1F, Storey1F, 3},
+                 {SheetRoutine::RigidityPlan2F, Storey2F, 2},
+                 {SheetRoutine::TorsionPlan1F, Storey1F, 2},
+                 {SheetRoutine::TorsionPlan2F, Storey2F, 2}};
     for (const auto& plan : plans) {
         P p = NewProject(2);
         StoreyRegisters& r = p->plan(plan.s);
@@ -257,7 +257,7 @@ TEST(RigidityPlanSheet, LayerOrderAndOpeningWidthsByPlanAndStorey) {
 // ---- the centre-of-rigidity plan
 
 TEST(RigidityPlanSheet, EmptyStoreyPrintsTheFramesAndOnlyTheMomentSum) {
-    for (Routine r : {PrintRigidityPlan1F, PrintRigidityPlan2F}) {
+    for (SheetRoutine r : {SheetRoutine::RigidityPlan1F, SheetRoutine::RigidityPlan2F}) {
         P p = NewProject(2);
         const Printed out = Print(r, *p);
         EXPECT_EQ(out.pages, 1u);
@@ -283,7 +283,7 @@ TEST(RigidityPlanSheet, XTableRowsByLineParityAndTheSums) {
     w.XLineY[3] = 30.63L;  // no row: the line has no stiffness
     w.XLineMoment[3] = 99;
     w.XLineMoment[206] = 17318;
-    EXPECT_EQ(Slice(Print(PrintRigidityPlan1F, *p).body, kRigidityXFrame.size(), 12),
+    EXPECT_EQ(Slice(Print(SheetRoutine::RigidityPlan1F, *p).body, kRigidityXFrame.size(), 12),
               (Lines{"text (2710,1008) 512 7pt on clear", "text (2930,1008) 30.94 7pt on clear",
                      "text (3150,1008) 15841 7pt on clear", "text (2604,1026) 48 7pt on clear",
                      "text (2824,1026) 30.78 7pt on clear", "text (3044,1026) 1477 7pt on clear",
@@ -305,7 +305,7 @@ TEST(RigidityPlanSheet, YTableColumnsAndStaggeredRows) {
     }
     Sum(*p, Storey1F, DirY, 116) = 1290;
     w.YLineMoment[116] = 129;
-    const Lines body = Print(PrintRigidityPlan1F, *p).body;
+    const Lines body = Print(SheetRoutine::RigidityPlan1F, *p).body;
     const size_t at = kRigidityXFrame.size() + kRigidityYFrame.size();
     EXPECT_EQ(Slice(body, at, 100),
               (Lines{"text (452,1010) 10 7pt on clear", "text (452,765) 0.01 7pt on clear",
@@ -339,7 +339,7 @@ TEST(RigidityPlanSheet, YDimensionsFitBetweenTheTopMostColumnAndTheGrid) {
         P p = NewProject(2);
         FillYList(p->RigidityWorksheet[s], 7);
         SetExtents(*p, s, 72, 180);
-        const Printed out = Print(s == Storey1F ? PrintRigidityPlan1F : PrintRigidityPlan2F, *p);
+        const Printed out = Print(s == Storey1F ? SheetRoutine::RigidityPlan1F : SheetRoutine::RigidityPlan2F, *p);
         const Lines dims = Slice(out.body, kRigidityXFrame.size() + kRigidityYFrame.size() + 1, 100);
         EXPECT_EQ(Slice(dims, 0, 4),
                   (Lines{"line (460,1407)-(564,1407) w1", "ellipse (454,1401)-(466,1413) w1 brush 000000",
@@ -351,7 +351,7 @@ TEST(RigidityPlanSheet, YDimensionsFitBetweenTheTopMostColumnAndTheGrid) {
         EXPECT_EQ(lines[4], "line (460,1202)-(974,1202) w1");
         // The top-most column on Y34 leaves no room: C_top = 1100.
         SetExtents(*p, s, 72, 36);
-        EXPECT_EQ(Print(s == Storey1F ? PrintRigidityPlan1F : PrintRigidityPlan2F, *p).body.size(),
+        EXPECT_EQ(Print(s == Storey1F ? SheetRoutine::RigidityPlan1F : SheetRoutine::RigidityPlan2F, *p).body.size(),
                   kRigidityXFrame.size() + kRigidityYFrame.size() + 1);
     }
 }
@@ -362,7 +362,7 @@ TEST(RigidityPlanSheet, YDimensionsSkipNegativeLabelsAndUseTheStoreysOwnColumns)
     p->RigidityWorksheet[Storey2F].YLineText[1] = "-0.91";
     SetExtents(*p, Storey1F, 72, 36);   // the building's columns: no room
     SetExtents(*p, Storey2F, 72, 180);  // the storey's own
-    const Lines lines = Matching(Print(PrintRigidityPlan2F, *p).body, "line (460,");
+    const Lines lines = Matching(Print(SheetRoutine::RigidityPlan2F, *p).body, "line (460,");
     // Entry 2 only: y 1355.31 → 1355, x Round(666.204) = 666.
     EXPECT_EQ(lines, Lines{"line (460,1355)-(666,1355) w1"});
 }
@@ -383,14 +383,14 @@ TEST(RigidityPlanSheet, XDimensionsRightOfTheRightMostColumn) {
     w.XLinePx[2] = 1566;
     w.XLineText[2] = "0";
     SetExtents(*p, Storey1F, 288, 1116);
-    const Lines body = Print(PrintRigidityPlan1F, *p).body;
+    const Lines body = Print(SheetRoutine::RigidityPlan1F, *p).body;
     const size_t at = kRigidityXFrame.size() + kRigidityYFrame.size() + 1;
     EXPECT_EQ(Slice(body, at, 100),
               (Lines{"line (1176,4684)-(1176,4275) w1", "ellipse (1170,4678)-(1182,4690) w1 brush 000000",
                      "ellipse (1170,4269)-(1182,4281) w1 brush 000000", "text (1163,4482) 3.64 8pt on FFFFFF"}));
     // A column on X19: C_right = T(2406.74) = 2406, u_1 = 2508.46 > 2407.
     SetExtents(*p, Storey1F, 756, 1116);
-    EXPECT_EQ(Print(PrintRigidityPlan1F, *p).body.size(), at);
+    EXPECT_EQ(Print(SheetRoutine::RigidityPlan1F, *p).body.size(), at);
 }
 
 // A line without stiffness has neither a row nor a dimension line: the
@@ -414,7 +414,7 @@ TEST(RigidityPlanSheet, ALineOfStiffnessZeroHasNoRowAndNoDimension) {
     p->Extents.PlanRefBottom = 1260;
     SetExtents(*p, Storey1F, 216, 180);
     CalcRigidityLines(*p, Storey1F);
-    const Lines body = Print(PrintRigidityPlan1F, *p).body;
+    const Lines body = Print(SheetRoutine::RigidityPlan1F, *p).body;
     // Line 13: x 656, rows by 13 mod 6 = 1; X = 2 × 0.91 = 1.82, Ly·X = 546.
     EXPECT_EQ(Matching(body, "text (", " 7pt"),
               (Lines{"text (656,1010) 300 7pt on clear", "text (656,765) 1.82 7pt on clear",
@@ -431,7 +431,7 @@ TEST(RigidityPlanSheet, ADimensionTextThatIsNotANumberStopsTheSheet) {
     RecordingPrintRun run(kScale1, 4795);
     SheetContext ctx{*p, {}, NowLocal};
     try {
-        PrintSheets(run, {[&](PrintJob& j) { PrintRigidityPlan1F(j, ctx); }});
+        PrintSheets(run, {[&](PrintJob& j) { PrintSheet(j, ctx, SheetRoutine::RigidityPlan1F); }});
         ADD_FAILURE() << "no error";
     } catch (const ConvertError& e) {
         EXPECT_EQ(e.text(), "abc");
@@ -488,7 +488,7 @@ TEST(TorsionPlanSheet, XTableInTwoPassesWithNegativeValuesPrinted) {
         w.XLineKdd[205] = 9000;
         Sum(*p, s, DirX, 206) = 1574;
         w.XLineKdd[206] = 14740;
-        const Lines body = Print(s == Storey1F ? PrintTorsionPlan1F : PrintTorsionPlan2F, *p).body;
+        const Lines body = Print(s == Storey1F ? SheetRoutine::TorsionPlan1F : SheetRoutine::TorsionPlan2F, *p).body;
         EXPECT_EQ(body, Join({kTorsionXHead,
                               {"text (2710,1008) 512 7pt on FFFFFF", "text (2604,1026) 48 7pt on FFFFFF",
                                "text (2710,1044) 64 7pt on FFFFFF", "text (2604,1062) -50 7pt on FFFFFF",
@@ -519,7 +519,7 @@ TEST(TorsionPlanSheet, YTableInTwoPassesWithLine115InTheFirstRows) {
         }
         Sum(*p, s, DirY, 116) = 2360;
         w.YLineKdd[116] = 236;
-        const Lines body = Print(s == Storey1F ? PrintTorsionPlan1F : PrintTorsionPlan2F, *p).body;
+        const Lines body = Print(s == Storey1F ? SheetRoutine::TorsionPlan1F : SheetRoutine::TorsionPlan2F, *p).body;
         EXPECT_EQ(Slice(body, kTorsionXHead.size(), 100),
                   Join({TorsionYHead(s),
                         {"text (452,1010) 10 7pt on clear", "text (537,830) 60 7pt on clear",
@@ -573,7 +573,7 @@ TEST(TorsionPlanSheet, DimensionLinesRoundedOnceFromUnroundedDevicePlaces) {
     // BY = (1115 × 2.846 + 1100) × 1.4 = 5982.606; label at
     // (Round(1141.486 × 1.4), Round(4392.544 × 1.4)) = (1598, 6150).
     P p = TorsionExample(Storey1F);
-    const Lines dims = TorsionAfterTables(Print(PrintTorsionPlan1F, *p, kScale14), Storey1F);
+    const Lines dims = TorsionAfterTables(Print(SheetRoutine::TorsionPlan1F, *p, kScale14), Storey1F);
     EXPECT_EQ(Slice(dims, 0, 8),
               (Lines{"line (1220,1823)-(933,1823) w1", "ellipse (1211,1814)-(1228,1831) w1 brush 000000",
                      "ellipse (924,1814)-(941,1831) w1 brush 000000", "text (1044,1771) 2.00 8pt on FFFFFF",
@@ -590,7 +590,7 @@ TEST(TorsionPlanSheet, SecondStoreyPlacesLinesAndMarks3UnitsFurtherRight) {
     P p = TorsionExample(Storey2F);
     p->res(Storey2F, DirX).GravityMark = 180;
     p->res(Storey2F, DirY).GravityMark = 1494;
-    const Lines after = TorsionAfterTables(Print(PrintTorsionPlan2F, *p, kScale14), Storey2F);
+    const Lines after = TorsionAfterTables(Print(SheetRoutine::TorsionPlan2F, *p, kScale14), Storey2F);
     EXPECT_EQ(after, (Lines{
                          "line (1224,1823)-(937,1823) w1",
                          "ellipse (1215,1814)-(1232,1831) w1 brush 000000",
@@ -623,7 +623,7 @@ TEST(TorsionPlanSheet, MarksOfRigidityAndGravity) {
     p->res(Storey1F, DirY).RigidityMark = 1188;
     p->res(Storey1F, DirX).GravityMark = 180;
     p->res(Storey1F, DirY).GravityMark = 1494;
-    EXPECT_EQ(TorsionAfterTables(Print(PrintTorsionPlan1F, *p, kScale14), Storey1F),
+    EXPECT_EQ(TorsionAfterTables(Print(SheetRoutine::TorsionPlan1F, *p, kScale14), Storey1F),
               (Lines{"ellipse (1192,6245)-(1248,6301) w4 brush clear", "ellipse (1206,6259)-(1234,6287) w4 brush clear",
                      "line (1185,6273)-(1255,6273) w4", "line (1220,6238)-(1220,6308) w4",
                      "text (1192,6189) 剛 8pt on clear", "ellipse (1055,6248)-(1097,6290) w4 brush clear",
@@ -640,7 +640,7 @@ TEST(TorsionPlanSheet, StoreyWithoutYWallsHasNoMarksAndStillItsXTable) {
     p->TorsionWorksheet[Storey1F].XColPx[0] = 108;
     p->TorsionWorksheet[Storey1F].XLineText[0] = "1.00";
     SetExtents(*p, Storey1F, 72, 1260);
-    const Lines body = Print(PrintTorsionPlan1F, *p).body;
+    const Lines body = Print(SheetRoutine::TorsionPlan1F, *p).body;
     EXPECT_TRUE(Has(body, "text (2710,4680) 1000 7pt on FFFFFF"));
     EXPECT_TRUE(Has(body, "text (2604,4716) 1000 7pt on FFFFFF"));
     // Its X dimension line still runs from the unplaced centre, page y 0 ×
@@ -668,7 +668,7 @@ TEST(TorsionPlanSheet, WhichDimensionEntriesAreDrawn) {
             w.YRowPx[k] = minY + 270 - 18 * static_cast<int32_t>(k);
             w.YLineText[k] = "1.00";
         }
-        const Lines lines = Matching(Print(PrintTorsionPlan1F, *p).body, "line (871,", " w1");  // RX 871.116
+        const Lines lines = Matching(Print(SheetRoutine::TorsionPlan1F, *p).body, "line (871,", " w1");  // RX 871.116
         EXPECT_EQ(lines.size(), minY == 90 ? 1u : 2u) << minY;
     }
     // A label "0.00" (a line through the centre of rigidity) draws nothing;
@@ -691,7 +691,7 @@ TEST(TorsionPlanSheet, WhichDimensionEntriesAreDrawn) {
     }
     // BX = 324 × 2.846 + 256.38 = 1178.484, BY = 1115 × 2.846 + 1100 = 4273.29,
     // RY = 4481.048.
-    const Lines body = Print(PrintTorsionPlan1F, *p).body;
+    const Lines body = Print(SheetRoutine::TorsionPlan1F, *p).body;
     EXPECT_EQ(Matching(body, "line (", " w1"), Join({Matching(kTorsionXHead, "line", " w1"),
                                                     Matching(TorsionYHead(Storey1F), "line", " w1"),
                                                     {"line (1178,4481)-(1178,4273) w1"}}));
@@ -721,25 +721,25 @@ TEST(RigidityPlanSheet, GoldenProjects) {
     // Round(666.204 × 1.4) = 933, at (Round(790.5) = 790, Round(5806.156) = 5806).
     const struct {
         const Project& p;
-        Routine rigidity, torsion;
+        SheetRoutine rigidity, torsion;
         const char* rigidityTitle;
         const char* torsionTitle;
         const char* xSum;
         const char* ySum;
         std::vector<std::string> labels;
     } sheets[] = {
-        {*two, PrintRigidityPlan1F, PrintTorsionPlan1F, "1階剛心算定伏図（雪なし) ", "1階ねじり剛性伏図（雪なし) ", "8327",
+        {*two, SheetRoutine::RigidityPlan1F, SheetRoutine::TorsionPlan1F, "1階剛心算定伏図（雪なし) ", "1階ねじり剛性伏図（雪なし) ", "8327",
          "3111", {"text (1629,6273) 3.64 8pt on FFFFFF", "text (934,5663) 3.64 8pt on FFFFFF"}},
-        {*two, PrintRigidityPlan2F, PrintTorsionPlan2F, "2階剛心算定伏図（雪なし) ", "2階ねじり剛性伏図（雪なし) ", "2516",
+        {*two, SheetRoutine::RigidityPlan2F, SheetRoutine::TorsionPlan2F, "2階剛心算定伏図（雪なし) ", "2階ねじり剛性伏図（雪なし) ", "2516",
          "2037", {"text (1342,6273) 3.64 8pt on FFFFFF"}},
-        {*one, PrintRigidityPlan1F, PrintTorsionPlan1F, "1階剛心算定伏図（雪なし) ", "1階ねじり剛性伏図（雪なし) ", "2751",
+        {*one, SheetRoutine::RigidityPlan1F, SheetRoutine::TorsionPlan1F, "1階剛心算定伏図（雪なし) ", "1階ねじり剛性伏図（雪なし) ", "2751",
          "2096", {"text (1342,6344) 2.73 8pt on FFFFFF", "text (790,5806) 1.82 8pt on FFFFFF"}},
     };
     for (const auto& k : sheets) {
         for (bool torsion : {false, true}) {
             RecordingPrintJob job;
             SheetContext ctx{k.p, {}, NowLocal};
-            (torsion ? k.torsion : k.rigidity)(job, ctx);
+            PrintSheet(job, ctx, torsion ? k.torsion : k.rigidity);
             EXPECT_EQ(job.pageStarts().size(), 1u);
             Lines all;
             for (const Call& c : job.recording().calls())

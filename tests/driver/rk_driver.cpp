@@ -520,7 +520,7 @@ int Print(Driver& d, const std::vector<std::string>& args) {
 
     bool badTick = false;
     std::vector<std::string> lines;
-    std::vector<TForm_Prn::CheckedSheet> sheets;
+    std::vector<SheetToPrint> sheets;
     d.onModalWindow = [&](const DialogRequest& r) {
         if (r.caption != w->caption() || !w->visible()) return;
         // The dialog's own handlers run inside its modal loop.
@@ -559,7 +559,7 @@ int Print(Driver& d, const std::vector<std::string>& args) {
     if (run)
         for (size_t k = 0; k < run->jobs.size() && k < sheets.size(); ++k)
             if (run->jobs[k]->ended)
-                std::cout << "sheet\t" << FrameRowOf(sheets[k].routine).name << "\t" << run->jobs[k]->pages << "\n";
+                std::cout << "sheet\t" << SheetRowOf(sheets[k].routine).name << "\t" << run->jobs[k]->pages << "\n";
     if (sheets.empty()) {
         std::cerr << "rk_driver print: nothing ticked to print\n";
         return kRefused;

@@ -152,10 +152,10 @@ TEST(CupsQueue, LandscapeAndPortraitSheetsPrintTurnedAndInsideThePrintableArea) 
                   {SheetRoutine::JudgementFloorLoad, false, "上部構造評点"}};
     std::vector<SheetPrinter> printers;
     for (const auto& s : sheets)
-        printers.push_back([&ctx, r = SheetRoutineOf(s.routine)](PrintJob& job) { r(job, ctx); });
+        printers.push_back([&ctx, r = s.routine](PrintJob& job) { PrintSheet(job, ctx, r); });
     // With each, the frame of that sheet around its whole laid-out page.
     for (const auto& s : sheets)
-        printers.push_back([&borderCtx, &row = FrameRowOf(s.routine)](PrintJob& job) {
+        printers.push_back([&borderCtx, &row = SheetRowOf(s.routine)](PrintJob& job) {
             SheetState st = SheetFrame(job, borderCtx, row);
             SetPen(st.canvas(), clBlack, 4);
             SetBrush(st.canvas(), clWhite, BrushStyle::Clear);
@@ -167,7 +167,7 @@ TEST(CupsQueue, LandscapeAndPortraitSheetsPrintTurnedAndInsideThePrintableArea) 
         PrintSheets(run, printers);
     }
     for (const auto& s : sheets) {
-        const FrameRow& row = FrameRowOf(s.routine);
+        const SheetRow& row = SheetRowOf(s.routine);
         SCOPED_TRACE(row.name);
         // Each job carries the sheet's title with the plan name.
         const QString doc = SpooledDocument(JobTitle(row, 0, {}, "壁表検証邸"));
@@ -227,7 +227,7 @@ TEST(CupsQueue, AQueueThatIsGoneOrRejectsTheDocumentAtItsEndRefusesTheJob) {
         }
         int ended = 0;
         const SheetPrinter sheet = [&](PrintJob& job) {
-            SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::ColumnWallPlan1F));
+            SheetState st = SheetFrame(job, ctx, SheetRowOf(SheetRoutine::ColumnWallPlan1F));
             if (!c.beforeBegin) {
                 ASSERT_TRUE(Cups(c.tool, c.args));
             }

@@ -145,7 +145,7 @@ TEST_F(FormPrnTest, ResultsForOneOfTwoStoreysCountAsNone) {
     TheProject().LineNames[DirX][1] = "Y0.00通";
     w->show();
     std::vector<std::string> expected;
-    for (const DiagnosisEntry& e : DiagnosisList(PrintState::TwoStoreys)) expected.push_back(e.text);
+    for (const ListEntry& e : DiagnosisList(PrintState::TwoStoreys)) expected.push_back(e.text);
     EXPECT_EQ(expected.size(), 8u);
     EXPECT_EQ(Items(w->CheckListBox1), expected);
     EXPECT_EQ(w->CheckListBox2->itemCount(), 0);

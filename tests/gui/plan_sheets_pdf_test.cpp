@@ -31,8 +31,8 @@ TEST(PlanSheetsPdfTest, ColumnWallAndFoundationPlansOfTheTwoStoreyFixture) {
 
     test::PrintTestDir dir;
     const QString pdf = dir.filePath("plans.pdf");
-    test::PrintSheetsToPdf(pdf, {[&](PrintJob& job) { PrintColumnWallPlan1F(job, ctx); },
-                                 [&](PrintJob& job) { PrintFoundationPlan(job, ctx); }});
+    test::PrintSheetsToPdf(pdf, {[&](PrintJob& job) { PrintSheet(job, ctx, SheetRoutine::ColumnWallPlan1F); },
+                                 [&](PrintJob& job) { PrintSheet(job, ctx, SheetRoutine::FoundationPlan); }});
 
     const QString info = test::ToolOutput("pdfinfo", {"-f", "1", "-l", "2", pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +2\\n"))) << info.toStdString();

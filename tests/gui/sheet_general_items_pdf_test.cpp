@@ -31,7 +31,7 @@ TEST(GeneralItemsSheetPdf, TheOneStoreyFixturePrintsThreePortraitPages) {
 
     test::PrintTestDir dir;
     const QString pdf = dir.filePath("general_items.pdf");
-    test::PrintSheetsToPdf(pdf, {[&ctx](PrintJob& job) { PrintGeneralItemsSheet(job, ctx); }});
+    test::PrintSheetsToPdf(pdf, {[&ctx](PrintJob& job) { PrintSheet(job, ctx, SheetRoutine::GeneralItemsSheet); }});
 
     const QString info = test::ToolOutput("pdfinfo", {"-f", "1", "-l", "3", pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +3\\n"))) << info.toStdString();

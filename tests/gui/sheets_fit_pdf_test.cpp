@@ -53,28 +53,14 @@ Calculated Calculate(const std::string& fixture, int snow) {
 }
 
 // Every entry of both lists of the print dialog, as the dialog prints them.
-std::vector<SheetPrinter> AllSheets(const SheetContext& ctx, std::vector<const FrameRow*>& rows) {
+std::vector<SheetPrinter> AllSheets(const SheetContext& ctx, std::vector<const SheetRow*>& rows) {
     const PrintState state = DecidePrintState(ctx.project);
     std::vector<SheetPrinter> sheets;
-    for (const DiagnosisEntry& e : DiagnosisList(state)) {
-        SheetRoutineFn routine = SheetRoutineOf(e.routine);
-        rows.push_back(&FrameRowOf(e.routine));
-        sheets.push_back([&ctx, routine](PrintJob& job) { routine(job, ctx); });
-    }
-    const std::vector<std::string> nvalue = NValueList(ctx.project, state);
-    const int plans = HardwarePlanEntries(state);
-    for (int i = 0; i < static_cast<int>(nvalue.size()); ++i) {
-        if (i < plans) {
-            const SheetRoutine r = i == 0 ? SheetRoutine::HardwarePlan1F : SheetRoutine::HardwarePlan2F;
-            rows.push_back(&FrameRowOf(r));
-            sheets.push_back([&ctx, routine = SheetRoutineOf(r)](PrintJob& job) { routine(job, ctx); });
-        } else {
-            rows.push_back(&FrameRowOf(SheetRoutine::NValueSheet));
-            sheets.push_back([&ctx, entry = nvalue[static_cast<size_t>(i)]](PrintJob& job) {
-                PrintNValueSheet(job, ctx, entry);
-            });
+    for (PrintList list : {PrintList::Diagnosis, PrintList::NValue})
+        for (const ListEntry& e : ListEntries(ctx.project, state, list)) {
+            rows.push_back(&SheetRowOf(e.routine));
+            sheets.push_back([&ctx, e](PrintJob& job) { PrintSheet(job, ctx, e.routine, e.entry); });
         }
-    }
     return sheets;
 }
 
@@ -98,7 +84,7 @@ TEST(SheetsFitPdf, EveryTextInsideThePaintRectangleAndNoFrameTextsOverlap) {
         for (const char* name : names) {
             SheetContext ctx{*c.project, c.form, Fixed};
             ctx.form.Edit[2] = name;
-            std::vector<const FrameRow*> rows;
+            std::vector<const SheetRow*> rows;
             const auto sheets = AllSheets(ctx, rows);
             const QString pdf = dir.filePath(QString("fit%1.pdf").arg(k++));
             test::PrintSheetsToPdf(pdf, sheets);
@@ -113,7 +99,7 @@ TEST(SheetsFitPdf, EveryTextInsideThePaintRectangleAndNoFrameTextsOverlap) {
             ASSERT_EQ(recorded.jobs().size(), rows.size());
             std::vector<double> frameBottom;  // per page, in points
             for (size_t j = 0; j < rows.size(); ++j) {
-                const FrameRow& r = *rows[j];
+                const SheetRow& r = *rows[j];
                 const bool landscape = r.orientation == Orientation::Landscape;
                 const int w = landscape ? RecordingPrintJob::kA4Height : RecordingPrintJob::kA4Width;
                 const int h = landscape ? RecordingPrintJob::kA4Width : RecordingPrintJob::kA4Height;

@@ -30,8 +30,9 @@ TEST(RigidityPlansPdf, TwoStoreyProjectFourPagesWithSolidWallBars) {
     SheetContext ctx{*p, {}, NowLocal};
     ctx.form.Edit[2] = "壁表検証邸";
     std::vector<SheetPrinter> sheets;
-    for (SheetRoutineFn r : {PrintRigidityPlan1F, PrintRigidityPlan2F, PrintTorsionPlan1F, PrintTorsionPlan2F})
-        sheets.push_back([r, &ctx](PrintJob& job) { r(job, ctx); });
+    for (SheetRoutine r : {SheetRoutine::RigidityPlan1F, SheetRoutine::RigidityPlan2F, SheetRoutine::TorsionPlan1F,
+                           SheetRoutine::TorsionPlan2F})
+        sheets.push_back([r, &ctx](PrintJob& job) { PrintSheet(job, ctx, r); });
     test::PrintSheetsToPdf(pdf, sheets);
     EXPECT_TRUE(test::ToolOutput("pdfinfo", {pdf}).contains(QRegularExpression("Pages: +4\\n")));
 

@@ -39,10 +39,10 @@ TEST(SpecPlansPdfTest, WallSpecAndFramePlansOfTheTwoStoreyFixture) {
 
     test::PrintTestDir dir;
     const QString pdf = dir.filePath("plans.pdf");
-    test::PrintSheetsToPdf(pdf, {[&](PrintJob& job) { PrintWallSpecPlan1F(job, ctx); },
-                                 [&](PrintJob& job) { PrintFramePlan1F(job, ctx); },
-                                 [&](PrintJob& job) { PrintWallSpecPlan2F(job, ctx); },
-                                 [&](PrintJob& job) { PrintFramePlan2F(job, ctx); }});
+    test::PrintSheetsToPdf(pdf, {[&](PrintJob& job) { PrintSheet(job, ctx, SheetRoutine::WallSpecPlan1F); },
+                                 [&](PrintJob& job) { PrintSheet(job, ctx, SheetRoutine::FramePlan1F); },
+                                 [&](PrintJob& job) { PrintSheet(job, ctx, SheetRoutine::WallSpecPlan2F); },
+                                 [&](PrintJob& job) { PrintSheet(job, ctx, SheetRoutine::FramePlan2F); }});
 
     const QString info = test::ToolOutput("pdfinfo", {"-f", "1", "-l", "4", pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +4\\n"))) << info.toStdString();

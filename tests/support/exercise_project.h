@@ -64,23 +64,18 @@ inline void ExerciseResults(const Project& p, const GeneralItemsForm& f, CalcIte
     const SheetContext ctx(p, f, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; });
     const PrintState state = DecidePrintState(p);
     if (item == CalcItem::Score) {
-        for (const DiagnosisEntry& e : DiagnosisList(state)) {
+        for (const ListEntry& e : ListEntries(p, state, PrintList::Diagnosis)) {
             RecordingPrintJob job;
-            Guarded([&] { SheetRoutineOf(e.routine)(job, ctx); });
+            Guarded([&] { PrintSheet(job, ctx, e.routine, e.entry); });
         }
     }
     if (item == CalcItem::NValue) {
-        const std::vector<std::string> entries = NValueList(p, state);
-        const int plans = HardwarePlanEntries(state);
-        for (size_t i = 0; i < entries.size(); ++i) {
+        for (const ListEntry& e : ListEntries(p, state, PrintList::NValue)) {
             RecordingPrintJob job;
-            if (static_cast<int>(i) < plans) {
-                Guarded([&] { SheetRoutineOf(i == 0 ? SheetRoutine::HardwarePlan1F : SheetRoutine::HardwarePlan2F)(job, ctx); });
-                continue;
-            }
-            Guarded([&] { PrintNValueSheet(job, ctx, entries[i]); });
+            Guarded([&] { PrintSheet(job, ctx, e.routine, e.entry); });
+            if (e.entry.empty()) continue;
             // The window's elevation of the same line.
-            const std::string line = entries[i].substr(0, entries[i].size() - std::string("軸組").size());
+            const std::string line = e.entry.substr(0, e.entry.size() - std::string("軸組").size());
             Guarded([&] { DrawFrameElevation(c, p, line[0] == 'Y' ? DirX : DirY, line); });
             c.clear();
         }

@@ -63,20 +63,7 @@ void DrawPrintedPlanGrid(Canvas& c, const PageUnits& u, const GridRowEnds& ends)
     }
 }
 
-std::string PlanCaption(SheetRoutine r) {
-    switch (r) {
-        case SheetRoutine::ColumnWallPlan1F: return "１階壁・柱 伏図";
-        case SheetRoutine::ColumnWallPlan2F: return "2階柱・壁 伏図";
-        case SheetRoutine::WallSpecPlan1F: return "1階壁仕様 伏図";
-        case SheetRoutine::WallSpecPlan2F: return "2階壁仕様 伏図";
-        case SheetRoutine::FramePlan1F: return "１階軸組要素伏図";
-        case SheetRoutine::FramePlan2F: return "２階軸組要素伏図";
-        case SheetRoutine::FoundationPlan: return "基礎伏図";
-        case SheetRoutine::HardwarePlan1F: return "1階告示金物伏図";
-        case SheetRoutine::HardwarePlan2F: return "2階告示金物伏図";
-        default: return {};
-    }
-}
+std::string PlanCaption(SheetRoutine r) { return SheetRowOf(r).caption; }
 
 void DrawPlanCaption(Canvas& c, const PageUnits& u, SheetRoutine r) {
     const std::string caption = PlanCaption(r);
@@ -84,6 +71,12 @@ void DrawPlanCaption(Canvas& c, const PageUnits& u, SheetRoutine r) {
     c.font.name = "MS Pゴシック";
     c.font.size = 9;
     c.textOut(u.T(1686), u.T(4110), caption);
+}
+
+void DrawPlanLabel(Canvas& c, int x, int y, int size, const std::string& text) {
+    SetFont(c, size);
+    SetBrush(c, clWhite, BrushStyle::Solid);
+    c.textOut(x, y, text);
 }
 
 bool PrintedColumnShown(const TPlanColumn& col) { return col.X >= 72 && col.Y >= 36; }

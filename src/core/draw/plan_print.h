@@ -71,11 +71,33 @@ inline constexpr GridRowEnds kRowEndsWallSpec{2206, 2206, 2234};
 // font's family as the canvas holds it.
 void DrawPrintedPlanGrid(Canvas& c, const PageUnits& u, const GridRowEnds& ends);
 
-// The caption a plan sheet prints under its plan; empty for the sheets that
-// print none. Partly spelt otherwise than the sheet titles.
+// The caption a plan sheet prints under its plan (its row's); empty for the
+// sheets that print none. Partly spelt otherwise than the sheet titles.
 std::string PlanCaption(SheetRoutine r);
 // The caption in size 9 at (1686, 4110); nothing for a sheet without one.
 void DrawPlanCaption(Canvas& c, const PageUnits& u, SheetRoutine r);
+
+// A label on the plan with its top-left corner at (x, y): "MS Pゴシック" of
+// the size, black, on a solid white brush (the brush stays so).
+void DrawPlanLabel(Canvas& c, int x, int y, int size, const std::string& text);
+
+// What the drawing of a storey's plan sheet works with: the sheet, its canvas
+// and page units, the storey of the sheet's row and that storey's registers.
+class PrintedPlan {
+public:
+    explicit PrintedPlan(SheetState& st)
+        : st_(st), c_(st.canvas()), u_(st.units), storey_(st.row.storey), regs_(st.ctx.project.plan(storey_)) {}
+
+protected:
+    // Page units to device pixels, truncated.
+    int T(Real k) const { return u_.T(k); }
+
+    SheetState& st_;
+    Canvas& c_;
+    const PageUnits& u_;
+    const Storey storey_;
+    const StoreyRegisters& regs_;
+};
 
 // Columns left of grid line X0 or above the plan area are not printed; there
 // is no bound on the right or below.

@@ -2,6 +2,56 @@
 
 namespace rk {
 
+namespace {
+
+int StoreysOf(PrintState s) {
+    switch (s) {
+        case PrintState::OneStorey:
+        case PrintState::OneStoreyResults: return 1;
+        case PrintState::TwoStoreys:
+        case PrintState::TwoStoreysResults: return 2;
+        case PrintState::Nothing: break;
+    }
+    return 0;
+}
+
+bool Listed(const SheetListing& l, PrintList list, PrintState s) {
+    if (l.list != list || StoreysOf(s) == 0) return false;
+    if (l.part == ListPart::SecondStorey && StoreysOf(s) < 2) return false;
+    return !l.needsResults || HasResults(s);
+}
+
+// The entries "<line name>軸組" of the named frame lines.
+std::vector<std::string> FrameLineEntries(const Project& p) {
+    std::vector<std::string> out;
+    for (int dir : {DirX, DirY})
+        for (size_t i = 1; i <= static_cast<size_t>(kNValueWorkPoints); ++i)
+            if (!p.LineNames[dir][i].empty()) out.push_back(p.LineNames[dir][i] + "軸組");
+    return out;
+}
+
+// The list, its per-line sheets standing for the given line entries.
+std::vector<ListEntry> Entries(PrintState s, PrintList list, const std::vector<std::string>& lines) {
+    std::vector<ListEntry> out;
+    for (ListPart part : {ListPart::FirstStorey, ListPart::SecondStorey, ListPart::Building})
+        for (const SheetRow& row : SheetTable()) {
+            if (row.listing.part != part || !Listed(row.listing, list, s)) continue;
+            if (row.listing.text) out.push_back({row.listing.text, row.routine, {}});
+            else
+                for (const std::string& line : lines) out.push_back({line, row.routine, line});
+        }
+    return out;
+}
+
+// The sheet the list prints per frame line where the state lists it.
+const SheetRow* PerLineSheet(PrintList list, PrintState s) {
+    for (const SheetRow& row : SheetTable())
+        if (!row.listing.text && Listed(row.listing, list, s)) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
 PrintState DecidePrintState(const Project& p) {
     auto storeyHas = [&](int storey) {
         return p.res(storey, DirX).StrengthTotal > 0 || p.res(storey, DirY).StrengthTotal > 0;
@@ -16,64 +66,31 @@ PrintState DecidePrintState(const Project& p) {
 
 bool HasResults(PrintState s) { return s == PrintState::OneStoreyResults || s == PrintState::TwoStoreysResults; }
 
-std::vector<DiagnosisEntry> DiagnosisList(PrintState s) {
-    using R = SheetRoutine;
-    if (s == PrintState::Nothing) return {};
-    std::vector<DiagnosisEntry> out = {
-        {"一般事項・補強方針", R::GeneralItemsSheet}, {"1階柱・壁伏図", R::ColumnWallPlan1F},
-        {"1階壁仕様伏図", R::WallSpecPlan1F},         {"1階軸組要素伏図", R::FramePlan1F},
-        {"基礎伏図", R::FoundationPlan},
-    };
-    const std::vector<DiagnosisEntry> plans2F = {
-        {"2階柱・壁伏図", R::ColumnWallPlan2F}, {"2階壁仕様伏図", R::WallSpecPlan2F}, {"2階軸組要素伏図", R::FramePlan2F}};
-    auto storeySheets = [](const std::string& f, bool first) {
-        return std::vector<DiagnosisEntry>{
-            {f + "階耐力剛性　  シート", first ? R::WallSheet1F : R::WallSheet2F},
-            {f + "階平均床倍率  シート", first ? R::FloorMagnificationSheet1F : R::FloorMagnificationSheet2F},
-            {f + "階必要耐力面積シート", first ? R::RequiredAreaSheet1F : R::RequiredAreaSheet2F},
-            {f + "階重心算定    シート", first ? R::GravitySheet1F : R::GravitySheet2F},
-            {f + "階剛心算定  伏図", first ? R::RigidityPlan1F : R::RigidityPlan2F},
-            {f + "階ねじり剛性伏図", first ? R::TorsionPlan1F : R::TorsionPlan2F},
-        };
-    };
-    const std::vector<DiagnosisEntry> results = {
-        {"剛性率・偏心率シート", R::StiffnessEccentricitySheet}, {"必要耐力・均し床荷重法", R::RequiredStrengthFloorLoad},
-        {"必要耐力・令88条法", R::RequiredStrengthArt88},        {"偏心率と床仕様低減シート", R::FeSheet},
-        {"診断補強判定・均し床荷重", R::JudgementFloorLoad},     {"診断補強判定・令88条法", R::JudgementArt88},
-    };
-    auto add = [&out](const std::vector<DiagnosisEntry>& more) { out.insert(out.end(), more.begin(), more.end()); };
-    switch (s) {
-        case PrintState::OneStorey: break;
-        case PrintState::OneStoreyResults:
-            add(storeySheets("1", true));
-            add(results);
-            break;
-        case PrintState::TwoStoreys: add(plans2F); break;
-        case PrintState::TwoStoreysResults:
-            add(storeySheets("1", true));
-            add(plans2F);
-            add(storeySheets("2", false));
-            add(results);
-            break;
-        case PrintState::Nothing: break;
-    }
-    return out;
+std::vector<ListEntry> ListEntries(const Project& p, PrintState s, PrintList list) {
+    return Entries(s, list, PerLineSheet(list, s) ? FrameLineEntries(p) : std::vector<std::string>{});
 }
 
-int HardwarePlanEntries(PrintState s) {
-    if (s == PrintState::OneStoreyResults) return 1;
-    if (s == PrintState::TwoStoreysResults) return 2;
-    return 0;
-}
+std::vector<ListEntry> DiagnosisList(PrintState s) { return Entries(s, PrintList::Diagnosis, {}); }
 
 std::vector<std::string> NValueList(const Project& p, PrintState s) {
     std::vector<std::string> out;
-    if (!HasResults(s)) return out;
-    out.push_back("1階告示金物伏図");
-    if (s == PrintState::TwoStoreysResults) out.push_back("2階告示金物伏図");
-    for (int dir : {DirX, DirY})
-        for (size_t i = 1; i <= static_cast<size_t>(kNValueWorkPoints); ++i)
-            if (!p.LineNames[dir][i].empty()) out.push_back(p.LineNames[dir][i] + "軸組");
+    for (const ListEntry& e : ListEntries(p, s, PrintList::NValue)) out.push_back(e.text);
+    return out;
+}
+
+std::vector<SheetToPrint> CheckedSheets(const Project& p, PrintList list, const std::vector<std::string>& shown,
+                                        const std::vector<int>& checked) {
+    const PrintState state = DecidePrintState(p);
+    const std::vector<ListEntry> now = ListEntries(p, state, list);
+    const SheetRow* perLine = PerLineSheet(list, state);
+    std::vector<SheetToPrint> out;
+    for (int i : checked) {
+        if (i < 0 || i >= static_cast<int>(shown.size())) continue;
+        const auto k = static_cast<size_t>(i);
+        const SheetRow* row = k < now.size() ? &SheetRowOf(now[k].routine) : perLine;
+        if (!row) continue;
+        out.push_back({row->routine, row == perLine ? shown[k] : std::string()});
+    }
     return out;
 }
 

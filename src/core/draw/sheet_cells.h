@@ -1,11 +1,26 @@
 #pragma once
-// Small drawing steps the table sheets share: a cell text, the font and
-// the table pen.
+// Small drawing steps the table sheets share: page units to pixels, a cell
+// text, the font and the table pen.
 #include <string>
 
 #include "core/canvas/canvas.h"
+#include "core/draw/sheet_frame.h"
 
 namespace rk::sheet {
+
+// Page units to device pixels, truncated (PageUnits::T), as a function the
+// table sheets call T.
+struct Truncate {
+    PageUnits u;
+    int operator()(Real v) const { return u.T(v); }
+};
+
+// What a table sheet draws with, as it names them: auto [c, T] = Drawing(st).
+struct TableDrawing {
+    Canvas& c;
+    Truncate T;
+};
+inline TableDrawing Drawing(SheetState& st) { return {st.canvas(), Truncate{st.units}}; }
 
 // A text with its top-left corner at (x, y); an empty text prints nothing.
 inline void Put(Canvas& c, int x, int y, const std::string& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // The frame every printed sheet begins with: orientation, page scale,
 // header line, title and name box; the page change that repeats them; the
-// end of the job. The frame of each sheet routine is one row of a table.
+// end of the job. Each sheet's frame is given by its row of the registry.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/canvas/canvas.h"
+#include "core/draw/sheet_registry.h"
 #include "core/model/text_grid.h"
 #include "core/model/general_items.h"
 #include "core/model/model.h"
@@ -64,97 +65,22 @@ struct SheetContext {
     const TextGrid& gravityTable(Storey s) const { return GravityTables.at(static_cast<size_t>(s)); }
 };
 
-// The 29 sheet routines, in the order of the frame table.
-enum class SheetRoutine {
-    GeneralItemsSheet,
-    ColumnWallPlan1F,
-    WallSpecPlan1F,
-    FramePlan1F,
-    FoundationPlan,
-    ColumnWallPlan2F,
-    WallSpecPlan2F,
-    FramePlan2F,
-    WallSheet1F,
-    WallSheet2F,
-    FloorMagnificationSheet1F,
-    FloorMagnificationSheet2F,
-    RequiredAreaSheet1F,
-    RequiredAreaSheet2F,
-    GravitySheet1F,
-    GravitySheet2F,
-    RigidityPlan1F,
-    RigidityPlan2F,
-    TorsionPlan1F,
-    TorsionPlan2F,
-    StiffnessEccentricitySheet,
-    RequiredStrengthFloorLoad,
-    RequiredStrengthArt88,
-    FeSheet,
-    JudgementFloorLoad,
-    JudgementArt88,
-    HardwarePlan1F,
-    HardwarePlan2F,
-    NValueSheet,
-};
-inline constexpr int kSheetRoutineCount = 29;
-
-enum class HeaderVariant { H1, H2, H3, H4 };
 // The header literal of a variant and the text between " 　 " and the date.
 const char* HeaderLiteral(HeaderVariant v);
-
-// Positions are in page units.
-struct FramePlace {
-    Real x = 0, y = 0;
-};
-
-// What the pages after the first repeat besides the header.
-enum class LaterPages {
-    OnePage,     // the sheet has one page
-    HeaderOnly,  // header line only
-    Full,        // header, title, name box and empty box
-    NameBoxes,   // header, name box and empty box at their own places; no title
-};
-
-struct FrameRow {
-    SheetRoutine routine;
-    const char* name;  // the routine's name
-    Orientation orientation;
-    bool dFromHeight;  // D is the page height (else the width)
-    bool guarded;      // the job begins only when not aborted
-    HeaderVariant header, laterHeader;
-    bool snowTitles;           // two titles chosen by SnowCase; else title[0] always
-    std::string title[2];      // SnowCase 0 / 1
-    FramePlace titleAt;
-    std::string namePrefix;    // N1..N3
-    std::string nameSuffix;    // S1..S7
-    Real nameX;
-    std::string emptyBox;      // E1, E2
-    Real emptyX;
-    LaterPages later;
-    // Later pages where they differ (empty / 0: as the first page).
-    std::string laterSnowTitle;  // the title with snow
-    std::string laterNameSuffix;
-    Real laterNameX = 0;
-    FramePlace laterNameAt{}, laterEmptyAt{};  // NameBoxes only
-    bool datePerPage = false;                  // a new date text for each page
-};
-
-const std::array<FrameRow, kSheetRoutineCount>& FrameTable();
-const FrameRow& FrameRowOf(SheetRoutine r);
 
 // The page a sheet is laid out on at scale s, in device pixels: the
 // program's own printable A4 page (RecordingPrintJob::kA4Width x kA4Height,
 // sides swapped in landscape) in the page units of the scale that page
 // gives, at the scale s. At the scale of the program's own page it is that
 // page; on a printer whose page gives a smaller scale it is as much smaller.
-Point LayoutPage(const FrameRow& row, Real s);
+Point LayoutPage(const SheetRow& row, Real s);
 
-// One sheet in print: the job, its scale, its date text and its frame row.
+// One sheet in print: the job, its scale, its date text and its row.
 struct SheetState {
     PrintJob& job;
     const SheetContext& ctx;
-    const FrameRow& row;
-    std::string entry;  // the N-value sheet's list entry
+    const SheetRow& row;
+    std::string entry;  // the list entry it is printed for (the N-value sheet's)
     PageUnits units;
     std::string date;
     Point layout;       // the laid-out page (LayoutPage): no text crosses its right edge
@@ -178,12 +104,12 @@ std::string HeaderText(HeaderVariant v, const std::string& plan, const std::stri
 // What follows the plan name in the header line.
 std::string HeaderTail(HeaderVariant v, const std::string& date);
 // The title for the snow case (empty: none is drawn); later: on page 2 on.
-std::string TitleText(const FrameRow& row, int32_t snowCase, const std::string& entry, bool later = false);
-std::string NameBoxText(const FrameRow& row, const std::string& plan, bool later = false);
+std::string TitleText(const SheetRow& row, int32_t snowCase, const std::string& entry, bool later = false);
+std::string NameBoxText(const SheetRow& row, const std::string& plan, bool later = false);
 // The name of the job in the printer's queue: the title for the snow case
 // (the first title where the snow case gives none), its runs of spaces
 // folded and its ends trimmed, then a space and the plan name.
-std::string JobTitle(const FrameRow& row, int32_t snowCase, const std::string& entry, const std::string& plan);
+std::string JobTitle(const SheetRow& row, int32_t snowCase, const std::string& entry, const std::string& plan);
 
 // Sets the orientation, reads D from the A4 page, tells the job the laid-out
 // page and its title, begins the job and draws the first page's frame. The
@@ -191,46 +117,15 @@ std::string JobTitle(const FrameRow& row, int32_t snowCase, const std::string& e
 // the title, the empty box inside the laid-out page, and the plan name of
 // the header line and of the name box is narrowed where the whole would
 // cross the page's edge or the empty box.
-SheetState SheetFrame(PrintJob& job, const SheetContext& ctx, const FrameRow& row, std::string entry = {});
+SheetState SheetFrame(PrintJob& job, const SheetContext& ctx, const SheetRow& row, std::string entry = {});
 // Ends the page, begins the next and draws what the row repeats.
 void SheetNewPage(SheetState& st);
 // Ends the job.
 void SheetEndJob(SheetState& st);
 
-// The sheet routines. Each prints one whole job.
-void PrintGeneralItemsSheet(PrintJob& job, const SheetContext& ctx);
-void PrintColumnWallPlan1F(PrintJob& job, const SheetContext& ctx);
-void PrintWallSpecPlan1F(PrintJob& job, const SheetContext& ctx);
-void PrintFramePlan1F(PrintJob& job, const SheetContext& ctx);
-void PrintFoundationPlan(PrintJob& job, const SheetContext& ctx);
-void PrintColumnWallPlan2F(PrintJob& job, const SheetContext& ctx);
-void PrintWallSpecPlan2F(PrintJob& job, const SheetContext& ctx);
-void PrintFramePlan2F(PrintJob& job, const SheetContext& ctx);
-void PrintWallSheet1F(PrintJob& job, const SheetContext& ctx);
-void PrintWallSheet2F(PrintJob& job, const SheetContext& ctx);
-void PrintFloorMagnificationSheet1F(PrintJob& job, const SheetContext& ctx);
-void PrintFloorMagnificationSheet2F(PrintJob& job, const SheetContext& ctx);
-void PrintRequiredAreaSheet1F(PrintJob& job, const SheetContext& ctx);
-void PrintRequiredAreaSheet2F(PrintJob& job, const SheetContext& ctx);
-void PrintGravitySheet1F(PrintJob& job, const SheetContext& ctx);
-void PrintGravitySheet2F(PrintJob& job, const SheetContext& ctx);
-void PrintRigidityPlan1F(PrintJob& job, const SheetContext& ctx);
-void PrintRigidityPlan2F(PrintJob& job, const SheetContext& ctx);
-void PrintTorsionPlan1F(PrintJob& job, const SheetContext& ctx);
-void PrintTorsionPlan2F(PrintJob& job, const SheetContext& ctx);
-void PrintStiffnessEccentricitySheet(PrintJob& job, const SheetContext& ctx);
-void PrintRequiredStrengthFloorLoad(PrintJob& job, const SheetContext& ctx);
-void PrintRequiredStrengthArt88(PrintJob& job, const SheetContext& ctx);
-void PrintFeSheet(PrintJob& job, const SheetContext& ctx);
-void PrintJudgementFloorLoad(PrintJob& job, const SheetContext& ctx);
-void PrintJudgementArt88(PrintJob& job, const SheetContext& ctx);
-void PrintHardwarePlan1F(PrintJob& job, const SheetContext& ctx);
-void PrintHardwarePlan2F(PrintJob& job, const SheetContext& ctx);
-void PrintNValueSheet(PrintJob& job, const SheetContext& ctx, const std::string& entry);
-
-// The routine of a sheet by its place in the table (the N-value sheet takes
-// its entry separately).
-using SheetRoutineFn = void (*)(PrintJob&, const SheetContext&);
-SheetRoutineFn SheetRoutineOf(SheetRoutine r);
+// Prints one whole sheet as one job: its frame, its drawing and the end of
+// the job. The entry is the list entry the sheet is printed for (the
+// N-value sheet's frame line); the other sheets take none.
+void PrintSheet(PrintJob& job, const SheetContext& ctx, SheetRoutine r, const std::string& entry = {});
 
 }  // namespace rk

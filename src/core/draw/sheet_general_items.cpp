@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -344,8 +344,8 @@ void DrawUserElements(Page& pg) {
 
 }  // namespace
 
-void PrintGeneralItemsSheet(PrintJob& job, const SheetContext& ctx) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::GeneralItemsSheet));
+void DrawGeneralItemsSheet(SheetState& st) {
+    const SheetContext& ctx = st.ctx;
     const Layout g{st.units};
 
     Page one{st.canvas(), g, ctx};
@@ -369,7 +369,6 @@ void PrintGeneralItemsSheet(PrintJob& job, const SheetContext& ctx) {
     Page three{st.canvas(), g, ctx};
     DrawUserElements(three);
     DrawCheckTable(three, kProblems);
-    SheetEndJob(st);
 }
 
 }  // namespace rk

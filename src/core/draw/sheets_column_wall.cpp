@@ -5,7 +5,7 @@
 
 #include "core/draw/plan_print.h"
 #include "core/draw/plan_symbols.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/model/slots.h"
 
 namespace rk {
@@ -36,10 +36,9 @@ int OpeningTicks(int32_t type) {
     }
 }
 
-class ColumnWallPlan {
+class ColumnWallPlan : PrintedPlan {
 public:
-    ColumnWallPlan(SheetState& st, Storey storey)
-        : st_(st), c_(st.canvas()), u_(st.units), storey_(storey), regs_(st.ctx.project.plan(storey)) {}
+    using PrintedPlan::PrintedPlan;
 
     void draw() {
         DrawPlanCaption(c_, u_, st_.row.routine);
@@ -54,7 +53,6 @@ public:
     }
 
 private:
-    int T(Real k) const { return u_.T(k); }
     Point P(int64_t x, int64_t y, PlanOrigin o = kColumnWallOrigin) const { return MapPlan(u_, o, x, y); }
 
     void text(Real x, Real y, const char* s) { c_.textOut(T(x), T(y), s); }
@@ -127,12 +125,7 @@ private:
         const std::string m = DeteriorationMark(code2);
         if (m.empty()) return;
         const Point p = P(lx, ly, o);
-        c_.font.name = "MS Pゴシック";
-        c_.font.size = 7;
-        c_.font.color = clBlack;
-        c_.brush.style = BrushStyle::Solid;
-        c_.brush.color = clWhite;
-        c_.textOut(p.x, p.y, m);
+        DrawPlanLabel(c_, p.x, p.y, 7, m);
     }
 
     void columns() {
@@ -209,28 +202,10 @@ private:
             }
         }
     }
-
-    SheetState& st_;
-    Canvas& c_;
-    const PageUnits& u_;
-    Storey storey_;
-    const StoreyRegisters& regs_;
 };
-
-void PrintColumnWallPlan(PrintJob& job, const SheetContext& ctx, SheetRoutine r, Storey storey) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(r));
-    ColumnWallPlan(st, storey).draw();
-    SheetEndJob(st);
-}
 
 }  // namespace
 
-void PrintColumnWallPlan1F(PrintJob& job, const SheetContext& ctx) {
-    PrintColumnWallPlan(job, ctx, SheetRoutine::ColumnWallPlan1F, Storey1F);
-}
-
-void PrintColumnWallPlan2F(PrintJob& job, const SheetContext& ctx) {
-    PrintColumnWallPlan(job, ctx, SheetRoutine::ColumnWallPlan2F, Storey2F);
-}
+void DrawColumnWallPlan(SheetState& st) { ColumnWallPlan(st).draw(); }
 
 }  // namespace rk

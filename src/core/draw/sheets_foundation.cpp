@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/draw/plan_print.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/model/slots.h"
 
 namespace rk {
@@ -79,12 +79,7 @@ void Foundations(Canvas& c, const PageUnits& u, Dir d, const LineRegister50& reg
         const std::string mark = FoundationClassMark(f.Code1);
         if (mark.empty()) continue;
         const Point m = MapPlan(u, kFoundationOrigin, ax, ay);
-        c.font.name = "MS Pゴシック";
-        c.font.size = 8;
-        c.font.color = clBlack;
-        c.brush.style = BrushStyle::Solid;
-        c.brush.color = clWhite;
-        c.textOut(m.x, m.y, mark);
+        DrawPlanLabel(c, m.x, m.y, 8, mark);
     }
 }
 
@@ -101,18 +96,16 @@ void FootingStones(Canvas& c, const PageUnits& u, const FootingStoneRegister& re
 
 }  // namespace
 
-void PrintFoundationPlan(PrintJob& job, const SheetContext& ctx) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::FoundationPlan));
+void DrawFoundationPlan(SheetState& st) {
     Canvas& c = st.canvas();
-    const Project& p = ctx.project;
-    DrawPlanCaption(c, st.units, SheetRoutine::FoundationPlan);
+    const Project& p = st.ctx.project;
+    DrawPlanCaption(c, st.units, st.row.routine);
     Legend(c, st.units);
     DrawPrintedPlanGrid(c, st.units, kRowEndsFoundation);
     Foundations(c, st.units, DirX, p.Foundations[DirX]);
     Foundations(c, st.units, DirY, p.Foundations[DirY]);
     FootingStones(c, st.units, p.FootingStones);
     DrawPrintedRoomNames(c, st.units, kFoundationOrigin, p.plan(Storey1F).RoomNames);
-    SheetEndJob(st);
 }
 
 }  // namespace rk

@@ -9,7 +9,7 @@
 
 #include "core/draw/plan_print.h"
 #include "core/draw/plan_symbols.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/model/slots.h"
 
 namespace rk {
@@ -44,15 +44,10 @@ constexpr const char* kSpecifications[] = {
 // A triangle as three points.
 using Triangle = std::array<Point, 3>;
 
-class FramePlan {
+class FramePlan : PrintedPlan {
 public:
-    FramePlan(SheetState& st, Storey storey)
-        : st_(st),
-          c_(st.canvas()),
-          u_(st.units),
-          storey_(storey),
-          origin_(storey == Storey1F ? kFramePlanOrigin1F : kFramePlanOrigin2F),
-          regs_(st.ctx.project.plan(storey)) {}
+    explicit FramePlan(SheetState& st)
+        : PrintedPlan(st), origin_(storey_ == Storey1F ? kFramePlanOrigin1F : kFramePlanOrigin2F) {}
 
     void draw() {
         DrawPlanCaption(c_, u_, st_.row.routine);
@@ -69,7 +64,6 @@ public:
     }
 
 private:
-    int T(Real k) const { return u_.T(k); }
     Point P(int64_t x, int64_t y) const { return MapPlan(u_, origin_, x, y); }
 
     void legendTexts() {
@@ -131,13 +125,7 @@ private:
 
     // A symbol with its top-left corner at (x, y), black on white.
     void symbol(int x, int y, int size, const std::string& s) {
-        if (s.empty()) return;
-        c_.font.name = "MS Pゴシック";
-        c_.font.size = size;
-        c_.font.color = clBlack;
-        c_.brush.style = BrushStyle::Solid;
-        c_.brush.color = clWhite;
-        c_.textOut(x, y, s);
+        if (!s.empty()) DrawPlanLabel(c_, x, y, size, s);
     }
 
     // The marks of a brace about its centre c on the wall line, by its group
@@ -220,28 +208,11 @@ private:
         }
     }
 
-    SheetState& st_;
-    Canvas& c_;
-    const PageUnits& u_;
-    Storey storey_;
-    PlanOrigin origin_;
-    const StoreyRegisters& regs_;
+    const PlanOrigin origin_;
 };
-
-void PrintFramePlan(PrintJob& job, const SheetContext& ctx, SheetRoutine r, Storey storey) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(r));
-    FramePlan(st, storey).draw();
-    SheetEndJob(st);
-}
 
 }  // namespace
 
-void PrintFramePlan1F(PrintJob& job, const SheetContext& ctx) {
-    PrintFramePlan(job, ctx, SheetRoutine::FramePlan1F, Storey1F);
-}
-
-void PrintFramePlan2F(PrintJob& job, const SheetContext& ctx) {
-    PrintFramePlan(job, ctx, SheetRoutine::FramePlan2F, Storey2F);
-}
+void DrawFramePlan(SheetState& st) { FramePlan(st).draw(); }
 
 }  // namespace rk

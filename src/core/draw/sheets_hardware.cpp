@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/draw/plan_print.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/model/slots.h"
 
 namespace rk {
@@ -138,27 +138,19 @@ void Legend(Canvas& c, const PageUnits& u, Storey s) {
         if (row.leader) leader(row.j);
 }
 
-void PrintHardwarePlan(PrintJob& job, const SheetContext& ctx, SheetRoutine r, Storey s) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(r));
-    Canvas& c = st.canvas();
-    const PageUnits& u = st.units;
-    DrawPlanCaption(c, u, r);
-    DrawPrintedPlanGrid(c, u, kRowEndsColumnWall);
-    Walls(c, u, ctx.project.plan(s));
-    Marks(c, u, ctx.project, s, DirX);
-    Marks(c, u, ctx.project, s, DirY);
-    Legend(c, u, s);
-    SheetEndJob(st);
-}
-
 }  // namespace
 
-void PrintHardwarePlan1F(PrintJob& job, const SheetContext& ctx) {
-    PrintHardwarePlan(job, ctx, SheetRoutine::HardwarePlan1F, Storey1F);
-}
-
-void PrintHardwarePlan2F(PrintJob& job, const SheetContext& ctx) {
-    PrintHardwarePlan(job, ctx, SheetRoutine::HardwarePlan2F, Storey2F);
+void DrawHardwarePlan(SheetState& st) {
+    Canvas& c = st.canvas();
+    const PageUnits& u = st.units;
+    const Project& p = st.ctx.project;
+    const Storey s = st.row.storey;
+    DrawPlanCaption(c, u, st.row.routine);
+    DrawPrintedPlanGrid(c, u, kRowEndsColumnWall);
+    Walls(c, u, p.plan(s));
+    Marks(c, u, p, s, DirX);
+    Marks(c, u, p, s, DirY);
+    Legend(c, u, s);
 }
 
 }  // namespace rk

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/draw/nvalue_views.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -93,13 +93,14 @@ void TableFont(Canvas& c) {
 
 }  // namespace
 
-void PrintNValueSheet(PrintJob& job, const SheetContext& ctx, const std::string& entry) {
+void DrawNValueSheet(SheetState& st) {
+    const SheetContext& ctx = st.ctx;
     const Project& p = ctx.project;
+    const std::string& entry = st.entry;
     const size_t at = entry.find("通軸組");
     const std::string lineName = at == std::string::npos ? std::string() : entry.substr(0, at);
     const char letter = entry.empty() ? '\0' : entry[0];
 
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::NValueSheet), entry);
     Canvas& c = st.canvas();
     const PageUnits& u = st.units;
 
@@ -136,7 +137,6 @@ void PrintNValueSheet(PrintJob& job, const SheetContext& ctx, const std::string&
         const size_t to = std::min(rows.size(), from + kLaterPageRows);
         for (size_t i = from; i < to; ++i) TableRow(c, u, g, rows[i], u.T(280 + 50 * static_cast<Real>(i - from + 1)));
     }
-    SheetEndJob(st);
 }
 
 }  // namespace rk

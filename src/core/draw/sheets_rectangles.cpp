@@ -9,7 +9,7 @@
 #include "core/draw/eccentricity_views.h"
 #include "core/draw/plan_print.h"
 #include "core/draw/sheet_cells.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/model/slots.h"
 #include "core/results/rigidity.h"
 #include "core/text/numtext.h"
@@ -120,11 +120,13 @@ const std::vector<LegendLine>& FloorMagLegend() {
     return lines;
 }
 
-void PrintFloorMagnificationSheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRoutine routine) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(routine));
+}  // namespace
+
+void DrawFloorMagnificationSheet(SheetState& st) {
+    const Project& project = st.ctx.project;
     DrawModuleGrid(st);
     Canvas& c = st.canvas();
-    const RectRegister& reg = ctx.project.plan(s).FloorSpecRects;
+    const RectRegister& reg = project.plan(st.row.storey).FloorSpecRects;
     for (int i : UsedSlots(reg)) {
         const TPlanRect& r = reg[i];
         const PageRect p = MapRect(st.units, r);
@@ -136,17 +138,17 @@ void PrintFloorMagnificationSheet(PrintJob& job, const SheetContext& ctx, Storey
         c.textOut(p.x1 + st.units.R(20), p.y1 - st.units.R(60), IntToStr(r.Code1) + "+" + IntToStr(r.Code2));
     }
     DrawLegend(st, FloorMagLegend());
-    PrintStoreyTable(st, ctx.project.Grids.Fes.StringGrid4, s, 9, 250);
-    SheetEndJob(st);
+    PrintStoreyTable(st, project.Grids.Fes.StringGrid4, st.row.storey, 9, 250);
 }
 
 // ---- required-strength areas
 
-void PrintRequiredAreaSheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRoutine routine) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(routine));
+void DrawRequiredAreaSheet(SheetState& st) {
+    const Project& project = st.ctx.project;
+    const Storey s = st.row.storey;
     DrawModuleGrid(st);
     Canvas& c = st.canvas();
-    const RectRegister& reg = ctx.project.plan(s).ReqAreaRects;
+    const RectRegister& reg = project.plan(s).ReqAreaRects;
     for (int i : UsedSlots(reg)) {
         const TPlanRect& r = reg[i];
         if (r.Kind < 1 || r.Kind > 3) continue;
@@ -165,9 +167,10 @@ void PrintRequiredAreaSheet(PrintJob& job, const SheetContext& ctx, Storey s, Sh
                        {2550, 705, 8, "2 -跳出しバルコニー"},
                        {2550, 765, 8, "3 -2階屋根"},
                    });
-    PrintStoreyTable(st, ctx.project.Grids.Fes.StringGrid51, s, 6, s == Storey1F ? 350 : 300);
-    SheetEndJob(st);
+    PrintStoreyTable(st, project.Grids.Fes.StringGrid51, s, 6, s == Storey1F ? 350 : 300);
 }
+
+namespace {
 
 // ---- centre of gravity
 
@@ -210,14 +213,16 @@ void PrintGravityRows(Canvas& c, const PageUnits& u, const TextGrid& g, Real top
     for (int col = first; col <= last; ++col, ++k) row(col, k);
 }
 
-void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRoutine routine) {
-    const Project& p = ctx.project;
+}  // namespace
+
+void DrawGravitySheet(SheetState& st) {
+    const Project& p = st.ctx.project;
+    const Storey s = st.row.storey;
     const bool lower = s == Storey1F;
     // The print run's table, never the score window's, whose rectangle rows
     // its deactivation empties.
-    const TextGrid& table = ctx.gravityTable(s);
+    const TextGrid& table = st.ctx.gravityTable(s);
 
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(routine));
     const PageUnits& u = st.units;
     Canvas& c = st.canvas();
     DrawModuleGrid(st);
@@ -283,28 +288,6 @@ void PrintGravitySheet(PrintJob& job, const SheetContext& ctx, Storey s, SheetRo
             PrintGravityRows(c, u, table, 350, pitch, kRowsOnPage1 + 1, 2 * kRowsOnPage1);
         }
     }
-    SheetEndJob(st);
-}
-
-}  // namespace
-
-void PrintFloorMagnificationSheet1F(PrintJob& job, const SheetContext& ctx) {
-    PrintFloorMagnificationSheet(job, ctx, Storey1F, SheetRoutine::FloorMagnificationSheet1F);
-}
-void PrintFloorMagnificationSheet2F(PrintJob& job, const SheetContext& ctx) {
-    PrintFloorMagnificationSheet(job, ctx, Storey2F, SheetRoutine::FloorMagnificationSheet2F);
-}
-void PrintRequiredAreaSheet1F(PrintJob& job, const SheetContext& ctx) {
-    PrintRequiredAreaSheet(job, ctx, Storey1F, SheetRoutine::RequiredAreaSheet1F);
-}
-void PrintRequiredAreaSheet2F(PrintJob& job, const SheetContext& ctx) {
-    PrintRequiredAreaSheet(job, ctx, Storey2F, SheetRoutine::RequiredAreaSheet2F);
-}
-void PrintGravitySheet1F(PrintJob& job, const SheetContext& ctx) {
-    PrintGravitySheet(job, ctx, Storey1F, SheetRoutine::GravitySheet1F);
-}
-void PrintGravitySheet2F(PrintJob& job, const SheetContext& ctx) {
-    PrintGravitySheet(job, ctx, Storey2F, SheetRoutine::GravitySheet2F);
 }
 
 }  // namespace rk

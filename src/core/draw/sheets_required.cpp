@@ -1,7 +1,9 @@
 // The required-strength sheets of both methods: the score window's tables
 // of the floor-area load method and of Article 88, copied cell by cell.
+#include <initializer_list>
+
 #include "core/draw/sheet_cells.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/draw/sheets_score.h"
 
 namespace rk {
@@ -25,6 +27,16 @@ size_t CharOffset(const std::string& s, size_t k) {
     return pos;
 }
 
+// The first rows of a grid, one at each of the heights (page units), row by
+// row: column col at 360 + pitch·col, each part truncated on its own.
+void PutRows(Canvas& c, sheet::Truncate T, const TextGrid& g, std::initializer_list<int> heights, int pitch) {
+    int r = 0;
+    for (int y : heights) {
+        for (int col = 0; col < g.colCount(); ++col) Put(c, T(360) + T(pitch * col), T(y), g.cell(col, r));
+        ++r;
+    }
+}
+
 }  // namespace
 
 std::array<std::string, 3> FormulaPieces(const std::string& cell) {
@@ -41,12 +53,9 @@ std::array<std::string, 3> FormulaPieces(const std::string& cell) {
     return out;
 }
 
-void PrintRequiredStrengthFloorLoad(PrintJob& job, const SheetContext& ctx) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::RequiredStrengthFloorLoad));
-    const PageUnits& u = st.units;
-    Canvas& c = st.canvas();
-    auto T = [&u](Real v) { return u.T(v); };
-    const FesGrids& g = ctx.project.Grids.Fes;
+void DrawRequiredStrengthFloorLoad(SheetState& st) {
+    auto [c, T] = sheet::Drawing(st);
+    const FesGrids& g = st.ctx.project.Grids.Fes;
 
     TablePen(c, 2);
     auto table = [&](std::initializer_list<int> rows, std::initializer_list<int> cols) {
@@ -65,33 +74,26 @@ void PrintRequiredStrengthFloorLoad(PrintJob& job, const SheetContext& ctx) {
     Put(c, T(360), T(420) + T(7), "１）算定用面積は、必要耐力面積より転記");
     Put(c, T(360), T(480), "２）形状割増係数用短辺長さは、必要耐力面積シートより転記");
     Gothic(c, 10);
-    const int areaY[3] = {540, 600, 720};
-    for (int r = 0; r < 3; ++r)
-        for (int col = 0; col < g.StringGrid52.colCount(); ++col)
-            Put(c, T(360) + T(640 * col), T(areaY[r]), g.StringGrid52.cell(col, r));
+    PutRows(c, T, g.StringGrid52, {540, 600, 720}, 640);
 
     // Rfl, QKfl1, QKfl2.
     Gothic(c, 9);
     Put(c, T(360), T(900), "Rf,K1,K2の値を計算して記入");
     Gothic(c, 10);
-    for (int r = 0; r < 2; ++r)
-        for (int col = 0; col < g.StringGrid53.colCount(); ++col)
-            Put(c, T(360) + T(640 * col), T(960 + 60 * r), g.StringGrid53.cell(col, r));
+    PutRows(c, T, g.StringGrid53, {960, 1020}, 640);
 
     // Shape factor.
     Gothic(c, 9);
     Put(c, T(360), T(1200), "該当する割増係数");
     Gothic(c, 10);
-    for (int r = 0; r < 2; ++r)
-        for (int col = 0; col < g.StringGrid54.colCount(); ++col)
-            Put(c, T(360) + T(460 * col), T(1260 + 60 * r), g.StringGrid54.cell(col, r));
+    PutRows(c, T, g.StringGrid54, {1260, 1320}, 460);
 
     // Snow load: its cells only in a calculation with snow; the ruled table
     // stays empty without.
     Gothic(c, 9);
     Put(c, T(360), T(1440), "積雪荷重(Ws)--積雪なしのときは表示されません。");
     Gothic(c, 10);
-    if (ctx.project.SnowCase == 1)
+    if (st.ctx.project.SnowCase == 1)
         for (int col = 0; col < g.StringGrid56.colCount(); ++col)
             for (int r = 0; r < 2; ++r)
                 Put(c, T(280) + T(165 * col), T(1500 + 60 * r), g.StringGrid56.cell(col, r));
@@ -117,15 +119,11 @@ void PrintRequiredStrengthFloorLoad(PrintJob& job, const SheetContext& ctx) {
     Put(c, T(360) + T(100), T(2400) - T(7),
         "2階建1階の必要耐力算定においては、形状割増係数を乗じてもとめる。平屋建の場合は、形状");
     Put(c, T(360) + T(100), T(2460) - T(14), "割増係数を乗じない");
-    SheetEndJob(st);
 }
 
-void PrintRequiredStrengthArt88(PrintJob& job, const SheetContext& ctx) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::RequiredStrengthArt88));
-    const PageUnits& u = st.units;
-    Canvas& c = st.canvas();
-    auto T = [&u](Real v) { return u.T(v); };
-    const FesGrids& g = ctx.project.Grids.Fes;
+void DrawRequiredStrengthArt88(SheetState& st) {
+    auto [c, T] = sheet::Drawing(st);
+    const FesGrids& g = st.ctx.project.Grids.Fes;
     // The outer frame of a table; the tables have no inner rules.
     auto frame = [&](int top, int bottom) {
         c.line(T(200), T(top), T(2240), T(top));
@@ -157,7 +155,6 @@ void PrintRequiredStrengthArt88(PrintJob& job, const SheetContext& ctx) {
         for (int r = 0; r <= 2; ++r)
             Put(c, T(240) + T(200 * col), T(2520) + T(60 * r), g.StringGrid59.cell(col, r));
     frame(2500, 2700);
-    SheetEndJob(st);
 }
 
 }  // namespace rk

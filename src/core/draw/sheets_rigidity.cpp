@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/draw/eccentricity_views.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/results/line_sums.h"
 #include "core/results/rigidity.h"
 #include "core/text/numtext.h"
@@ -235,16 +235,18 @@ void DrawRigidityDimensions(SheetState& st, const Project& p, Storey s) {
     }
 }
 
-void PrintRigidityPlan(PrintJob& job, const SheetContext& ctx, Storey s) {
-    SheetState st =
-        SheetFrame(job, ctx, FrameRowOf(s == Storey1F ? SheetRoutine::RigidityPlan1F : SheetRoutine::RigidityPlan2F));
-    const Project& p = ctx.project;
+}  // namespace
+
+void DrawRigidityPlan(SheetState& st) {
+    const Project& p = st.ctx.project;
+    const Storey s = st.row.storey;
     DrawPlanBlock(st, p, {s, s == Storey1F ? 3 : 2});
     DrawRigidityXTable(st, p, s);
     DrawRigidityYTable(st, p, s);
     DrawRigidityDimensions(st, p, s);
-    SheetEndJob(st);
 }
+
+namespace {
 
 // ---- the torsional-stiffness plan
 
@@ -399,24 +401,17 @@ void DrawTorsionMarks(SheetState& st, const Project& p, Storey s, const TorsionP
     SetPen(c, clBlack, 1);
 }
 
-void PrintTorsionPlan(PrintJob& job, const SheetContext& ctx, Storey s) {
-    SheetState st =
-        SheetFrame(job, ctx, FrameRowOf(s == Storey1F ? SheetRoutine::TorsionPlan1F : SheetRoutine::TorsionPlan2F));
-    const Project& p = ctx.project;
+}  // namespace
+
+void DrawTorsionPlan(SheetState& st) {
+    const Project& p = st.ctx.project;
+    const Storey s = st.row.storey;
     DrawPlanBlock(st, p, {s, 2});
     DrawTorsionXTable(st, p, s);
     DrawTorsionYTable(st, p, s);
     const TorsionPlaces at{st.units.s, s == Storey1F ? kPlanLeft : 259.38L};
     DrawTorsionDimensions(st, p, s, at);
     DrawTorsionMarks(st, p, s, at);
-    SheetEndJob(st);
 }
-
-}  // namespace
-
-void PrintRigidityPlan1F(PrintJob& job, const SheetContext& ctx) { PrintRigidityPlan(job, ctx, Storey1F); }
-void PrintRigidityPlan2F(PrintJob& job, const SheetContext& ctx) { PrintRigidityPlan(job, ctx, Storey2F); }
-void PrintTorsionPlan1F(PrintJob& job, const SheetContext& ctx) { PrintTorsionPlan(job, ctx, Storey1F); }
-void PrintTorsionPlan2F(PrintJob& job, const SheetContext& ctx) { PrintTorsionPlan(job, ctx, Storey2F); }
 
 }  // namespace rk

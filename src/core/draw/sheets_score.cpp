@@ -2,7 +2,7 @@
 // the stiffness-ratio and eccentricity sheet. They copy the score window's
 // grids and the stored results; they compute nothing.
 #include "core/draw/sheet_cells.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/draw/sheets_score.h"
 #include "core/results/fe.h"
 
@@ -16,11 +16,9 @@ namespace {
 
 // ---- judgement sheets -----------------------------------------------------
 
-void PrintJudgement(PrintJob& job, const SheetContext& ctx, SheetRoutine routine, const TextGrid& g) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(routine));
-    const PageUnits& u = st.units;
-    Canvas& c = st.canvas();
-    auto T = [&u](Real v) { return u.T(v); };
+void DrawJudgement(SheetState& st, const TextGrid& g) {
+    const Project& p = st.ctx.project;
+    auto [c, T] = sheet::Drawing(st);
     auto x = [](int i) -> Real { return i == 0 ? 300 : 420 + 375 * i; };
     auto y = [](int j) -> Real { return 420 + 240 * j; };
 
@@ -42,11 +40,11 @@ void PrintJudgement(PrintJob& job, const SheetContext& ctx, SheetRoutine routine
 
     Gothic(c, 10);
     Put(c, T(x(0)), T(y(0)), g.cell(0, 0));
-    if (ctx.project.StoreyCount == 1) {
+    if (p.StoreyCount == 1) {
         Put(c, T(x(1)) + T(100), T(y(0)), g.cell(1, 0));
         Put(c, T(x(2)) + T(50), T(y(0)), g.cell(2, 0));
         c.line(T(1115), T(410), T(1115), T(530));  // still the heavy pen
-    } else if (ctx.project.StoreyCount == 2) {
+    } else if (p.StoreyCount == 2) {
         Put(c, T(x(1)) + T(200), T(y(0)), g.cell(1, 0));
         Put(c, T(x(3)) + T(200), T(y(0)), g.cell(3, 0));
     }
@@ -58,7 +56,6 @@ void PrintJudgement(PrintJob& job, const SheetContext& ctx, SheetRoutine routine
     Put(c, T(x(0)), T(y(7)) + T(40), "(小数点3桁以下切捨て、");
     Put(c, T(x(0)), T(y(7)) + T(70), "小数点以下2桁表示)");
     Put(c, T(x(0)), T(y(8)) + T(45), "(各階各方向評点の最小値)");
-    SheetEndJob(st);
 }
 
 // ---- Fe sheet ---------------------------------------------------------------
@@ -74,6 +71,27 @@ const FeGroup kFeGroups[] = {
     {4, Storey1F, DirX, "Rex"},
     {7, Storey2F, DirY, "Rey"},
     {10, Storey1F, DirY, "Rey"},
+};
+
+// The fixed texts of the table: at column col and row row, moved by dx and
+// dy page units.
+struct FeCaption {
+    int col;
+    Real dx;
+    int row;
+    Real dy;
+    const char* text;
+};
+const FeCaption kFeCaptions[] = {
+    {0, 10, 0, -50, "偏心率と床仕様による低減係数Feは下表により求めます。 "},
+    // The head row.
+    {0, 10, 0, 60, "方向"}, {1, 10, 0, 60, "階"}, {2, 10, 0, 60, "平均床倍率"},
+    {4, 10, 0, 10, "偏心率"}, {4, 10, 0, 60, "0.15未満"}, {5, 10, 0, 60, "0.15以上0.3未満"},
+    {9, 10, 0, 60, "0.3以上0.45未満"}, {13, -30, 0, 60, "0.45以上0.6未満"},
+    {15, 10, 0, 10, "偏心率"}, {15, 10, 0, 60, "0.6以上"},
+    // The directions and the storeys.
+    {0, 10, 1, 60, "X方向"}, {0, 10, 7, 60, "Y方向"},
+    {1, 10, 1, 60, "2階"}, {1, 10, 7, 60, "2階"}, {1, 10, 4, 60, "1階"}, {1, 10, 10, 60, "1階"},
 };
 
 }  // namespace
@@ -93,13 +111,10 @@ std::string FeCellLabel(int band, int cls, const std::string& re) {
     }
 }
 
-void PrintFeSheet(PrintJob& job, const SheetContext& ctx) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::FeSheet));
-    const PageUnits& u = st.units;
-    Canvas& c = st.canvas();
-    auto T = [&u](Real v) { return u.T(v); };
-    auto X = [&u](int i) { return u.T(210 + 190 * i); };
-    auto Y = [&u](int j) { return u.T(400 + 110 * j); };
+void DrawFeSheet(SheetState& st) {
+    auto [c, T] = sheet::Drawing(st);
+    auto X = [T](int i) { return T(210 + 190 * i); };
+    auto Y = [T](int j) { return T(400 + 110 * j); };
 
     TablePen(c, 2);
     for (int i : {0, 1, 2, 4, 5, 7, 12, 15, 16}) c.line(X(i), Y(0), X(i), Y(13));
@@ -111,23 +126,7 @@ void PrintFeSheet(PrintJob& job, const SheetContext& ctx) {
     }
 
     Gothic(c, 10);
-    Put(c, X(0) + T(10), Y(0) - T(50), "偏心率と床仕様による低減係数Feは下表により求めます。 ");
-    Put(c, X(0) + T(10), Y(0) + T(60), "方向");
-    Put(c, X(1) + T(10), Y(0) + T(60), "階");
-    Put(c, X(2) + T(10), Y(0) + T(60), "平均床倍率");
-    Put(c, X(4) + T(10), Y(0) + T(10), "偏心率");
-    Put(c, X(4) + T(10), Y(0) + T(60), "0.15未満");
-    Put(c, X(5) + T(10), Y(0) + T(60), "0.15以上0.3未満");
-    Put(c, X(9) + T(10), Y(0) + T(60), "0.3以上0.45未満");
-    Put(c, X(13) - T(30), Y(0) + T(60), "0.45以上0.6未満");
-    Put(c, X(15) + T(10), Y(0) + T(10), "偏心率");
-    Put(c, X(15) + T(10), Y(0) + T(60), "0.6以上");
-    Put(c, X(0) + T(10), Y(1) + T(60), "X方向");
-    Put(c, X(0) + T(10), Y(7) + T(60), "Y方向");
-    Put(c, X(1) + T(10), Y(1) + T(60), "2階");
-    Put(c, X(1) + T(10), Y(7) + T(60), "2階");
-    Put(c, X(1) + T(10), Y(4) + T(60), "1階");
-    Put(c, X(1) + T(10), Y(10) + T(60), "1階");
+    for (const FeCaption& k : kFeCaptions) Put(c, X(k.col) + T(k.dx), Y(k.row) + T(k.dy), k.text);
     for (const FeGroup& grp : kFeGroups) {
         Put(c, X(2) + T(10), Y(grp.g) + T(60), "1.0以上");
         Put(c, X(2) + T(10), Y(grp.g + 1) + T(60), "0.5以上1.0未満");
@@ -142,7 +141,7 @@ void PrintFeSheet(PrintJob& job, const SheetContext& ctx) {
     // One cell per group, chosen by the floor class and the eccentricity
     // band; a one-storey building has no second-storey groups to fill.
     Gothic(c, 10);
-    const Project& p = ctx.project;
+    const Project& p = st.ctx.project;
     for (const FeGroup& grp : kFeGroups) {
         if (grp.storey == Storey2F && p.StoreyCount == 1) continue;
         const Real a = p.AvgFloorMag[grp.storey];
@@ -175,18 +174,14 @@ void PrintFeSheet(PrintJob& job, const SheetContext& ctx) {
             }
         }
     }
-    SheetEndJob(st);
 }
 
 // ---- stiffness-ratio and eccentricity sheet -------------------------------
 
-void PrintStiffnessEccentricitySheet(PrintJob& job, const SheetContext& ctx) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(SheetRoutine::StiffnessEccentricitySheet));
-    const PageUnits& u = st.units;
-    Canvas& c = st.canvas();
-    auto T = [&u](Real v) { return u.T(v); };
-    auto x = [&u](int col) { return u.T(460 + 470 * col); };
-    auto y = [&u](int row) { return u.T(500 + 120 * row); };
+void DrawStiffnessEccentricitySheet(SheetState& st) {
+    auto [c, T] = sheet::Drawing(st);
+    auto x = [T](int col) { return T(460 + 470 * col); };
+    auto y = [T](int row) { return T(500 + 120 * row); };
 
     TablePen(c, 2);
     for (int i = 0; i <= 9; ++i) c.line(T(360), T(470 + 120 * i), T(3040), T(470 + 120 * i));
@@ -197,7 +192,7 @@ void PrintStiffnessEccentricitySheet(PrintJob& job, const SheetContext& ctx) {
     for (int v : {1280, 2690}) c.line(T(v), T(1910), T(v), T(4070));
 
     Gothic(c, 10);
-    const TextGrid& ratio = ctx.project.Grids.Fes.StringGrid2;
+    const TextGrid& ratio = st.ctx.project.Grids.Fes.StringGrid2;
     Put(c, x(0), y(0) - T(120), "剛性率");
     for (int r = 0; r < ratio.rowCount(); ++r) Put(c, x(0), y(r), ratio.cell(0, r));
     for (int col = 1; col <= 4; ++col)
@@ -210,21 +205,15 @@ void PrintStiffnessEccentricitySheet(PrintJob& job, const SheetContext& ctx) {
     for (Storey s : {Storey1F, Storey2F}) {
         const int col = s == Storey1F ? 0 : 3;
         Put(c, x(col), y(top), s == Storey1F ? "1階" : "2階");
-        const TextGrid& g = ctx.gravityTable(s);
+        const TextGrid& g = st.ctx.gravityTable(s);
         for (int r = 9; r < g.rowCount(); ++r) {
             Put(c, x(col), y(top + 1 + r - 9), g.cell(0, r));
             Put(c, x(col + 2), y(top + 1 + r - 9), g.cell(1, r));
         }
     }
-    SheetEndJob(st);
 }
 
-void PrintJudgementFloorLoad(PrintJob& job, const SheetContext& ctx) {
-    PrintJudgement(job, ctx, SheetRoutine::JudgementFloorLoad, ctx.project.Grids.Fes.StringGrid1);
-}
-
-void PrintJudgementArt88(PrintJob& job, const SheetContext& ctx) {
-    PrintJudgement(job, ctx, SheetRoutine::JudgementArt88, ctx.project.Grids.Fes.StringGrid5);
-}
+void DrawJudgementFloorLoad(SheetState& st) { DrawJudgement(st, st.ctx.project.Grids.Fes.StringGrid1); }
+void DrawJudgementArt88(SheetState& st) { DrawJudgement(st, st.ctx.project.Grids.Fes.StringGrid5); }
 
 }  // namespace rk

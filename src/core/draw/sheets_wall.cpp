@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/draw/sheet_cells.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/draw/sheets_score.h"
 
 namespace rk {
@@ -16,8 +16,16 @@ constexpr int kColumnSlots = 27;
 // The slot of list column c: "タイプ" and "仕様" each take two slots.
 constexpr int SlotOf(int c) { return c <= 4 ? c : c == 5 ? 6 : c + 2; }
 
-void PrintWallSheet(PrintJob& job, const SheetContext& ctx, SheetRoutine routine, const TextGrid& list) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(routine));
+}  // namespace
+
+int WallSheetPageCount(int rows) {
+    if (rows <= 0) return 1;
+    return (rows + kWallSheetRowsPerPage - 1) / kWallSheetRowsPerPage;
+}
+
+void DrawWallSheet(SheetState& st) {
+    const HyoujiGrids& grids = st.ctx.project.Grids.Hyouji;
+    const TextGrid& list = st.row.storey == Storey1F ? grids.StringGrid11 : grids.StringGrid21;
     Canvas& c = st.canvas();
 
     // Positions of the column and row slots, once for the whole job.
@@ -44,22 +52,6 @@ void PrintWallSheet(PrintJob& job, const SheetContext& ctx, SheetRoutine routine
             printRow(listRow, slot);
         }
     }
-    SheetEndJob(st);
-}
-
-}  // namespace
-
-int WallSheetPageCount(int rows) {
-    if (rows <= 0) return 1;
-    return (rows + kWallSheetRowsPerPage - 1) / kWallSheetRowsPerPage;
-}
-
-void PrintWallSheet1F(PrintJob& job, const SheetContext& ctx) {
-    PrintWallSheet(job, ctx, SheetRoutine::WallSheet1F, ctx.project.Grids.Hyouji.StringGrid11);
-}
-
-void PrintWallSheet2F(PrintJob& job, const SheetContext& ctx) {
-    PrintWallSheet(job, ctx, SheetRoutine::WallSheet2F, ctx.project.Grids.Hyouji.StringGrid21);
 }
 
 }  // namespace rk

@@ -7,7 +7,7 @@
 
 #include "core/draw/plan_print.h"
 #include "core/draw/plan_symbols.h"
-#include "core/draw/sheet_frame.h"
+#include "core/draw/sheet_drawings.h"
 #include "core/model/slots.h"
 #include "core/text/numtext.h"
 
@@ -27,10 +27,9 @@ constexpr const char* kCatalogue[] = {
     "ﾗ2-ラスボード(ｱ)7+漆喰(ｱ)9",      "ﾗ3-ラスボード(ｱ)7+モルタル(ｱ)14",
 };
 
-class WallSpecPlan {
+class WallSpecPlan : PrintedPlan {
 public:
-    WallSpecPlan(SheetState& st, Storey storey)
-        : st_(st), c_(st.canvas()), u_(st.units), storey_(storey), regs_(st.ctx.project.plan(storey)) {}
+    using PrintedPlan::PrintedPlan;
 
     void draw() {
         DrawPrintedPlanGrid(c_, u_, kRowEndsWallSpec);
@@ -106,36 +105,12 @@ private:
             c_.line(p1.x - r6, p1.y - r8, p2.x - r6, p2.y + r8);
             at = {RoundToInt(p1.x - 30 * u_.s), RoundToInt(std::min(p1.y, p2.y) - 10 * u_.s + HalfSpan(p1.y, p2.y))};
         }
-        if (symbol.empty()) return;
-        c_.font.name = "MS Pゴシック";
-        c_.font.size = 7;
-        c_.font.color = clBlack;
-        c_.brush.style = BrushStyle::Solid;
-        c_.brush.color = clWhite;
-        c_.textOut(at.x, at.y, symbol);
+        if (!symbol.empty()) DrawPlanLabel(c_, at.x, at.y, 7, symbol);
     }
-
-    SheetState& st_;
-    Canvas& c_;
-    const PageUnits& u_;
-    Storey storey_;
-    const StoreyRegisters& regs_;
 };
-
-void PrintWallSpecPlan(PrintJob& job, const SheetContext& ctx, SheetRoutine r, Storey storey) {
-    SheetState st = SheetFrame(job, ctx, FrameRowOf(r));
-    WallSpecPlan(st, storey).draw();
-    SheetEndJob(st);
-}
 
 }  // namespace
 
-void PrintWallSpecPlan1F(PrintJob& job, const SheetContext& ctx) {
-    PrintWallSpecPlan(job, ctx, SheetRoutine::WallSpecPlan1F, Storey1F);
-}
-
-void PrintWallSpecPlan2F(PrintJob& job, const SheetContext& ctx) {
-    PrintWallSpecPlan(job, ctx, SheetRoutine::WallSpecPlan2F, Storey2F);
-}
+void DrawWallSpecPlan(SheetState& st) { WallSpecPlan(st).draw(); }
 
 }  // namespace rk

@@ -2,6 +2,8 @@
 
 #include <QListWidgetItem>
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "core/draw/print_selection.h"
 #include "core/model/project_file.h"
@@ -17,7 +19,7 @@ namespace {
 const char* const kDialogFont = "ＭＳ Ｐゴシック";
 constexpr int kItemHeight = 15;
 
-Label* MakeLabel(QWidget* parent, const char* name, const char* caption, int px, int l, int t, int w, int h) {
+Label* MakeLabel(QWidget* parent, const std::string& name, const char* caption, int px, int l, int t, int w, int h) {
     auto* label = new Label(parent, caption);
     label->setName(name);
     label->setFont(MakeFontPx(kDialogFont, px));
@@ -25,7 +27,7 @@ Label* MakeLabel(QWidget* parent, const char* name, const char* caption, int px,
     return label;
 }
 
-Button* MakeButton(QWidget* parent, const char* name, const char* caption, int px, int t) {
+Button* MakeButton(QWidget* parent, const std::string& name, const char* caption, int px, int t) {
     auto* b = new Button(parent, caption);
     b->setName(name);
     b->setFont(MakeFontPx(kDialogFont, px));
@@ -41,12 +43,68 @@ void WrapNote(Label* label) {
     label->setHeight(std::max(label->height(), label->heightForWidth(label->width())));
 }
 
-CheckListBox* MakeList(QWidget* parent, const char* name) {
+CheckListBox* MakeList(QWidget* parent, const std::string& name) {
     auto* list = new CheckListBox(parent);
     list->setName(name);
     list->setFont(MakeFontPx(kDialogFont, 15));
     list->setBounds(16, 16, 233, 265);
     return list;
+}
+
+// The five buttons of a tab, top to bottom: check all, uncheck all, invert,
+// print, close.
+struct TabButton {
+    const char* caption;
+    int px, top;
+};
+constexpr TabButton kTabButtons[5] = {
+    {"全て Check On", 15, 32}, {"全て Off", 15, 64}, {"On/Off反転", 15, 96}, {"印   刷", 12, 224}, {"印刷  終了", 12, 256},
+};
+
+// The tabs' captions are completed by the snow case.
+const char* SnowCaption(int32_t snowCase) {
+    if (snowCase == 0) return "（雪なし）";
+    if (snowCase == 1) return "（積雪時）";
+    return nullptr;
+}
+
+// What sets one of the two tabs apart: its caption, the numbers in its
+// widgets' names and its note beside the buttons.
+struct TabLayout {
+    const char* caption;
+    int number;       // TabSheetN, CheckListBoxN
+    int firstButton;  // Button<firstButton> .. Button<firstButton + 4>
+    int markLabel;    // the label "注）" and its left
+    int markLeft;
+    int noteLabel;    // the note, its left and width
+    int noteLeft, noteWidth;
+    const char* note;
+};
+const TabLayout kDiagnosisTab{.caption = "診断・補強", .number = 1, .firstButton = 1, .markLabel = 3, .markLeft = 263,
+                              .noteLabel = 2, .noteLeft = 283, .noteWidth = 125,
+                              .note = "入力チェックすれば耐力・評点等を印刷できます"};
+const TabLayout kNValueTab{.caption = "診断用Ｎ値", .number = 2, .firstButton = 6, .markLabel = 6, .markLeft = 264,
+                           .noteLabel = 5, .noteLeft = 285, .noteWidth = 120,
+                           .note = "入力チェックすれば診断用Ｎ値を印刷できます"};
+
+// One tab, built alike for both: its list, its five buttons, "注）" and the
+// note.
+void BuildTab(PageControl* pages, const TabLayout& layout, TabSheet*& sheet, CheckListBox*& list,
+              const std::array<Button**, 5>& buttons, Label*& mark, Label*& note) {
+    auto name = [](const char* kind, int number) { return kind + std::to_string(number); };
+    sheet = new TabSheet(pages, layout.caption);
+    sheet->setName(name("TabSheet", layout.number));
+    list = MakeList(sheet, name("CheckListBox", layout.number));
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        const TabButton& b = kTabButtons[k];
+        *buttons[k] =
+            MakeButton(sheet, name("Button", layout.firstButton + static_cast<int>(k)), b.caption, b.px, b.top);
+    }
+    mark = MakeLabel(sheet, name("Label", layout.markLabel), "注）", 15, layout.markLeft, 136, 30, 15);
+    mark->adjustSize();
+    note =
+        MakeLabel(sheet, name("Label", layout.noteLabel), layout.note, 15, layout.noteLeft, 136, layout.noteWidth, 45);
+    WrapNote(note);
 }
 
 }  // namespace
@@ -71,31 +129,10 @@ TForm_Prn::TForm_Prn() : Form(FormKind::Dialog, "   印  刷", 520, 430) {
     PageControl1->setFont(MakeFontPx(kDialogFont, 13));
     PageControl1->setBounds(40, 72, 449, 337);
 
-    TabSheet1 = new TabSheet(PageControl1, "診断・補強");
-    TabSheet1->setName("TabSheet1");
-    CheckListBox1 = MakeList(TabSheet1, "CheckListBox1");
-    Button1 = MakeButton(TabSheet1, "Button1", "全て Check On", 15, 32);
-    Button2 = MakeButton(TabSheet1, "Button2", "全て Off", 15, 64);
-    Button3 = MakeButton(TabSheet1, "Button3", "On/Off反転", 15, 96);
-    Button4 = MakeButton(TabSheet1, "Button4", "印   刷", 12, 224);
-    Button5 = MakeButton(TabSheet1, "Button5", "印刷  終了", 12, 256);
-    Label3 = MakeLabel(TabSheet1, "Label3", "注）", 15, 263, 136, 30, 15);
-    Label3->adjustSize();
-    Label2 = MakeLabel(TabSheet1, "Label2", "入力チェックすれば耐力・評点等を印刷できます", 15, 283, 136, 125, 45);
-    WrapNote(Label2);
-
-    TabSheet2 = new TabSheet(PageControl1, "診断用Ｎ値");
-    TabSheet2->setName("TabSheet2");
-    CheckListBox2 = MakeList(TabSheet2, "CheckListBox2");
-    Button6 = MakeButton(TabSheet2, "Button6", "全て Check On", 15, 32);
-    Button7 = MakeButton(TabSheet2, "Button7", "全て Off", 15, 64);
-    Button8 = MakeButton(TabSheet2, "Button8", "On/Off反転", 15, 96);
-    Button9 = MakeButton(TabSheet2, "Button9", "印   刷", 12, 224);
-    Button10 = MakeButton(TabSheet2, "Button10", "印刷  終了", 12, 256);
-    Label6 = MakeLabel(TabSheet2, "Label6", "注）", 15, 264, 136, 30, 15);
-    Label6->adjustSize();
-    Label5 = MakeLabel(TabSheet2, "Label5", "入力チェックすれば診断用Ｎ値を印刷できます", 15, 285, 136, 120, 45);
-    WrapNote(Label5);
+    BuildTab(PageControl1, kDiagnosisTab, TabSheet1, CheckListBox1, {&Button1, &Button2, &Button3, &Button4, &Button5},
+             Label3, Label2);
+    BuildTab(PageControl1, kNValueTab, TabSheet2, CheckListBox2, {&Button6, &Button7, &Button8, &Button9, &Button10},
+             Label6, Label5);
 
     PageControl1->setActivePage(TabSheet1);
 
@@ -126,11 +163,12 @@ void TForm_Prn::ClearPrnSheetList() {
     Button3->setEnabled(false);
 }
 
-void TForm_Prn::Fill(CheckListBox* list, const std::vector<std::string>& entries) {
-    for (const std::string& e : entries) {
-        list->addItem(e);
+bool TForm_Prn::Fill(CheckListBox* list, const std::vector<ListEntry>& entries) {
+    for (const ListEntry& e : entries) {
+        list->addItem(e.text);
         list->QListWidget::item(list->count() - 1)->setSizeHint(QSize(list->viewport()->width(), kItemHeight));
     }
+    return !entries.empty();
 }
 
 void TForm_Prn::FormShow() {
@@ -143,24 +181,17 @@ void TForm_Prn::FormShow() {
         SaveProjectToImages(p, ippan->ReadForm());
     }
 
-    if (p.SnowCase == 0) {
-        TabSheet1->setCaption("診断・補強（雪なし）");
-        TabSheet2->setCaption("診断用Ｎ値（雪なし）");
-    }
-    if (p.SnowCase == 1) {
-        TabSheet1->setCaption("診断・補強（積雪時）");
-        TabSheet2->setCaption("診断用Ｎ値（積雪時）");
+    if (const char* snow = SnowCaption(p.SnowCase)) {
+        TabSheet1->setCaption(kDiagnosisTab.caption + std::string(snow));
+        TabSheet2->setCaption(kNValueTab.caption + std::string(snow));
     }
 
     const PrintState state = DecidePrintState(p);
-    std::vector<std::string> texts;
-    for (const DiagnosisEntry& e : DiagnosisList(state)) texts.push_back(e.text);
-    Fill(CheckListBox1, texts);
-    if (!texts.empty()) {
+    if (Fill(CheckListBox1, ListEntries(p, state, PrintList::Diagnosis))) {
         Button1->setEnabled(true);
         Button3->setEnabled(true);
     }
-    Fill(CheckListBox2, NValueList(p, state));
+    Fill(CheckListBox2, ListEntries(p, state, PrintList::NValue));
 }
 
 void TForm_Prn::SetAll(CheckListBox* list, bool on) {
@@ -178,42 +209,28 @@ void TForm_Prn::Button6Click() { SetAll(CheckListBox2, true); }
 void TForm_Prn::Button7Click() { SetAll(CheckListBox2, false); }
 void TForm_Prn::Button8Click() { Invert(CheckListBox2); }
 
-std::vector<TForm_Prn::CheckedSheet> TForm_Prn::CheckedDiagnosisSheets() const {
-    // The routine is chosen by the index within the current state's list,
-    // not by the entry's text.
-    const std::vector<DiagnosisEntry> column = DiagnosisList(DecidePrintState(TheProject()));
-    std::vector<CheckedSheet> sheets;
-    for (int i = 0; i < CheckListBox1->itemCount() && i < static_cast<int>(column.size()); ++i)
-        if (CheckListBox1->checked(i)) sheets.push_back({column[static_cast<size_t>(i)].routine, {}});
-    return sheets;
-}
-
-std::vector<TForm_Prn::CheckedSheet> TForm_Prn::CheckedNValueSheets() const {
-    std::vector<CheckedSheet> sheets;
-    const PrintState state = DecidePrintState(TheProject());
-    if (!HasResults(state)) return sheets;
-    const int plans = HardwarePlanEntries(state);
-    for (int i = 0; i < CheckListBox2->itemCount(); ++i) {
-        if (!CheckListBox2->checked(i)) continue;
-        if (i < plans) sheets.push_back({i == 0 ? SheetRoutine::HardwarePlan1F : SheetRoutine::HardwarePlan2F, {}});
-        else sheets.push_back({SheetRoutine::NValueSheet, CheckListBox2->item(i)});
+std::vector<SheetToPrint> TForm_Prn::Checked(const CheckListBox* box, PrintList list) const {
+    std::vector<std::string> shown;
+    std::vector<int> checked;
+    for (int i = 0; i < box->itemCount(); ++i) {
+        shown.push_back(box->item(i));
+        if (box->checked(i)) checked.push_back(i);
     }
-    return sheets;
+    return CheckedSheets(TheProject(), list, shown, checked);
 }
 
-void TForm_Prn::PrintSheetList(const std::vector<CheckedSheet>& sheets) const {
+std::vector<SheetToPrint> TForm_Prn::CheckedDiagnosisSheets() const {
+    return Checked(CheckListBox1, PrintList::Diagnosis);
+}
+std::vector<SheetToPrint> TForm_Prn::CheckedNValueSheets() const { return Checked(CheckListBox2, PrintList::NValue); }
+
+void TForm_Prn::PrintSheetList(const std::vector<SheetToPrint>& sheets) const {
     if (sheets.empty()) return;
     const TForm_Ippan* ippan = Form_Ippan();
     const SheetContext ctx{TheProject(), ippan ? ippan->ReadForm() : GeneralItemsForm{}, Clock};
     std::vector<SheetPrinter> printers;
-    for (const CheckedSheet& sheet : sheets) {
-        if (sheet.routine == SheetRoutine::NValueSheet) {
-            printers.push_back([&ctx, entry = sheet.entry](PrintJob& job) { PrintNValueSheet(job, ctx, entry); });
-        } else {
-            SheetRoutineFn routine = SheetRoutineOf(sheet.routine);
-            printers.push_back([&ctx, routine](PrintJob& job) { routine(job, ctx); });
-        }
-    }
+    for (const SheetToPrint& sheet : sheets)
+        printers.push_back([&ctx, sheet](PrintJob& job) { PrintSheet(job, ctx, sheet.routine, sheet.entry); });
     std::shared_ptr<PrintRun> run = PrintRuns::begin(ctx.planName());
     if (!run) return;  // the question for a file was cancelled
     // An error goes on to the handler's error box; the dialog stays open.

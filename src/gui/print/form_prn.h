@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/draw/print_selection.h"
 #include "core/draw/sheet_frame.h"
 #include "gui/platform/form.h"
 #include "gui/platform/single_instance.h"
@@ -41,18 +42,13 @@ public:
     // Empties the N-value list and closes the dialog.
     void Button10Click();
 
-    // A sheet to print: its routine and, for the N-value sheet, the entry.
-    struct CheckedSheet {
-        SheetRoutine routine;
-        std::string entry;
-    };
     // The sheets the print buttons print now: each checked entry whose index
-    // the list of the current result state holds, in list order.
-    std::vector<CheckedSheet> CheckedDiagnosisSheets() const;
-    std::vector<CheckedSheet> CheckedNValueSheets() const;
+    // the list of the current result state holds, in list order (CheckedSheets).
+    std::vector<SheetToPrint> CheckedDiagnosisSheets() const;
+    std::vector<SheetToPrint> CheckedNValueSheets() const;
     // Prints the sheets as one run, each as one job, on the general-items
     // window's values as they are now; nothing to print begins no run.
-    void PrintSheetList(const std::vector<CheckedSheet>& sheets) const;
+    void PrintSheetList(const std::vector<SheetToPrint>& sheets) const;
 
     // The clock of the sheets' date texts: the machine's unless replaced.
     SheetClock Clock = NowLocal;
@@ -83,7 +79,9 @@ public:
 private:
     void SetAll(CheckListBox* list, bool on);
     void Invert(CheckListBox* list);
-    void Fill(CheckListBox* list, const std::vector<std::string>& entries);
+    // Fills the list with the entries' texts; whether there were any.
+    bool Fill(CheckListBox* list, const std::vector<ListEntry>& entries);
+    std::vector<SheetToPrint> Checked(const CheckListBox* box, PrintList list) const;
     void Close();
 };
 
