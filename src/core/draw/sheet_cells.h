@@ -9,18 +9,12 @@
 namespace rk::sheet {
 
 // Page units to device pixels, truncated (PageUnits::T), as a function the
-// table sheets call T.
+// table sheets call T (a plain variable, not a structured binding: their
+// lambdas capture it, which clang 14 does not allow for a binding).
 struct Truncate {
     PageUnits u;
     int operator()(Real v) const { return u.T(v); }
 };
-
-// What a table sheet draws with, as it names them: auto [c, T] = Drawing(st).
-struct TableDrawing {
-    Canvas& c;
-    Truncate T;
-};
-inline TableDrawing Drawing(SheetState& st) { return {st.canvas(), Truncate{st.units}}; }
 
 // A text with its top-left corner at (x, y); an empty text prints nothing.
 inline void Put(Canvas& c, int x, int y, const std::string& text) {

@@ -54,7 +54,8 @@ std::array<std::string, 3> FormulaPieces(const std::string& cell) {
 }
 
 void DrawRequiredStrengthFloorLoad(SheetState& st) {
-    auto [c, T] = sheet::Drawing(st);
+    Canvas& c = st.canvas();
+    const sheet::Truncate T{st.units};
     const FesGrids& g = st.ctx.project.Grids.Fes;
 
     TablePen(c, 2);
@@ -122,7 +123,8 @@ void DrawRequiredStrengthFloorLoad(SheetState& st) {
 }
 
 void DrawRequiredStrengthArt88(SheetState& st) {
-    auto [c, T] = sheet::Drawing(st);
+    Canvas& c = st.canvas();
+    const sheet::Truncate T{st.units};
     const FesGrids& g = st.ctx.project.Grids.Fes;
     // The outer frame of a table; the tables have no inner rules.
     auto frame = [&](int top, int bottom) {

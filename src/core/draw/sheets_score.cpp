@@ -18,7 +18,8 @@ namespace {
 
 void DrawJudgement(SheetState& st, const TextGrid& g) {
     const Project& p = st.ctx.project;
-    auto [c, T] = sheet::Drawing(st);
+    Canvas& c = st.canvas();
+    const sheet::Truncate T{st.units};
     auto x = [](int i) -> Real { return i == 0 ? 300 : 420 + 375 * i; };
     auto y = [](int j) -> Real { return 420 + 240 * j; };
 
@@ -112,7 +113,8 @@ std::string FeCellLabel(int band, int cls, const std::string& re) {
 }
 
 void DrawFeSheet(SheetState& st) {
-    auto [c, T] = sheet::Drawing(st);
+    Canvas& c = st.canvas();
+    const sheet::Truncate T{st.units};
     auto X = [T](int i) { return T(210 + 190 * i); };
     auto Y = [T](int j) { return T(400 + 110 * j); };
 
@@ -179,7 +181,8 @@ void DrawFeSheet(SheetState& st) {
 // ---- stiffness-ratio and eccentricity sheet -------------------------------
 
 void DrawStiffnessEccentricitySheet(SheetState& st) {
-    auto [c, T] = sheet::Drawing(st);
+    Canvas& c = st.canvas();
+    const sheet::Truncate T{st.units};
     auto x = [T](int col) { return T(460 + 470 * col); };
     auto y = [T](int row) { return T(500 + 120 * row); };
 
