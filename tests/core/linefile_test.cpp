@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -348,6 +350,33 @@ TEST_F(SaveOnDisk, NoRegularFileIsReplaced) {
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(fs::is_symlink(dir_ / "null.rk5"));
     EXPECT_EQ(Entries(), (std::vector<std::string>{"null.rk5", "pipe.rk5"}));
+}
+
+// The folder of the target is moved away (renamed) after the temporary file
+// is written and before it is renamed onto the target: the save is refused,
+// the old file stays as it was, and the temporary file is gone from both the
+// old and the new place of the folder.
+TEST_F(SaveOnDisk, AFolderMovedAwayDuringTheSaveKeepsNoTemporaryFile) {
+    static fs::path from, to;
+    from = dir_ / "project";
+    to = dir_ / "moved";
+    fs::create_directory(from);
+    const fs::path file = from / "plan.rk5";
+    Put(file, "old\r\n");
+    struct Hook {
+        Hook() {
+            detail::beforeCommitRename = [] { fs::rename(from, to); };
+        }
+        ~Hook() { detail::beforeCommitRename = nullptr; }
+    } hook;
+    const std::string message = IoMessage([&] { TwoLines().CommitTo(file.string()); });
+    EXPECT_EQ(message, "ファイル「" + file.string() + "」を書き込めません（" + std::strerror(ENOENT) + "）");
+    EXPECT_FALSE(fs::exists(from));
+    EXPECT_EQ(Slurp(to / "plan.rk5"), "old\r\n");
+    std::vector<std::string> moved;
+    for (const auto& e : fs::directory_iterator(to)) moved.push_back(e.path().filename().string());
+    EXPECT_EQ(moved, std::vector<std::string>{"plan.rk5"});
+    EXPECT_EQ(Entries(), std::vector<std::string>{"moved"});
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include "core/text/cp932.h"
 #include "core/text/numtext.h"
@@ -86,6 +89,26 @@ std::string FollowLinks(const std::string& path) {
         p = link.front() == '/' || p.find('/') == std::string::npos ? link : FolderOf(p) + "/" + link;
     }
     ThrowIo("書き込めません", path, ELOOP);
+}
+
+// Creates a new file with a name ".rk" and six random letters or digits in
+// the open folder dir, for writing. Returns the descriptor and the name, or
+// -1 with errno set.
+int CreateTemporaryIn(int dir, std::string& name) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937_64 random(static_cast<uint64_t>(std::random_device{}()) ^
+                                  static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                                  (static_cast<uint64_t>(::getpid()) << 32));
+    std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        name = ".rk";
+        for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
+        const int fd = ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST && errno != EINTR) return -1;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 mode_t ModeOfNewFiles() {
@@ -198,11 +221,16 @@ void LineWriter::CommitTo(const std::string& path) const {
     }
 
     // A short name of its own beside the target, so the rename stays on one
-    // file system and any name the target may have fits.
+    // file system and any name the target may have fits. The temporary file
+    // is made and, on failure, removed through the folder it is in, so it
+    // never stays behind even when the folder is moved meanwhile.
     const std::string folder = FolderOf(target);
-    std::string tmp = folder + "/.rkXXXXXX";
+    Fd dir;
+    dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir.fd < 0) ThrowIo("書き込めません", path, errno);
+    std::string tmp;
     Fd f;
-    f.fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    f.fd = CreateTemporaryIn(dir.fd, tmp);
     if (f.fd < 0) ThrowIo("書き込めません", path, errno);
     int err = 0;
     bool ok = true;
@@ -219,20 +247,23 @@ void LineWriter::CommitTo(const std::string& path) const {
         ok = false;
         err = errno;
     }
-    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
+    if (ok && detail::beforeCommitRename) detail::beforeCommitRename();
+    if (ok && ::renameat(dir.fd, tmp.c_str(), AT_FDCWD, target.c_str()) != 0) {
         ok = false;
         err = errno;
     }
     if (!ok) {
-        ::unlink(tmp.c_str());
+        ::unlinkat(dir.fd, tmp.c_str(), 0);
         ThrowIo("書き込めません", path, err);
     }
-    // The rename is kept only once the folder is on the disk.
-    Fd dir;
-    dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir.fd < 0) ThrowIo("書き込めません", path, errno);
-    if (::fsync(dir.fd) != 0 && errno != EINVAL) ThrowIo("書き込めません", path, errno);
-    if (!dir.Close()) ThrowIo("書き込めません", path, errno);
+    dir.Close();
+    // The rename is kept only once the folder is on the disk: the folder
+    // the target's path names, which the file was renamed into.
+    Fd targetDir;
+    targetDir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (targetDir.fd < 0) ThrowIo("書き込めません", path, errno);
+    if (::fsync(targetDir.fd) != 0 && errno != EINVAL) ThrowIo("書き込めません", path, errno);
+    if (!targetDir.Close()) ThrowIo("書き込めません", path, errno);
 }
 
 }  // namespace rk

@@ -82,4 +82,11 @@ private:
     size_t count_ = 0;
 };
 
+namespace detail {
+// Test hook: when set, CommitTo calls it once the temporary file is written
+// and closed, just before it is renamed onto the target, so a test can
+// change the folder under a save. Null in the program.
+inline void (*beforeCommitRename)() = nullptr;
+}  // namespace detail
+
 }  // namespace rk
