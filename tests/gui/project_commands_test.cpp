@@ -173,6 +173,7 @@ TEST_F(ProjectCommandsTest, SaveOfAPreviousFormatFileWritesPlanNameRk5BesideIt) 
     setPlanName("旧邸");
     Main_Form()->N10->action()->trigger();
     EXPECT_EQ(texts(DialogKind::Information), (std::vector<std::string>{"ロクサムv5形式で保存します。"}));
+    EXPECT_TRUE(responder.of(DialogKind::Question).empty());  // no file of that name: nothing to ask
     EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
     EXPECT_TRUE(responder.of(DialogKind::Error).empty());
     EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -旧邸.rk5");
@@ -184,6 +185,108 @@ TEST_F(ProjectCommandsTest, SaveOfAPreviousFormatFileWritesPlanNameRk5BesideIt) 
     Main_Form()->N10->action()->trigger();  // the second save writes the same file without the message
     EXPECT_EQ(responder.of(DialogKind::Information).size(), 1u);
     EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5"}));
+}
+
+// The folder of a previous-format file already holds a current-format file
+// under the plan name, typically the newer project of the same plan.
+class PreviousFormatBesideNewerTest : public ProjectCommandsTest {
+protected:
+    void SetUp() override {
+        ProjectCommandsTest::SetUp();
+        old = at("old.rk4");
+        newer = at("旧邸.rk5");
+        WriteLines(Rk4Lines("旧邸"), old);
+        WriteLines(Rk5Lines(*SmallPlan(), "旧邸"), newer);
+        newerBytes = Bytes(newer);
+        QDir::setCurrent(QDir::tempPath());
+        open(ProjectFormat::V4, old);
+        ASSERT_TRUE(responder.of(DialogKind::Error).empty());
+        ASSERT_EQ(QDir::currentPath().toStdString(), folder);
+        setPlanName("旧邸");
+        // Edited, so that the project counts as changed until it is saved.
+        TheProject().Plans[0].Columns.count = 2;
+        TheProject().Plans[0].Columns[2] = {3640, 2730, 3, 0, 0, 0};
+        ASSERT_TRUE(Main_Form()->ProjectChanged());
+        responder.requests.clear();
+    }
+    // The questions asked whether to replace the file of the plan name.
+    std::vector<DialogRequest> replaceQuestions() const {
+        std::vector<DialogRequest> out;
+        for (const auto& r : responder.of(DialogKind::Question))
+            if (r.text == "「旧邸.rk5」は既にあります。置き換えますか？") out.push_back(r);
+        return out;
+    }
+    // Nothing written, and the project still the previous-format file's.
+    void expectNothingSaved() {
+        EXPECT_EQ(Bytes(newer), newerBytes);
+        EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5"}));
+        EXPECT_EQ(TheProject().ProjectFileName, old);
+        EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + old);
+        EXPECT_TRUE(Main_Form()->ProjectChanged());
+        EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+    }
+
+    std::string old;
+    std::string newer;
+    std::string newerBytes;
+};
+
+TEST_F(PreviousFormatBesideNewerTest, SaveAsksBeforeReplacingAndReplacesOnlyOnYes) {
+    // No, then a cancelled save dialog: nothing written.
+    responder.answer(Answer::Ok);  // "ロクサムv5形式で保存します。"
+    responder.answer(Answer::No);
+    responder.answer(Answer::Cancel);
+    Main_Form()->N10->action()->trigger();
+    EXPECT_EQ(texts(DialogKind::Information), (std::vector<std::string>{"ロクサムv5形式で保存します。"}));
+    ASSERT_EQ(replaceQuestions().size(), 1u);
+    EXPECT_EQ(replaceQuestions()[0].caption, "　 ロクサムv5");
+    ASSERT_EQ(responder.of(DialogKind::SaveFile).size(), 1u);
+    EXPECT_EQ(responder.of(DialogKind::SaveFile)[0].fileName, "旧邸.rk5");
+    expectNothingSaved();
+
+    // The close question's Yes saves as Save does: Cancel to the replace
+    // question writes nothing and keeps the program open.
+    responder.requests.clear();
+    responder.answer(Answer::Yes);
+    responder.answer(Answer::Ok);
+    responder.answer(Answer::Cancel);
+    EXPECT_FALSE(Main_Form()->close());
+    EXPECT_FALSE(Main_Form()->closed());
+    EXPECT_EQ(replaceQuestions().size(), 1u);
+    EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
+    expectNothingSaved();
+
+    // The next Save asks again; Yes replaces the file.
+    responder.requests.clear();
+    responder.answer(Answer::Ok);
+    responder.answer(Answer::Yes);
+    Main_Form()->N10->action()->trigger();
+    EXPECT_EQ(replaceQuestions().size(), 1u);
+    EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+    EXPECT_EQ(ReadProjectFile(newer).Registers, RegistersOf(TheProject()));
+    EXPECT_NE(Bytes(newer), newerBytes);
+    EXPECT_EQ(TheProject().ProjectFileName, newer);
+    EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -旧邸.rk5");
+    EXPECT_FALSE(Main_Form()->ProjectChanged());
+    EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5"}));
+}
+
+TEST_F(PreviousFormatBesideNewerTest, NoSavesUnderTheNameChosenInTheSaveDialog) {
+    const std::string other = at("旧邸2.rk5");
+    responder.answer(Answer::Ok);
+    responder.answer(Answer::No);
+    responder.answer(Answer::Ok, other);
+    Main_Form()->N10->action()->trigger();
+    EXPECT_EQ(replaceQuestions().size(), 1u);
+    EXPECT_EQ(responder.of(DialogKind::SaveFile).size(), 1u);
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+    EXPECT_EQ(Bytes(newer), newerBytes);
+    EXPECT_EQ(ReadProjectFile(other).Registers, RegistersOf(TheProject()));
+    EXPECT_EQ(TheProject().ProjectFileName, other);
+    EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -" + other);
+    EXPECT_FALSE(Main_Form()->ProjectChanged());
+    EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5", "旧邸2.rk5"}));
 }
 
 TEST_F(ProjectCommandsTest, NewThenSaveWithTheDialogCancelledWritesNothingAndNamesNoFile) {

@@ -186,11 +186,22 @@ bool TMain_Form::SaveProject() {
     if (RefusePlanName(plan)) return false;
     if (EndsWithRk4(p.ProjectFileName)) {
         // A previous-format project is saved in the current format under the
-        // plan name, in the working folder, without a dialog.
+        // plan name, in the working folder, without a dialog. A file already
+        // there under that name (often the newer project of the same plan)
+        // is replaced only when the user says so: No chooses another name
+        // through the save dialog, Cancel saves nothing.
         Dialogs::showMessage("ロクサムv5形式で保存します。");
         const std::string name = plan + ".rk5";
         SaveDialogFileName = name;
-        const std::string path = QFileInfo(QString::fromStdString(name)).absoluteFilePath().toStdString();
+        const QFileInfo info(QString::fromStdString(name));
+        const std::string path = info.absoluteFilePath().toStdString();
+        if (info.exists()) {
+            switch (Dialogs::askYesNoCancel("「" + name + "」は既にあります。置き換えますか？", kSaveChangesCaption)) {
+                case Answer::Yes: break;
+                case Answer::No: return SaveThroughDialog(plan);
+                default: return false;
+            }
+        }
         SaveUnder(path);
         p.ProjectFileName = path;
         setCaption(kTitleSaved + name);
