@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@
 #include "core/model/general_items.h"
 #include "core/model/model.h"
 #include "core/model/project_file.h"
+#include "core/results/calc_run.h"
+#include "core/tables/build_tables.h"
+#include "golden_project.h"
 #include "project_file_fixture.h"
 
 namespace rk {
@@ -34,6 +38,10 @@ enum class Step {
     OpenPrevious,    // a previous-format file read, marked
     Bookkeeping,     // state outside the file: file name, input-check flag, a wall table row
     ApplyItems,      // the general items applied, as leaving their window does
+    OpenUnsorted,    // a finished project whose walls and openings lie out of line order, marked
+    Check,           // the input check: the wall tables built (the registers sorted in place)
+    Calculate,       // the N-value calculation run, its result kept
+    MoveWall,        // a wall's end moved by one raster step
 };
 
 class Session {
@@ -114,6 +122,23 @@ public:
                 ApplyGeneralItems(p, form_, messages);
                 break;
             }
+            case Step::OpenUnsorted:
+                OpenLoadedProject(p, form_, ReadProjectFile(unsortedFile()));
+                MarkProjectUnchanged(p, form_);
+                break;
+            case Step::Check: {
+                std::vector<std::string> messages;
+                ApplyGeneralItems(p, form_, messages);
+                p.CalcOpenFlag = 1;
+                BuildWallTables(p);
+                break;
+            }
+            case Step::Calculate:
+                p = std::move(*RunCalculation(p, form_, CalcItem::NValue, 0));
+                break;
+            case Step::MoveWall:
+                p.Plans[Storey1F].Walls[DirY][1].Y2 -= 18;
+                break;
         }
     }
 
@@ -121,8 +146,25 @@ public:
     const Project& project() const { return *p_; }
     const GeneralItemsForm& form() const { return form_; }
 
-private:
     std::string at(const std::string& name) const { return (dir_ / name).string(); }
+
+private:
+    // A finished project as an engineer may have saved it before any check:
+    // the records of every wall and opening register in reverse order.
+    std::string unsortedFile() const {
+        const std::string path = at("unsorted.rk5");
+        if (fs::exists(path)) return path;
+        auto q = std::make_unique<Project>();
+        GeneralItemsForm f = DefaultGeneralItemsForm();
+        OpenLoadedProject(*q, f, ReadProjectFile(test::Golden("two_storey_finished.rk5")));
+        for (int storey : {Storey1F, Storey2F})
+            for (int d : {DirX, DirY})
+                for (LineRegister100* r : {&q->Plans[storey].Walls[d], &q->Plans[storey].Openings[d]})
+                    std::reverse(r->rec.begin() + 1, r->rec.begin() + 1 + r->count);
+        SaveProjectToImages(*q, f);
+        WriteProjectFile(*q, path);
+        return path;
+    }
 
     fs::path dir_;
     std::unique_ptr<Project> p_ = std::make_unique<Project>();
@@ -162,6 +204,15 @@ TEST(ProjectChanges, ChangedAfterEachCommand) {
         {"after Save As of an opened file", {S::New, S::TypePlanName, S::Save, S::OpenSaved, S::AddColumn, S::SaveAs},
          false},
         {"after Save As, one more column", {S::New, S::TypePlanName, S::SaveAs, S::AddColumn}, true},
+        // The table build sorts the registers: the same records in another order.
+        {"after Open, the input check", {S::New, S::OpenUnsorted, S::Check}, false},
+        {"after Open, the check and a calculation", {S::New, S::OpenUnsorted, S::Check, S::Calculate}, false},
+        {"after Open, two checks", {S::New, S::OpenUnsorted, S::Check, S::Check}, false},
+        {"an edit, then the check", {S::New, S::OpenUnsorted, S::MoveWall, S::Check}, true},
+        {"the check, then an edit", {S::New, S::OpenUnsorted, S::Check, S::MoveWall}, true},
+        {"the check, an edit, a calculation", {S::New, S::OpenUnsorted, S::Check, S::MoveWall, S::Calculate}, true},
+        {"the check, then Save", {S::New, S::OpenUnsorted, S::Check, S::Save}, false},
+        {"a new project, a wall-less check", {S::New, S::Check}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,6 +220,32 @@ TEST(ProjectChanges, ChangedAfterEachCommand) {
         for (Step step : c.steps) s.run(step);
         EXPECT_EQ(s.changed(), c.changed);
     }
+}
+
+// The check really reorders the fixture's registers, and Save after it writes
+// them in that order: the question ignores the order, the file keeps it.
+TEST(ProjectChanges, TheCheckSortsTheRegistersAndSaveWritesTheirOrder) {
+    Session s;
+    s.run(Step::New);
+    s.run(Step::OpenUnsorted);
+    const auto opened = s.project().Plans;
+    s.run(Step::Check);
+    const auto checked = s.project().Plans;
+    for (int storey : {Storey1F, Storey2F})
+        for (int d : {DirX, DirY}) {
+            EXPECT_NE(checked[storey].Walls[d], opened[storey].Walls[d]) << storey << d;
+            EXPECT_EQ(checked[storey].Walls[d].count, opened[storey].Walls[d].count);
+        }
+    EXPECT_FALSE(s.changed());
+    s.run(Step::Save);
+    GeneralItemsForm f = DefaultGeneralItemsForm();
+    auto back = std::make_unique<Project>();
+    OpenLoadedProject(*back, f, ReadProjectFile(s.at("plan.rk5")));
+    for (int storey : {Storey1F, Storey2F})
+        for (int d : {DirX, DirY}) {
+            EXPECT_EQ(back->Plans[storey].Walls[d], checked[storey].Walls[d]) << storey << d;
+            EXPECT_EQ(back->Plans[storey].Openings[d], checked[storey].Openings[d]) << storey << d;
+        }
 }
 
 // The question looks at the image only: finding it changed alters neither

@@ -5,6 +5,12 @@
 // image it loaded into. Nothing else counts: an edit that is undone by hand
 // leaves the project unchanged, and a calculation that writes no register
 // changes nothing.
+//
+// The input check and every calculation build the wall tables, and that
+// build sorts the wall and opening registers in place: the same records in
+// another order. That is no edit. Both images are therefore compared with
+// the registers in the order the build gives them (register_order.h); the
+// file Save writes keeps the order the registers have.
 #include <string>
 
 #include "core/model/general_items.h"
@@ -16,11 +22,13 @@ namespace rk {
 // window value), its lines joined by LF. p is not changed.
 std::string ProjectFileImage(const Project& p, const GeneralItemsForm& form);
 
-// After New, Open and every successful save: the image of now becomes the
-// one later images are compared with.
+// After New, Open and every successful save: the image of now, with the
+// wall and opening registers in the build's order, becomes the one later
+// images are compared with.
 void MarkProjectUnchanged(Project& p, const GeneralItemsForm& form);
 
-// Whether the image Save would write now differs from the one of the last
+// Whether the image Save would write now, with the wall and opening
+// registers in the build's order, differs from the one of the last
 // MarkProjectUnchanged (a project never marked counts as changed).
 bool ProjectChanged(const Project& p, const GeneralItemsForm& form);
 

@@ -5,6 +5,7 @@
 // The build is a fixed sequence of steps; each step is written once for both
 // directions and, where the second storey shares it, for both storeys.
 #include "core/model/model.h"
+#include "core/model/register_order.h"  // the register sorts the build starts with
 
 namespace rk {
 
@@ -23,8 +24,6 @@ void CalcWallTable2F(Project& p);
 
 // ---- the steps, in build order
 
-// Register sort of the first-storey walls and openings.
-void SortWallRegisters1F(Project& p);
 // Rows from the wall and opening registers of the storey and direction.
 void FillWallTable(Project& p, int storey, int dir);
 // Rows ordered by line, then by start along the line.
@@ -55,8 +54,6 @@ void SetProductsAndSums(Project& p, int storey);
 
 // ---- steps of the second storey that differ from the first
 
-// Register sort of the second-storey walls and openings, by line only.
-void SortWallRegisters2F(Project& p);
 // Run marks [RunMark] of both second-storey tables (with the backward passes).
 void MarkOpeningRuns2F(Project& p);
 // Lengths, effective lengths, cap and opening coefficient of a second-storey table.

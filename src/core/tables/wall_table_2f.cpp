@@ -1,6 +1,6 @@
 // The build of the second-storey tables. The rows, their order and the column
-// match come from the steps both storeys share; the register sort of the
-// second storey lives beside the first storey's in wall_table_build.cpp.
+// match come from the steps both storeys share; the register sorts of both
+// storeys are the model's (register_order.h).
 #include "core/tables/finishes.h"
 #include "core/tables/wall_table.h"
 
