@@ -219,6 +219,12 @@ TEST(HardwarePlan, BeforeAnyRunGridLabelsTitleLegendAndWallsOnly) {
     EXPECT_TRUE(has({916, 994}, "(ｽｸﾘｭｳ釘なし)"));  // row 13
     EXPECT_TRUE(has({880, 1186}, "55"));          // row 25
     EXPECT_TRUE(has({916, 1186}, "HD-55"));
+    // Leader lines: the sample column's, then rows 9-12 and 16-25; the
+    // second 羽子板 row (14) has none.
+    std::vector<std::vector<Point>> leaders = {{{900, 840}, {908, 840}}};
+    for (int r : {9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
+        leaders.push_back({{900, 792 + 16 * r}, {908, 792 + 16 * r}});
+    EXPECT_EQ(Lines(frame, clBlack, 1), leaders);
     const auto legendSquare = Of(frame, Op::Rectangle);
     ASSERT_EQ(legendSquare.size(), 1u);
     EXPECT_EQ(legendSquare[0].points, (std::vector<Point>{{881, 837}, {888, 844}}));

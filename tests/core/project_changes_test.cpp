@@ -149,20 +149,9 @@ public:
     std::string at(const std::string& name) const { return (dir_ / name).string(); }
 
 private:
-    // A finished project as an engineer may have saved it before any check:
-    // the records of every wall and opening register in reverse order.
     std::string unsortedFile() const {
         const std::string path = at("unsorted.rk5");
-        if (fs::exists(path)) return path;
-        auto q = std::make_unique<Project>();
-        GeneralItemsForm f = DefaultGeneralItemsForm();
-        OpenLoadedProject(*q, f, ReadProjectFile(test::Golden("two_storey_finished.rk5")));
-        for (int storey : {Storey1F, Storey2F})
-            for (int d : {DirX, DirY})
-                for (LineRegister100* r : {&q->Plans[storey].Walls[d], &q->Plans[storey].Openings[d]})
-                    std::reverse(r->rec.begin() + 1, r->rec.begin() + 1 + r->count);
-        SaveProjectToImages(*q, f);
-        WriteProjectFile(*q, path);
+        if (!fs::exists(path)) test::WriteUnsortedCopy("two_storey_finished", path);
         return path;
     }
 

@@ -4,7 +4,7 @@
 //
 //   rk_driver load FILE          Open FILE (.rk5 or .rk4, by its extension)
 //   rk_driver roundtrip IN OUT   Open IN, then Save As OUT (an .rk4 IN is saved as .rk5)
-//   rk_driver tables FILE [--snow 0|1]
+//   rk_driver tables FILE [--snow 0|1] [--state]
 //                                Open FILE, set the snow case, run the input check as
 //                                the menu does; print the input-check window's lines,
 //                                then every used row of the four wall tables
@@ -17,6 +17,12 @@
 //                                its grids (<Form>.<Grid><TAB>row<TAB>cells...) and each grid's
 //                                current cell (<Form>.<Grid><TAB>current<TAB>col<TAB>row).
 //                                Exits 0 when a result window was shown, else 1
+//   rk_driver calc FILE --snow 0|1 --item ITEM [--then --snow 0|1 --item ITEM]... [--state]
+//                                The further items run in the same process one after another,
+//                                as the user presses " 計算開始" again from the menu's input
+//                                check with the last result window still in front; each run
+//                                after the first starts with run<TAB>N (N = 2, 3, ...), then its
+//                                output as above. Stops at the first run that shows no window
 //   rk_driver views FILE --snow 0|1 DIR
 //                                As calc with the score item, then writes the six eccentricity
 //                                views of the score window, each whole as its paint box holds
@@ -33,7 +39,8 @@
 //                                written, 1 when a message ended the print (or nothing was
 //                                ticked), 2 for a bad command line or a file that does not open
 //
-//   rk_driver plan FILE SCRIPT   Open FILE (- for a new project), run the plan-input command, then
+//   rk_driver plan FILE SCRIPT [--state]
+//                                Open FILE (- for a new project), run the plan-input command, then
 //                                the lines of SCRIPT on the plan window as the user's actions run
 //                                them: sheet N, tab N, tool N, list N I, radio N, zoom 100|200,
 //                                down L|R|M X Y, move X Y, up L|R|M X Y, drag X1 Y1 X2 Y2,
@@ -46,6 +53,12 @@
 //                                WheelAxisToggle) and every used slot of the element registers
 //                                (<register><TAB><slot><TAB><fields>). Exits 2 for a bad command
 //                                line, a file that does not open or a bad script line
+//
+// --state (calc, tables, plan): each calc run prints, right after its window
+// line, tab<TAB>caption for each visible tab of the window it shows, in order
+// (a tab's own page control's tabs follow it); the whole output ends with
+// changed<TAB>yes or changed<TAB>no: whether New would now ask about unsaved
+// work.
 //
 // Each command prints what it did on stdout and exits 0. When the program
 // refuses (any message or error box), the messages go to stderr and the exit
@@ -198,6 +211,12 @@ void PrintState() {
     std::cout << "\n";
 }
 
+// Whether New would now ask about unsaved work.
+void PrintChanged() {
+    const bool changed = Main_Form()->ProjectChanged && Main_Form()->ProjectChanged();
+    std::cout << "changed\t" << (changed ? "yes" : "no") << "\n";
+}
+
 // The Open command of the format the file's extension names; `announce`
 // prints the opened path.
 int Open(Driver& d, const std::string& file, bool announce = true) {
@@ -251,20 +270,27 @@ void PrintTables() {
 
 int Tables(Driver& d, const std::vector<std::string>& args) {
     int snowCase = -1;
-    if (args.size() == 3) {
-        if (args[1] != "--snow" || (args[2] != "0" && args[2] != "1")) {
-            std::cerr << "rk_driver tables: the option is --snow 0 or --snow 1\n";
-            return kUsage;
+    bool state = false;
+    bool ok = true;
+    for (size_t i = 1; ok && i < args.size(); ++i) {
+        if (args[i] == "--state" && !state) {
+            state = true;
+        } else if (args[i] == "--snow" && snowCase < 0 && i + 1 < args.size() &&
+                   (args[i + 1] == "0" || args[i + 1] == "1")) {
+            snowCase = args[++i] == "1" ? 1 : 0;
+        } else {
+            ok = false;
         }
-        snowCase = args[2] == "1" ? 1 : 0;
-    } else if (args.size() != 1) {
-        std::cerr << "rk_driver tables: FILE [--snow 0|1]\n";
+    }
+    if (!ok) {
+        std::cerr << "rk_driver tables: FILE [--snow 0|1] [--state]\n";
         return kUsage;
     }
     if (int rc = Open(d, args[0], false); rc != kDone) return rc;
     if (snowCase >= 0) TheProject().SnowCase = snowCase;
     if (!d.run(Main_Form()->N5)) return kRefused;
     PrintTables();
+    if (state) PrintChanged();
     return kDone;
 }
 
@@ -297,12 +323,33 @@ std::string OneLine(const std::string& text) {
     return out;
 }
 
+// Whether w lies inside a page control below `within`.
+bool InsidePageControl(const QWidget* w, const QWidget* within) {
+    for (const QWidget* x = w->parentWidget(); x && x != within; x = x->parentWidget())
+        if (dynamic_cast<const PageControl*>(x)) return true;
+    return false;
+}
+
+// The visible tabs of the page controls inside `within`, each followed by
+// those of the page controls on its page.
+void PrintTabs(const QWidget* within) {
+    for (const PageControl* pc : within->findChildren<PageControl*>()) {
+        if (InsidePageControl(pc, within)) continue;
+        for (int i = 0; i < pc->pageCount(); ++i) {
+            const TabSheet* page = pc->page(i);
+            if (!page->tabVisible()) continue;
+            std::cout << "tab\t" << page->caption() << "\n";
+            PrintTabs(page);
+        }
+    }
+}
+
 // Runs the input check, picks the snow case and the item and presses
 // " 計算開始"; `shown` is the result window. With `echo` it prints the
 // window's lines, the messages of the press and the window shown; without,
 // the messages of the check and of the press are added to `messages`.
 int PressStart(Driver& d, const std::string& snow, const std::string& item, Form*& shown, bool echo,
-               std::vector<std::string>* messages = nullptr) {
+               std::vector<std::string>* messages = nullptr, bool tabs = false) {
     shown = nullptr;
     d.trigger(Main_Form()->N5);
     if (!d.messages().empty()) {
@@ -334,6 +381,7 @@ int PressStart(Driver& d, const std::string& snow, const std::string& item, Form
     shown = w->ResultWindow;
     if (!shown) return kRefused;
     if (echo) std::cout << "window\t" << shown->caption() << "\n";
+    if (echo && tabs) PrintTabs(shown);
     return kDone;
 }
 
@@ -346,21 +394,54 @@ int RunItem(Driver& d, const std::string& file, const std::string& snow, const s
     return PressStart(d, snow, item, shown, true);
 }
 
-int Calc(Driver& d, const std::vector<std::string>& args) {
+// One press of " 計算開始": its snow case and item.
+struct CalcPress {
     std::string snow, item;
-    for (size_t i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--snow") snow = args[i + 1];
-        else if (args[i] == "--item") item = args[i + 1];
+};
+
+// FILE --snow S --item I [--then --snow S --item I]... [--state], the options
+// of a run in either order; false for anything else.
+bool ParseCalc(const std::vector<std::string>& args, std::vector<CalcPress>& presses, bool& state) {
+    presses.assign(1, {});
+    state = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--state") {
+            state = true;
+        } else if (a == "--then") {
+            presses.push_back({});
+        } else if ((a == "--snow" || a == "--item") && i + 1 < args.size()) {
+            std::string& v = a == "--snow" ? presses.back().snow : presses.back().item;
+            if (!v.empty()) return false;
+            v = args[++i];
+        } else {
+            return false;
+        }
     }
-    if (args.size() != 5 || (snow != "0" && snow != "1") ||
-        (item != "score" && item != "detail" && item != "nvalue")) {
-        std::cerr << "rk_driver calc: FILE --snow 0|1 --item score|detail|nvalue\n";
+    for (const CalcPress& p : presses)
+        if ((p.snow != "0" && p.snow != "1") || (p.item != "score" && p.item != "detail" && p.item != "nvalue"))
+            return false;
+    return true;
+}
+
+int Calc(Driver& d, const std::vector<std::string>& args) {
+    std::vector<CalcPress> presses;
+    bool state = false;
+    if (!ParseCalc(args, presses, state)) {
+        std::cerr << "rk_driver calc: FILE --snow 0|1 --item score|detail|nvalue "
+                     "[--then --snow 0|1 --item score|detail|nvalue]... [--state]\n";
         return kUsage;
     }
-    Form* shown = nullptr;
-    if (int rc = RunItem(d, args[0], snow, item, shown); rc != kDone) return rc;
-    PrintGrids(shown->objectName().toStdString());
-    return kDone;
+    if (int rc = Open(d, args[0], false); rc != kDone) return rc == kRefused ? kUsage : rc;
+    int rc = kDone;
+    for (size_t n = 0; n < presses.size() && rc == kDone; ++n) {
+        if (n > 0) std::cout << "run\t" << n + 1 << "\n";
+        Form* shown = nullptr;
+        rc = PressStart(d, presses[n].snow, presses[n].item, shown, true, nullptr, state);
+        if (rc == kDone) PrintGrids(shown->objectName().toStdString());
+    }
+    if (state) PrintChanged();
+    return rc;
 }
 
 // The score run, then the six eccentricity views as the score window painted
@@ -732,6 +813,11 @@ bool RunPlanLine(Driver& d, TForm_Fusezu* w, const std::string& line,
 }
 
 int Plan(Driver& d, const std::vector<std::string>& args) {
+    const bool state = args.size() == 3 && args[2] == "--state";
+    if (args.size() == 3 && !state) {
+        std::cerr << "rk_driver plan: FILE SCRIPT [--state]\n";
+        return kUsage;
+    }
     std::ifstream script(args[1]);
     if (!script) {
         std::cerr << "rk_driver plan: " << args[1] << ": cannot be read\n";
@@ -771,8 +857,12 @@ int Plan(Driver& d, const std::vector<std::string>& args) {
     std::cout << "state\t" << p.CurrentSheet << "\t" << p.ZoomPercent << "\t" << p.DragState << "\t"
               << p.WheelAxisToggle << "\n";
     PrintPlanRegisters(p);
+    if (state) PrintChanged();
     return kDone;
 }
+
+// Options without a limit to their number.
+constexpr size_t kAnyCount = static_cast<size_t>(-1) / 2;
 
 struct Command {
     const char* name;
@@ -789,15 +879,16 @@ const std::vector<Command>& Commands() {
         {"plan", {"FILE", "SCRIPT"},
          "Open FILE (- for new), run the plan input, then the SCRIPT's actions on the plan window; print the "
          "messages, the editor state and the element registers",
-         Plan},
+         Plan, "[--state]", 1},
         {"roundtrip", {"IN", "OUT"}, "Open IN, then Save As OUT", Roundtrip},
         {"tables", {"FILE"},
          "Open FILE, set the snow case, run the input check; print its lines and the wall tables", Tables,
-         "[--snow 0|1]", 2},
+         "[--snow 0|1] [--state]", 3},
         {"calc", {"FILE"},
          "Open FILE, run the input check, pick the snow case and item, press the start button; print the "
-         "window's lines, the messages and the result window's grids",
-         Calc, "--snow 0|1 --item score|detail|nvalue", 4},
+         "window's lines, the messages and the result window's grids; with --then the next press "
+         "in the same process",
+         Calc, "--snow 0|1 --item score|detail|nvalue [--then --snow 0|1 --item ...]... [--state]", kAnyCount},
         {"views", {"FILE"},
          "Open FILE, run the score calculation; write the six eccentricity views as DIR/PaintBoxNN.png", Views,
          "--snow 0|1 DIR", 3},

@@ -26,8 +26,10 @@
 #include "gui/platform/controls.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/fonts.h"
+#include "gui/platform/form.h"
 #include "gui/platform/paint_box.h"
 #include "gui/shell/app.h"
+#include "gui/shell/form_ippan.h"
 #include "gui/shell/form_shitsu.h"
 #include "gui/shell/main_form.h"
 #include "gui/shell/the_project.h"
@@ -36,16 +38,11 @@
 namespace rk::gui {
 namespace {
 
-void Press(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), button, button, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void Release(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(at), QPointF(w->mapToGlobal(at)), button, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using test::Click;
+using test::ClickItem;
+using test::ClickTab;
+using test::Press;
+using test::Release;
 
 void Move(QWidget* w, QPoint at) {
     QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
@@ -53,18 +50,7 @@ void Move(QWidget* w, QPoint at) {
     QApplication::sendEvent(w, &e);
 }
 
-void Click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    Press(w, at, button);
-    Release(w, at, button);
-}
-
 void ClickButton(QWidget* b) { Click(b, b->rect().center()); }
-
-void ClickItem(ListBox* l, int row) {
-    Click(l->viewport(), l->visualItemRect(l->QListWidget::item(row)).center());
-}
-
-void ClickTab(PageControl* pc, int index) { Click(pc->tabBar(), pc->tabBar()->tabRect(index).center()); }
 
 // A wheel as the mouse gives it: only such an event travels up to the
 // parents of the widget under the mouse.
@@ -340,6 +326,35 @@ TEST_F(FormFusezuTest, OpenAndNewLeaveNoSheetSelected) {
 
     Main_Form()->N7->action()->trigger();
     EXPECT_EQ(w->ListBox13->itemIndex(), -1);
+}
+
+// New or Open, then プラン入力 with the focus coming back to the sheet list:
+// no sheet is chosen until the user picks one.
+TEST_F(FormFusezuTest, TheFocusedSheetListChoosesNoSheetAfterNewOrOpen) {
+    QApplication::setActiveWindow(MdiFrame::instance());
+    for (bool viaNew : {true, false}) {
+        openFixtureAndShowPlan();
+        ClickItem(w->ListBox13, 1);
+        w->ListBox13->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(TheProject().CurrentSheet, 2);
+        test::DiscardChanges(responder);
+        if (viaNew) {
+            Main_Form()->N7->action()->trigger();
+        } else {
+            responder.answer(Answer::Ok, test::Golden("one_storey_finished.rk5"));
+            Main_Form()->N82->action()->trigger();
+        }
+        Form_Ippan()->show();
+        QApplication::processEvents();
+        ASSERT_FALSE(w->ListBox13->hasFocus());
+        Main_Form()->N3->action()->trigger();
+        w->ListBox13->setFocus(Qt::ActiveWindowFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->ListBox13->hasFocus());
+        EXPECT_EQ(w->ListBox13->itemIndex(), -1) << viaNew;
+        EXPECT_EQ(TheProject().CurrentSheet, 0) << viaNew;
+    }
 }
 
 TEST_F(FormFusezuTest, ProjectResetUnderA200PercentViewPaintsTheSheetAt100Percent) {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabBar>
 #include <string>
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/results/calc_run.h"
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/controls.h"
+#include "gui/platform/form.h"
 #include "gui/platform/paint_box.h"
 #include "gui/platform/string_grid.h"
 #include "gui/results/form_nchi.h"
@@ -38,6 +41,12 @@ protected:
         test::DiscardChanges(responder);
         responder.answer(Answer::Ok, Golden(fixture + ".rk5"));
         Main_Form()->N82->action()->trigger();
+        press(snow);
+        responder.requests.clear();
+    }
+    // The input check from the menu, the snow case and the N-value item, and
+    // " 計算開始".
+    void press(int snow) {
         Main_Form()->N5->action()->trigger();
         TForm_nyuu_che* check = Form_nyuu_che();
         ASSERT_TRUE(check->visible());
@@ -46,7 +55,15 @@ protected:
         check->Button1->click();
         QApplication::processEvents();
         ASSERT_EQ(check->ResultWindow, w);
-        responder.requests.clear();
+    }
+    // The first page in front with the focus on `control`, the frame the
+    // active window (focus reaches a widget only in the active window).
+    void focusOnTheFirstPage(QWidget* control) {
+        w->PageControl1->setActivePage(w->TabSheet0);
+        QApplication::setActiveWindow(MdiFrame::instance());
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(control->hasFocus());
     }
     // Another child window comes to the front, then the N-value window.
     void activate() {
@@ -175,14 +192,76 @@ TEST_F(FormNchiTest, AClickInOneListClearsTheOtherWithoutItsHandler) {
     EXPECT_EQ(list2Clicks, 0);
 }
 
-TEST_F(FormNchiTest, DeactivationWithTheFirstPageInFrontEmptiesTheGrid) {
+// Another window and back leaves the table as it was; only the focus
+// leaving the first page (for the tab strip) empties it.
+TEST_F(FormNchiTest, AnotherWindowKeepsTheTableTheTabStripEmptiesIt) {
     run("one_storey_finished", 0);
     activate();
-    w->PageControl1->setActivePage(w->TabSheet0);
+    focusOnTheFirstPage(w->StringGrid1);
     ASSERT_EQ(grid().rowCount(), 15);
-    Form_Ippan()->show();
+    activate();
+    EXPECT_EQ(grid().rowCount(), 15);
+    EXPECT_EQ(grid().cell(0, 1), "Y3.00");
+
+    // A click on a tab takes the focus to the tab strip (as a real click's
+    // focus change, which a sent event does not make).
+    QTabBar* strip = w->PageControl1->tabBar();
+    ASSERT_TRUE(strip->focusPolicy() & Qt::ClickFocus);
+    strip->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
+    EXPECT_EQ(w->PageControl1->activePage(), w->TabSheet0);
     EXPECT_EQ(grid().rowCount(), 1);
+}
+
+// A snow run right after a no-snow run, the window still in front: the
+// second run refills the lists, warns and captions the first page as the
+// first did, once.
+TEST_F(FormNchiTest, ASnowRunWithTheWindowInFrontWarnsAndCaptionsTheFirstPage) {
+    // Every run leaves an HD-40 mark on the first-storey X line Y3 at X0.
+    CalcSteps steps = DefaultCalcSteps();
+    const CalcStepFn lastStep = steps.step[44];
+    steps.step[44] = [lastStep](Project& p, const GeneralItemsForm& f) {
+        lastStep(p, f);
+        p.HardwareMarks[Storey1F][DirX][1] = {72, 1152, 12};
+    };
+    Form_nyuu_che()->Steps = &steps;
+    const std::vector<std::string> warning = {"X0-Y3等で引抜力30kNを超えました。\nしかし計算を続行します。"};
+
+    test::DiscardChanges(responder);
+    responder.answer(Answer::Ok, Golden("two_storey_finished.rk5"));
+    Main_Form()->N82->action()->trigger();
+    responder.requests.clear();
+    press(0);
+    EXPECT_EQ(responder.messages(), warning);
+    EXPECT_EQ(w->TabSheet0->caption(), "診断用Ｎ値計算（雪なし）");
+    ASSERT_EQ(Main_Form()->activeChild(), w);
+
+    responder.requests.clear();
+    TheProject().LineNames[DirX][1] = "stale";
+    press(1);
+    EXPECT_EQ(responder.messages(), warning);
+    EXPECT_EQ(w->TabSheet0->caption(), "診断用Ｎ値計算（積雪時）");
+    EXPECT_EQ(w->caption(), "診断用Ｎ値（積雪時）");
+    EXPECT_EQ(Items(w->ListBox1), (std::vector<std::string>{"Y0.00通", "Y4.00通"}));
+    Form_nyuu_che()->Steps = nullptr;
+}
+
+// Lists refilled by the first page: a list that gets the focus chooses no
+// line, and no elevation is drawn until the user clicks one.
+TEST_F(FormNchiTest, AFocusedListChoosesNoLineUntilClicked) {
+    run("two_storey_finished", 0);
+    activate();
+    focusOnTheFirstPage(w->ListBox2);
+    EXPECT_EQ(w->ListBox2->itemIndex(), -1);
+    EXPECT_EQ(w->ListBox1->itemIndex(), -1);
+    const QImage blank = w->PaintBox0->image().copy();
+    w->PaintBox0->invalidate();
+    EXPECT_EQ(w->PaintBox0->image(), blank);
+    EXPECT_EQ(blank.pixel(500, 100), blank.pixel(0, 0));
+
+    test::ClickItem(w->ListBox2, 0);
+    EXPECT_EQ(w->ListBox2->itemIndex(), 0);
+    EXPECT_NE(w->PaintBox0->image(), blank);
 }
 
 TEST_F(FormNchiTest, NewAndOpenLeaveTheWindowEmptyAndHidden) {

@@ -23,6 +23,7 @@
 #include "gui/shell/form_ver.h"
 #include "gui/shell/main_form.h"
 #include "gui/shell/the_project.h"
+#include "golden_project.h"
 #include "test_support.h"
 
 namespace rk::gui {
@@ -193,6 +194,27 @@ TEST_F(MainWindowTest, NewOnAChangedProjectAnsweredCancelKeepsIt) {
     EXPECT_EQ(Form_Ippan()->PlanName(), "山田邸");
     EXPECT_EQ(p.ProjectFileName, "/tmp/a.rk5");
     EXPECT_EQ(Main_Form()->caption(), " ロクサム -/tmp/a.rk5");
+}
+
+// The input check sorts the wall registers of the opened file in place: no
+// edit, New asks nothing. A wall moved after the check is one.
+TEST_F(MainWindowTest, ACheckAfterOpenIsNoEditAnEditAfterItIs) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("unsorted.rk5").toStdString();
+    rk::test::WriteUnsortedCopy("two_storey_finished", file);
+    responder.answer(Answer::Ok, file);
+    Main_Form()->N82->action()->trigger();
+    const auto opened = TheProject().Plans[Storey1F].Walls;
+    Main_Form()->N5->action()->trigger();
+    ASSERT_TRUE(Form_nyuu_che()->visible());
+    ASSERT_NE(TheProject().Plans[Storey1F].Walls, opened);  // the check did sort them
+    EXPECT_FALSE(Main_Form()->ProjectChanged());
+
+    TheProject().Plans[Storey1F].Walls[DirX][1].X2 += 18;
+    EXPECT_TRUE(Main_Form()->ProjectChanged());
+    responder.requests.clear();
+    Main_Form()->N7->action()->trigger();
+    EXPECT_EQ(responder.of(DialogKind::Question).size(), 1u);
 }
 
 TEST_F(MainWindowTest, OpeningTheFileMenuOrItsSubmenuHidesTheTransientWindows) {

@@ -1,7 +1,11 @@
 #pragma once
 // Helpers of the GUI tests: a responder that answers the program's message
 // boxes and dialogs from a script and records what was asked, recording
-// print runs, the golden files and the items of a list.
+// print runs, the golden files, the items of a list and the user's clicks.
+#include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -9,6 +13,7 @@
 #include <vector>
 
 #include "core/draw/print_run.h"
+#include "gui/platform/controls.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/print_job.h"
 #include "gui/shell/main_form.h"
@@ -25,6 +30,29 @@ std::vector<std::string> Items(const Box* box) {
     for (int i = 0; i < box->itemCount(); ++i) out.push_back(box->item(i));
     return out;
 }
+
+// Mouse presses and releases as the user gives them, in widget coordinates.
+inline void Press(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+inline void Release(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(at), QPointF(w->mapToGlobal(at)), button, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+inline void Click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    Press(w, at, button);
+    Release(w, at, button);
+}
+
+inline void ClickItem(ListBox* l, int row) {
+    Click(l->viewport(), l->visualItemRect(l->QListWidget::item(row)).center());
+}
+
+inline void ClickTab(PageControl* pc, int index) { Click(pc->tabBar(), pc->tabBar()->tabRect(index).center()); }
 
 class ScriptedResponder {
 public:
@@ -69,8 +97,8 @@ public:
 };
 
 // Before New or Open in a test that is not about the question whether to
-// save: the next reply is No when the project counts as changed (a finished
-// input check, for one, sorts the wall registers), so the command goes on.
+// save: the next reply is No when the project counts as changed (by an edit
+// the test made), so the command goes on.
 inline void DiscardChanges(ScriptedResponder& responder) {
     if (Main_Form() && Main_Form()->ProjectChanged && Main_Form()->ProjectChanged()) responder.answer(Answer::No);
 }

@@ -2,6 +2,7 @@
 // The golden projects as the core and GUI tests both take them: a fixture's
 // path, and the fixture's project after the score calculation. The tests
 // define RK_GOLDEN_DIR.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,21 @@ inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t s
     p->SnowCase = snow;
     BuildWallTables(*p);
     return RunCalculation(*p, f, CalcItem::Score, snow);
+}
+
+// Writes the golden fixture to `path` as an engineer may have saved it before
+// any input check: the records of every wall and opening register in reverse
+// order (the check sorts them back by line).
+inline void WriteUnsortedCopy(const std::string& fixture, const std::string& path) {
+    auto p = std::make_unique<Project>();
+    GeneralItemsForm f = DefaultGeneralItemsForm();
+    OpenLoadedProject(*p, f, ReadProjectFile(Golden(fixture + ".rk5")));
+    for (int storey : {Storey1F, Storey2F})
+        for (int d : {DirX, DirY})
+            for (LineRegister100* r : {&p->Plans[storey].Walls[d], &p->Plans[storey].Openings[d]})
+                std::reverse(r->rec.begin() + 1, r->rec.begin() + 1 + r->count);
+    SaveProjectToImages(*p, f);
+    WriteProjectFile(*p, path);
 }
 
 }  // namespace rk::test

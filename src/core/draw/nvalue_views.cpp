@@ -152,22 +152,27 @@ void DrawHardwarePlanFrame(Canvas& c, Storey s, int scrollPosition) {
 
     struct Row {
         int r;
-        int code;  // 0: the second line of the row before
+        int code;     // 0: the second line of the row before
+        bool leader;  // a leader line before the text
         const char* text;
     };
+    // The second 羽子板 row (Code 5) shares the leader of the first.
     static const Row kRows[] = {
-        {9, 1, "釘打、カスガイを示す"}, {10, 2, "CPL金物"},  {11, 3, "CPT,VP金物"},
-        {12, 4, "羽子板ﾎﾞﾙﾄor短冊金物"}, {13, 0, "(ｽｸﾘｭｳ釘なし)"}, {14, 5, "羽子板ﾎﾞﾙﾄor短冊金物"},
-        {15, 0, "(ｽｸﾘｭｳ釘あり)"},        {16, 6, "HDB-10"},   {17, 7, "HDB-15"},
-        {18, 8, "HDB-20"},               {19, 9, "HDB-25"},   {20, 10, "HDB-30"},
-        {21, 11, "HD-35"},               {22, 12, "HD-40"},   {23, 13, "HD-45"},
-        {24, 14, "HD-50"},               {25, 15, "HD-55"},
+        {9, 1, true, "釘打、カスガイを示す"},   {10, 2, true, "CPL金物"},
+        {11, 3, true, "CPT,VP金物"},            {12, 4, true, "羽子板ﾎﾞﾙﾄor短冊金物"},
+        {13, 0, false, "(ｽｸﾘｭｳ釘なし)"},        {14, 5, false, "羽子板ﾎﾞﾙﾄor短冊金物"},
+        {15, 0, false, "(ｽｸﾘｭｳ釘あり)"},        {16, 6, true, "HDB-10"},
+        {17, 7, true, "HDB-15"},                {18, 8, true, "HDB-20"},
+        {19, 9, true, "HDB-25"},                {20, 10, true, "HDB-30"},
+        {21, 11, true, "HD-35"},                {22, 12, true, "HD-40"},
+        {23, 13, true, "HD-45"},                {24, 14, true, "HD-50"},
+        {25, 15, true, "HD-55"},
     };
     for (const Row& row : kRows) {
         const int y = 792 + 16 * row.r;
         if (row.code > 0) c.textOut(880, y - 6, HardwareShortName(row.code));
         c.textOut(916, y - 6, row.text);
-        if (row.code > 0) c.line(900, y, 908, y);
+        if (row.leader) c.line(900, y, 908, y);
     }
 }
 

@@ -248,7 +248,10 @@ void TForm_nyuu_che::ShowResult(CalcItem item) {
                     nchi->TabSheet1->setTabVisible(true);
                     nchi->TabSheet2->setTabVisible(true);
                 }
-                nchi->show();
+                // Lists refilled, the 30 kN warning and the first page's
+                // caption: the window's activation work, for this run's
+                // result also when the window was in front already.
+                nchi->showActivated();
                 nchi->setCaption(snow ? "診断用Ｎ値（積雪時）" : "診断用Ｎ値（雪なし）");
                 ResultWindow = nchi;
             }

@@ -170,11 +170,14 @@ void Memo::setLines(const std::vector<std::string>& lines) {
 }
 
 void Memo::addLine(const std::string& s) {
-    QString t = toPlainText();
-    if (!t.isEmpty() && !t.endsWith('\n')) t += '\n';
-    t += QString::fromStdString(s);
+    // Appended at the end, not set again as a whole: a long list of lines
+    // stays quick to fill.
     settingByCode_ = true;
-    setPlainText(t);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    // A text that ends in a line break has an empty last line to write into.
+    if (!document()->lastBlock().text().isEmpty()) end.insertBlock();
+    end.insertText(QString::fromStdString(s));
     settingByCode_ = false;
     moveCursor(QTextCursor::End);
     Fire(OnChange);
@@ -350,6 +353,20 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
     QListWidget::mousePressEvent(e);
 }
 
+void ListBox::focusInEvent(QFocusEvent* e) {
+    // Qt makes the first row of a list without a current row current when
+    // the list gets the focus: nobody chose it, so it is taken back.
+    const bool noneBefore = currentRow() < 0;
+    byCode_ = true;
+    QListWidget::focusInEvent(e);
+    if (noneBefore && currentRow() >= 0) {
+        setCurrentRow(-1);
+        clearSelection();
+    }
+    byCode_ = false;
+    NoteFocus(this);
+}
+
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
     QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
     if (selectionMode() == SingleSelection && index.isValid() &&
@@ -426,6 +443,14 @@ GroupBox::GroupBox(QWidget* parent, const std::string& caption) : Control(parent
 
 PageControl::PageControl(QWidget* parent) : Control(parent) {
     connect(this, &QTabWidget::currentChanged, this, [this](int) { pageChanged(); });
+    // A click on a tab takes the focus to the tab strip, out of the page.
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
+    tabBar()->installEventFilter(this);
+}
+
+bool PageControl::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == tabBar() && e->type() == QEvent::FocusIn) NoteFocus(tabBar());
+    return QTabWidget::eventFilter(watched, e);
 }
 
 TabSheet* PageControl::activePage() const {

@@ -19,7 +19,13 @@
 // - Disabling a container greys its children but keeps each child's own
 //   enabled flag, which enabled() reports.
 // - OnEnter and OnExit run when the focus moves between controls of one
-//   window, not when another window or a message box takes it.
+//   window, not when another window or a message box takes it. A container
+//   (a panel, a tab sheet) is exited when the focus leaves it for a control
+//   outside it, and entered when it comes in; the tab strip of a page control
+//   takes the focus when clicked and lies outside the control's pages.
+// - ListBox: OnClick runs for the user's choice only (a click, or a key that
+//   moves the selection); a list without a current item that gets the focus
+//   stays without one (Qt would make its first row current).
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -279,6 +285,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
     bool byCode_ = false;
@@ -316,6 +323,9 @@ public:
     void setActivePage(TabSheet* sheet);
     // The user picked another page.
     Handler OnChange;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     friend class TabSheet;

@@ -115,6 +115,12 @@ void Form::show() {
     showFrame();
 }
 
+void Form::showActivated() {
+    const bool wasActive = sub_ && g_frame && g_frame->active_ == this && visible_;
+    show();
+    if (wasActive && g_frame->active_ == this) Fire(OnActivate);
+}
+
 void Form::hide() {
     bool wasVisible = visible_;
     visible_ = false;
@@ -230,12 +236,30 @@ void Form::setColor(Color c) {
 }
 
 void Form::controlFocused(QWidget* w) {
-    auto* now = dynamic_cast<ControlBase*>(w);
-    if (!now || w == activeControl_) return;
+    if (!w || w == activeControl_) return;
     QPointer<QWidget> before = activeControl_;
     activeControl_ = w;
-    if (auto* b = dynamic_cast<ControlBase*>(before.data())) Fire(b->OnExit);
-    Fire(now->OnEnter);
+    // The widgets from a focused one up to the window.
+    const auto chain = [this](QWidget* x) {
+        std::vector<QWidget*> out;
+        for (; x && x != this; x = x->parentWidget()) out.push_back(x);
+        return out;
+    };
+    const std::vector<QWidget*> from = chain(before.data());
+    const std::vector<QWidget*> to = chain(w);
+    const auto holds = [](const std::vector<QWidget*>& c, QWidget* x) { return std::find(c.begin(), c.end(), x) != c.end(); };
+    // The control that had the focus and every container the focus leaves
+    // with it are exited, innermost first; then every container the focus
+    // comes into is entered, outermost first, and the control last.
+    std::vector<QPointer<QWidget>> exits, enters;
+    for (QWidget* x : from)
+        if (!holds(to, x) && dynamic_cast<ControlBase*>(x)) exits.emplace_back(x);
+    for (auto it = to.rbegin(); it != to.rend(); ++it)
+        if (!holds(from, *it) && dynamic_cast<ControlBase*>(*it)) enters.emplace_back(*it);
+    for (const QPointer<QWidget>& x : exits)
+        if (auto* c = dynamic_cast<ControlBase*>(x.data())) Fire(c->OnExit);
+    for (const QPointer<QWidget>& x : enters)
+        if (auto* c = dynamic_cast<ControlBase*>(x.data())) Fire(c->OnEnter);
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -51,6 +51,10 @@ public:
     QWidget* frame() const;
 
     void show();     // brings the window to the front and, for a child, activates it
+    // Shows a child as show() does and runs its OnActivate once: through the
+    // activation, or here when it was the active child already (a result the
+    // window has to take in, whether it was in front or not).
+    void showActivated();
     void hide();
     bool visible() const { return visible_; }
     // Shows the window modally and returns its modal result (mrCancel when
@@ -85,7 +89,9 @@ public:
     int clientHeight() const { return height(); }
     void setColor(Color c);
 
-    // The focused control changed (see NoteFocus).
+    // The focused control changed (see NoteFocus): runs OnExit of the control
+    // that had the focus and of every container of it the focus leaves, then
+    // OnEnter of every container of w it comes into and of w.
     void controlFocused(QWidget* w);
 
     // Windows shown from creation on: CreateForm shows them (and runs OnShow)

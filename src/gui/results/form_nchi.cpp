@@ -97,10 +97,10 @@ TForm_Nchi::TForm_Nchi() : Form(FormKind::MdiChild, "診断用N値", 1275, 683) 
     PageControl1->setActivePage(TabSheet2);
 
     OnActivate = [this] { FormActivate(); };
-    OnDeactivate = [this] { FormDeactivate(); };
     OnMouseWheel = [this](ShiftState s, int d, int x, int y, bool& h) { FormMouseWheel(s, d, x, y, h); };
     TabSheet0->OnShow = [this] { TabSheet0Show(); };
     TabSheet0->OnHide = [this] { TabSheet0Hide(); };
+    TabSheet0->OnExit = [this] { TabSheet0Exit(); };
     TabSheet1->OnShow = [this] { TabSheet1Show(); };
     TabSheet2->OnShow = [this] { TabSheet2Show(); };
     ListBox1->OnClick = [this] { ListBox1Click(); };
@@ -157,11 +157,6 @@ void TForm_Nchi::FormActivate() {
     const Project& p = TheProject();
     if (p.SnowCase == 0) TabSheet0->setCaption("診断用Ｎ値計算（雪なし）");
     if (p.SnowCase == 1) TabSheet0->setCaption("診断用Ｎ値計算（積雪時）");
-}
-
-// Leaving the window counts as the focus leaving the first page.
-void TForm_Nchi::FormDeactivate() {
-    if (PageControl1->activePage() == TabSheet0) TabSheet0Exit();
 }
 
 void TForm_Nchi::CheckPullOut30kN() {

@@ -43,10 +43,12 @@ public:
 
     // Handlers, public so that tests can run them as the events do.
     void FormActivate();
-    void FormDeactivate();
     void FormMouseWheel(ShiftState shift, int wheelDelta, int x, int y, bool& handled);
     void TabSheet0Show();
     void TabSheet0Hide();
+    // The focus left the first page (for the tab strip, say): the grid is
+    // emptied until the page is shown again. Another window taking the focus
+    // leaves the grid as it is.
     void TabSheet0Exit();
     void TabSheet1Show();
     void TabSheet2Show();
