@@ -73,6 +73,13 @@ TEST_F(ControlsTest, MemoLinesAndChangeHandler) {
     m->clear();
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(m->text(), "");
+    // A line is added after the last one, whether the text ends in a line
+    // break or not.
+    m->setText("a\nb\n");
+    m->addLine("c");
+    m->setText(m->text() + "\nd");
+    m->addLine("e");
+    EXPECT_EQ(m->text(), "a\nb\nc\nd\ne");
 }
 
 TEST_F(ControlsTest, ComboBoxRunsNoHandlerForCodeAndForgetsTheItemWhenTyped) {
