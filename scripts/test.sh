@@ -1,7 +1,8 @@
 #!/bin/sh
-# Set up, build and run every test: the project-file fuzz targets for a
-# bounded time, the core, GUI and driver suites under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the same suites in the ordinary build.
+# Set up, build and run every test: the core tests built with clang, the
+# project-file fuzz targets for a bounded time, the core, GUI and driver
+# suites under AddressSanitizer and UndefinedBehaviorSanitizer, then the same
+# suites in the ordinary build.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
@@ -17,6 +18,14 @@ cmake --build build-test -j"$JOBS" >/dev/null
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRK_SANITIZE=ON \
       -DRK_BUILD_GUI=ON -DRK_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$JOBS" --target rokusamu core_tests gui_tests rk_driver >/dev/null
+
+# The core, the GUI library and every test compiled with clang as well (the
+# fuzz targets build the core with it); the core tests run there too.
+CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release \
+      -DRK_BUILD_BENCH=OFF >/dev/null
+cmake --build build-clang -j"$JOBS" --target core_tests gui_tests rk_driver >/dev/null
+echo "== core tests built with clang"
+build-clang/tests/core_tests --gtest_brief=1
 
 if [ -f scripts/fuzz.sh ]; then
   sh scripts/fuzz.sh

@@ -117,7 +117,8 @@ TEST_F(SheetTest, JudgementOneStoreyHeadersDividerAndScore) {
     // Notes in size 8 under their row labels.
     for (auto [x, y, text] : {std::tuple{300, 1905, "=耐力*Fs*Fe"}, std::tuple{300, 2140, "(小数点3桁以下切捨て、"},
                               std::tuple{300, 2170, "小数点以下2桁表示)"}, std::tuple{300, 2385, "(各階各方向評点の最小値)"}}) {
-        auto it = std::find_if(texts.begin(), texts.end(), [&](const Text& t) { return t.text == text; });
+        const std::string wanted = text;  // clang 14 lets no lambda capture a structured binding
+        auto it = std::find_if(texts.begin(), texts.end(), [&](const Text& t) { return t.text == wanted; });
         ASSERT_NE(it, texts.end()) << text;
         EXPECT_EQ(it->at, (Point{x, y})) << text;
         EXPECT_EQ(it->size, 8) << text;
