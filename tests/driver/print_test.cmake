@@ -27,6 +27,29 @@ function(rk_expect_on_page page text want)
   endif()
 endfunction()
 
+# Fails unless each page of OUT is A4 in the orientation the list `sides`
+# gives it, in order: P portrait, L landscape. A4 is 595.276 x 841.89 pt;
+# pdfinfo names it and prints its points as the writer stored them (595 x
+# 842 from Qt).
+function(rk_expect_a4_sides sides)
+  list(LENGTH sides pages)
+  execute_process(COMMAND "${PDFINFO}" -f 1 -l ${pages} "${OUT}" OUTPUT_VARIABLE info)
+  set(page 0)
+  foreach(side ${sides})
+    math(EXPR page "${page} + 1")
+    if(side STREQUAL "P")
+      set(size "595(\\.[0-9]+)? x 84[12](\\.[0-9]+)?")
+    elseif(side STREQUAL "L")
+      set(size "84[12](\\.[0-9]+)? x 595(\\.[0-9]+)?")
+    else()
+      message(FATAL_ERROR "side ${side} of page ${page} is neither P nor L")
+    endif()
+    if(NOT info MATCHES "Page +${page} size: +${size} pts \\(A4\\)")
+      message(FATAL_ERROR "page ${page} is not A4 ${side}:\n${info}")
+    endif()
+  endforeach()
+endfunction()
+
 file(REMOVE "${OUT}")
 get_filename_component(out_dir "${OUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${out_dir}")
