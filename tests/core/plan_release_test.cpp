@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/editor/editor.h"
@@ -292,56 +293,45 @@ TEST(PlanReleaseTest, LimitWarnsAtCapacityAndRefusesBeyond) {
 
 TEST(PlanReleaseTest, CapacityDecidedBeforeAnythingIsCut) {
     const std::string refusal = Refusal(LimitGroup::Walls);
-    {  // a full register where the new wall only cuts a stored wall short:
-       // the refusal alone, the register unchanged
+    const std::string warning = Warning(LimitGroup::Walls);
+    struct Case {
+        const char* what;
+        int count;            // walls stored: count - 1 short ones side by side, then `last`
+        TPlanSegment last;
+        int x1, x2;           // the new wall, along y 540
+        std::vector<std::string> messages;
+        std::vector<std::pair<int, TPlanSegment>> after;  // records after it; none: the register unchanged
+    };
+    const Case cases[] = {
+        {"a full register where the new wall only cuts a stored wall short: refused", 100,
+         Seg(108, 540, 180, 540, 1, 1), 144, 216, {refusal}, {}},
+        {"a full register where it removes a wall: accepted with its messages and the warning", 100,
+         Seg(108, 540, 180, 540, 1, 1), 108, 216, {kOverlapRemovalMessage, warning},
+         {{100, Seg(108, 540, 216, 540, 1, 1)}}},
+        {"a split that would overfill: refused", 99, Seg(108, 540, 252, 540, 1, 1), 144, 180, {refusal}, {}},
+        {"the same split with a slot to spare: cut, split, stored", 98, Seg(108, 540, 252, 540, 1, 1), 144, 180,
+         {kOverlapCutMessage, kOverlapCutMessage, warning},
+         {{98, Seg(108, 540, 144, 540, 1, 1)}, {99, Seg(180, 540, 252, 540, 1, 1)}, {100, Seg(144, 540, 180, 540, 1, 1)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Fixture f;
-        f.fill(K::Walls, Storey1F, 99);
-        f.p->plan(Storey1F).Walls[DirX].count = 100;
-        f.p->plan(Storey1F).Walls[DirX][100] = Seg(108, 540, 180, 540, 1, 1);
+        f.fill(K::Walls, Storey1F, c.count - 1);
+        auto& walls = f.p->plan(Storey1F).Walls;
+        walls[DirX].count = c.count;
+        walls[DirX][c.count] = c.last;
         f.use(1, 2);
-        const auto before = f.p->plan(Storey1F).Walls;
-        f.drag(144, 540, 216, 540);
-        EXPECT_EQ(f.ui.messages, std::vector<std::string>{refusal});
-        EXPECT_EQ(f.p->plan(Storey1F).Walls, before);
+        const auto before = walls;
+        f.drag(c.x1, 540, c.x2, 540);
+        EXPECT_EQ(f.ui.messages, c.messages);
         EXPECT_EQ(f.p->DragState, 0);
-        EXPECT_EQ(f.ui.planInvalidations, 1);
-    }
-    {  // one where it removes a wall: accepted with its messages and the warning
-        Fixture f;
-        f.fill(K::Walls, Storey1F, 99);
-        f.p->plan(Storey1F).Walls[DirX].count = 100;
-        f.p->plan(Storey1F).Walls[DirX][100] = Seg(108, 540, 180, 540, 1, 1);
-        f.use(1, 2);
-        f.drag(108, 540, 216, 540);
-        EXPECT_EQ(f.ui.messages,
-                  (std::vector<std::string>{kOverlapRemovalMessage, Warning(LimitGroup::Walls)}));
+        if (c.after.empty()) {
+            EXPECT_EQ(walls, before);
+            EXPECT_EQ(f.ui.planInvalidations, 1);
+            continue;
+        }
         EXPECT_EQ(f.count(K::Walls, Storey1F, DirX), 100);
-        EXPECT_EQ(f.seg(K::Walls, Storey1F, DirX, 100), Seg(108, 540, 216, 540, 1, 1));
-    }
-    {  // a split that would overfill: refused, unchanged
-        Fixture f;
-        f.fill(K::Walls, Storey1F, 98);
-        f.p->plan(Storey1F).Walls[DirX].count = 99;
-        f.p->plan(Storey1F).Walls[DirX][99] = Seg(108, 540, 252, 540, 1, 1);
-        f.use(1, 2);
-        const auto before = f.p->plan(Storey1F).Walls;
-        f.drag(144, 540, 180, 540);
-        EXPECT_EQ(f.ui.messages, std::vector<std::string>{refusal});
-        EXPECT_EQ(f.p->plan(Storey1F).Walls, before);
-    }
-    {  // the same split with a slot to spare: cut, split, stored
-        Fixture f;
-        f.fill(K::Walls, Storey1F, 97);
-        f.p->plan(Storey1F).Walls[DirX].count = 98;
-        f.p->plan(Storey1F).Walls[DirX][98] = Seg(108, 540, 252, 540, 1, 1);
-        f.use(1, 2);
-        f.drag(144, 540, 180, 540);
-        EXPECT_EQ(f.ui.messages, (std::vector<std::string>{kOverlapCutMessage, kOverlapCutMessage,
-                                                           Warning(LimitGroup::Walls)}));
-        EXPECT_EQ(f.count(K::Walls, Storey1F, DirX), 100);
-        EXPECT_EQ(f.seg(K::Walls, Storey1F, DirX, 98), Seg(108, 540, 144, 540, 1, 1));
-        EXPECT_EQ(f.seg(K::Walls, Storey1F, DirX, 99), Seg(180, 540, 252, 540, 1, 1));
-        EXPECT_EQ(f.seg(K::Walls, Storey1F, DirX, 100), Seg(144, 540, 180, 540, 1, 1));
+        for (const auto& [i, seg] : c.after) EXPECT_EQ(f.seg(K::Walls, Storey1F, DirX, i), seg) << i;
     }
 }
 

@@ -30,7 +30,7 @@ int Darkest(const QImage& img, QPoint p) {
     return d;
 }
 
-TEST(SpecPlansPdfTest, WallSpecAndFramePlansOfTheTwoStoreyFixture) {
+TEST(WallSpecAndFramePlansPdfTest, WallSpecAndFramePlansOfTheTwoStoreyFixture) {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
     Project p;
     GeneralItemsForm form = DefaultGeneralItemsForm();

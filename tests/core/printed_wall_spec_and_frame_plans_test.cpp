@@ -34,10 +34,10 @@ std::string Room(const std::string& at, const std::string& name) {
     return "Text " + at + " \"" + name + "\" font MS Pゴシック/8/black brush white/clear";
 }
 
-struct SpecPlanFixture : ::testing::Test {
+struct WallSpecAndFramePlanFixture : ::testing::Test {
     Project project;
     SheetContext ctx{project, {}, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; }};
-    SpecPlanFixture() { ctx.form.Edit[2] = "A棟"; }
+    WallSpecAndFramePlanFixture() { ctx.form.Edit[2] = "A棟"; }
     StoreyRegisters& plan(Storey s) { return project.plan(s); }
 
     // Every call of one sheet (moves left out), printed on a page `width`
@@ -72,7 +72,7 @@ struct SpecPlanFixture : ::testing::Test {
 
 // ---- wall-specification plans
 
-TEST_F(SpecPlanFixture, WallSpecSegmentsSymbolsAndRoomNamesOfBothStoreys) {
+TEST_F(WallSpecAndFramePlanFixture, WallSpecSegmentsSymbolsAndRoomNamesOfBothStoreys) {
     for (Storey s : {Storey1F, Storey2F}) {
         StoreyRegisters& r = plan(s);
         // Added out of layer order: outer X, outer Y, partition X, partition Y.
@@ -121,7 +121,7 @@ TEST_F(SpecPlanFixture, WallSpecSegmentsSymbolsAndRoomNamesOfBothStoreys) {
     EXPECT_EQ(SpecElements(SheetRoutine::WallSpecPlan2F), expected(6));
 }
 
-TEST_F(SpecPlanFixture, WallSpecOffsetsAreRoundedAtScale12) {
+TEST_F(WallSpecAndFramePlanFixture, WallSpecOffsetsAreRoundedAtScale12) {
     Add(plan(Storey1F).OuterSpecs[DirX], X(72, 180, 1224, 3, 2));
     // s = 1.2: ends (313.5504, 4719.8328) and 682.392; r6 = Round(7.2) = 7,
     // r8 = Round(9.6) = 10 (truncation would give 9); symbol at
@@ -130,7 +130,7 @@ TEST_F(SpecPlanFixture, WallSpecOffsetsAreRoundedAtScale12) {
               (Calls{Line("(324,4727)-(672,4727)", 5), Line("(324,4713)-(672,4713)", 5), Symbol("(474,4665)", "P1ﾗ2")}));
 }
 
-TEST_F(SpecPlanFixture, WallSpecLegendCatalogueAndUserElements) {
+TEST_F(WallSpecAndFramePlanFixture, WallSpecLegendCatalogueAndUserElements) {
     project.UserStrength[2] = 1.96L;
     project.UserStiffness[2] = 480.4L;
     const Calls all = Sheet(SheetRoutine::WallSpecPlan1F);
@@ -169,7 +169,7 @@ TEST_F(SpecPlanFixture, WallSpecLegendCatalogueAndUserElements) {
     EXPECT_EQ(legend, want);
 }
 
-TEST_F(SpecPlanFixture, AnEmptyStoreyPrintsFrameGridCaptionAndTheWholeLegend) {
+TEST_F(WallSpecAndFramePlanFixture, AnEmptyStoreyPrintsFrameGridCaptionAndTheWholeLegend) {
     for (SheetRoutine r : {SheetRoutine::WallSpecPlan1F, SheetRoutine::WallSpecPlan2F}) {
         const Calls all = Sheet(r);
         int texts = 0, lines = 0;
@@ -196,7 +196,7 @@ TEST_F(SpecPlanFixture, AnEmptyStoreyPrintsFrameGridCaptionAndTheWholeLegend) {
 
 // ---- frame-element plans
 
-TEST_F(SpecPlanFixture, FramePlanFirstStoreyElementsInLayerOrder) {
+TEST_F(WallSpecAndFramePlanFixture, FramePlanFirstStoreyElementsInLayerOrder) {
     StoreyRegisters& r = plan(Storey1F);
     AddRoom(r.RoomNames, "90", "1242", "居間");
     AddRoom(r.RoomNames, "a", "1", "壊れ");
@@ -282,7 +282,7 @@ TEST_F(SpecPlanFixture, FramePlanFirstStoreyElementsInLayerOrder) {
               }));
 }
 
-TEST_F(SpecPlanFixture, FramePlanSecondStoreyStandsLowerWithItsOwnSymbolPlaces) {
+TEST_F(WallSpecAndFramePlanFixture, FramePlanSecondStoreyStandsLowerWithItsOwnSymbolPlaces) {
     StoreyRegisters& r = plan(Storey2F);
     Add(r.Braces[DirX], X(72, 180, 1224, 2, 3));
     Add(r.MudWalls[DirX], X(72, 180, 1224, 7));
@@ -303,7 +303,7 @@ TEST_F(SpecPlanFixture, FramePlanSecondStoreyStandsLowerWithItsOwnSymbolPlaces) 
               }));
 }
 
-TEST_F(SpecPlanFixture, FramePlanMarksAreRoundedAtScale12) {
+TEST_F(WallSpecAndFramePlanFixture, FramePlanMarksAreRoundedAtScale12) {
     Add(plan(Storey1F).Braces[DirY], Y(144, 1224, 1152, 1, 1));
     // s = 1.2: x 466.204 x 1.2 = 559.4448, y 4716.2328 and 4470.3384, r6 = 7;
     // middle 3827.738 x 1.2 = 4593.2856; r18 = Round(21.6) = 22 (truncation
@@ -314,7 +314,7 @@ TEST_F(SpecPlanFixture, FramePlanMarksAreRoundedAtScale12) {
                      Symbol("(498,4593)", "B1")}));
 }
 
-TEST_F(SpecPlanFixture, FramePlanHeaderCaptionLegendAndGrid) {
+TEST_F(WallSpecAndFramePlanFixture, FramePlanHeaderCaptionLegendAndGrid) {
     for (SheetRoutine r : {SheetRoutine::FramePlan1F, SheetRoutine::FramePlan2F}) {
         const bool first = r == SheetRoutine::FramePlan1F;
         const Calls all = Sheet(r);
@@ -384,7 +384,7 @@ TEST(MudWallLabelTest, TheFourThicknessClasses) {
 }
 
 // Every segment, brace and mud wall of the finished fixtures reaches its plan.
-TEST(SpecPlansOnFixtures, EveryRecordIsPrinted) {
+TEST(WallSpecAndFramePlansOnFixtures, EveryRecordIsPrinted) {
     int segments = 0, braces = 0, mudWalls = 0;
     for (const char* file : {"/one_storey_finished.rk5", "/two_storey_finished.rk5"}) {
         Project p;
