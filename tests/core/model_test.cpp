@@ -111,11 +111,11 @@ std::unique_ptr<Project> usedProject() {
     p->LineStiffness[0][DirX][3] = 8;
     p->OutlineCorners[1][kOutlineCorners].Flag = 6;
     p->OutlineRectCount[1] = 2;
-    p->NValueTable[1][1][kNValuePoints].f[18] = "x";
-    p->NValueTable[0][0][1].f[0] = "x";
+    p->NValueTable[1][1][kNValuePoints][NValueField::Unused18] = "x";
+    p->NValueTable[0][0][1][NValueField::LineName] = "x";
     p->NValueRows[0][0] = 3;
     p->HardwareMarks[0][1][kNValuePoints].X = 1;
-    p->FrameRecords[1][1][kNValuePoints + 1].v[14] = 1;
+    p->FrameRecords[1][1][kNValuePoints + 1][FrameField::Unused14] = 1;
     p->LineCoords[1][kNValueWorkPoints] = 4;
     p->LineNames[0][24] = "X24";
     p->LineNames[1][kNValueWorkPoints] = "X25";
@@ -179,8 +179,9 @@ TEST(ClearProjectData, GivesTheStartValuesOfEveryGroup) {
          [](auto& q) { return q.OutlineCorners[1][kOutlineCorners].Flag == 0 && q.OutlineRectCount[1] == 0; }},
         {"N-value tables \"0\" and work arrays 0",
          [](auto& q) {
-             return q.NValueTable[1][1][kNValuePoints].f[18] == "0" && q.NValueTable[0][0][1].f[0] == "0" &&
-                    q.HardwareMarks[0][1][kNValuePoints].X == 0 && q.FrameRecords[1][1][kNValuePoints + 1].v[14] == 0 &&
+             return q.NValueTable[1][1][kNValuePoints][NValueField::Unused18] == "0" &&
+                    q.NValueTable[0][0][1][NValueField::LineName] == "0" && q.HardwareMarks[0][1][kNValuePoints].X == 0 &&
+                    q.FrameRecords[1][1][kNValuePoints + 1][FrameField::Unused14] == 0 &&
                     q.LineCoords[1][kNValueWorkPoints] == 0;
          }},
         {"every line name empty",

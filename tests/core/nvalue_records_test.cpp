@@ -134,17 +134,17 @@ int PutLine(Project& p, int first, Real line, const std::vector<Seg>& segs) {
     for (size_t k = 0; k < segs.size(); ++k) {
         const Seg& s = segs[k];
         TFrameRecord r;
-        r.v[0] = line;
-        r.v[2] = 1;
-        r.v[3] = s.from;
-        r.v[4] = s.to;
-        r.v[8] = s.kind;
-        r.v[11] = s.code;
-        r.v[12] = s.dir;
+        r[FrameField::Line] = line;
+        r[FrameField::Storey] = 1;
+        r[FrameField::Position] = s.from;
+        r[FrameField::WallEnd] = s.to;
+        r[FrameField::Kind] = s.kind;
+        r[FrameField::Brace] = s.code;
+        r[FrameField::BraceDirection] = s.dir;
         recs[static_cast<size_t>(i++)] = r;
         if (k + 1 == segs.size() || segs[k + 1].from != s.to) {
-            r.v[3] = s.to;
-            r.v[4] = 0;
+            r[FrameField::Position] = s.to;
+            r[FrameField::WallEnd] = 0;
             recs[static_cast<size_t>(i++)] = r;
         }
     }
@@ -154,9 +154,9 @@ int PutLine(Project& p, int first, Real line, const std::vector<Seg>& segs) {
 std::vector<std::string> Texts(const Project& p, int first, int last) {
     std::vector<std::string> out;
     for (int i = first; i <= last; ++i) {
-        const std::string& t = p.NValueTable[Storey1F][DirX][i].f[17];
+        const std::string& t = p.NValueTable[Storey1F][DirX][i][NValueField::BraceCorrection];
         out.push_back(t);
-        const Real v = p.FrameRecords[Storey1F][DirX][i].v[13];
+        const Real v = p.FrameRecords[Storey1F][DirX][i][FrameField::BraceCorrection];
         EXPECT_EQ(v, t == "0" ? 0 : StrToFloat(t)) << "record " << i << " text " << t;
     }
     return out;
@@ -201,7 +201,7 @@ TEST(CalcBraceCorrection, LineConfigurationsGiveTheirColumnTexts) {
         const int next = PutLine(*p, 1, 540, c.segs);
         CalcBraceCorrection(*p, Storey1F, DirX);
         EXPECT_EQ(Texts(*p, 1, next - 1), c.texts) << c.what;
-        EXPECT_EQ(p->NValueTable[Storey1F][DirX][next].f[17], "0") << c.what;
+        EXPECT_EQ(p->NValueTable[Storey1F][DirX][next][NValueField::BraceCorrection], "0") << c.what;
     }
 }
 
@@ -232,17 +232,19 @@ TEST(CalcBraceCorrection, EachStoreyAndDirectionOnItsOwnTablesAndASecondCallChan
     CalcBraceCorrection(*p, Storey2F, DirY);
     const auto rows = p->NValueTable[Storey2F][DirY];
     const auto recs = p->FrameRecords[Storey2F][DirY];
-    EXPECT_EQ(rows[2].f[17], "4.9");
-    EXPECT_EQ(recs[2].v[13], 4.9L);
-    EXPECT_EQ(rows[5].f[17], "0.0");
+    EXPECT_EQ(rows[2][NValueField::BraceCorrection], "4.9");
+    EXPECT_EQ(recs[2][FrameField::BraceCorrection], 4.9L);
+    EXPECT_EQ(rows[5][NValueField::BraceCorrection], "0.0");
     CalcBraceCorrection(*p, Storey2F, DirY);
     for (int i = 1; i <= kNValuePoints; ++i) {
-        EXPECT_EQ(p->NValueTable[Storey2F][DirY][i].f, rows[i].f) << i;
-        EXPECT_EQ(p->FrameRecords[Storey2F][DirY][i].v[13], recs[i].v[13]) << i;
+        EXPECT_EQ(p->NValueTable[Storey2F][DirY][i], rows[i]) << i;
+        EXPECT_EQ(p->FrameRecords[Storey2F][DirY][i][FrameField::BraceCorrection],
+                  recs[i][FrameField::BraceCorrection])
+            << i;
     }
     for (int i = 1; i <= kNValuePoints; ++i) {
-        EXPECT_EQ(p->NValueTable[Storey1F][DirX][i].f[17], "0");
-        EXPECT_EQ(p->NValueTable[Storey2F][DirX][i].f[17], "0");
+        EXPECT_EQ(p->NValueTable[Storey1F][DirX][i][NValueField::BraceCorrection], "0");
+        EXPECT_EQ(p->NValueTable[Storey2F][DirX][i][NValueField::BraceCorrection], "0");
     }
 }
 
@@ -250,17 +252,17 @@ TEST(CalcBraceCorrection, ReachesTheLastRecordOfTheEnlargedList) {
     P p = std::make_unique<Project>();
     auto& recs = p->FrameRecords[Storey1F][DirX];
     for (int i = 1; i <= kNValuePoints; ++i) {  // every point the start of its own line
-        recs[i].v[0] = i;
-        recs[i].v[2] = 1;
-        recs[i].v[3] = 108;
-        recs[i].v[4] = 180;
-        recs[i].v[11] = 30;
-        recs[i].v[12] = 2;
+        recs[i][FrameField::Line] = i;
+        recs[i][FrameField::Storey] = 1;
+        recs[i][FrameField::Position] = 108;
+        recs[i][FrameField::WallEnd] = 180;
+        recs[i][FrameField::Brace] = 30;
+        recs[i][FrameField::BraceDirection] = 2;
     }
     CalcBraceCorrection(*p, Storey1F, DirX);
-    EXPECT_EQ(p->NValueTable[Storey1F][DirX][kNValuePoints].f[17], "0.98");
-    EXPECT_EQ(recs[kNValuePoints].v[13], 0.98L);
-    EXPECT_EQ(recs[kNValuePoints + 1].v[13], 0);
+    EXPECT_EQ(p->NValueTable[Storey1F][DirX][kNValuePoints][NValueField::BraceCorrection], "0.98");
+    EXPECT_EQ(recs[kNValuePoints][FrameField::BraceCorrection], 0.98L);
+    EXPECT_EQ(recs[kNValuePoints + 1][FrameField::BraceCorrection], 0);
 }
 
 }  // namespace

@@ -251,14 +251,14 @@ constexpr int kSide = 2400, kLong = 3400;
 struct NValueSheetTest : Fixture {
     TFrameRecord& Record(Storey s, Dir d, size_t k) { return p->FrameRecords[s][d][k]; }
     // A record of an X-direction line at plan y (or a Y-direction line at plan x).
-    void Put(Storey s, Dir d, size_t k, Real line, Real pos, Real end, Real pw, Real kind = 0, Real brace = 0) {
+    void Put(Storey s, Dir d, size_t k, Real line, Real pos, Real end, Real pw, Real kind = 0, Real braceDir = 0) {
         TFrameRecord& r = Record(s, d, k);
-        r.v[0] = line;
-        r.v[3] = pos;
-        r.v[4] = end;
-        r.v[5] = pw;
-        r.v[8] = kind;
-        r.v[12] = brace;
+        r[FrameField::Line] = line;
+        r[FrameField::Position] = pos;
+        r[FrameField::WallEnd] = end;
+        r[FrameField::Pw] = pw;
+        r[FrameField::Kind] = kind;
+        r[FrameField::BraceDirection] = braceDir;
     }
 
     std::unique_ptr<RecordingPrintJob> Print(const std::string& entry) {
@@ -375,11 +375,11 @@ TEST_F(NValueSheetTest, PositionsGoThroughTheirTwoDecimalTextAndLabelsAlternateP
 void StoreRows(Project& p, int m) {
     p.StoreyCount = 1;
     for (int i = 1; i <= m + 1; ++i) {
-        p.FrameRecords[Storey1F][DirX][static_cast<size_t>(i)].v[0] = i <= m ? 1152 : 1260;
+        p.FrameRecords[Storey1F][DirX][static_cast<size_t>(i)][FrameField::Line] = i <= m ? 1152 : 1260;
         TNValueRow& row = p.NValueTable[Storey1F][DirX][static_cast<size_t>(i)];
-        row.f[0] = i <= m ? "Y3.00" : "Y0.00";
-        row.f[2] = "1階";
-        row.f[3] = "r" + std::to_string(i);
+        row[NValueField::LineName] = i <= m ? "Y3.00" : "Y0.00";
+        row[NValueField::Storey] = "1階";
+        row[NValueField::Position] = "r" + std::to_string(i);
     }
     p.NValueRows[Storey1F][DirX] = m + 1;
 }

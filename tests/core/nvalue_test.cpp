@@ -72,9 +72,9 @@ void AddOutline(Project& p, Storey s, int x1, int y1, int x2, int y2) {
 
 const TNValueRow& RowOf(const Project& p, Storey s, Dir d, int i) { return p.NValueTable[s][d][i]; }
 
-std::vector<std::string> Field(const Project& p, Storey s, Dir d, int f) {
+std::vector<std::string> Field(const Project& p, Storey s, Dir d, NValueField f) {
     std::vector<std::string> out;
-    for (int i = 1; i <= p.NValueRows[s][d]; ++i) out.push_back(RowOf(p, s, d, i).f[static_cast<size_t>(f)]);
+    for (int i = 1; i <= p.NValueRows[s][d]; ++i) out.push_back(RowOf(p, s, d, i)[f]);
     return out;
 }
 
@@ -97,15 +97,15 @@ TEST(CalcNValue, WallValuesAtTheColumnPointsOfEveryStoreyAndDirection) {
             CalcNValue(*p, d);
             const char* what = d == DirX ? (s == Storey1F ? "1FX" : "2FX") : (s == Storey1F ? "1FY" : "2FY");
             EXPECT_EQ(p->NValueRows[s][d], 5) << what;
-            EXPECT_EQ(Field(*p, s, d, 5), (T{"1.96", "1.96", "2.94", "1.96", "0.98"})) << what;
+            EXPECT_EQ(Field(*p, s, d, NValueField::Pw1), (T{"1.96", "1.96", "2.94", "1.96", "0.98"})) << what;
             const char* axis = d == DirX ? "X" : "Y";
-            EXPECT_EQ(Field(*p, s, d, 3), (T{std::string(axis) + "1.00", std::string(axis) + "3.00",
+            EXPECT_EQ(Field(*p, s, d, NValueField::Position), (T{std::string(axis) + "1.00", std::string(axis) + "3.00",
                                              std::string(axis) + "5.00", std::string(axis) + "7.00",
                                              std::string(axis) + "9.00"}))
                 << what;
-            EXPECT_EQ(Field(*p, s, d, 2), T(5, s == Storey1F ? "1階" : "2階")) << what;
-            EXPECT_EQ(Field(*p, s, d, 0), T(5, d == DirX ? "Y20.00" : "X13.00")) << what;
-            EXPECT_EQ(Field(*p, s, d, 1), T(5, "")) << what;
+            EXPECT_EQ(Field(*p, s, d, NValueField::Storey), T(5, s == Storey1F ? "1階" : "2階")) << what;
+            EXPECT_EQ(Field(*p, s, d, NValueField::LineName), T(5, d == DirX ? "Y20.00" : "X13.00")) << what;
+            EXPECT_EQ(Field(*p, s, d, NValueField::Blank), T(5, "")) << what;
             EXPECT_EQ(p->NValueRows[1 - s][d], 0) << what;
         }
     }
@@ -117,13 +117,13 @@ TEST(CalcNValue, TwoAbuttingSegmentsAndTheRecordsTheyLeave) {
     P p = NewProject(1);
     SetTable(*p, Storey1F, DirX, {{108, 540, 180, 540, "1.96"}, {180, 540, 252, 540, "2.94"}});
     CalcNValueX(*p);
-    EXPECT_EQ(Field(*p, Storey1F, DirX, 5), (T{"1.96", "0.98", "2.94"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirX, NValueField::Pw1), (T{"1.96", "0.98", "2.94"}));
     const auto& recs = p->FrameRecords[Storey1F][DirX];
-    EXPECT_EQ(recs[2].v[3], 180);
-    EXPECT_EQ(recs[2].v[4], 252);
-    EXPECT_EQ(recs[3].v[3], 252);
-    EXPECT_EQ(recs[3].v[4], 0);
-    EXPECT_EQ(recs[4].v[0], 0);
+    EXPECT_EQ(recs[2][FrameField::Position], 180);
+    EXPECT_EQ(recs[2][FrameField::WallEnd], 252);
+    EXPECT_EQ(recs[3][FrameField::Position], 252);
+    EXPECT_EQ(recs[3][FrameField::WallEnd], 0);
+    EXPECT_EQ(recs[4][FrameField::Line], 0);
 }
 
 TEST(CalcNValue, KindAndBraceCodesInEveryStoreyAndDirection) {
@@ -141,12 +141,12 @@ TEST(CalcNValue, KindAndBraceCodesInEveryStoreyAndDirection) {
             SetTable(*p, s, d, {a, b});
             CalcNValue(*p, d);
             const auto& recs = p->FrameRecords[s][d];
-            EXPECT_EQ(recs[1].v[8], 1);
-            EXPECT_EQ(recs[1].v[11], 3030);
-            EXPECT_EQ(recs[1].v[12], 3);
-            EXPECT_EQ(recs[2].v[8], 2);
-            EXPECT_EQ(recs[2].v[11], 0);  // no brace, whatever the row before had
-            EXPECT_EQ(recs[2].v[12], 0);
+            EXPECT_EQ(recs[1][FrameField::Kind], 1);
+            EXPECT_EQ(recs[1][FrameField::Brace], 3030);
+            EXPECT_EQ(recs[1][FrameField::BraceDirection], 3);
+            EXPECT_EQ(recs[2][FrameField::Kind], 2);
+            EXPECT_EQ(recs[2][FrameField::Brace], 0);  // no brace, whatever the row before had
+            EXPECT_EQ(recs[2][FrameField::BraceDirection], 0);
         }
     }
 }
@@ -163,8 +163,8 @@ TEST(CalcNValue, JointCodesOfBothStoreys) {
     AddColumn(*p, 180, 541, 3);
     AddColumn(*p, 108, 540, 1);
     CalcNValueX(*p);
-    EXPECT_EQ(Field(*p, Storey2F, DirX, 15), (T{"2", "3"}));
-    EXPECT_EQ(Field(*p, Storey1F, DirX, 15), (T{"1", "0"}));
+    EXPECT_EQ(Field(*p, Storey2F, DirX, NValueField::Joint), (T{"2", "3"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirX, NValueField::Joint), (T{"1", "0"}));
 }
 
 TEST(CalcNValue, LineNamesDistinctAndInOrder) {
@@ -187,32 +187,32 @@ TEST(CalcNValue, LineNamesDistinctAndInOrder) {
     EXPECT_EQ(p->LineNames[DirY][2], "X2.50通");
     EXPECT_EQ(p->LineNames[DirY][3], "");
     // Rows: the first storey's points by line: y 540 before 1152, x 108 before 162.
-    EXPECT_EQ(Field(*p, Storey1F, DirX, 0), (T{"Y20.00", "Y20.00", "Y3.00", "Y3.00"}));
-    EXPECT_EQ(Field(*p, Storey2F, DirX, 0), (T{"Y3.00", "Y3.00"}));
-    EXPECT_EQ(Field(*p, Storey1F, DirY, 0), (T{"X1.00", "X1.00", "X2.50", "X2.50"}));
-    EXPECT_EQ(Field(*p, Storey1F, DirY, 3), (T{"Y3.00", "Y5.00", "Y3.00", "Y5.00"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirX, NValueField::LineName), (T{"Y20.00", "Y20.00", "Y3.00", "Y3.00"}));
+    EXPECT_EQ(Field(*p, Storey2F, DirX, NValueField::LineName), (T{"Y3.00", "Y3.00"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirY, NValueField::LineName), (T{"X1.00", "X1.00", "X2.50", "X2.50"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirY, NValueField::Position), (T{"Y3.00", "Y5.00", "Y3.00", "Y5.00"}));
 }
 
 TEST(CalcNValue, NothingToDoAndStoreyCountZero) {
     P p = NewProject(1);
-    p->NValueTable[Storey1F][DirY][1].f[0] = "x";
+    p->NValueTable[Storey1F][DirY][1][NValueField::LineName] = "x";
     p->LineNames[DirY][1] = "X1.00通";
     p->NValueRows[Storey2F][DirY] = 7;
     CalcNValueY(*p);
     EXPECT_EQ(p->NValueRows[Storey1F][DirY], 0);
     EXPECT_EQ(p->NValueRows[Storey2F][DirY], 7);  // set only for two storeys
-    EXPECT_EQ(RowOf(*p, Storey1F, DirY, 1).f[0], "0");
+    EXPECT_EQ(RowOf(*p, Storey1F, DirY, 1)[NValueField::LineName], "0");
     EXPECT_EQ(p->LineNames[DirY][1], "");
 
     P q = NewProject(0);
     SetTable(*q, Storey1F, DirX, {{108, 540, 180, 540, "1"}});
-    q->NValueTable[Storey2F][DirX][5].f[13] = "x";
+    q->NValueTable[Storey2F][DirX][5][NValueField::To] = "x";
     q->HardwareMarks[Storey1F][DirX][1].Code = 4;
     q->NValueRows[Storey1F][DirX] = 3;
     CalcNValueX(*q);
-    EXPECT_EQ(q->NValueTable[Storey2F][DirX][5].f[13], "0");
+    EXPECT_EQ(q->NValueTable[Storey2F][DirX][5][NValueField::To], "0");
     EXPECT_EQ(q->HardwareMarks[Storey1F][DirX][1], THardwareMark{});
-    EXPECT_EQ(q->FrameRecords[Storey1F][DirX][1].v[0], 0);
+    EXPECT_EQ(q->FrameRecords[Storey1F][DirX][1][FrameField::Line], 0);
     EXPECT_EQ(q->NValueRows[Storey1F][DirX], 3);
 }
 
@@ -232,7 +232,7 @@ TEST(CalcNValue, ASecondRunForgetsADeletedWall) {
     EXPECT_EQ(p->HardwareMarks[Storey1F][DirX][2], (THardwareMark{180, 540, 1}));
     EXPECT_EQ(p->HardwareMarks[Storey1F][DirX][3], THardwareMark{});
     EXPECT_EQ(p->HardwareMarks[Storey1F][DirX][4], THardwareMark{});
-    EXPECT_EQ(RowOf(*p, Storey1F, DirX, 3).f[0], "0");
+    EXPECT_EQ(RowOf(*p, Storey1F, DirX, 3)[NValueField::LineName], "0");
     EXPECT_EQ(p->LineNames[DirX][1], "Y20.00通");
     EXPECT_EQ(p->LineNames[DirX][2], "");
 }
@@ -252,14 +252,14 @@ TEST(CalcNValue, TwoHundredSegmentsApartGiveEveryPointItsRow) {
     ASSERT_EQ(p->NValueRows[Storey1F][DirX], 400);
     for (int i = 1; i <= 400; ++i) {
         const TNValueRow& row = RowOf(*p, Storey1F, DirX, i);
-        EXPECT_EQ(row.f[5], "1.96") << i;
+        EXPECT_EQ(row[NValueField::Pw1], "1.96") << i;
         // Every start column is notified: rows 1, 3, 5 ... carry a mark.
         EXPECT_EQ(p->HardwareMarks[Storey1F][DirX][i].Code != 0, i % 2 == 1) << i;
     }
     // The first row is the lowest line (y 468), the last its highest (y 1260).
-    EXPECT_EQ(RowOf(*p, Storey1F, DirX, 1).f[0], "Y22.00");
-    EXPECT_EQ(RowOf(*p, Storey1F, DirX, 400).f[0], "Y0.00");
-    EXPECT_EQ(RowOf(*p, Storey1F, DirX, 400).f[3], "X17.00");
+    EXPECT_EQ(RowOf(*p, Storey1F, DirX, 1)[NValueField::LineName], "Y22.00");
+    EXPECT_EQ(RowOf(*p, Storey1F, DirX, 400)[NValueField::LineName], "Y0.00");
+    EXPECT_EQ(RowOf(*p, Storey1F, DirX, 400)[NValueField::Position], "X17.00");
     EXPECT_EQ(p->LineNames[DirX][23], "Y22.00通");
 }
 
@@ -331,20 +331,20 @@ TEST(CalcNValue, SecondStoreyCornerColumnToClassAndMark) {
         CalcNValueX(*p);
         const TNValueRow& start = RowOf(*p, Storey2F, DirX, 1);
         const TNValueRow& end = RowOf(*p, Storey2F, DirX, 2);
-        EXPECT_EQ(start.f[4], "1");
-        EXPECT_EQ(start.f[6], "0.8");
-        EXPECT_EQ(start.f[12], "1.96x0.4");
-        EXPECT_EQ(start.f[13], "4.23");
-        EXPECT_EQ(end.f[4], "0");
-        EXPECT_EQ(end.f[6], "0.5");
-        EXPECT_EQ(end.f[13], "0.79");
+        EXPECT_EQ(start[NValueField::Corner], "1");
+        EXPECT_EQ(start[NValueField::B1], "0.8");
+        EXPECT_EQ(start[NValueField::LTerm], "1.96x0.4");
+        EXPECT_EQ(start[NValueField::To], "4.23");
+        EXPECT_EQ(end[NValueField::Corner], "0");
+        EXPECT_EQ(end[NValueField::B1], "0.5");
+        EXPECT_EQ(end[NValueField::To], "0.79");
         if (std::string(joint) == "3") {
-            EXPECT_EQ(start.f[14], "VP");
-            EXPECT_EQ(end.f[14], "CPL");
+            EXPECT_EQ(start[NValueField::HardwareClass], "VP");
+            EXPECT_EQ(end[NValueField::HardwareClass], "CPL");
             EXPECT_EQ(p->HardwareMarks[Storey2F][DirX][1], (THardwareMark{108, 540, 3}));
             EXPECT_EQ(p->HardwareMarks[Storey2F][DirX][2], (THardwareMark{180, 540, 2}));
         } else {
-            EXPECT_EQ(start.f[14], "0");
+            EXPECT_EQ(start[NValueField::HardwareClass], "0");
             EXPECT_EQ(p->HardwareMarks[Storey2F][DirX][1], THardwareMark{});
         }
     }
@@ -366,15 +366,15 @@ TEST(CalcNValue, OneStoreyRowsWithSnowAndTheirCorrectionTexts) {
     AddColumn(*p, 108, 540, 3);
     CalcNValueX(*p);
     CalcNValueY(*p);
-    EXPECT_EQ(Field(*p, Storey1F, DirY, 13), (T{"-2.33", "-8.47"}));
-    EXPECT_EQ(Field(*p, Storey1F, DirY, 12), (T{"1.96x(0.4+0.0056d)", "1.96x(0.6+0.01d)"}));
-    EXPECT_EQ(Field(*p, Storey1F, DirY, 14), (T{"釘", "0"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirY, NValueField::To), (T{"-2.33", "-8.47"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirY, NValueField::LTerm), (T{"1.96x(0.4+0.0056d)", "1.96x(0.6+0.01d)"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirY, NValueField::HardwareClass), (T{"釘", "0"}));
     EXPECT_EQ(p->HardwareMarks[Storey1F][DirY][1], (THardwareMark{108, 540, 1}));
     // The Y rows keep the correction texts of the brace rule, the X rows
     // write theirs with two decimals.
-    EXPECT_EQ(Field(*p, Storey1F, DirY, 17), (T{"0.0", "0.0"}));
-    EXPECT_EQ(Field(*p, Storey1F, DirX, 17), (T{"0.00", "0.00"}));
-    EXPECT_EQ(Field(*p, Storey1F, DirX, 7), (T{"0", "0"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirY, NValueField::BraceCorrection), (T{"0.0", "0.0"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirX, NValueField::BraceCorrection), (T{"0.00", "0.00"}));
+    EXPECT_EQ(Field(*p, Storey1F, DirX, NValueField::Pw2), (T{"0", "0"}));
 }
 
 // ---- first-storey columns under a second storey
@@ -448,7 +448,10 @@ TEST(CalcNValue, FirstStoreyRowsCarryTheUpperColumns) {
         for (size_t i = 0; i < c.rows.size(); ++i) {
             const TNValueRow& row = RowOf(*p, Storey1F, DirX, static_cast<int>(i) + 1);
             T got;
-            for (int f : {5, 6, 7, 8, 9, 10, 11, 12, 13}) got.push_back(row.f[static_cast<size_t>(f)]);
+            for (NValueField f : {NValueField::Pw1, NValueField::B1, NValueField::Pw2, NValueField::B2,
+                                  NValueField::SpanA, NValueField::SpanB, NValueField::SpanW, NValueField::LTerm,
+                                  NValueField::To})
+                got.push_back(row[f]);
             EXPECT_EQ(got, c.rows[i]) << c.what << " row " << i + 1;
         }
     }
@@ -469,17 +472,17 @@ TEST(CalcNValue, ColumnDirectlyAboveACornerColumn) {
     CalcNValueX(*p);
     const TNValueRow& pRow = RowOf(*p, Storey1F, DirX, 1);
     const TNValueRow& qRow = RowOf(*p, Storey1F, DirX, 2);
-    EXPECT_EQ(pRow.f[6], "0.8");
-    EXPECT_EQ(pRow.f[7], " , ,2.94 , ,");
-    EXPECT_EQ(pRow.f[8], " , ,0.8 , ,");
-    EXPECT_EQ(pRow.f[9], " , , , ,");
-    EXPECT_EQ(pRow.f[12], "1.96x1.0");
-    EXPECT_EQ(pRow.f[13], "9.53");
-    EXPECT_EQ(pRow.f[14], "HDB-10");
+    EXPECT_EQ(pRow[NValueField::B1], "0.8");
+    EXPECT_EQ(pRow[NValueField::Pw2], " , ,2.94 , ,");
+    EXPECT_EQ(pRow[NValueField::B2], " , ,0.8 , ,");
+    EXPECT_EQ(pRow[NValueField::SpanA], " , , , ,");
+    EXPECT_EQ(pRow[NValueField::LTerm], "1.96x1.0");
+    EXPECT_EQ(pRow[NValueField::To], "9.53");
+    EXPECT_EQ(pRow[NValueField::HardwareClass], "HDB-10");
     EXPECT_EQ(p->HardwareMarks[Storey1F][DirX][1], (THardwareMark{108, 540, 6}));
-    EXPECT_EQ(qRow.f[7], " , ,2.94 , ,");
-    EXPECT_EQ(qRow.f[12], "1.96x1.6");
-    EXPECT_EQ(qRow.f[13], "0.79");
+    EXPECT_EQ(qRow[NValueField::Pw2], " , ,2.94 , ,");
+    EXPECT_EQ(qRow[NValueField::LTerm], "1.96x1.6");
+    EXPECT_EQ(qRow[NValueField::To], "0.79");
 }
 
 // ---- the grid
@@ -490,11 +493,11 @@ void FakeRows(Project& p, Storey s, Dir d, int n, int skip = 0) {
     p.NValueRows[s][d] = n;
     for (int i = 1; i <= n; ++i) {
         if (i == skip) continue;
-        p.FrameRecords[s][d][i].v[0] = 540;
+        p.FrameRecords[s][d][i][FrameField::Line] = 540;
         TNValueRow& r = p.NValueTable[s][d][i];
-        for (int f = 0; f < TNValueRow::fieldCount; ++f) r.f[static_cast<size_t>(f)] = "f" + IntToStr(f);
-        r.f[0] = std::string("L") + (s == Storey1F ? "1" : "2") + (d == DirX ? "X" : "Y") + IntToStr(i);
-        r.f[15] = i == 1 ? "3" : "1";
+        for (int f = 0; f < TNValueRow::fieldCount; ++f) r.field(f) = "f" + IntToStr(f);
+        r[NValueField::LineName] = std::string("L") + (s == Storey1F ? "1" : "2") + (d == DirX ? "X" : "Y") + IntToStr(i);
+        r[NValueField::Joint] = i == 1 ? "3" : "1";
     }
 }
 

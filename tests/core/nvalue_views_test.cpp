@@ -61,13 +61,13 @@ TEST(PullOut30kN, TheFirstFirstStoreyXMarkOfHd35OrAbove) {
 void SetRecord(Project& p, Storey s, Dir d, int i, Real line, Real pos, Real end, Real pw, Real kind = 0,
                Real braceDir = 0) {
     TFrameRecord& r = p.FrameRecords[s][d][static_cast<size_t>(i)];
-    r.v[0] = line;
-    r.v[2] = s == Storey2F ? 2 : 1;
-    r.v[3] = pos;
-    r.v[4] = end;
-    r.v[5] = pw;
-    r.v[8] = kind;
-    r.v[12] = braceDir;
+    r[FrameField::Line] = line;
+    r[FrameField::Storey] = s == Storey2F ? 2 : 1;
+    r[FrameField::Position] = pos;
+    r[FrameField::WallEnd] = end;
+    r[FrameField::Pw] = pw;
+    r[FrameField::Kind] = kind;
+    r[FrameField::BraceDirection] = braceDir;
 }
 
 std::vector<std::vector<Point>> Lines(const RecordingCanvas& c, Color color, int width) {

@@ -18,8 +18,7 @@ void SetFont(Canvas& c, const char* face, int size, Color color) {
     c.font.color = color;
 }
 
-// Frame record fields read by the elevation.
-enum : int { kLine = 0, kPos = 3, kEnd = 4, kPw = 5, kKind = 8, kBraceDir = 12 };
+using F = FrameField;
 
 // The elevation's x of a plan position: 28 px per module, X0 or Y0 at x 28.
 int ElevationX(Dir d, Real planPos) {
@@ -35,7 +34,7 @@ ElevationBand WindowBand(Dir d, int top, int bottom) {
     band.bottom = bottom;
     band.x = [d](Real along) { return ElevationX(d, along); };
     band.label = [d, bottom](const TFrameRecord& r, int n) {
-        return Point{ElevationX(d, r.v[kPos]) - 8, bottom - (n % 2 == 1 ? 50 : 30)};
+        return Point{ElevationX(d, r[F::Position]) - 8, bottom - (n % 2 == 1 ? 50 : 30)};
     };
     return band;
 }
@@ -68,30 +67,30 @@ void DrawElevationBand(Canvas& c, const Project& p, Storey s, Dir d, const std::
     const int low = band.fromBottom ? band.bottom : band.top;
     const int high = band.fromBottom ? band.top : band.bottom;
     int counter = 0;
-    for (int i = 1; i <= kNValuePoints; ++i) {
-        const TFrameRecord& r = recs[static_cast<size_t>(i)];
-        if (FrameLineName(d, r.v[kLine]) != lineName) continue;
-        const int x1 = band.x(r.v[kPos]);
+    for (size_t i = 1; i <= kNValuePoints; ++i) {
+        const TFrameRecord& r = recs[i];
+        if (FrameLineName(d, r[F::Line]) != lineName) continue;
+        const int x1 = band.x(r[F::Position]);
         SetPen(c, clBlack, band.penWidth);
         c.line(x1, low, x1, high);
-        if (r.v[kEnd] > 0) {
-            const int x2 = band.x(r.v[kEnd]);
+        if (r[F::WallEnd] > 0) {
+            const int x2 = band.x(r[F::WallEnd]);
             c.line(x1, band.top, x2, band.top);
-            if (r.v[kKind] == 0) {
+            if (r[F::Kind] == 0) {
                 SetPen(c, clBlack, band.penWidth, PenStyle::InsideFrame);
                 SetBrush(c, band.panelBrush);
                 c.rectangle(x1, low, x2, high);
                 if (band.solidAfterPanel) SetPen(c, clBlack, band.penWidth);
             }
-            if (r.v[kBraceDir] == 1) c.line(x1, band.bottom, x2, band.top);
-            if (r.v[kBraceDir] == 2) c.line(x1, band.top, x2, band.bottom);
+            if (r[F::BraceDirection] == 1) c.line(x1, band.bottom, x2, band.top);
+            if (r[F::BraceDirection] == 2) c.line(x1, band.top, x2, band.bottom);
         }
         ++counter;
         SetFont(c, kFace, band.labelSize, clBlack);
         if (band.labelBrushSolid) SetBrush(c, band.labelBrush);
         else c.brush.color = band.labelBrush;
         const Point at = band.label(r, counter);
-        c.textOut(at.x, at.y, FormatGeneral(r.v[kPw]));
+        c.textOut(at.x, at.y, FormatGeneral(r[F::Pw]));
     }
 }
 

@@ -64,7 +64,7 @@ ElevationBand PaperBand(const PageUnits& u, Dir d, Storey s) {
     band.bottom = u.T(upper ? 606 : 806);
     band.x = [u, modules, left](Real along) { return u.R(modules(along) * 80 + left); };
     band.label = [u, modules, left, odd, even](const TFrameRecord& r, int n) {
-        return Point{u.R(modules(r.v[3]) * 80 + left - 35), u.T(n % 2 == 1 ? odd : even)};
+        return Point{u.R(modules(r[FrameField::Position]) * 80 + left - 35), u.T(n % 2 == 1 ? odd : even)};
     };
     band.penWidth = 4;
     band.fromBottom = true;

@@ -222,23 +222,88 @@ struct THardwareMark {
     bool operator==(const THardwareMark&) const = default;
 };
 
-// One row of an N-value table: 19 text fields, numbered 0..18, "0" when clear.
-struct TNValueRow {
+// The 19 text fields of an N-value row, numbered 0..18. The N-value window
+// shows a field under the heading in brackets; fields without one are not
+// shown. Fields 7..11 hold the five upper slots of a first-storey point
+// under a second storey, joined by " ," (empty elsewhere).
+enum class NValueField : int {
+    LineName = 0,           // [通] grid name of the frame line, "Y3.00" or "X5.00"
+    Blank = 1,              // "" on a written row
+    Storey = 2,             // [階] "2階" or "1階"
+    Position = 3,           // [位置] grid name of the point along its line
+    Corner = 4,             // "1" at a corner of the storey's outline, "0" elsewhere
+    Pw1 = 5,                // [Pw1] the point's wall value Pw
+    B1 = 6,                 // [B1] "0.8" at a corner, "0.5" elsewhere
+    Pw2 = 7,                // [Pw2（補正値込）] Pw of the upper columns with their brace corrections, "0.00"
+    B2 = 8,                 // [B2] B of the upper columns
+    SpanA = 9,              // [a] distance of the upper columns from the start of the wall's span, m
+    SpanB = 10,             // [b] distance of the upper columns from the end of the span, m
+    SpanW = 11,             // [W] a + b, m
+    LTerm = 12,             // [1.96xL)x2.7] the text of the length term, "1.96x0.6", "1.96x(1.6+0.01d)"
+    To = 13,                // [To] pull-out force, kN, "0.00"
+    HardwareClass = 14,     // [告示金物] name of the hardware class; on a notified joint only
+    Joint = 15,             // joint kind of the column: "3" a notified joint
+    Unused16 = 16,          // always "0"
+    BraceCorrection = 17,   // [補正] brace correction, kN
+    Unused18 = 18,          // always "0"
+};
+
+// One row of an N-value table: 19 text fields, numbered 0..18 (NValueField),
+// "0" when clear.
+class TNValueRow {
+public:
     static constexpr int fieldCount = 19;
-    std::array<std::string, fieldCount> f;
     TNValueRow() { clear(); }
     void clear() {
-        for (auto& t : f) t = "0";
+        for (auto& t : f_) t = "0";
     }
+    std::string& operator[](NValueField i) { return f_.at(static_cast<size_t>(i)); }
+    const std::string& operator[](NValueField i) const { return f_.at(static_cast<size_t>(i)); }
+    // Field i by number, for code that walks all fields.
+    std::string& field(int i) { return f_.at(static_cast<size_t>(i)); }
+    const std::string& field(int i) const { return f_.at(static_cast<size_t>(i)); }
+    bool operator==(const TNValueRow&) const = default;
+
+private:
+    std::array<std::string, fieldCount> f_;
+};
+
+// The 15 real fields of a frame record, numbered 0..14: one column point of
+// a storey and direction, where a segment of the wall table starts (the
+// segment's record) or ends (an end-point record, WallEnd 0).
+enum class FrameField : int {
+    Line = 0,               // coordinate of the frame line, plan px: y of an X line, x of a Y line; 0 an empty record
+    Unused1 = 1,            // always 0
+    Storey = 2,             // 1 or 2
+    Position = 3,           // coordinate of the point along the line, plan px
+    WallEnd = 4,            // coordinate of the segment's end along the line; 0 on an end-point record
+    Pw = 5,                 // wall value Pw of the point (not negative)
+    WallValue = 6,          // WallCell::ReducedStrength of the segment's row
+    Corner = 7,             // 1 at a corner of the storey's outline
+    Kind = 8,               // kind code of the segment (NValueKindCode): 0 wall, 1 window, 2 door, 3 full opening
+    Joint = 9,              // joint kind of the column at the point
+    EndJoint = 10,          // joint kind of the column at the segment's end
+    Brace = 11,             // brace code of the segment (NValueBraceCode)
+    BraceDirection = 12,    // WallCell::BraceDirection of the segment: 0 none, 1 a single brace rising
+                            // towards the segment's end, 2 one falling, 3 a crossed pair
+    BraceCorrection = 13,   // brace correction of the point, kN
+    Unused14 = 14,          // always 0
 };
 
 // One column point of a storey and direction: 15 reals, numbered 0..14
-// (line coordinate, -, storey, position, wall end, Pw, wall value, corner
-// flag, kind code, joint kinds at the point and at the segment's end, brace
-// code, brace direction, brace correction, -). Line coordinate 0 marks an
-// empty record.
-struct TFrameRecord {
-    Real v[15] = {};
+// (FrameField), 0 when clear. Line 0 marks an empty record.
+class TFrameRecord {
+public:
+    static constexpr int fieldCount = 15;
+    Real& operator[](FrameField i) { return v_.at(static_cast<size_t>(i)); }
+    Real operator[](FrameField i) const { return v_.at(static_cast<size_t>(i)); }
+    // Field i by number, for code that walks all fields.
+    Real& field(int i) { return v_.at(static_cast<size_t>(i)); }
+    Real field(int i) const { return v_.at(static_cast<size_t>(i)); }
+    bool operator==(const TFrameRecord&) const = default;
+
+private:
+    std::array<Real, fieldCount> v_{};
 };
 
 // A table of N records whose storage lives on the heap, so that a project

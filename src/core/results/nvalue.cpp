@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/tables/module_factor.h"
+#include "core/model/numbered.h"
 #include "core/model/slots.h"
 #include "core/results/grid_texts.h"
 #include "core/results/nvalue_records.h"
@@ -90,25 +91,35 @@ bool ExactGridPoint(Real x, Real y, GridPoint& out) {
     return static_cast<Real>(out.x) == x && static_cast<Real>(out.y) == y;
 }
 
-// Frame record fields.
-enum : int { kLine = 0, kStorey = 2, kPos = 3, kEnd = 4, kPw = 5, kValue = 6, kCorner = 7, kKind = 8, kJoint = 9,
-             kEndJoint = 10, kBrace = 11, kBraceDir = 12, kCorrection = 13 };
-
-// First-storey work fields.
-enum : int { wLine = 0, wPos = 1, wEnd = 2, wPw = 3, wCorner = 4, wStorey = 5, wSlot = 6, wCorrection = 21,
-             wSlotCorrection = 22 };
+using F = FrameField;
+using N = NValueField;
 
 using Records = FixedTable<TFrameRecord, kNValuePoints + 2>;
 
-// An entry of the first-storey work: a column point of either storey and the
-// upper columns it carries. Entries 1..kNValueWorkPoints and three empty ones
-// after them; the computation's own, cleared for every direction.
+// An upper column that a first-storey point carries, as the second-storey
+// point gives it: its position along the line, Pw, corner flag and brace
+// correction. A position of 0 marks an empty slot.
+struct UpperSlot {
+    Real pos = 0, pw = 0, corner = 0, correction = 0;
+};
+
+// An entry of the first-storey work: a column point of either storey (its
+// frame record's line, position, wall end, Pw, corner flag and brace
+// correction, and the storey) and, on a first-storey point, the upper
+// columns it carries in slots 1..5 (see RelateUpperColumns). Entries
+// 1..kNValueWorkPoints and three empty ones after them; the computation's
+// own, cleared for every direction.
 struct ColumnWork {
-    Real v[30] = {};
+    Real line = 0, pos = 0, end = 0, pw = 0, corner = 0, storey = 0, correction = 0;
+    Numbered<UpperSlot, 5> slots;
 };
 using Work = FixedTable<ColumnWork, kNValueWorkPoints + 4>;
 
-size_t At(int i) { return static_cast<size_t>(i); }
+// The fields of the upper slots on a row, in the order of the table's columns.
+constexpr NValueField kUpperFields[5] = {N::Pw2, N::B2, N::SpanA, N::SpanB, N::SpanW};
+
+// The N-value tables count their records, rows and work entries from 1.
+constexpr size_t kSegments = kNValueSegments, kPoints = kNValuePoints, kWorkPoints = kNValueWorkPoints;
 
 // ---- the storey pass
 
@@ -117,62 +128,62 @@ size_t At(int i) { return static_cast<size_t>(i); }
 // the line; then the wall values Pw and the corner flags.
 void StoreyPass(Project& p, Storey s, const Axis& ax) {
     const WallTable& table = p.wallTable(s, ax.dir);
-    Records& recs = p.FrameRecords[At(s)][At(ax.dir)];
+    Records& recs = p.FrameRecords[s][ax.dir];
     const Real storey = s == Storey2F ? 2 : 1;
 
-    for (int i = 1; i <= kNValueSegments; ++i) {
-        const TWallTableRow& row = table.row[At(i)];
+    for (size_t i = 1; i <= kSegments; ++i) {
+        const TWallTableRow& row = table.row[i];
         if (!(StrToFloat(row[WallCell::X1]) > 0)) continue;
-        TFrameRecord& r = recs[At(i)];
-        r.v[kLine] = StrToFloat(row[ax.lineField]);
-        r.v[kStorey] = storey;
-        r.v[kPos] = StrToFloat(row[ax.posField]);
-        r.v[kEnd] = StrToFloat(row[ax.endField]);
-        r.v[kValue] = StrToFloat(row[WallCell::ReducedStrength]);
-        r.v[kKind] = NValueKindCode(row[WallCell::Kind]);
-        r.v[kJoint] = StrToFloat(row[WallCell::StartJoint]);
-        r.v[kEndJoint] = StrToFloat(row[WallCell::EndJoint]);
-        r.v[kBrace] = NValueBraceCode(StrToFloat(row[WallCell::BraceSpec]));
-        r.v[kBraceDir] = StrToFloat(row[WallCell::BraceDirection]);
+        TFrameRecord& r = recs[i];
+        r[F::Line] = StrToFloat(row[ax.lineField]);
+        r[F::Storey] = storey;
+        r[F::Position] = StrToFloat(row[ax.posField]);
+        r[F::WallEnd] = StrToFloat(row[ax.endField]);
+        r[F::WallValue] = StrToFloat(row[WallCell::ReducedStrength]);
+        r[F::Kind] = NValueKindCode(row[WallCell::Kind]);
+        r[F::Joint] = StrToFloat(row[WallCell::StartJoint]);
+        r[F::EndJoint] = StrToFloat(row[WallCell::EndJoint]);
+        r[F::Brace] = NValueBraceCode(StrToFloat(row[WallCell::BraceSpec]));
+        r[F::BraceDirection] = StrToFloat(row[WallCell::BraceDirection]);
     }
 
     // End points: where the next segment of the table is on another line or
     // does not start at this segment's end. The last segment has no next.
     const TFrameRecord none{};
-    for (int i = 1; i <= kNValueSegments; ++i) {
-        const TFrameRecord& seg = recs[At(i)];
-        if (!(seg.v[kStorey] == storey && seg.v[kLine] > 0 && seg.v[kEnd] > 0)) continue;
-        const TFrameRecord& next = i < kNValueSegments ? recs[At(i + 1)] : none;
-        const bool otherLine = next.v[kLine] != seg.v[kLine];
-        if (!(otherLine || (next.v[kPos] > 0 && next.v[kPos] != seg.v[kEnd]))) continue;
+    for (size_t i = 1; i <= kSegments; ++i) {
+        const TFrameRecord& seg = recs[i];
+        if (!(seg[F::Storey] == storey && seg[F::Line] > 0 && seg[F::WallEnd] > 0)) continue;
+        const TFrameRecord& next = i < kSegments ? recs[i + 1] : none;
+        const bool otherLine = next[F::Line] != seg[F::Line];
+        if (!(otherLine || (next[F::Position] > 0 && next[F::Position] != seg[F::WallEnd]))) continue;
         TFrameRecord e = seg;
-        e.v[kPos] = seg.v[kEnd];
-        e.v[kEnd] = 0;
-        e.v[kPw] = 0;
-        e.v[kJoint] = seg.v[kEndJoint];
-        recs[At(i + kNValueSegments)] = e;
+        e[F::Position] = seg[F::WallEnd];
+        e[F::WallEnd] = 0;
+        e[F::Pw] = 0;
+        e[F::Joint] = seg[F::EndJoint];
+        recs[i + kSegments] = e;
     }
 
     // Compaction, then the order by line and along the line (stable).
     auto first = recs.begin() + 1, last = recs.begin() + 1 + kNValuePoints;
     auto used = std::stable_partition(first, last, [&](const TFrameRecord& r) {
-        return r.v[kStorey] == storey && r.v[kLine] > 0;
+        return r[F::Storey] == storey && r[F::Line] > 0;
     });
     std::stable_sort(first, used, [&](const TFrameRecord& a, const TFrameRecord& b) {
-        if (a.v[kLine] != b.v[kLine]) return a.v[kLine] < b.v[kLine];
-        return ax.before(a.v[kPos], b.v[kPos]);
+        if (a[F::Line] != b[F::Line]) return a[F::Line] < b[F::Line];
+        return ax.before(a[F::Position], b[F::Position]);
     });
     for (auto it = used; it != last; ++it) *it = TFrameRecord{};
 
     // Pw: the first sweep's rules in order, a later one overwriting; then the
     // second sweep's. No rule reads Pw, so each sweep works record by record.
-    const auto line = [&](int k) { return recs[At(k)].v[kLine]; };
-    const auto pos = [&](int k) { return recs[At(k)].v[kPos]; };
-    const auto end = [&](int k) { return recs[At(k)].v[kEnd]; };
-    const auto val = [&](int k) { return recs[At(k)].v[kValue]; };
-    const auto ours = [&](int k) { return recs[At(k)].v[kStorey] == storey; };
-    for (int i = 1; i <= kNValuePoints; ++i) {
-        Real& pw = recs[At(i)].v[kPw];
+    const auto line = [&](size_t k) { return recs[k][F::Line]; };
+    const auto pos = [&](size_t k) { return recs[k][F::Position]; };
+    const auto end = [&](size_t k) { return recs[k][F::WallEnd]; };
+    const auto val = [&](size_t k) { return recs[k][F::WallValue]; };
+    const auto ours = [&](size_t k) { return recs[k][F::Storey] == storey; };
+    for (size_t i = 1; i <= kPoints; ++i) {
+        Real& pw = recs[i][F::Pw];
         if (i == 1) {
             pw = std::fabs(val(i));
             continue;
@@ -185,9 +196,9 @@ void StoreyPass(Project& p, Storey s, const Axis& ax) {
         if (own && line(i + 1) == line(i) && pos(i) > 0 && end(i) > 0 && pos(i + 1) != end(i)) pw = std::fabs(val(i));
         if (own && end(i) == 0) pw = std::fabs(val(i));
     }
-    for (int i = 2; i <= kNValuePoints; ++i) {
+    for (size_t i = 2; i <= kPoints; ++i) {
         if (!ours(i) || !(line(i) > 0)) continue;
-        Real& pw = recs[At(i)].v[kPw];
+        Real& pw = recs[i][F::Pw];
         if (line(i) != line(i - 1) && line(i - 1) > 0) pw = std::fabs(val(i));
         if (pos(i + 1) == end(i) && line(i + 1) != line(i) && line(i + 1) > 0) pw = std::fabs(val(i));
     }
@@ -195,18 +206,18 @@ void StoreyPass(Project& p, Storey s, const Axis& ax) {
     // Corner flags from the storey's outline: a point that is one of its
     // corners (every slot, as stored).
     BuildOutlineCorners(p, s);
-    const auto& corners = p.OutlineCorners[At(s)];
+    const auto& corners = p.OutlineCorners[s];
     std::vector<GridPoint> cornerPoints;
     cornerPoints.reserve(kOutlineCorners);
-    for (int k = 1; k <= kOutlineCorners; ++k) cornerPoints.push_back({corners[At(k)].X, corners[At(k)].Y});
+    for (size_t k = 1; k <= kOutlineCorners; ++k) cornerPoints.push_back({corners[k].X, corners[k].Y});
     std::sort(cornerPoints.begin(), cornerPoints.end());
-    for (int i = 1; i <= kNValuePoints; ++i) {
-        TFrameRecord& r = recs[At(i)];
-        if (!(r.v[kLine] > 0)) continue;
+    for (size_t i = 1; i <= kPoints; ++i) {
+        TFrameRecord& r = recs[i];
+        if (!(r[F::Line] > 0)) continue;
         GridPoint at;
-        if (ExactGridPoint(ax.planX(r.v[kLine], r.v[kPos]), ax.planY(r.v[kLine], r.v[kPos]), at) &&
+        if (ExactGridPoint(ax.planX(r[F::Line], r[F::Position]), ax.planY(r[F::Line], r[F::Position]), at) &&
             std::binary_search(cornerPoints.begin(), cornerPoints.end(), at))
-            r.v[kCorner] = 1;
+            r[F::Corner] = 1;
     }
 }
 
@@ -215,57 +226,57 @@ void StoreyPass(Project& p, Storey s, const Axis& ax) {
 // Line name, storey, position, corner flag and Pw of a row.
 void WriteIdentification(TNValueRow& row, const Axis& ax, Real line, const char* storey, Real pos, Real corner,
                          Real pw) {
-    row.f[0] = ax.lineName(line);
-    row.f[1] = "";
-    row.f[2] = storey;
-    row.f[3] = ax.positionText(pos);
-    row.f[4] = FormatGeneral(corner);
-    row.f[5] = FormatGeneral(pw);
+    row[N::LineName] = ax.lineName(line);
+    row[N::Blank] = "";
+    row[N::Storey] = storey;
+    row[N::Position] = ax.positionText(pos);
+    row[N::Corner] = FormatGeneral(corner);
+    row[N::Pw1] = FormatGeneral(pw);
 }
 
 // B1, L and To of a column without upper column.
 void WritePlainValues(const Project& p, TNValueRow& row, Real pw, Real c, bool corner) {
     const BAndL bl = ColumnBAndL(corner, false, p.SnowCase, p.SnowDepthCm);
-    row.f[6] = bl.BText;
-    row.f[12] = bl.LText;
+    row[N::B1] = bl.BText;
+    row[N::LTerm] = bl.LText;
     const Real to = ((pw + c) * bl.B - bl.L * 1.96L) * 2.7L;
-    row.f[13] = FormatFloat("0.00", to);
+    row[N::To] = FormatFloat("0.00", to);
 }
 
 // The hardware class of a notified joint and its mark at plan (x, y).
 void WriteClass(TNValueRow& row, THardwareMark& mark, Real x, Real y) {
-    if (row.f[15] != "3") return;
-    const HardwareClass cls = HardwareClassOf(StrToFloat(row.f[13]));
-    row.f[14] = cls.name;
+    if (row[N::Joint] != "3") return;
+    const HardwareClass cls = HardwareClassOf(StrToFloat(row[N::To]));
+    row[N::HardwareClass] = cls.name;
     mark = THardwareMark{StrToInt(FormatGeneral(x)), StrToInt(FormatGeneral(y)), cls.code};
 }
 
 int CountPoints(const Records& recs) {
     int n = 0;
-    for (int i = 1; i <= kNValuePoints; ++i)
-        if (recs[At(i)].v[kLine] > 0) ++n;
+    for (size_t i = 1; i <= kPoints; ++i)
+        if (recs[i][F::Line] > 0) ++n;
     return n;
 }
 
 void SecondStoreyRows(Project& p, const Axis& ax) {
-    Records& recs = p.FrameRecords[Storey2F][At(ax.dir)];
-    auto& rows = p.NValueTable[Storey2F][At(ax.dir)];
-    auto& marks = p.HardwareMarks[Storey2F][At(ax.dir)];
-    for (int i = 1; i <= kNValuePoints; ++i) {
-        const TFrameRecord& r = recs[At(i)];
-        if (!(r.v[kLine] > 0)) continue;
-        WriteIdentification(rows[At(i)], ax, r.v[kLine], "2階", r.v[kPos], r.v[kCorner], r.v[kPw]);
-        rows[At(i)].f[15] = FormatGeneral(r.v[kJoint]);
+    Records& recs = p.FrameRecords[Storey2F][ax.dir];
+    auto& rows = p.NValueTable[Storey2F][ax.dir];
+    auto& marks = p.HardwareMarks[Storey2F][ax.dir];
+    for (size_t i = 1; i <= kPoints; ++i) {
+        const TFrameRecord& r = recs[i];
+        if (!(r[F::Line] > 0)) continue;
+        WriteIdentification(rows[i], ax, r[F::Line], "2階", r[F::Position], r[F::Corner], r[F::Pw]);
+        rows[i][N::Joint] = FormatGeneral(r[F::Joint]);
     }
     CalcBraceCorrection(p, Storey2F, ax.dir);
-    for (int i = 1; i <= kNValuePoints; ++i) {
-        const TFrameRecord& r = recs[At(i)];
-        if (!(r.v[kLine] > 0)) continue;
-        TNValueRow& row = rows[At(i)];
-        WritePlainValues(p, row, r.v[kPw], r.v[kCorrection], row.f[4] == "1");
-        WriteClass(row, marks[At(i)], ax.planX(r.v[kLine], r.v[kPos]), ax.planY(r.v[kLine], r.v[kPos]));
+    for (size_t i = 1; i <= kPoints; ++i) {
+        const TFrameRecord& r = recs[i];
+        if (!(r[F::Line] > 0)) continue;
+        TNValueRow& row = rows[i];
+        WritePlainValues(p, row, r[F::Pw], r[F::BraceCorrection], row[N::Corner] == "1");
+        WriteClass(row, marks[i], ax.planX(r[F::Line], r[F::Position]), ax.planY(r[F::Line], r[F::Position]));
     }
-    p.NValueRows[Storey2F][At(ax.dir)] = CountPoints(recs);
+    p.NValueRows[Storey2F][ax.dir] = CountPoints(recs);
 }
 
 // ---- the first-storey work
@@ -274,34 +285,34 @@ void SecondStoreyRows(Project& p, const Axis& ax) {
 // before the second at one place, empty entries last.
 void SortWork(Work& work, const Axis& ax, bool byStorey) {
     // The entries are large: order their numbers, then move each entry once.
-    std::vector<int> order;
-    order.reserve(kNValueWorkPoints);
-    for (int i = 1; i <= kNValueWorkPoints; ++i)
-        if (work[At(i)].v[wLine] > 0) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](int i, int j) {
-        const ColumnWork& a = work[At(i)];
-        const ColumnWork& b = work[At(j)];
-        if (a.v[wLine] != b.v[wLine]) return a.v[wLine] < b.v[wLine];
-        if (a.v[wPos] != b.v[wPos]) return ax.before(a.v[wPos], b.v[wPos]);
-        return byStorey && a.v[wStorey] < b.v[wStorey];
+    std::vector<size_t> order;
+    order.reserve(kWorkPoints);
+    for (size_t i = 1; i <= kWorkPoints; ++i)
+        if (work[i].line > 0) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](size_t i, size_t j) {
+        const ColumnWork& a = work[i];
+        const ColumnWork& b = work[j];
+        if (a.line != b.line) return a.line < b.line;
+        if (a.pos != b.pos) return ax.before(a.pos, b.pos);
+        return byStorey && a.storey < b.storey;
     });
-    for (int i = 1; i <= kNValueWorkPoints; ++i)
-        if (!(work[At(i)].v[wLine] > 0)) order.push_back(i);  // empty entries last, in their order
+    for (size_t i = 1; i <= kWorkPoints; ++i)
+        if (!(work[i].line > 0)) order.push_back(i);  // empty entries last, in their order
     std::vector<ColumnWork> sorted;
     sorted.reserve(order.size());
-    for (int i : order) sorted.push_back(work[At(i)]);
+    for (size_t i : order) sorted.push_back(work[i]);
     for (size_t k = 0; k < sorted.size(); ++k) work[k + 1] = sorted[k];
 }
 
 ColumnWork WorkEntry(const TFrameRecord& r, Real storey) {
     ColumnWork e;
-    e.v[wLine] = r.v[kLine];
-    e.v[wPos] = r.v[kPos];
-    e.v[wEnd] = r.v[kEnd];
-    e.v[wPw] = r.v[kPw];
-    e.v[wCorner] = r.v[kCorner];
-    e.v[wCorrection] = r.v[kCorrection];
-    e.v[wStorey] = storey;
+    e.line = r[F::Line];
+    e.pos = r[F::Position];
+    e.end = r[F::WallEnd];
+    e.pw = r[F::Pw];
+    e.corner = r[F::Corner];
+    e.correction = r[F::BraceCorrection];
+    e.storey = storey;
     return e;
 }
 
@@ -310,77 +321,67 @@ ColumnWork WorkEntry(const TFrameRecord& r, Real storey) {
 // 3: the column right above it; 4 and 5: columns inside the span of the wall
 // that starts at it. Each rule runs over all entries before the next.
 void FillSlot(ColumnWork& e, int slot, const ColumnWork& upper) {
-    const int at = wSlot + 3 * (slot - 1);
-    e.v[at] = upper.v[wPos];
-    e.v[at + 1] = upper.v[wPw];
-    e.v[at + 2] = upper.v[wCorner];
-    e.v[wSlotCorrection + slot - 1] = upper.v[wCorrection];
+    e.slots[slot] = UpperSlot{upper.pos, upper.pw, upper.corner, upper.correction};
 }
 
-void CopySlot(ColumnWork& to, int toSlot, const ColumnWork& from, int fromSlot) {
-    const int a = wSlot + 3 * (toSlot - 1), b = wSlot + 3 * (fromSlot - 1);
-    for (int k = 0; k < 3; ++k) to.v[a + k] = from.v[b + k];
-    to.v[wSlotCorrection + toSlot - 1] = from.v[wSlotCorrection + fromSlot - 1];
-}
-
-bool SlotPresent(const ColumnWork& e, int slot) { return e.v[wSlot + 3 * (slot - 1)] > 0; }
+bool SlotPresent(const ColumnWork& e, int slot) { return e.slots[slot].pos > 0; }
 
 void RelateUpperColumns(Work& s, const Axis& ax) {
-    const auto first = [&](int i) { return s[At(i)].v[wStorey] == 1; };
-    const auto second = [&](int i) { return s[At(i)].v[wStorey] == 2; };
-    const auto line = [&](int i) { return s[At(i)].v[wLine]; };
-    const auto pos = [&](int i) { return s[At(i)].v[wPos]; };
-    const auto sameLine = [&](int i, int j) { return line(i) > 0 && line(i) == line(j); };
+    const auto first = [&](size_t i) { return s[i].storey == 1; };
+    const auto second = [&](size_t i) { return s[i].storey == 2; };
+    const auto line = [&](size_t i) { return s[i].line; };
+    const auto pos = [&](size_t i) { return s[i].pos; };
+    const auto sameLine = [&](size_t i, size_t j) { return line(i) > 0 && line(i) == line(j); };
     // Strictly after the point and strictly before its wall end; none for an end point.
-    const auto inSpan = [&](int i, int j) {
-        const Real end = s[At(i)].v[wEnd];
+    const auto inSpan = [&](size_t i, size_t j) {
+        const Real end = s[i].end;
         return end != 0 && ax.before(pos(i), pos(j)) && ax.before(pos(j), end);
     };
-    const auto upper = [&](int i, int j) { return second(j) && sameLine(i, j); };
-    constexpr int n = kNValueWorkPoints;
+    const auto upper = [&](size_t i, size_t j) { return second(j) && sameLine(i, j); };
+    constexpr size_t n = kWorkPoints;
 
     // 1. A column before the point on its line, after the first-storey
     //    entry three places back (which may lie on another line).
-    for (int i = 4; i <= n; ++i)
+    for (size_t i = 4; i <= n; ++i)
         if (first(i) && upper(i, i - 1) && ax.before(pos(i - 1), pos(i)) && first(i - 3) &&
             ax.before(pos(i - 3), pos(i - 1)))
-            FillSlot(s[At(i)], 1, s[At(i - 1)]);
+            FillSlot(s[i], 1, s[i - 1]);
     // 2. The next column after the point on its line, with no test of the span.
-    for (int i = 1; i < n; ++i)
-        if (first(i) && upper(i, i + 1) && ax.before(pos(i), pos(i + 1))) FillSlot(s[At(i)], 4, s[At(i + 1)]);
+    for (size_t i = 1; i < n; ++i)
+        if (first(i) && upper(i, i + 1) && ax.before(pos(i), pos(i + 1))) FillSlot(s[i], 4, s[i + 1]);
     // 3. Two columns in the span.
-    for (int i = 1; i <= n - 2; ++i)
+    for (size_t i = 1; i <= n - 2; ++i)
         if (first(i) && upper(i, i + 1) && upper(i, i + 2) && inSpan(i, i + 1) && inSpan(i, i + 2)) {
-            FillSlot(s[At(i)], 4, s[At(i + 1)]);
-            FillSlot(s[At(i)], 5, s[At(i + 2)]);
+            FillSlot(s[i], 4, s[i + 1]);
+            FillSlot(s[i], 5, s[i + 2]);
         }
     // 4. A column above and two in the span.
-    for (int i = 1; i <= n - 3; ++i)
+    for (size_t i = 1; i <= n - 3; ++i)
         if (first(i) && upper(i, i + 1) && upper(i, i + 2) && upper(i, i + 3) && pos(i + 1) == pos(i) &&
             inSpan(i, i + 2) && inSpan(i, i + 3)) {
-            FillSlot(s[At(i)], 3, s[At(i + 1)]);
-            FillSlot(s[At(i)], 4, s[At(i + 2)]);
-            FillSlot(s[At(i)], 5, s[At(i + 3)]);
+            FillSlot(s[i], 3, s[i + 1]);
+            FillSlot(s[i], 4, s[i + 2]);
+            FillSlot(s[i], 5, s[i + 3]);
         }
     // 5. A column above and one in the span.
-    for (int i = 1; i <= n - 2; ++i)
+    for (size_t i = 1; i <= n - 2; ++i)
         if (first(i) && upper(i, i + 1) && upper(i, i + 2) && pos(i + 1) == pos(i) && inSpan(i, i + 2)) {
-            FillSlot(s[At(i)], 3, s[At(i + 1)]);
-            FillSlot(s[At(i)], 4, s[At(i + 2)]);
+            FillSlot(s[i], 3, s[i + 1]);
+            FillSlot(s[i], 4, s[i + 2]);
         }
     // 6. A column above.
-    for (int i = 1; i < n; ++i)
-        if (first(i) && upper(i, i + 1) && pos(i + 1) == pos(i)) FillSlot(s[At(i)], 3, s[At(i + 1)]);
+    for (size_t i = 1; i < n; ++i)
+        if (first(i) && upper(i, i + 1) && pos(i + 1) == pos(i)) FillSlot(s[i], 3, s[i + 1]);
 }
 
 // The columns in the span of a wall reach the point at its end too.
 void PassOnSlots(Work& s) {
-    for (int i = 1; i < kNValueWorkPoints; ++i) {
-        const ColumnWork& a = s[At(i)];
-        ColumnWork& b = s[At(i + 1)];
-        if (!(a.v[wLine] > 0 && b.v[wLine] == a.v[wLine] && a.v[wEnd] > 0 && b.v[wPos] == a.v[wEnd])) continue;
-        if (SlotPresent(a, 4)) CopySlot(b, 1, a, 4);
-        if (SlotPresent(a, 5)) CopySlot(b, 2, a, 5);
+    for (size_t i = 1; i < kWorkPoints; ++i) {
+        const ColumnWork& a = s[i];
+        ColumnWork& b = s[i + 1];
+        if (!(a.line > 0 && b.line == a.line && a.end > 0 && b.pos == a.end)) continue;
+        if (SlotPresent(a, 4)) b.slots[1] = a.slots[4];
+        if (SlotPresent(a, 5)) b.slots[2] = a.slots[5];
     }
 }
 
@@ -388,17 +389,17 @@ void PassOnSlots(Work& s) {
 // then dropped again, which leaves work entry i the point of first-storey
 // record i.
 void FirstStoreyWork(const Project& p, const Axis& ax, Work& w1) {
-    const Records& rec1 = p.FrameRecords[Storey1F][At(ax.dir)];
-    const Records& rec2 = p.FrameRecords[Storey2F][At(ax.dir)];
-    for (int i = 1; i <= kNValuePoints; ++i) {
-        w1[At(i)] = WorkEntry(rec1[At(i)], 1);
-        w1[At(kNValuePoints + i)] = WorkEntry(rec2[At(i)], 2);
+    const Records& rec1 = p.FrameRecords[Storey1F][ax.dir];
+    const Records& rec2 = p.FrameRecords[Storey2F][ax.dir];
+    for (size_t i = 1; i <= kPoints; ++i) {
+        w1[i] = WorkEntry(rec1[i], 1);
+        w1[kPoints + i] = WorkEntry(rec2[i], 2);
     }
     SortWork(w1, ax, true);
     RelateUpperColumns(w1, ax);
 
-    for (int i = 1; i <= kNValueWorkPoints; ++i)
-        if (w1[At(i)].v[wStorey] == 2) w1[At(i)] = ColumnWork{};
+    for (size_t i = 1; i <= kWorkPoints; ++i)
+        if (w1[i].storey == 2) w1[i] = ColumnWork{};
     SortWork(w1, ax, false);
     PassOnSlots(w1);
 }
@@ -406,12 +407,12 @@ void FirstStoreyWork(const Project& p, const Axis& ax, Work& w1) {
 // ---- frame lines
 
 void FrameLines(Project& p, const Axis& ax) {
-    auto& coords = p.LineCoords[At(ax.dir)];
-    auto& names = p.LineNames[At(ax.dir)];
+    auto& coords = p.LineCoords[ax.dir];
+    auto& names = p.LineNames[ax.dir];
     std::vector<int32_t> lines;
-    for (int s : {Storey2F, Storey1F})
-        for (int i = 1; i <= kNValuePoints; ++i) {
-            const Real line = p.FrameRecords[At(s)][At(ax.dir)][At(i)].v[kLine];
+    for (Storey s : {Storey2F, Storey1F})
+        for (size_t i = 1; i <= kPoints; ++i) {
+            const Real line = p.FrameRecords[s][ax.dir][i][F::Line];
             if (!(line > 0)) continue;  // an empty record
             const int32_t c = RoundToInt(line);
             if (c > 0) lines.push_back(c);
@@ -435,64 +436,64 @@ void WriteUpperValues(const Project& p, TNValueRow& row, ColumnWork& e, const Co
     bool anySlot = false;
     for (int k = 1; k <= 5; ++k) anySlot = anySlot || SlotPresent(e, k);
     BAndL bl{0, "", 0, ""};
-    if (e.v[wPos] > 0) bl = ColumnBAndL(e.v[wCorner] == 1, anySlot, p.SnowCase, p.SnowDepthCm);
+    if (e.pos > 0) bl = ColumnBAndL(e.corner == 1, anySlot, p.SnowCase, p.SnowDepthCm);
 
     const bool knownModule = IsGridModule(p.GridModule);
     const Real m = knownModule ? ModuleFactor(p.GridModule) : 0;
-    std::string texts[5][5];  // Pw2, B2, a, b, W by slot
-    Real share[6] = {};
-    bool present[6] = {};
+    std::string texts[5][5];  // by kUpperFields, by slot
+    Numbered<Real, 5> share;
+    Numbered<bool, 5> present;
     for (int k = 1; k <= 5; ++k) {
         if (!SlotPresent(e, k)) continue;
         present[k] = true;
-        const int at = wSlot + 3 * (k - 1);
-        const bool corner = e.v[at + 2] == 1;
+        UpperSlot& slot = e.slots[k];
+        const size_t column = static_cast<size_t>(k - 1);
+        const bool corner = slot.corner == 1;
         const Real b2 = corner ? 0.8L : 0.5L;
-        texts[1][k - 1] = corner ? "0.8" : "0.5";
+        texts[1][column] = corner ? "0.8" : "0.5";
 
         const ColumnWork& ref = k <= 2 ? prev : e;
-        const Real slotPos = e.v[at];
         Real a = 0, b = 0, w = 0;
         if (knownModule) {
-            a = std::fabs(slotPos - ref.v[wPos]) / 36 * m;
-            b = std::fabs(slotPos - ref.v[wEnd]) / 36 * m;
+            a = std::fabs(slot.pos - ref.pos) / 36 * m;
+            b = std::fabs(slot.pos - ref.end) / 36 * m;
         }
         if (a > 0 && b > 0) {
             w = a + b;
-            texts[2][k - 1] = FormatFloat("0.00", a);
-            texts[3][k - 1] = FormatFloat("0.00", b);
-            texts[4][k - 1] = FormatFloat("0.00", w);
+            texts[2][column] = FormatFloat("0.00", a);
+            texts[3][column] = FormatFloat("0.00", b);
+            texts[4][column] = FormatFloat("0.00", w);
         } else {
             a = 0;
             b = 1;
             w = 1;
         }
-        if (w == 1) texts[2][k - 1] = texts[3][k - 1] = texts[4][k - 1] = "";
+        if (w == 1) texts[2][column] = texts[3][column] = texts[4][column] = "";
 
-        const Real pw2 = StrToFloat(FormatGeneral(e.v[at + 1])) + StrToFloat(FormatGeneral(e.v[wSlotCorrection + k - 1]));
-        e.v[at + 1] = pw2;
-        texts[0][k - 1] = FormatFloat("0.00", pw2);
+        const Real pw2 = StrToFloat(FormatGeneral(slot.pw)) + StrToFloat(FormatGeneral(slot.correction));
+        slot.pw = pw2;
+        texts[0][column] = FormatFloat("0.00", pw2);
         share[k] = k == 3 ? pw2 * b2 : pw2 * b2 * (k <= 2 ? a : b) / w;
     }
-    row.f[6] = bl.BText;
-    for (int f = 0; f < 5; ++f) {
+    row[N::B1] = bl.BText;
+    for (size_t f = 0; f < 5; ++f) {
         std::string joined = texts[f][0];
-        for (int k = 1; k < 5; ++k) joined += " ," + texts[f][k];
-        row.f[static_cast<size_t>(7 + f)] = joined;
+        for (size_t k = 1; k < 5; ++k) joined += " ," + texts[f][k];
+        row[kUpperFields[f]] = joined;
     }
-    row.f[12] = bl.LText;
+    row[N::LTerm] = bl.LText;
 
-    const Real pw1 = StrToFloat(FormatGeneral(e.v[wPw]));
-    Real to = (pw1 + e.v[wCorrection]) * bl.B;
+    const Real pw1 = StrToFloat(FormatGeneral(e.pw));
+    Real to = (pw1 + e.correction) * bl.B;
     for (int k = 1; k <= 5; ++k)
         if (present[k]) to += share[k];
     to = (to - bl.L * 1.96L) * 2.7L;
-    row.f[13] = FormatFloat("0.00", to);
+    row[N::To] = FormatFloat("0.00", to);
 }
 
 void FirstStoreyRows(Project& p, const Axis& ax, Work& work) {
-    auto& rows = p.NValueTable[Storey1F][At(ax.dir)];
-    auto& marks = p.HardwareMarks[Storey1F][At(ax.dir)];
+    auto& rows = p.NValueTable[Storey1F][ax.dir];
+    auto& marks = p.HardwareMarks[Storey1F][ax.dir];
     // The joint kind of the column at a point: of the last column standing
     // there, when several do.
     const ColumnRegister& columns = p.plan(Storey1F).Columns;
@@ -502,39 +503,39 @@ void FirstStoreyRows(Project& p, const Axis& ax, Work& work) {
     for (int k = 1; k <= columnCount; ++k) jointAt.push_back({{columns[k].X, columns[k].Y}, k});
     std::stable_sort(jointAt.begin(), jointAt.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (int i = 1; i <= kNValuePoints; ++i) {
-        ColumnWork& e = work[At(i)];
-        if (!(e.v[wLine] > 0)) continue;
-        TNValueRow& row = rows[At(i)];
-        WriteIdentification(row, ax, e.v[wLine], "1階", e.v[wPos], e.v[wCorner], e.v[wPw]);
-        const Real x = ax.planX(e.v[wLine], e.v[wPos]), y = ax.planY(e.v[wLine], e.v[wPos]);
+    for (size_t i = 1; i <= kPoints; ++i) {
+        ColumnWork& e = work[i];
+        if (!(e.line > 0)) continue;
+        TNValueRow& row = rows[i];
+        WriteIdentification(row, ax, e.line, "1階", e.pos, e.corner, e.pw);
+        const Real x = ax.planX(e.line, e.pos), y = ax.planY(e.line, e.pos);
         GridPoint at;
         if (ExactGridPoint(x, y, at)) {
             // The last of the equal points in slot order.
             auto it = std::upper_bound(jointAt.begin(), jointAt.end(), at,
                                        [](const GridPoint& g, const auto& c) { return g < c.first; });
-            if (it != jointAt.begin() && (it - 1)->first == at) row.f[15] = IntToStr(columns[(it - 1)->second].JointKind);
+            if (it != jointAt.begin() && (it - 1)->first == at) row[N::Joint] = IntToStr(columns[(it - 1)->second].JointKind);
         }
         if (p.StoreyCount == 1) {
-            WritePlainValues(p, row, e.v[wPw], e.v[wCorrection], e.v[wCorner] == 1);
+            WritePlainValues(p, row, e.pw, e.correction, e.corner == 1);
             // The X direction writes its one-storey corrections with two decimals.
-            if (ax.dir == DirX) row.f[17] = FormatFloat("0.00", e.v[wCorrection]);
+            if (ax.dir == DirX) row[N::BraceCorrection] = FormatFloat("0.00", e.correction);
         } else {
-            WriteUpperValues(p, row, e, work[At(i - 1)]);
+            WriteUpperValues(p, row, e, work[i - 1]);
         }
-        WriteClass(row, marks[At(i)], x, y);
+        WriteClass(row, marks[i], x, y);
     }
-    p.NValueRows[Storey1F][At(ax.dir)] = CountPoints(p.FrameRecords[Storey1F][At(ax.dir)]);
+    p.NValueRows[Storey1F][ax.dir] = CountPoints(p.FrameRecords[Storey1F][ax.dir]);
 }
 
 void ClearDirection(Project& p, Dir d) {
-    for (int s = 0; s < 2; ++s) {
-        p.FrameRecords[At(s)][At(d)] = {};
-        for (auto& row : p.NValueTable[At(s)][At(d)]) row.clear();
-        p.HardwareMarks[At(s)][At(d)] = {};
+    for (Storey s : {Storey1F, Storey2F}) {
+        p.FrameRecords[s][d] = {};
+        for (auto& row : p.NValueTable[s][d]) row.clear();
+        p.HardwareMarks[s][d] = {};
     }
-    p.LineCoords[At(d)] = {};
-    for (auto& name : p.LineNames[At(d)]) name.clear();
+    p.LineCoords[d] = {};
+    for (auto& name : p.LineNames[d]) name.clear();
 }
 
 }  // namespace
@@ -569,23 +570,26 @@ const char* const kHeaders[14] = {"通", "階", "位置", "Pw1", "補正", "B1",
                                   "     b", "    W", "1.96xL)x2.7", "To", "告示金物"};
 
 // The rows of a table, within its size.
-int Rows(const Project& p, Storey s, Dir d) { return std::clamp<int>(p.NValueRows[At(s)][At(d)], 0, kNValuePoints); }
+int Rows(const Project& p, Storey s, Dir d) { return std::clamp<int>(p.NValueRows[s][d], 0, kNValuePoints); }
+
+// The fields of grid columns 0..5 of a row.
+constexpr NValueField kLeadingFields[6] = {N::LineName, N::Storey, N::Position, N::Pw1, N::BraceCorrection, N::B1};
 
 // Rows 1..n of a table from grid row `top` on; columns 6-10 on the rows of
 // a first storey under a second storey only.
 void FillBlock(const Project& p, TextGrid& g, Storey s, Dir d, int top, bool upperColumns) {
     const int n = Rows(p, s, d);
     for (int i = 1; i <= n; ++i) {
-        if (!(p.FrameRecords[At(s)][At(d)][At(i)].v[kLine] > 0)) continue;
-        const TNValueRow& row = p.NValueTable[At(s)][At(d)][At(i)];
+        const size_t at = static_cast<size_t>(i);
+        if (!(p.FrameRecords[s][d][at][F::Line] > 0)) continue;
+        const TNValueRow& row = p.NValueTable[s][d][at];
         const int r = top + i - 1;
-        const int fields[6] = {0, 2, 3, 5, 17, 6};
-        for (int c = 0; c < 6; ++c) g.setCell(c, r, row.f[At(fields[c])]);
+        for (int c = 0; c < 6; ++c) g.setCell(c, r, row[kLeadingFields[c]]);
         if (upperColumns)
-            for (int c = 6; c <= 10; ++c) g.setCell(c, r, row.f[At(c + 1)]);
-        g.setCell(11, r, row.f[12]);
-        g.setCell(12, r, row.f[13]);
-        if (row.f[15] == "3") g.setCell(13, r, row.f[14]);
+            for (int c = 6; c <= 10; ++c) g.setCell(c, r, row[kUpperFields[c - 6]]);
+        g.setCell(11, r, row[N::LTerm]);
+        g.setCell(12, r, row[N::To]);
+        if (row[N::Joint] == "3") g.setCell(13, r, row[N::HardwareClass]);
     }
 }
 

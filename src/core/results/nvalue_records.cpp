@@ -137,13 +137,15 @@ BraceAt ClassifyBrace(Real direction, Real code, bool ending) {
     return (direction == 1) == ending ? BraceAt::Up : BraceAt::Down;
 }
 
+using F = FrameField;
+
 // The column between segment p (ending there) and segment r (starting there).
 Hundredths BetweenRule(const TFrameRecord& p, const TFrameRecord& r) {
-    const BraceAt bp = ClassifyBrace(p.v[12], p.v[11], true);
-    const BraceAt br = ClassifyBrace(r.v[12], r.v[11], false);
+    const BraceAt bp = ClassifyBrace(p[F::BraceDirection], p[F::Brace], true);
+    const BraceAt br = ClassifyBrace(r[F::BraceDirection], r[F::Brace], false);
     if (bp == BraceAt::Unknown || br == BraceAt::Unknown) return std::nullopt;
-    const auto vp = [&] { return *SingleValue(p.v[11]); };
-    const auto vr = [&] { return *SingleValue(r.v[11]); };
+    const auto vp = [&] { return *SingleValue(p[F::Brace]); };
+    const auto vr = [&] { return *SingleValue(r[F::Brace]); };
     switch (bp) {
         case BraceAt::None:
             switch (br) {
@@ -159,7 +161,7 @@ Hundredths BetweenRule(const TFrameRecord& p, const TFrameRecord& r) {
                 case BraceAt::Up:
                 case BraceAt::Down: return vp() + vr();
                 // The crossed pair of r gives its own value, whatever p's brace.
-                case BraceAt::Crossed: return *CrossedValue(r.v[11]);
+                case BraceAt::Crossed: return *CrossedValue(r[F::Brace]);
                 default: return std::nullopt;
             }
         case BraceAt::Down:
@@ -186,36 +188,37 @@ Hundredths BetweenRule(const TFrameRecord& p, const TFrameRecord& r) {
 }
 
 // The case that record i falls into, and its correction.
-Hundredths BraceCorrectionAt(const FixedTable<TFrameRecord, kNValuePoints + 2>& recs, int i) {
-    const TFrameRecord& r = recs[static_cast<size_t>(i)];
-    if (i == 1) return LoneRule(r.v[12], r.v[11], true);
-    const TFrameRecord& prev = recs[static_cast<size_t>(i - 1)];
-    const Real line = r.v[0], pos = r.v[3], end = r.v[4];
-    const bool sameLine = line == prev.v[0] && line > 0;
-    if (line != prev.v[0] && line > 0 && pos != prev.v[4] && end > 0) {
+Hundredths BraceCorrectionAt(const FixedTable<TFrameRecord, kNValuePoints + 2>& recs, size_t i) {
+    const TFrameRecord& r = recs[i];
+    const Real direction = r[F::BraceDirection], code = r[F::Brace];
+    if (i == 1) return LoneRule(direction, code, true);
+    const TFrameRecord& prev = recs[i - 1];
+    const Real line = r[F::Line], pos = r[F::Position], end = r[F::WallEnd];
+    const bool sameLine = line == prev[F::Line] && line > 0;
+    if (line != prev[F::Line] && line > 0 && pos != prev[F::WallEnd] && end > 0) {
         // The first start point of a line: a window-type opening gets 0,
         // doors and full openings nothing.
-        const Real kind = r.v[8];
+        const Real kind = r[F::Kind];
         if (kind == 1) return 0;
-        if (kind == 0) return LoneRule(r.v[12], r.v[11], true);
+        if (kind == 0) return LoneRule(direction, code, true);
         return std::nullopt;
     }
-    if (sameLine && pos != prev.v[4] && end > 0) return LoneRule(r.v[12], r.v[11], true);
-    if (end == 0) return LoneRule(r.v[12], r.v[11], false);
-    if (sameLine && pos == prev.v[4] && end > 0) return BetweenRule(prev, r);
+    if (sameLine && pos != prev[F::WallEnd] && end > 0) return LoneRule(direction, code, true);
+    if (end == 0) return LoneRule(direction, code, false);
+    if (sameLine && pos == prev[F::WallEnd] && end > 0) return BetweenRule(prev, r);
     return std::nullopt;
 }
 
 }  // namespace
 
 void CalcBraceCorrection(Project& p, Storey s, Dir d) {
-    auto& recs = p.FrameRecords[static_cast<size_t>(s)][static_cast<size_t>(d)];
-    auto& rows = p.NValueTable[static_cast<size_t>(s)][static_cast<size_t>(d)];
-    for (int i = 1; i <= kNValuePoints; ++i) {
+    auto& recs = p.FrameRecords[s][d];
+    auto& rows = p.NValueTable[s][d];
+    for (size_t i = 1; i <= kNValuePoints; ++i) {
         const Hundredths h = BraceCorrectionAt(recs, i);
         if (!h) continue;
-        recs[static_cast<size_t>(i)].v[13] = static_cast<Real>(*h) / 100;
-        rows[static_cast<size_t>(i)].f[17] = *h == 0 ? "0.0" : FormatGeneral(static_cast<Real>(*h) / 100);
+        recs[i][F::BraceCorrection] = static_cast<Real>(*h) / 100;
+        rows[i][NValueField::BraceCorrection] = *h == 0 ? "0.0" : FormatGeneral(static_cast<Real>(*h) / 100);
     }
 }
 

@@ -8,12 +8,12 @@
 
 namespace rk {
 
-// Kind code of a wall-table kind text (field 5): 0 for "外無" and "間無",
+// Kind code of a wall-table kind text (WallCell::Kind): 0 for "外無" and "間無",
 // 1 for "外マド" and "間マド", 2 for "外戸" and "間戸", 3 for "外全" and
 // "間全", 0 for any other text.
 int NValueKindCode(std::string_view kindText);
 
-// Brace code of a brace specification (wall-table field 40 read as a
+// Brace code of a brace specification (WallCell::BraceSpec read as a
 // number): 1 -> 15, 2 -> 1515, 3, 4 -> 30, 5, 6 -> 3030, 7, 8 -> 45,
 // 9, 10 -> 4545, 11, 12 -> 90, 13, 14 -> 9090, anything else 0. The codes
 // 15..90 stand for a single brace of that section by 90 mm, the doubled
@@ -29,8 +29,9 @@ int NValueBraceCode(Real braceSpec);
 void BuildOutlineCorners(Project& p, Storey s);
 
 // The brace correction of every frame record of the storey and direction
-// (field 13, kN) and, for the records that have a row, the same value as
-// text in field 17 of the N-value row of the same index. The records must be
+// (FrameField::BraceCorrection, kN) and, for the records that have a row,
+// the same value as text in NValueField::BraceCorrection of the N-value row
+// of the same index. The records must be
 // complete and ordered by line and along the line; a record that no case
 // applies to keeps its value and text. Reads none of what it writes, so a
 // second call changes nothing.
