@@ -30,10 +30,13 @@ P NewProject(int storeys) {
     return p;
 }
 
-void SetPart(Project& p, int part, Real unit, Real area) {
-    p.Art88UnitWeights[At(part)][1] = unit;
-    p.Art88PartAreas[At(part)][1] = area;
+void SetPart(Project& p, Art88Part part, Real unit, Real area) {
+    p.Art88UnitWeights[part][Art88Column::Value] = unit;
+    p.Art88PartAreas[part][Art88Column::Value] = area;
 }
+
+// Part i, for the tests that walk all parts.
+Art88Part Part(int i) { return static_cast<Art88Part>(i); }
 
 using Row = std::vector<std::string>;
 
@@ -58,14 +61,14 @@ struct SelfWeight2F : ::testing::Test {
     P owner = NewProject(2);
     Project& p = *owner;
     void SetUp() override {
-        SetPart(p, 1, 1.02L, 48.7316L);
-        SetPart(p, 4, 1.00L, 16.8L);
-        SetPart(p, 7, 0.5L, 48.7316L);
-        SetPart(p, 10, 1.00L, 14.0L);
-        SetPart(p, 15, 0.6L, 49.686L);
-        SetPart(p, 18, 0.6L, 10.0L);
-        SetPart(p, 8, 1.00L, 0);   // area 0: no row
-        SetPart(p, 12, 0, 3.5L);   // unit weight 0: no row
+        SetPart(p, Art88Part::Roof2F, 1.02L, 48.7316L);
+        SetPart(p, Art88Part::OuterWall2FUpper, 1.00L, 16.8L);
+        SetPart(p, Art88Part::Snow2F, 0.5L, 48.7316L);
+        SetPart(p, Art88Part::OuterWall1FUpper, 1.00L, 14.0L);
+        SetPart(p, Art88Part::Floor, 0.6L, 49.686L);
+        SetPart(p, Art88Part::LiveDwelling, 0.6L, 10.0L);
+        SetPart(p, Art88Part::OuterWall2FLower, 1.00L, 0);  // area 0: no row
+        SetPart(p, Art88Part::GableOuter1F, 0, 3.5L);       // unit weight 0: no row
     }
     const TextGrid& grid() const { return p.Grids.Fes.StringGrid57; }
 };
@@ -73,15 +76,15 @@ struct SelfWeight2F : ::testing::Test {
 TEST_F(SelfWeight2F, PartWeightsRoundedBeforeTheyAreSummedAndEachGroupClosedByItsWeight) {
     FillSelfWeightTable(p);
     const auto& t = p.Art88WeightTable;
-    EXPECT_EQ(t[1][1], 1.02L);
-    EXPECT_EQ(t[2][1], 48.7316L);
-    EXPECT_EQ(t[3][1], 49.706L);
-    EXPECT_EQ(t[3][7], 24.366L);
-    EXPECT_EQ(t[3][15], 29.812L);
-    EXPECT_EQ(t[3][8], 0);
-    EXPECT_EQ(t[3][12], 0);
-    EXPECT_NEAR(static_cast<double>(t[4][7]), 90.872, 1e-12);
-    EXPECT_NEAR(static_cast<double>(t[4][25]), 49.812, 1e-12);
+    EXPECT_EQ(t[Art88WeightRow::UnitWeight][Art88Part::Roof2F], 1.02L);
+    EXPECT_EQ(t[Art88WeightRow::Area][Art88Part::Roof2F], 48.7316L);
+    EXPECT_EQ(t[Art88WeightRow::PartWeight][Art88Part::Roof2F], 49.706L);
+    EXPECT_EQ(t[Art88WeightRow::PartWeight][Art88Part::Snow2F], 24.366L);
+    EXPECT_EQ(t[Art88WeightRow::PartWeight][Art88Part::Floor], 29.812L);
+    EXPECT_EQ(t[Art88WeightRow::PartWeight][Art88Part::OuterWall2FLower], 0);
+    EXPECT_EQ(t[Art88WeightRow::PartWeight][Art88Part::GableOuter1F], 0);
+    EXPECT_NEAR(static_cast<double>(t[Art88WeightRow::StoreyWeight][kArt88UpperWeightAt]), 90.872, 1e-12);
+    EXPECT_NEAR(static_cast<double>(t[Art88WeightRow::StoreyWeight][kArt88LowerWeightAt]), 49.812, 1e-12);
 
     EXPECT_EQ(grid().colCount(), 5);
     EXPECT_EQ(grid().rowCount(), 7);
@@ -100,7 +103,7 @@ TEST_F(SelfWeight2F, PartWeightsRoundedBeforeTheyAreSummedAndEachGroupClosedByIt
 }
 
 TEST_F(SelfWeight2F, WithoutSnowW2ClosesTheLastShownUpperPart) {
-    SetPart(p, 7, 0, 48.7316L);
+    SetPart(p, Art88Part::Snow2F, 0, 48.7316L);
     FillSelfWeightTable(p);
     // W2 = 49.706 + 16.800 = 66.506, on the row of 外周壁(2F上).
     EXPECT_EQ(GridRow(grid(), 2), (Row{"外周壁(2F上)", "1.00", "16.80", "16.800", "66.506"}));
@@ -109,7 +112,7 @@ TEST_F(SelfWeight2F, WithoutSnowW2ClosesTheLastShownUpperPart) {
 }
 
 TEST_F(SelfWeight2F, W1ClosesTheLastRowWhetherTheStoreroomShowsOrNot) {
-    SetPart(p, 25, 4.9L, 2.0L);  // 9.800; W1 = 49.812 + 9.8 = 59.612
+    SetPart(p, Art88Part::LiveStorage, 4.9L, 2.0L);  // 9.800; W1 = 49.812 + 9.8 = 59.612
     FillSelfWeightTable(p);
     EXPECT_EQ(grid().rowCount(), 8);
     EXPECT_EQ(GridRow(grid(), 6), (Row{"積載(居住・宿泊室)", "0.60", "10.00", "6.000", ""}));
@@ -117,9 +120,9 @@ TEST_F(SelfWeight2F, W1ClosesTheLastRowWhetherTheStoreroomShowsOrNot) {
 }
 
 TEST_F(SelfWeight2F, AnUpperStoreyWithoutWeightShowsNoW2) {
-    for (int i = 1; i <= 7; ++i) SetPart(p, i, 0, 0);
+    for (int i = 1; i <= 7; ++i) SetPart(p, Part(i), 0, 0);
     FillSelfWeightTable(p);
-    EXPECT_EQ(p.Art88WeightTable[4][7], 0);
+    EXPECT_EQ(p.Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88UpperWeightAt], 0);
     ASSERT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(GridRow(grid(), 1), (Row{"外周壁(1F上)", "1.00", "14.00", "14.000", ""}));
     EXPECT_EQ(GridRow(grid(), 3)[4], "49.812");
@@ -128,17 +131,17 @@ TEST_F(SelfWeight2F, AnUpperStoreyWithoutWeightShowsNoW2) {
 TEST_F(SelfWeight2F, NoPartOfWeightLeavesTheHeaderOnly) {
     p.Grids.Fes.StringGrid57 = TextGrid(5, 9);
     p.Grids.Fes.StringGrid57.setCell(1, 1, "stale");
-    for (int i = 1; i <= 25; ++i) SetPart(p, i, 0, 0);
+    for (int i = 1; i <= 25; ++i) SetPart(p, Part(i), 0, 0);
     FillSelfWeightTable(p);
     EXPECT_EQ(grid().rowCount(), 1);
     EXPECT_EQ(GridRow(grid(), 0), kWeightHeader);
-    EXPECT_EQ(p.Art88WeightTable[4][7], 0);
-    EXPECT_EQ(p.Art88WeightTable[4][25], 0);
+    EXPECT_EQ(p.Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88UpperWeightAt], 0);
+    EXPECT_EQ(p.Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88LowerWeightAt], 0);
 }
 
 TEST(SelfWeight, EveryPartByNameInOrderWithItsGroup) {
     P p = NewProject(2);
-    for (int i = 1; i <= 25; ++i) SetPart(*p, i, 1, i);  // weight i: W2 = 1 + .. + 7 = 28, W1 = 325 - 28 = 297
+    for (int i = 1; i <= 25; ++i) SetPart(*p, Part(i), 1, i);  // weight i: W2 = 1 + .. + 7 = 28, W1 = 325 - 28 = 297
     FillSelfWeightTable(*p);
     const char* const names[25] = {
         "屋根2F", "妻壁(外壁2F)", "妻壁(内壁2F)", "外周壁(2F上)", "間仕切壁(2F上)", "積載(2F小屋裏収納)",
@@ -150,7 +153,7 @@ TEST(SelfWeight, EveryPartByNameInOrderWithItsGroup) {
     ASSERT_EQ(g.rowCount(), 26);
     for (int i = 1; i <= 25; ++i) {
         EXPECT_EQ(g.cell(0, i), names[i - 1]);
-        EXPECT_EQ(Art88PartName(i), names[i - 1]);
+        EXPECT_EQ(Art88PartName(Part(i)), names[i - 1]);
         EXPECT_EQ(g.cell(3, i), FormatFloat("0.000", i));
         EXPECT_EQ(g.cell(4, i), i == 7 ? "28.000" : i == 25 ? "297.000" : "") << i;
     }
@@ -163,20 +166,20 @@ TEST(SelfWeight, EveryPartByNameInOrderWithItsGroup) {
 //   part 19 0.40 x 3.3124  =  1.32496                 W1 = 65.031192
 TEST(SelfWeight, OneStoreyUnroundedWithTheAtticStorageClosingTheGroup) {
     P p = NewProject(1);
-    SetPart(*p, 10, 1.00L, 14.0L);
-    SetPart(*p, 14, 1.02L, 48.7316L);
-    SetPart(*p, 19, 0.4L, 3.3124L);
-    SetPart(*p, 17, 0.3L, 5.0L);  // not a part of one storey
-    p->Art88WeightTable[3][17] = 7;
-    p->Art88WeightTable[4][25] = 7;
+    SetPart(*p, Art88Part::OuterWall1FUpper, 1.00L, 14.0L);
+    SetPart(*p, Art88Part::Roof1F, 1.02L, 48.7316L);
+    SetPart(*p, Art88Part::AtticStorage1F, 0.4L, 3.3124L);
+    SetPart(*p, Art88Part::LiveBalcony, 0.3L, 5.0L);  // not a part of one storey
+    p->Art88WeightTable[Art88WeightRow::PartWeight][Art88Part::LiveBalcony] = 7;
+    p->Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88LowerWeightAt] = 7;
     FillSelfWeightTable(*p);
     const auto& t = p->Art88WeightTable;
-    EXPECT_NEAR(static_cast<double>(t[3][14]), 49.706232, 1e-12);
-    EXPECT_NE(t[3][14], 49.706L);
-    EXPECT_NEAR(static_cast<double>(t[3][19]), 1.32496, 1e-12);
-    EXPECT_NEAR(static_cast<double>(t[4][16]), 65.031192, 1e-12);
-    EXPECT_EQ(t[3][17], 7);  // parts outside the group are left alone
-    EXPECT_EQ(t[4][25], 7);
+    EXPECT_NEAR(static_cast<double>(t[Art88WeightRow::PartWeight][Art88Part::Roof1F]), 49.706232, 1e-12);
+    EXPECT_NE(t[Art88WeightRow::PartWeight][Art88Part::Roof1F], 49.706L);
+    EXPECT_NEAR(static_cast<double>(t[Art88WeightRow::PartWeight][Art88Part::AtticStorage1F]), 1.32496, 1e-12);
+    EXPECT_NEAR(static_cast<double>(t[Art88WeightRow::StoreyWeight][kArt88OneStoreyWeightAt]), 65.031192, 1e-12);
+    EXPECT_EQ(t[Art88WeightRow::PartWeight][Art88Part::LiveBalcony], 7);  // parts outside the group are left alone
+    EXPECT_EQ(t[Art88WeightRow::StoreyWeight][kArt88LowerWeightAt], 7);
     const std::vector<Row> expected = {
         {"外周壁(1F上)", "1.00", "14.00", "14.000", ""},
         {"屋根1F", "1.02", "48.73", "49.706", ""},
@@ -185,7 +188,7 @@ TEST(SelfWeight, OneStoreyUnroundedWithTheAtticStorageClosingTheGroup) {
     EXPECT_EQ(GridRows(p->Grids.Fes.StringGrid57), expected);
 
     // Without the attic storage W1 stands on the roof's row.
-    SetPart(*p, 19, 0.4L, 0);
+    SetPart(*p, Art88Part::AtticStorage1F, 0.4L, 0);
     FillSelfWeightTable(*p);
     EXPECT_EQ(p->Grids.Fes.StringGrid57.rowCount(), 3);
     EXPECT_EQ(p->Grids.Fes.StringGrid57.cell(4, 2), "63.706");
@@ -193,10 +196,10 @@ TEST(SelfWeight, OneStoreyUnroundedWithTheAtticStorageClosingTheGroup) {
 
 TEST(SelfWeight, NoStoreyCountDoesNothing) {
     P p = NewProject(0);
-    SetPart(*p, 10, 1, 14);
+    SetPart(*p, Art88Part::OuterWall1FUpper, 1, 14);
     p->Grids.Fes.StringGrid57 = TextGrid(2, 2);
     FillSelfWeightTable(*p);
-    EXPECT_EQ(p->Art88WeightTable[3][10], 0);
+    EXPECT_EQ(p->Art88WeightTable[Art88WeightRow::PartWeight][Art88Part::OuterWall1FUpper], 0);
     EXPECT_EQ(p->Grids.Fes.StringGrid57.colCount(), 2);
 }
 
@@ -241,19 +244,20 @@ TEST(VibrationFactor, ByMeanHeightAndGroundClass) {
         p->After.MaxHeight = c.maxAfter;
         p->After.EavesHeight = c.eavesAfter;
         p->SoilClass = c.soil;
-        for (auto& row : p->Art88RtTable) row = {9, 9, 9};
+        for (auto& row : p->Art88RtTable.v) row = {9, 9, 9};
         p->VibrationRt = 9;
         CalcRt(*p);
         const auto& t = p->Art88RtTable;
-        EXPECT_NEAR(static_cast<double>(t[1][1]), static_cast<double>(c.h), 1e-12);
-        EXPECT_EQ(t[2][1], c.T);
-        EXPECT_EQ(t[3][1], c.Tc);
-        EXPECT_EQ(t[4][1], c.rtShown);
+        EXPECT_NEAR(static_cast<double>(t[Art88RtRow::MeanHeight][Art88Column::Value]), static_cast<double>(c.h),
+                    1e-12);
+        EXPECT_EQ(t[Art88RtRow::Period][Art88Column::Value], c.T);
+        EXPECT_EQ(t[Art88RtRow::Tc][Art88Column::Value], c.Tc);
+        EXPECT_EQ(t[Art88RtRow::Rt][Art88Column::Value], c.rtShown);
         EXPECT_NEAR(static_cast<double>(p->VibrationRt), static_cast<double>(c.rt), 1e-15);
         for (int r = 0; r <= 5; ++r)
             for (int col = 0; col <= 2; ++col)
                 if (col != 1 || r == 0 || r == 5) {
-                    EXPECT_EQ(t[At(r)][At(col)], 0) << r << "," << col;
+                    EXPECT_EQ(t.v[At(r)].v[At(col)], 0) << r << "," << col;
                 }
         const TextGrid& g = p->Grids.Fes.StringGrid58;
         EXPECT_EQ(g.colCount(), 4);
@@ -268,10 +272,10 @@ TEST(VibrationFactor, ByMeanHeightAndGroundClass) {
 TEST(VibrationFactor, APlanNumberThatIsNoIntegerWritesNothing) {
     P p = NewProject(2);
     p->GeneralItems[1] = "x";
-    p->Art88RtTable[4][1] = 5;
+    p->Art88RtTable[Art88RtRow::Rt][Art88Column::Value] = 5;
     p->VibrationRt = 5;
     EXPECT_THROW(CalcRt(*p), ConvertError);
-    EXPECT_EQ(p->Art88RtTable[4][1], 5);
+    EXPECT_EQ(p->Art88RtTable[Art88RtRow::Rt][Art88Column::Value], 5);
     EXPECT_EQ(p->VibrationRt, 5);
     EXPECT_EQ(p->Grids.Fes.StringGrid58.rowCount(), 0);
 }
@@ -285,12 +289,12 @@ const Row kShearHeader1F = {"　階",  "　Wi (kN)", "　ΣWi (kN)", "　αi",  
 P ShearProject(int storeys, Real w2, Real w1, Real T, Real Z, Real Rt, Real Cg) {
     P p = NewProject(storeys);
     if (storeys == 2) {
-        p->Art88WeightTable[4][7] = w2;
-        p->Art88WeightTable[4][25] = w1;
+        p->Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88UpperWeightAt] = w2;
+        p->Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88LowerWeightAt] = w1;
     } else {
-        p->Art88WeightTable[4][16] = w1;
+        p->Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88OneStoreyWeightAt] = w1;
     }
-    p->Art88RtTable[2][1] = T;
+    p->Art88RtTable[Art88RtRow::Period][Art88Column::Value] = T;
     p->ZoneFactorZ = Z;
     p->VibrationRt = Rt;
     p->GroundFactorCg = Cg;
@@ -308,9 +312,9 @@ TEST(StoreyShear, TwoStoreys) {
     const Real col1[12] = {0, 2, 140, 140, 0.35L, 1.327L, 1, 1, 0.265L, 1, 37.1L, 0};
     const Real col2[12] = {0, 1, 260, 400, 1, 1, 1, 1, 0.2L, 1, 80, 0};
     for (int r = 0; r <= 11; ++r) {
-        EXPECT_EQ(t[At(r)][0], 0) << r;
-        EXPECT_EQ(t[At(r)][1], col1[r]) << r;
-        EXPECT_EQ(t[At(r)][2], col2[r]) << r;
+        EXPECT_EQ(t.v[At(r)].v[0], 0) << r;
+        EXPECT_EQ(t.v[At(r)][Art88Storey::Second], col1[r]) << r;
+        EXPECT_EQ(t.v[At(r)][Art88Storey::First], col2[r]) << r;
     }
     const TextGrid& g = p->Grids.Fes.StringGrid59;
     EXPECT_EQ(g.colCount(), 10);
@@ -329,8 +333,8 @@ TEST(StoreyShear, GroundFactorMultipliesAfterTheCoefficientIsRounded) {
     // Q1 = 400 x 0.200 x 1.5 = 120.000.
     P p = ShearProject(2, 140, 260, 0.192L, 1, 1, 1.5L);
     CalcArt88Qi(*p);
-    EXPECT_EQ(p->Art88Table[10][1], 55.65L);
-    EXPECT_EQ(p->Art88Table[10][2], 120);
+    EXPECT_EQ(p->Art88Table[Art88Row::RequiredShear][Art88Storey::Second], 55.65L);
+    EXPECT_EQ(p->Art88Table[Art88Row::RequiredShear][Art88Storey::First], 120);
     EXPECT_EQ(p->Grids.Fes.StringGrid59.cell(8, 1), "1.500");
     EXPECT_EQ(p->Grids.Fes.StringGrid59.cell(9, 1), "55.650");
 }
@@ -338,15 +342,16 @@ TEST(StoreyShear, GroundFactorMultipliesAfterTheCoefficientIsRounded) {
 TEST(StoreyShear, OneStorey) {
     // 0.2C1 = 0.2 x 1 x 1 = 0.200; Q1 = 200 x 0.2 x 1.5 = 60.000.
     P p = ShearProject(1, 0, 200, 0.192L, 1, 1, 1.5L);
-    p->Art88WeightTable[4][7] = 50;  // stale two-storey weights are not read
-    p->Art88WeightTable[4][25] = 50;
-    p->Art88Table[5][1] = 9;
+    // Stale two-storey weights are not read.
+    p->Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88UpperWeightAt] = 50;
+    p->Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88LowerWeightAt] = 50;
+    p->Art88Table[Art88Row::ShearDistribution][Art88Storey::Second] = 9;
     CalcArt88Qi(*p);
     const auto& t = p->Art88Table;
     const Real col2[12] = {0, 1, 200, 200, 1, 1, 1, 1, 0.2L, 1.5L, 60, 0};
     for (int r = 0; r <= 11; ++r) {
-        EXPECT_EQ(t[At(r)][1], r == 1 ? 2 : 0) << r;
-        EXPECT_EQ(t[At(r)][2], col2[r]) << r;
+        EXPECT_EQ(t.v[At(r)][Art88Storey::Second], r == 1 ? 2 : 0) << r;
+        EXPECT_EQ(t.v[At(r)][Art88Storey::First], col2[r]) << r;
     }
     const TextGrid& g = p->Grids.Fes.StringGrid59;
     EXPECT_EQ(g.rowCount(), 3);
@@ -361,9 +366,9 @@ TEST(StoreyShear, RtEntersUnrounded) {
     // 0.099556 -> 0.100 (with 0.71 it would be 0.0994 -> 0.099); Q1 = 200 x 0.1 = 20.000.
     P p = ShearProject(1, 0, 200, 0.9L, 0.7L, 1.6L * 0.4L / 0.9L, 1);
     CalcArt88Qi(*p);
-    EXPECT_EQ(p->Art88Table[7][2], 1.6L * 0.4L / 0.9L);
-    EXPECT_EQ(p->Art88Table[8][2], 0.1L);
-    EXPECT_EQ(p->Art88Table[10][2], 20);
+    EXPECT_EQ(p->Art88Table[Art88Row::Rt][Art88Storey::First], 1.6L * 0.4L / 0.9L);
+    EXPECT_EQ(p->Art88Table[Art88Row::ShearCoefficient][Art88Storey::First], 0.1L);
+    EXPECT_EQ(p->Art88Table[Art88Row::RequiredShear][Art88Storey::First], 20);
     EXPECT_EQ(p->Grids.Fes.StringGrid59.cell(6, 2), "0.711");
 }
 
@@ -391,9 +396,9 @@ TEST(StoreyShear, AWeightThatCannotBeDividedByStopsTheRunAndWritesNothing) {
         const auto table = p->Art88Table;
         const std::vector<Row> rows = GridRows(p->Grids.Fes.StringGrid59);
         p->StoreyCount = c.storeys;
-        p->Art88WeightTable[4][7] = c.w2;
-        p->Art88WeightTable[4][25] = c.w1;
-        p->Art88WeightTable[4][16] = c.w1;
+        p->Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88UpperWeightAt] = c.w2;
+        p->Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88LowerWeightAt] = c.w1;
+        p->Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88OneStoreyWeightAt] = c.w1;
         try {
             CalcArt88Qi(*p);
             ADD_FAILURE() << "no stop";
@@ -414,7 +419,7 @@ TEST(StoreyShear, NoStoreyCountWritesTheStoreyNumbersOnly) {
     CalcArt88Qi(*p);
     for (int r = 0; r <= 11; ++r)
         for (int c = 0; c <= 2; ++c)
-            EXPECT_EQ(p->Art88Table[At(r)][At(c)], r == 1 && c == 1 ? 2 : r == 1 && c == 2 ? 1 : 0) << r << c;
+            EXPECT_EQ(p->Art88Table.v[At(r)].v[At(c)], r == 1 && c == 1 ? 2 : r == 1 && c == 2 ? 1 : 0) << r << c;
     EXPECT_EQ(GridRows(p->Grids.Fes.StringGrid59), rows);
 }
 
@@ -424,7 +429,7 @@ TEST(Art88Steps, StepsTwentyFourToTwentySixOfTheRunAreTheTableRtAndShear) {
     // One storey: part 10 of 1.00 x 50 = 50 kN; h (4.5 + 3.2) / 2, T 0.116,
     // Rt 1; Q1 = 50 x 0.200 x 1.0 = 10.000.
     P p = NewProject(1);
-    SetPart(*p, 10, 1, 50);
+    SetPart(*p, Art88Part::OuterWall1FUpper, 1, 50);
     p->Now.MaxHeight = 4.5L;
     p->Now.EavesHeight = 3.2L;
     p->SoilClass = 1;
@@ -434,9 +439,9 @@ TEST(Art88Steps, StepsTwentyFourToTwentySixOfTheRunAreTheTableRtAndShear) {
     for (int n = 24; n <= 26; ++n) s.step[At(n)](*p, GeneralItemsForm{});
     EXPECT_EQ(p->Grids.Fes.StringGrid57.cell(4, 1), "50.000");
     EXPECT_EQ(p->Grids.Fes.StringGrid58.cell(1, 1), "0.12");
-    EXPECT_EQ(p->Art88Table[10][2], 10);
+    EXPECT_EQ(p->Art88Table[Art88Row::RequiredShear][Art88Storey::First], 10);
 
-    SetPart(*p, 10, 1, 0);
+    SetPart(*p, Art88Part::OuterWall1FUpper, 1, 0);
     s.step[24](*p, GeneralItemsForm{});
     EXPECT_THROW(s.step[26](*p, GeneralItemsForm{}), CalcStop);
 }

@@ -25,8 +25,11 @@ std::unique_ptr<Project> NewProject(int storeys) {
     return p;
 }
 
-Real Weight(const Project& p, int part) { return p.Art88UnitWeights[At(part)][1]; }
-Real Area(const Project& p, int part) { return p.Art88PartAreas[At(part)][1]; }
+Real Weight(const Project& p, Art88Part part) { return p.Art88UnitWeights[part][Art88Column::Value]; }
+Real Area(const Project& p, Art88Part part) { return p.Art88PartAreas[part][Art88Column::Value]; }
+
+// Part i, for the tests that walk all parts.
+Art88Part Part(int i) { return static_cast<Art88Part>(i); }
 
 // ================================================================ unit weights
 
@@ -67,8 +70,8 @@ TEST_F(Weights, RoofsPerPlanRoundedToTwoDecimalsByPitchAndPlanNumber) {
             else SetComboTyped(f, n, c.typed);
         }
         Run();
-        EXPECT_EQ(Weight(p, 1), c.expected);
-        EXPECT_EQ(Weight(p, 14), c.expected);
+        EXPECT_EQ(Weight(p, Art88Part::Roof2F), c.expected);
+        EXPECT_EQ(Weight(p, Art88Part::Roof1F), c.expected);
     }
 }
 
@@ -82,29 +85,32 @@ TEST_F(Weights, WallsFloorAndLiveLoadsAsTheyAre) {
                                0.60L, 0.333L, 0.60L, 0.333L, 0,   0.60L, 0,    0.3L, 0.6L,  0.4L,
                                0.8L,  1.1L,  1.3L,  1.6L,  2.1L,  4.9L};
     for (int i = 2; i <= 25; ++i) {
-        if (i == 14) continue;  // roof
-        EXPECT_EQ(Weight(p, i), expected[i]) << "part " << i;
+        if (Part(i) == Art88Part::Roof1F) continue;
+        EXPECT_EQ(Weight(p, Part(i)), expected[i]) << "part " << i;
     }
-    EXPECT_EQ(Weight(p, 1), 0.70L);  // pitch 0
-    for (int i = 1; i <= 25; ++i) EXPECT_EQ(p.Art88UnitWeights[At(i)][2], 0) << i;
+    EXPECT_EQ(Weight(p, Art88Part::Roof2F), 0.70L);  // pitch 0
+    for (int i = 1; i <= 25; ++i) EXPECT_EQ(p.Art88UnitWeights[Part(i)][Art88Column::Spare], 0) << i;
 }
 
 TEST_F(Weights, OneStoreyReadsNoSecondStoreyBoxAndTakesTheFloorAsFixed) {
     p.StoreyCount = 1;
     for (int n = 57; n <= 60; ++n) SetComboTyped(f, n, "not read");
     Run();
-    for (int i : {1, 2, 3, 4, 5, 6, 8, 9}) EXPECT_EQ(Weight(p, i), 0) << i;
-    EXPECT_EQ(Weight(p, 15), 0.6L);
-    EXPECT_EQ(Weight(p, 10), 1.00L);
-    EXPECT_EQ(Weight(p, 13), 0.35L);
-    EXPECT_EQ(Weight(p, 17), 0.3L);
-    EXPECT_EQ(Weight(p, 25), 4.9L);
+    for (Art88Part i : {Art88Part::Roof2F, Art88Part::GableOuter2F, Art88Part::GableInner2F,
+                        Art88Part::OuterWall2FUpper, Art88Part::Partition2FUpper, Art88Part::AtticStorage2F,
+                        Art88Part::OuterWall2FLower, Art88Part::Partition2FLower})
+        EXPECT_EQ(Weight(p, i), 0) << static_cast<int>(i);
+    EXPECT_EQ(Weight(p, Art88Part::Floor), 0.6L);
+    EXPECT_EQ(Weight(p, Art88Part::OuterWall1FUpper), 1.00L);
+    EXPECT_EQ(Weight(p, Art88Part::GableInner1F), 0.35L);
+    EXPECT_EQ(Weight(p, Art88Part::LiveBalcony), 0.3L);
+    EXPECT_EQ(Weight(p, Art88Part::LiveStorage), 4.9L);
 
     p.StoreyCount = 2;
     SetComboIndex(f, 60, 0);
     for (int n = 57; n <= 59; ++n) SetComboIndex(f, n, 1);
     Run();
-    EXPECT_EQ(Weight(p, 15), 0);  // the blank floor entry
+    EXPECT_EQ(Weight(p, Art88Part::Floor), 0);  // the blank floor entry
 }
 
 TEST_F(Weights, Snow) {
@@ -132,13 +138,13 @@ TEST_F(Weights, Snow) {
         p.GeneralItems[1] = c.plan;
         p.Now.GableSlope2F = p.Now.GableSlope1F = c.slope;
         Run();
-        EXPECT_EQ(FormatFloat("0.0000", Weight(p, 7)), c.snowText);
-        EXPECT_EQ(FormatFloat("0.0000", Weight(p, 16)), c.snowText);
-        EXPECT_FALSE(std::isnan(Weight(p, 7)));
+        EXPECT_EQ(FormatFloat("0.0000", Weight(p, Art88Part::Snow2F)), c.snowText);
+        EXPECT_EQ(FormatFloat("0.0000", Weight(p, Art88Part::Snow1F)), c.snowText);
+        EXPECT_FALSE(std::isnan(Weight(p, Art88Part::Snow2F)));
         if (c.storeys == 0) {
             for (int i = 1; i <= 25; ++i)
-                if (i != 7 && i != 16) {
-                    EXPECT_EQ(Weight(p, i), 0) << i;
+                if (Part(i) != Art88Part::Snow2F && Part(i) != Art88Part::Snow1F) {
+                    EXPECT_EQ(Weight(p, Part(i)), 0) << i;
                 }
         }
     }
@@ -150,14 +156,14 @@ TEST_F(Weights, Snow) {
     p.Now.GableSlope2F = 4.0L;
     p.Now.GableSlope1F = 6.0L;
     Run();
-    EXPECT_NEAR(static_cast<double>(Weight(p, 7)), 1.444791760342434, 1e-14);
+    EXPECT_NEAR(static_cast<double>(Weight(p, Art88Part::Snow2F)), 1.444791760342434, 1e-14);
     p.SnowDepthCm = 100;
     Run();
-    EXPECT_NEAR(static_cast<double>(Weight(p, 16)), 0.8715901552173575, 1e-14);
+    EXPECT_NEAR(static_cast<double>(Weight(p, Art88Part::Snow1F)), 0.8715901552173575, 1e-14);
 }
 
 TEST_F(Weights, ATextThatIsNotANumberLeavesEveryWeightAsItWas) {
-    for (int i = 1; i <= 25; ++i) p.Art88UnitWeights[At(i)][1] = 9;
+    for (int i = 1; i <= 25; ++i) p.Art88UnitWeights[Part(i)][Art88Column::Value] = 9;
     struct Case {
         const char* what;
         const char* plan;
@@ -172,7 +178,7 @@ TEST_F(Weights, ATextThatIsNotANumberLeavesEveryWeightAsItWas) {
         if (c.box) SetComboTyped(form, c.box, c.typed);
         p.GeneralItems[1] = c.plan;
         EXPECT_THROW(CalcUnitWeights(p, form), ConvertError);
-        for (int i = 1; i <= 25; ++i) EXPECT_EQ(Weight(p, i), 9) << i;
+        for (int i = 1; i <= 25; ++i) EXPECT_EQ(Weight(p, Part(i)), 9) << i;
     }
 }
 
@@ -232,8 +238,8 @@ TEST_F(Areas, RoofOfTheSecondStoreyWithItsEavesStrip) {
         FloorSpec(Storey2F) = RectRegister{};
         for (const auto& r : c.rects) Add(FloorSpec(Storey2F), r[0], r[1], r[2], r[3], r[4]);
         Run();
-        EXPECT_AREA(Area(p, 1), c.expected);
-        EXPECT_EQ(Area(p, 7), Area(p, 1));
+        EXPECT_AREA(Area(p, Art88Part::Roof2F), c.expected);
+        EXPECT_EQ(Area(p, Art88Part::Snow2F), Area(p, Art88Part::Roof2F));
     }
 }
 
@@ -267,9 +273,9 @@ TEST_F(Areas, RoofOfTheFirstStoreyLosesTheEdgesItSharesWithTheFloor) {
         FloorSpec(Storey1F) = RectRegister{};
         for (const auto& r : c.rects) Add(FloorSpec(Storey1F), r[0], r[1], r[2], r[3], r[4]);
         Run();
-        EXPECT_AREA(Area(p, 14), c.expected);
-        EXPECT_EQ(Area(p, 16), Area(p, 14));
-        EXPECT_EQ(Area(p, 1), 0);
+        EXPECT_AREA(Area(p, Art88Part::Roof1F), c.expected);
+        EXPECT_EQ(Area(p, Art88Part::Snow1F), Area(p, Art88Part::Roof1F));
+        EXPECT_EQ(Area(p, Art88Part::Roof2F), 0);
     }
 }
 
@@ -290,15 +296,15 @@ TEST_F(Areas, GableWallsByKindAndRoof) {
     add(Storey1F, DirY, 4, 4);  // h = 1.82, 3.3124
     add(Storey1F, DirY, 4, 7);  // no such kind
     Run();
-    EXPECT_AREA(Area(p, 2), 1.32496 + 2.64992);
-    EXPECT_AREA(Area(p, 3), 1.32496 + 2.64992);
-    EXPECT_AREA(Area(p, 12), 1.6562);
-    EXPECT_AREA(Area(p, 13), 3.3124);
+    EXPECT_AREA(Area(p, Art88Part::GableOuter2F), 1.32496 + 2.64992);
+    EXPECT_AREA(Area(p, Art88Part::GableInner2F), 1.32496 + 2.64992);
+    EXPECT_AREA(Area(p, Art88Part::GableOuter1F), 1.6562);
+    EXPECT_AREA(Area(p, Art88Part::GableInner1F), 3.3124);
 
     p.plan(Storey2F).GableWalls = {};
     add(Storey2F, DirX, 4, 1);
     Run();
-    EXPECT_AREA(Area(p, 2), 1.32496);
+    EXPECT_AREA(Area(p, Art88Part::GableOuter2F), 1.32496);
 }
 
 TEST_F(Areas, WallHalvesByStoreyHeight) {
@@ -322,17 +328,17 @@ TEST_F(Areas, WallHalvesByStoreyHeight) {
     p.After.StoreyHeight1F = 3.1L;
 
     Run();
-    EXPECT_AREA(Area(p, 4), 16.8);
-    EXPECT_AREA(Area(p, 8), 16.8);
-    EXPECT_AREA(Area(p, 5), 7.0);
-    EXPECT_AREA(Area(p, 9), 7.0);
-    EXPECT_AREA(Area(p, 10), 14.5);
-    EXPECT_AREA(Area(p, 11), 5.8);
+    EXPECT_AREA(Area(p, Art88Part::OuterWall2FUpper), 16.8);
+    EXPECT_AREA(Area(p, Art88Part::OuterWall2FLower), 16.8);
+    EXPECT_AREA(Area(p, Art88Part::Partition2FUpper), 7.0);
+    EXPECT_AREA(Area(p, Art88Part::Partition2FLower), 7.0);
+    EXPECT_AREA(Area(p, Art88Part::OuterWall1FUpper), 14.5);
+    EXPECT_AREA(Area(p, Art88Part::Partition1FUpper), 5.8);
 
     p.GeneralItems[1] = "3";  // after reinforcement
     Run();
-    EXPECT_AREA(Area(p, 4), 18.0);
-    EXPECT_AREA(Area(p, 11), 6.2);
+    EXPECT_AREA(Area(p, Art88Part::OuterWall2FUpper), 18.0);
+    EXPECT_AREA(Area(p, Art88Part::Partition1FUpper), 6.2);
 }
 
 TEST_F(Areas, NegativePlanNumberLeavesOutEveryHeightSlopeAndEaves) {
@@ -352,14 +358,18 @@ TEST_F(Areas, NegativePlanNumberLeavesOutEveryHeightSlopeAndEaves) {
         SCOPED_TRACE(plan);
         p.GeneralItems[1] = plan;
         Run();
-        EXPECT_AREA(Area(p, 1), 49.686);
-        EXPECT_AREA(Area(p, 14), 24.843);
-        for (int i : {2, 3, 4, 5, 8, 9, 10, 11, 12, 13}) EXPECT_EQ(Area(p, i), 0) << i;
+        EXPECT_AREA(Area(p, Art88Part::Roof2F), 49.686);
+        EXPECT_AREA(Area(p, Art88Part::Roof1F), 24.843);
+        for (Art88Part i : {Art88Part::GableOuter2F, Art88Part::GableInner2F, Art88Part::OuterWall2FUpper,
+                            Art88Part::Partition2FUpper, Art88Part::OuterWall2FLower, Art88Part::Partition2FLower,
+                            Art88Part::OuterWall1FUpper, Art88Part::Partition1FUpper, Art88Part::GableOuter1F,
+                            Art88Part::GableInner1F})
+            EXPECT_EQ(Area(p, i), 0) << static_cast<int>(i);
     }
     p.GeneralItems[1] = "1";
     Run();
-    EXPECT_AREA(Area(p, 1), 67.158);
-    EXPECT_AREA(Area(p, 2), 1.32496);
+    EXPECT_AREA(Area(p, Art88Part::Roof2F), 67.158);
+    EXPECT_AREA(Area(p, Art88Part::GableOuter2F), 1.32496);
 }
 
 TEST_F(Areas, FloorAndLiveLoadRectanglesByStoreyCount) {
@@ -381,23 +391,28 @@ TEST_F(Areas, FloorAndLiveLoadRectanglesByStoreyCount) {
 
     const double mod = 0.8281;
     Run();
-    EXPECT_AREA(Area(p, 6), 4 * mod);
-    EXPECT_AREA(Area(p, 15), 60 * mod + 12 * mod);
-    EXPECT_AREA(Area(p, 17), 2 * mod);
-    EXPECT_AREA(Area(p, 19), 6 * mod);
-    EXPECT_AREA(Area(p, 23), 5 * mod);
-    EXPECT_AREA(Area(p, 24), 6 * mod);
-    for (int i : {18, 20, 21, 22, 25}) EXPECT_EQ(Area(p, i), 0) << i;
+    EXPECT_AREA(Area(p, Art88Part::AtticStorage2F), 4 * mod);
+    EXPECT_AREA(Area(p, Art88Part::Floor), 60 * mod + 12 * mod);
+    EXPECT_AREA(Area(p, Art88Part::LiveBalcony), 2 * mod);
+    EXPECT_AREA(Area(p, Art88Part::AtticStorage1F), 6 * mod);
+    EXPECT_AREA(Area(p, Art88Part::LiveAssemblyFixed), 5 * mod);
+    EXPECT_AREA(Area(p, Art88Part::LiveAssemblyOther), 6 * mod);
+    for (Art88Part i : {Art88Part::LiveDwelling, Art88Part::LiveOffice, Art88Part::LiveClassroom,
+                        Art88Part::LiveShop, Art88Part::LiveStorage})
+        EXPECT_EQ(Area(p, i), 0) << static_cast<int>(i);
 
     p.StoreyCount = 1;
     Run();
-    EXPECT_AREA(Area(p, 19), 6 * mod);
-    EXPECT_AREA(Area(p, 6), 4 * mod);
-    for (int i : {15, 17, 18, 20, 21, 22, 23, 24, 25}) EXPECT_EQ(Area(p, i), 0) << i;
+    EXPECT_AREA(Area(p, Art88Part::AtticStorage1F), 6 * mod);
+    EXPECT_AREA(Area(p, Art88Part::AtticStorage2F), 4 * mod);
+    for (Art88Part i : {Art88Part::Floor, Art88Part::LiveBalcony, Art88Part::LiveDwelling, Art88Part::LiveOffice,
+                        Art88Part::LiveClassroom, Art88Part::LiveShop, Art88Part::LiveAssemblyFixed,
+                        Art88Part::LiveAssemblyOther, Art88Part::LiveStorage})
+        EXPECT_EQ(Area(p, i), 0) << static_cast<int>(i);
 
     p.StoreyCount = 0;
     Run();
-    EXPECT_EQ(Area(p, 19), 0);
+    EXPECT_EQ(Area(p, Art88Part::AtticStorage1F), 0);
 }
 
 TEST_F(Areas, ModulesAndTheWholeArrayOverwritten) {
@@ -408,16 +423,16 @@ TEST_F(Areas, ModulesAndTheWholeArrayOverwritten) {
     Add(FloorSpec(Storey2F), 0, 0, 10, 6, 8);
     for (const auto& c : cases) {
         p.GridModule = c.module;
-        for (auto& row : p.Art88PartAreas) row = {7, 7, 7};
+        for (auto& row : p.Art88PartAreas.v) row = {7, 7, 7};
         Run();
-        EXPECT_AREA(Area(p, 1), c.area) << c.module;
-        for (int i = 1; i <= 25; ++i) EXPECT_EQ(p.Art88PartAreas[At(i)][2], 0) << i;
-        EXPECT_EQ(Area(p, 20), 0);
+        EXPECT_AREA(Area(p, Art88Part::Roof2F), c.area) << c.module;
+        for (int i = 1; i <= 25; ++i) EXPECT_EQ(p.Art88PartAreas[Part(i)][Art88Column::Spare], 0) << i;
+        EXPECT_EQ(Area(p, Art88Part::LiveOffice), 0);
     }
     p.GeneralItems[1] = "x";
-    for (auto& row : p.Art88PartAreas) row = {7, 7, 7};
+    for (auto& row : p.Art88PartAreas.v) row = {7, 7, 7};
     EXPECT_THROW(Run(), ConvertError);
-    for (int i = 1; i <= 25; ++i) EXPECT_EQ(p.Art88PartAreas[At(i)][1], 7) << i;  // nothing written
+    for (int i = 1; i <= 25; ++i) EXPECT_EQ(Area(p, Part(i)), 7) << i;  // nothing written
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(Check, WithoutTheOpenFlagNothingIsTouched) {
         CheckInput(p, f, lines);
         EXPECT_EQ(lines, Lines{"前の行"});
         EXPECT_EQ(p.InputErrorFlag, flag);
-        EXPECT_EQ(p.Art88UnitWeights[17][1], 0);  // the weights were not refreshed
+        EXPECT_EQ(p.Art88UnitWeights[Art88Part::LiveBalcony][Art88Column::Value], 0);  // the weights were not refreshed
     }
 }
 
@@ -119,8 +119,9 @@ TEST_F(Check, AppendsToTheLinesItIsGivenAndRefreshesWeightsAndAreas) {
     CheckInput(p, f, lines);
     EXPECT_EQ(lines, (Lines{"前の行", "計画名の入力がありません"}));
     EXPECT_EQ(p.InputErrorFlag, 1);
-    EXPECT_EQ(p.Art88UnitWeights[17][1], 0.3L);
-    EXPECT_NEAR(static_cast<double>(p.Art88PartAreas[15][1]), 12 * 0.8281, 1e-12);  // the first storey's floor
+    EXPECT_EQ(p.Art88UnitWeights[Art88Part::LiveBalcony][Art88Column::Value], 0.3L);
+    // the first storey's floor
+    EXPECT_NEAR(static_cast<double>(p.Art88PartAreas[Art88Part::Floor][Art88Column::Value]), 12 * 0.8281, 1e-12);
 }
 
 // ---------------------------------------------------------------- general items
@@ -265,13 +266,13 @@ TEST_F(Check, AllSevenUnitLoadsMissingInOrder) {
 // later tests follow, and the weights keep their values while the areas are
 // refreshed.
 TEST_F(Check, TextsThatAreNotNumbersDoNotEndTheCheck) {
-    for (auto& row : p.Art88UnitWeights) row = {5, 5, 5};
-    for (auto& row : p.Art88PartAreas) row = {5, 5, 5};
+    for (auto& row : p.Art88UnitWeights.v) row = {5, 5, 5};
+    for (auto& row : p.Art88PartAreas.v) row = {5, 5, 5};
     SetComboTyped(f, 57, "abc");
     p.plan(Storey1F).GravityRects.count = 0;
     EXPECT_EQ(Run(), (Lines{"2階屋根の部位自重が正しくありません！", "１階重心矩形の入力が不十分です"}));
-    EXPECT_EQ(p.Art88UnitWeights[17][1], 5);
-    EXPECT_EQ(p.Art88PartAreas[17][1], 0);
+    EXPECT_EQ(p.Art88UnitWeights[Art88Part::LiveBalcony][Art88Column::Value], 5);
+    EXPECT_EQ(p.Art88PartAreas[Art88Part::LiveBalcony][Art88Column::Value], 0);
 
     f = CompleteForm();
     p.GeneralItems[1] = "abc";

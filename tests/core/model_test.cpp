@@ -103,8 +103,8 @@ std::unique_ptr<Project> usedProject() {
     p->ReqAreaTable[1][20][7] = "x";
     p->ReqAreaTableRows[0] = 4;
     p->FloorMagTable[0][1][8] = "x";
-    p->Art88WeightTable[10][25] = 1;
-    p->Art88UnitWeights[25][2] = 1;
+    p->Art88WeightTable.v[10][Art88Part::LiveStorage] = 1;
+    p->Art88UnitWeights[Art88Part::LiveStorage][Art88Column::Spare] = 1;
     p->LineStrength[0][DirX][0] = 8;
     p->LineStrength[0][DirX][208] = 8;
     p->LineStrength[1][DirY][118] = 8;
@@ -172,7 +172,10 @@ TEST(ClearProjectData, GivesTheStartValuesOfEveryGroup) {
                     q.ReqAreaTableRows[0] == 0;
          }},
         {"Article 88 arrays 0",
-         [](auto& q) { return q.Art88WeightTable[10][25] == 0 && q.Art88UnitWeights[25][2] == 0; }},
+         [](auto& q) {
+             return q.Art88WeightTable.v[10][Art88Part::LiveStorage] == 0 &&
+                    q.Art88UnitWeights[Art88Part::LiveStorage][Art88Column::Spare] == 0;
+         }},
         {"line strengths 1..last 0",
          [](auto& q) { return q.LineStrength[0][DirX][208] == 0 && q.LineStrength[1][DirY][118] == 0; }},
         {"outline 0",

@@ -77,8 +77,8 @@ TEST(ScoreTables, ScoreIsTheRatioTruncatedOnItsDecimalText) {
     P p = std::make_unique<Project>();
     p->StoreyCount = 2;
     p->ReqStrengthFL = {50, 25};
-    p->Art88Table[10][2] = 50;
-    p->Art88Table[10][1] = 25;
+    p->Art88Table[Art88Row::RequiredShear][Art88Storey::First] = 50;
+    p->Art88Table[Art88Row::RequiredShear][Art88Storey::Second] = 25;
     for (int d = 0; d < 2; ++d) {
         SetColumn(*p, Storey1F, static_cast<Dir>(d), 49.8L, 1, 1);
         SetColumn(*p, Storey2F, static_cast<Dir>(d), 24.9L, 1, 1);
@@ -157,8 +157,8 @@ TEST(ScoreTables, Article88TableTakesQiOfEachStoreyAndHasTheLastWord) {
     P p = std::make_unique<Project>();
     p->StoreyCount = 2;
     p->ReqStrengthFL = {80, 40};
-    p->Art88Table[10][2] = 125;
-    p->Art88Table[10][1] = 50;
+    p->Art88Table[Art88Row::RequiredShear][Art88Storey::First] = 125;
+    p->Art88Table[Art88Row::RequiredShear][Art88Storey::Second] = 50;
     for (int d = 0; d < 2; ++d) {
         SetColumn(*p, Storey1F, static_cast<Dir>(d), 100, 1, 1);
         SetColumn(*p, Storey2F, static_cast<Dir>(d), 60, 1, 1);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/model/eccentricity_data.h"
+#include "core/model/numbered.h"
 #include "core/model/result_grids.h"
 
 namespace rk {
@@ -341,6 +342,82 @@ inline constexpr int kNValuePoints = 2 * kNValueSegments;      // points of a st
 inline constexpr int kNValueWorkPoints = 2 * kNValuePoints;    // points of both storeys
 inline constexpr int kOutlineCorners = 80;                     // 20 rectangles x 4 corners
 
+// ---- the weight method of Article 88 (令88条)
+
+// The 25 self-weight parts, numbered 1..25 in the order of the self-weight
+// table. Two storeys: parts 1..7 make the second storey's weight W2, parts
+// 8..25 the first storey's W1; one storey: parts 1..16 and 19 make W1.
+enum class Art88Part : int {
+    Roof2F = 1,              // 屋根2F: the second storey's roof with its eaves
+    GableOuter2F = 2,        // 妻壁(外壁2F): outer gable walls of the second storey
+    GableInner2F = 3,        // 妻壁(内壁2F): inner gable walls of the second storey
+    OuterWall2FUpper = 4,    // 外周壁(2F上): upper half of the second storey's outer walls
+    Partition2FUpper = 5,    // 間仕切壁(2F上): upper half of its partitions
+    AtticStorage2F = 6,      // 積載(2F小屋裏収納): attic storage of the second storey
+    Snow2F = 7,              // 積雪(2F): snow on the second storey's roof
+    OuterWall2FLower = 8,    // 外周壁(2F下): lower half of the second storey's outer walls
+    Partition2FLower = 9,    // 間仕切壁(2F下): lower half of its partitions
+    OuterWall1FUpper = 10,   // 外周壁(1F上): upper half of the first storey's outer walls
+    Partition1FUpper = 11,   // 間仕切壁(1F上): upper half of its partitions
+    GableOuter1F = 12,       // 妻壁(外壁1F): outer gable walls of the first storey
+    GableInner1F = 13,       // 妻壁(内壁1F): inner gable walls of the first storey
+    Roof1F = 14,             // 屋根1F: the first storey's roof with its eaves
+    Floor = 15,              // 床: the second storey's floor
+    Snow1F = 16,             // 積雪(1F): snow on the first storey's roof
+    LiveBalcony = 17,        // 積載(バルコニー): live load of balconies
+    LiveDwelling = 18,       // 積載(居住・宿泊室): of living and sleeping rooms
+    AtticStorage1F = 19,     // 積載(1F小屋裏収納): attic storage of the first storey
+    LiveOffice = 20,         // 積載(事務室): of offices
+    LiveClassroom = 21,      // 積載(教室): of classrooms
+    LiveShop = 22,           // 積載(売り場): of sales floors
+    LiveAssemblyFixed = 23,  // 積載(集会室固定席): of assembly rooms with fixed seats
+    LiveAssemblyOther = 24,  // 積載(集会室その他): of other assembly rooms
+    LiveStorage = 25,        // 積載(書庫・倉庫): of libraries and stores
+};
+inline constexpr Art88Part kArt88FirstPart = Art88Part::Roof2F;
+inline constexpr Art88Part kArt88LastPart = Art88Part::LiveStorage;
+
+// The columns of the unit weights, the part areas and the vibration-factor
+// table: the value stands in column 1; column 2 holds nothing (the areas
+// and the vibration factor set it to 0, the unit weights leave it).
+enum class Art88Column : int { Value = 1, Spare = 2 };
+
+// The rows of the self-weight table (Art88WeightTable), whose columns are
+// the parts; rows 5..10 hold nothing.
+enum class Art88WeightRow : int {
+    UnitWeight = 1,    // unit weight of the part, kN/m²
+    Area = 2,          // area of the part, m²
+    PartWeight = 3,    // unit weight x area, kN
+    StoreyWeight = 4,  // a storey's weight Wi, in the column art88_shear.h names (kArt88...WeightAt)
+};
+
+// The rows of the vibration-factor table (Art88RtTable), in column Value.
+enum class Art88RtRow : int {
+    MeanHeight = 1,  // h: the mean of the highest point and the eaves, m
+    Period = 2,      // T = 0.03 h, s, three decimals
+    Tc = 3,          // Tc by the ground class, s
+    Rt = 4,          // Rt, two decimals (VibrationRt keeps it unrounded)
+    Unused = 5,      // stays 0
+};
+
+// The columns of the storey-shear table (Art88Table): one per storey.
+enum class Art88Storey : int { Second = 1, First = 2 };
+
+// The rows of the storey-shear table (Art88Table).
+enum class Art88Row : int {
+    StoreyNumber = 1,      // 2 or 1
+    Weight = 2,            // Wi: the storey's weight, kN
+    WeightCarried = 3,     // ΣWi: the weight of the storey and those above it, kN
+    WeightRatio = 4,       // αi = ΣWi / ΣW1, two decimals
+    ShearDistribution = 5, // Ai, three decimals
+    ZoneFactor = 6,        // Z
+    Rt = 7,                // Rt, unrounded
+    ShearCoefficient = 8,  // 0.2 Ci = 0.2 Ai Z Rt, three decimals
+    GroundFactor = 9,      // Cg
+    RequiredShear = 10,    // Qi = ΣWi x 0.2 Ci x Cg, kN, three decimals: the required strength of the method
+    Unused = 11,           // stays 0
+};
+
 // Heights, gable slopes and eaves: nine quantities, each for the current state
 // and after reinforcement.
 struct HeightValues {
@@ -429,10 +506,10 @@ struct Project {
     //      strength; read by the stiffness ratio and the score tables.
     std::array<Real, 2> ReqStrengthFL{};
 
-    // ---- weight method (Article 88)
-    std::array<std::array<Real, 3>, 26> Art88UnitWeights{};  // [1..25][1..2]
-    std::array<std::array<Real, 3>, 26> Art88PartAreas{};    // [1..25][1..2]
-    std::array<std::array<Real, 26>, 11> Art88WeightTable{}; // [1..10][1..25]
+    // ---- weight method (Article 88): [part][Art88Column], [Art88WeightRow][part]
+    Numbered<Numbered<Real, 2, Art88Column>, 25, Art88Part> Art88UnitWeights{};
+    Numbered<Numbered<Real, 2, Art88Column>, 25, Art88Part> Art88PartAreas{};
+    Numbered<Numbered<Real, 25, Art88Part>, 10, Art88WeightRow> Art88WeightTable{};
     // ---- scores of the last score table filled (the Article 88 table after a run)
     std::array<Real, 2> ScoreDir{};  // ScoreX, ScoreY: the smaller score of the storeys
     Real UpperScore = 0;
@@ -441,15 +518,12 @@ struct Project {
     // ---- weight method (Article 88): vibration factor and storey shear.
     //      They keep the last run's results; the project reset leaves them (and
     //      VibrationRt, the unrounded Rt, above) as they are.
-    // Art88RtTable [1..5][1..2]: [1][1] mean height h (m), [2][1] natural
-    // period T (s, three decimals), [3][1] Tc (s), [4][1] Rt (two decimals);
-    // row 5 and column 2 stay 0.
-    std::array<std::array<Real, 3>, 6> Art88RtTable{};
-    // Art88Table [1..11][1..2], column 1 the second storey, column 2 the first:
-    // 1 storey number, 2 Wi, 3 ΣWi, 4 αi, 5 Ai, 6 Z, 7 Rt, 8 0.2Ci, 9 Cg,
-    // 10 Qi (the required strength the score table of the method reads),
-    // 11 unused.
-    std::array<std::array<Real, 3>, 12> Art88Table{};
+    // Art88RtTable [Art88RtRow][Art88Column]: h, T, Tc and Rt in column Value.
+    Numbered<Numbered<Real, 2, Art88Column>, 5, Art88RtRow> Art88RtTable{};
+    // Art88Table [Art88Row][Art88Storey]: storey number, Wi, ΣWi, αi, Ai, Z,
+    // Rt, 0.2Ci, Cg and Qi (the required strength the score table of the
+    // method reads) of each storey.
+    Numbered<Numbered<Real, 2, Art88Storey>, 11, Art88Row> Art88Table{};
 
     // ---- per-line sums [storey][dir]; X arrays 0..208, Y arrays 0..118
     std::array<std::array<std::array<Real, 209>, 2>, 2> LineStrength{};

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/numbered.h"
 #include "core/tables/art88_weights.h"
 #include "core/results/calc_stop.h"
 #include "core/text/numtext.h"
@@ -15,10 +16,7 @@ const char* const kArt88NoUpperRatioMessage = "２階の重量比α2が0.00以�
 
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
-
-
-const std::string kPartNames[26] = {
+const Numbered<std::string, 25, Art88Part> kPartNames = {{
     "",
     "屋根2F",
     "妻壁(外壁2F)",
@@ -45,38 +43,54 @@ const std::string kPartNames[26] = {
     "積載(集会室固定席)",
     "積載(集会室その他)",
     "積載(書庫・倉庫)",
-};
+}};
 
 // A storey group of the self-weight table: its parts in the order shown and
-// the column of row 4 that keeps its weight.
+// the column of row StoreyWeight that keeps its weight.
 struct WeightGroup {
-    std::vector<int> parts;
-    int weightColumn;
+    std::vector<Art88Part> parts;
+    Art88Part weightColumn;
 };
 
-std::vector<int> Range(int first, int last) {
-    std::vector<int> v;
-    for (int i = first; i <= last; ++i) v.push_back(i);
+std::vector<Art88Part> Range(Art88Part first, Art88Part last) {
+    std::vector<Art88Part> v;
+    for (Art88Part i = first; i <= last; i = Next(i)) v.push_back(i);
     return v;
 }
 
 std::vector<WeightGroup> GroupsOf(int32_t storeys) {
-    if (storeys == 2) return {{Range(1, 7), 7}, {Range(8, 25), 25}};
+    if (storeys == 2)
+        return {{Range(Art88Part::Roof2F, Art88Part::Snow2F), kArt88UpperWeightAt},
+                {Range(Art88Part::OuterWall2FLower, Art88Part::LiveStorage), kArt88LowerWeightAt}};
     // One storey: everything the storey carries, the first storey's attic
     // storage included.
-    std::vector<int> parts = Range(1, 16);
-    parts.push_back(19);
-    return {{parts, 16}};
+    std::vector<Art88Part> parts = Range(Art88Part::Roof2F, Art88Part::Snow1F);
+    parts.push_back(Art88Part::AtticStorage1F);
+    return {{parts, kArt88OneStoreyWeightAt}};
 }
 
 const char* const kWeightHeaders[5] = {"　部位", "単位自重", "面積(㎡)", "部位自重", "　計 (Wi)"};
-const char* const kRtHeaders[4] = {"　h", "　T", "　Tc", "　Rt"};
+// The columns of the vibration-factor grid.
+struct RtColumn {
+    const char* header;
+    Art88RtRow row;
+};
+const RtColumn kRtColumns[4] = {{"　h", Art88RtRow::MeanHeight},
+                                 {"　T", Art88RtRow::Period},
+                                 {"　Tc", Art88RtRow::Tc},
+                                 {"　Rt", Art88RtRow::Rt}};
 // Row 0 of the storey-shear grid; the two sets differ in their leading
 // spaces and in the unit after ΣWi.
 const char* const kShearHeaders2F[10] = {"　階", "　Wi (kN)", " ΣWi",     "　αi",    "　Ai ",
                                          "　Z",   "　Rt",       " 0.2Ci",   "Cg(地盤)", " Qi (kN)"};
 const char* const kShearHeaders1F[10] = {"　階", "　Wi (kN)", "　ΣWi (kN)", "　αi",       "　Ai ",
                                          "　Z",   "　Rt",       "　0.2Ci",     "　Cg(地盤)", "　Qi (kN)"};
+// The rows of the storey-shear table in grid columns 1..9.
+const Art88Row kShearColumns[9] = {Art88Row::Weight,           Art88Row::WeightCarried, Art88Row::WeightRatio,
+                                   Art88Row::ShearDistribution, Art88Row::ZoneFactor,    Art88Row::Rt,
+                                   Art88Row::ShearCoefficient,  Art88Row::GroundFactor,  Art88Row::RequiredShear};
+// The grid row of a storey: 1 the second, 2 the first.
+int GridRow(Art88Storey s) { return s == Art88Storey::Second ? 1 : 2; }
 
 Real TcOf(int32_t soilClass) {
     switch (soilClass) {
@@ -105,9 +119,9 @@ Real DistributionFactor(Real alpha, Real T) {
 
 }  // namespace
 
-const std::string& Art88PartName(int part) {
+const std::string& Art88PartName(Art88Part part) {
     static const std::string empty;
-    return part >= 1 && part <= 25 ? kPartNames[part] : empty;
+    return part >= kArt88FirstPart && part <= kArt88LastPart ? kPartNames[part] : empty;
 }
 
 void FillSelfWeightTable(Project& p) {
@@ -115,21 +129,24 @@ void FillSelfWeightTable(Project& p) {
     const bool rounded = p.StoreyCount == 2;
     const std::vector<WeightGroup> groups = GroupsOf(p.StoreyCount);
     auto& t = p.Art88WeightTable;
+    auto& units = t[Art88WeightRow::UnitWeight];
+    auto& areas = t[Art88WeightRow::Area];
+    auto& weights = t[Art88WeightRow::PartWeight];
 
     int shown = 0;
     for (const WeightGroup& g : groups) {
         Real sum = 0;
-        for (int i : g.parts) {
-            const Real unit = p.Art88UnitWeights[At(i)][1];
-            const Real area = p.Art88PartAreas[At(i)][1];
+        for (Art88Part i : g.parts) {
+            const Real unit = p.Art88UnitWeights[i][Art88Column::Value];
+            const Real area = p.Art88PartAreas[i][Art88Column::Value];
             const Real weight = rounded ? RoundByPattern("0.000", unit * area) : unit * area;
-            t[1][At(i)] = unit;
-            t[2][At(i)] = area;
-            t[3][At(i)] = weight;
+            units[i] = unit;
+            areas[i] = area;
+            weights[i] = weight;
             sum += weight;
             if (weight > 0) ++shown;
         }
-        t[4][At(g.weightColumn)] = sum;
+        t[Art88WeightRow::StoreyWeight][g.weightColumn] = sum;
     }
 
     TextGrid& grid = p.Grids.Fes.StringGrid57;
@@ -140,16 +157,17 @@ void FillSelfWeightTable(Project& p) {
     int row = 0;
     for (const WeightGroup& g : groups) {
         int lastRow = 0;
-        for (int i : g.parts) {
-            if (!(t[3][At(i)] > 0)) continue;
+        for (Art88Part i : g.parts) {
+            if (!(weights[i] > 0)) continue;
             ++row;
             grid.setCell(0, row, kPartNames[i]);
-            grid.setCell(1, row, FormatFloat("0.00", t[1][At(i)]));
-            grid.setCell(2, row, FormatFloat("0.00", t[2][At(i)]));
-            grid.setCell(3, row, FormatFloat("0.000", t[3][At(i)]));
+            grid.setCell(1, row, FormatFloat("0.00", units[i]));
+            grid.setCell(2, row, FormatFloat("0.00", areas[i]));
+            grid.setCell(3, row, FormatFloat("0.000", weights[i]));
             lastRow = row;
         }
-        if (lastRow > 0) grid.setCell(4, lastRow, FormatFloat("0.000", t[4][At(g.weightColumn)]));
+        if (lastRow > 0)
+            grid.setCell(4, lastRow, FormatFloat("0.000", t[Art88WeightRow::StoreyWeight][g.weightColumn]));
     }
 }
 
@@ -162,11 +180,12 @@ void CalcRt(Project& p) {
     const Real Tc = TcOf(p.SoilClass);
     const Real Rt = RtOf(T, Tc);
 
-    p.Art88RtTable = {};
-    p.Art88RtTable[1][1] = h;
-    p.Art88RtTable[2][1] = T;
-    p.Art88RtTable[3][1] = Tc;
-    p.Art88RtTable[4][1] = RoundByPattern("0.00", Rt);
+    auto& t = p.Art88RtTable;
+    t = {};
+    t[Art88RtRow::MeanHeight][Art88Column::Value] = h;
+    t[Art88RtRow::Period][Art88Column::Value] = T;
+    t[Art88RtRow::Tc][Art88Column::Value] = Tc;
+    t[Art88RtRow::Rt][Art88Column::Value] = RoundByPattern("0.00", Rt);
     p.VibrationRt = Rt;
 
     TextGrid& grid = p.Grids.Fes.StringGrid58;
@@ -174,51 +193,54 @@ void CalcRt(Project& p) {
     grid.setFixed(0, 1);
     grid.clear();
     for (int c = 0; c < 4; ++c) {
-        grid.setCell(c, 0, kRtHeaders[c]);
-        grid.setCell(c, 1, FormatFloat("0.00", p.Art88RtTable[At(c + 1)][1]));
+        grid.setCell(c, 0, kRtColumns[c].header);
+        grid.setCell(c, 1, FormatFloat("0.00", t[kRtColumns[c].row][Art88Column::Value]));
     }
 }
 
 void CalcArt88Qi(Project& p) {
+    using R = Art88Row;
+    using S = Art88Storey;
     const bool two = p.StoreyCount == 2, one = p.StoreyCount == 1;
-    const auto& w = p.Art88WeightTable;
-    // Column 1 the second storey, column 2 the first.
-    Real W[3] = {0, 0, 0}, sumW[3] = {0, 0, 0}, alpha[3] = {0, 0, 1};
+    const auto& w = p.Art88WeightTable[Art88WeightRow::StoreyWeight];
+    Numbered<Real, 2, S> W, sumW, alpha;
+    alpha[S::First] = 1;
     if (two) {
-        W[1] = w[4][7];
-        W[2] = w[4][25];
-        sumW[1] = W[1];
-        sumW[2] = W[1] + W[2];
+        W[S::Second] = w[kArt88UpperWeightAt];
+        W[S::First] = w[kArt88LowerWeightAt];
+        sumW[S::Second] = W[S::Second];
+        sumW[S::First] = W[S::Second] + W[S::First];
     } else if (one) {
-        W[2] = sumW[2] = w[4][16];
+        W[S::First] = sumW[S::First] = w[kArt88OneStoreyWeightAt];
     }
     if (one || two) {
-        if (!(sumW[2] > 0)) throw CalcStop(kArt88NoWeightMessage);
+        if (!(sumW[S::First] > 0)) throw CalcStop(kArt88NoWeightMessage);
         if (two) {
-            alpha[1] = RoundByPattern("0.00", W[1] / sumW[2]);
-            if (!(alpha[1] > 0)) throw CalcStop(kArt88NoUpperRatioMessage);
+            alpha[S::Second] = RoundByPattern("0.00", W[S::Second] / sumW[S::First]);
+            if (!(alpha[S::Second] > 0)) throw CalcStop(kArt88NoUpperRatioMessage);
         }
     }
 
     auto& t = p.Art88Table;
     t = {};
-    t[1][1] = 2;
-    t[1][2] = 1;
+    t[R::StoreyNumber][S::Second] = 2;
+    t[R::StoreyNumber][S::First] = 1;
     if (!one && !two) return;
 
-    const Real T = p.Art88RtTable[2][1];
+    const Real T = p.Art88RtTable[Art88RtRow::Period][Art88Column::Value];
     const Real Rt = p.VibrationRt;
-    for (int c = two ? 1 : 2; c <= 2; ++c) {
-        const size_t C = At(c);
-        t[2][C] = W[C];
-        t[3][C] = sumW[C];
-        t[4][C] = alpha[C];
-        t[5][C] = c == 2 ? 1.0L : DistributionFactor(alpha[C], T);  // α1 = 1 gives A1 = 1
-        t[6][C] = p.ZoneFactorZ;
-        t[7][C] = Rt;
-        t[8][C] = RoundByPattern("0.000", 0.2L * t[5][C] * p.ZoneFactorZ * Rt);
-        t[9][C] = p.GroundFactorCg;
-        t[10][C] = RoundByPattern("0.000", t[3][C] * t[8][C] * p.GroundFactorCg);
+    const S top = two ? S::Second : S::First;
+    for (S c = top; c <= S::First; c = Next(c)) {
+        t[R::Weight][c] = W[c];
+        t[R::WeightCarried][c] = sumW[c];
+        t[R::WeightRatio][c] = alpha[c];
+        t[R::ShearDistribution][c] = c == S::First ? 1.0L : DistributionFactor(alpha[c], T);  // α1 = 1 gives A1 = 1
+        t[R::ZoneFactor][c] = p.ZoneFactorZ;
+        t[R::Rt][c] = Rt;
+        t[R::ShearCoefficient][c] = RoundByPattern("0.000", 0.2L * t[R::ShearDistribution][c] * p.ZoneFactorZ * Rt);
+        t[R::GroundFactor][c] = p.GroundFactorCg;
+        t[R::RequiredShear][c] =
+            RoundByPattern("0.000", t[R::WeightCarried][c] * t[R::ShearCoefficient][c] * p.GroundFactorCg);
     }
 
     TextGrid& grid = p.Grids.Fes.StringGrid59;
@@ -229,8 +251,9 @@ void CalcArt88Qi(Project& p) {
     for (int c = 0; c < 10; ++c) grid.setCell(c, 0, headers[c]);
     grid.setCell(0, 1, "　2");
     grid.setCell(0, 2, "　1");
-    for (int c = two ? 1 : 2; c <= 2; ++c)
-        for (int r = 2; r <= 10; ++r) grid.setCell(r - 1, c, FormatFloat("0.000", t[At(r)][At(c)]));
+    for (S c = top; c <= S::First; c = Next(c))
+        for (int col = 1; col <= 9; ++col)
+            grid.setCell(col, GridRow(c), FormatFloat("0.000", t[kShearColumns[col - 1]][c]));
 }
 
 }  // namespace rk

@@ -9,21 +9,29 @@
 
 namespace rk {
 
-// Grid text of self-weight part i (1..25), e.g. "屋根2F"; empty outside.
-const std::string& Art88PartName(int part);
+// Grid text of a self-weight part, e.g. "屋根2F"; empty for a value
+// outside the parts.
+const std::string& Art88PartName(Art88Part part);
+
+// The parts in whose column row StoreyWeight of Art88WeightTable keeps the
+// storey weights.
+inline constexpr Art88Part kArt88UpperWeightAt = Art88Part::Snow2F;       // W2 of two storeys
+inline constexpr Art88Part kArt88LowerWeightAt = Art88Part::LiveStorage;  // W1 of two storeys
+inline constexpr Art88Part kArt88OneStoreyWeightAt = Art88Part::Snow1F;   // W1 of one storey
 
 // Messages of the storey shear when the weight that Ai divides by is not
 // positive.
 extern const char* const kArt88NoWeightMessage;      // ΣW1 ≤ 0
 extern const char* const kArt88NoUpperRatioMessage;  // α2 ≤ 0 (two storeys)
 
-// Rows 1 to 3 of Art88WeightTable (unit weight, area, part weight) and the
-// storey weights in row 4, from Art88UnitWeights and Art88PartAreas, and the
-// self-weight grid StringGrid57 (one row per part of positive weight).
-// Two storeys: parts 1..7 make W2 ([4][7]), parts 8..25 W1 ([4][25]); part
-// weights rounded to three decimals before they are summed. One storey:
-// parts 1..16 and 19 (the attic storage of the first storey) make W1
-// ([4][16]); part weights not rounded. A group's weight stands in column 4 of
+// Rows UnitWeight, Area and PartWeight of Art88WeightTable and the storey
+// weights in row StoreyWeight, from Art88UnitWeights and Art88PartAreas, and
+// the self-weight grid StringGrid57 (one row per part of positive weight).
+// Two storeys: parts 1..7 make W2 (at kArt88UpperWeightAt), parts 8..25 W1
+// (at kArt88LowerWeightAt); part weights rounded to three decimals before
+// they are summed. One storey: parts 1..16 and 19 (the attic storage of the
+// first storey) make W1 (at kArt88OneStoreyWeightAt); part weights not
+// rounded. A group's weight stands in column 4 of
 // its last shown row; a group without a shown row shows it nowhere. Any other
 // storey count does nothing.
 void FillSelfWeightTable(Project& p);

@@ -86,7 +86,8 @@ void FillScoreFloorLoad(Project& p) {
 }
 
 void FillScoreArt88(Project& p) {
-    FillScoreTable(p, p.Grids.Fes.StringGrid5, {p.Art88Table[10][2], p.Art88Table[10][1]});
+    const auto& qi = p.Art88Table[Art88Row::RequiredShear];
+    FillScoreTable(p, p.Grids.Fes.StringGrid5, {qi[Art88Storey::First], qi[Art88Storey::Second]});
 }
 
 }  // namespace rk

@@ -18,8 +18,8 @@ namespace rk {
 void FillScoreTable(Project& p, TextGrid& grid, const std::array<Real, 2>& qr);
 
 // The run's steps: the floor-area load method, then Article 88 (Qi of
-// Art88Table [10, 2] and [10, 1]), so the shared score values end with the
-// Article 88 results.
+// Art88Table, row RequiredShear, of the first and the second storey), so the
+// shared score values end with the Article 88 results.
 void FillScoreFloorLoad(Project& p);
 void FillScoreArt88(Project& p);
 

@@ -1,19 +1,40 @@
 #include "core/tables/art88_weights.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
+#include "core/model/numbered.h"
 #include "core/text/numtext.h"
 
 namespace rk {
 
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
+using Part = Art88Part;
+using Parts = Numbered<Real, 25, Part>;
 
-using Parts = std::array<Real, 26>;  // [1..25]
+// The live-load rectangle code of an attic storage.
+constexpr int32_t kAtticStorageCode = 4;
+
+// The live loads the first storey's live-load rectangles give, in part
+// order: the code of their rectangles and their unit weight (kN/m²).
+struct LiveLoad {
+    Part part;
+    int32_t code;
+    Real unitWeight;
+};
+constexpr LiveLoad kLiveLoads[9] = {
+    {Part::LiveBalcony, 2, 0.3L},
+    {Part::LiveDwelling, 3, 0.6L},
+    {Part::AtticStorage1F, kAtticStorageCode, 0.4L},
+    {Part::LiveOffice, 5, 0.8L},
+    {Part::LiveClassroom, 6, 1.1L},
+    {Part::LiveShop, 7, 1.3L},
+    {Part::LiveAssemblyFixed, 8, 1.6L},
+    {Part::LiveAssemblyOther, 9, 2.1L},
+    {Part::LiveStorage, 10, 4.9L},
+};
 
 // The member of a value pair that the plan number selects: the current
 // state for 0, after reinforcement above 0, none (0) below 0.
@@ -23,8 +44,9 @@ Real Selected(int32_t plan, Real HeightValues::*member, const Project& p) {
     return 0;
 }
 
-void WriteColumn1(std::array<std::array<Real, 3>, 26>& target, const Parts& v) {
-    for (int i = 1; i <= 25; ++i) target[At(i)][1] = v[At(i)];
+// The unit weights or the part areas, column Value of every part.
+void WriteValues(decltype(Project::Art88UnitWeights)& target, const Parts& v) {
+    for (Part i = kArt88FirstPart; i <= kArt88LastPart; i = Next(i)) target[i][Art88Column::Value] = v[i];
 }
 
 // ---- unit weights
@@ -132,8 +154,8 @@ struct Gables {
 };
 Gables GablesOf(const StoreyRegisters& plan, Real slope, const Module& m) {
     Gables g;
-    for (int dir : {DirX, DirY}) {
-        const LineRegister50& reg = plan.GableWalls[At(dir)];
+    for (Dir dir : {DirX, DirY}) {
+        const LineRegister50& reg = plan.GableWalls[dir];
         for (int i = 1; i <= reg.count; ++i) {
             const TPlanSegment& s = reg[i];
             const Real L = Metres(SegmentLength(s, dir), m);
@@ -155,16 +177,16 @@ struct WallLengths {
 };
 WallLengths WallLengthsOf(const StoreyRegisters& plan, const Module& m) {
     WallLengths w;
-    for (int dir : {DirX, DirY}) {
-        const LineRegister100& walls = plan.Walls[At(dir)];
+    for (Dir dir : {DirX, DirY}) {
+        const LineRegister100& walls = plan.Walls[dir];
         for (int i = 1; i <= walls.count; ++i) {
             const Real L = Metres(SegmentLength(walls[i], dir), m);
             if (walls[i].Code1 == 1) w.outer += L;
             if (walls[i].Code1 == 2) w.partition += L;
         }
     }
-    for (int dir : {DirX, DirY}) {
-        const LineRegister100& openings = plan.Openings[At(dir)];
+    for (Dir dir : {DirX, DirY}) {
+        const LineRegister100& openings = plan.Openings[dir];
         for (int i = 1; i <= openings.count; ++i) {
             const Real L = Metres(SegmentLength(openings[i], dir), m);
             const int32_t code = openings[i].Code1;
@@ -189,7 +211,7 @@ Real RectArea(const RectRegister& reg, const Module& m, Keep keep) {
 int32_t PlanNumber(const Project& p) { return StrToInt(p.GeneralItems[kItemPlanNumber]); }
 
 Real UnitLoadValue(const GeneralItemsForm& f, int n) {
-    const ComboValue& c = f.ComboBox.at(At(n));
+    const ComboValue& c = f.ComboBox.at(static_cast<size_t>(n));
     if (c.index < 0) return StrToFloat(c.text);
     static const std::vector<Real> roof = {0.70L, 0.95L, 1.50L}, outer = {0.60L, 1.00L}, inner = {0.35L, 0.95L},
                                    floor = {0.60L};
@@ -201,7 +223,8 @@ Real UnitLoadValue(const GeneralItemsForm& f, int n) {
         case 60: values = &floor; break;
         default: return 0;
     }
-    if (c.index >= 1 && At(c.index) <= values->size()) return (*values)[At(c.index - 1)];
+    const size_t entry = static_cast<size_t>(c.index);  // c.index >= 0 here
+    if (entry >= 1 && entry <= values->size()) return (*values)[entry - 1];
     return 0;
 }
 
@@ -219,26 +242,25 @@ void CalcUnitWeights(Project& p, const GeneralItemsForm& f) {
     }
 
     Parts w{};
-    w[7] = snow2;
-    w[16] = snow1;
+    w[Part::Snow2F] = snow2;
+    w[Part::Snow1F] = snow1;
     if (p.StoreyCount == 2) {
         const Real outer2 = UnitLoadValue(f, 58), inner2 = UnitLoadValue(f, 59);
-        w[1] = RoofPerPlan(UnitLoadValue(f, 57), theta2);
-        w[2] = w[4] = w[8] = outer2;
-        w[3] = w[5] = w[9] = inner2;
-        w[6] = 0.4L;
-        w[15] = UnitLoadValue(f, 60);
+        w[Part::Roof2F] = RoofPerPlan(UnitLoadValue(f, 57), theta2);
+        w[Part::GableOuter2F] = w[Part::OuterWall2FUpper] = w[Part::OuterWall2FLower] = outer2;
+        w[Part::GableInner2F] = w[Part::Partition2FUpper] = w[Part::Partition2FLower] = inner2;
+        w[Part::AtticStorage2F] = 0.4L;
+        w[Part::Floor] = UnitLoadValue(f, 60);
     }
     if (p.StoreyCount == 1 || p.StoreyCount == 2) {
         const Real outer1 = UnitLoadValue(f, 62), inner1 = UnitLoadValue(f, 63);
-        w[10] = w[12] = outer1;
-        w[11] = w[13] = inner1;
-        w[14] = RoofPerPlan(UnitLoadValue(f, 61), theta1);
-        if (p.StoreyCount == 1) w[15] = 0.6L;
-        const Real liveLoads[9] = {0.3L, 0.6L, 0.4L, 0.8L, 1.1L, 1.3L, 1.6L, 2.1L, 4.9L};
-        for (int i = 0; i < 9; ++i) w[At(17 + i)] = liveLoads[i];
+        w[Part::OuterWall1FUpper] = w[Part::GableOuter1F] = outer1;
+        w[Part::Partition1FUpper] = w[Part::GableInner1F] = inner1;
+        w[Part::Roof1F] = RoofPerPlan(UnitLoadValue(f, 61), theta1);
+        if (p.StoreyCount == 1) w[Part::Floor] = 0.6L;
+        for (const LiveLoad& live : kLiveLoads) w[live.part] = live.unitWeight;
     }
-    WriteColumn1(p.Art88UnitWeights, w);
+    WriteValues(p.Art88UnitWeights, w);
 }
 
 void CalcWeightAreas(Project& p) {
@@ -249,49 +271,47 @@ void CalcWeightAreas(Project& p) {
     Parts a{};
 
     const Roof roof2 = RoofOf(plan2.FloorSpecRects, false, m);
-    a[1] = roof2.area + roof2.outline * Selected(plan, &HeightValues::EavesOverhang2F, p);
+    a[Part::Roof2F] = roof2.area + roof2.outline * Selected(plan, &HeightValues::EavesOverhang2F, p);
 
     if (plan >= 0) {
         const Gables g2 = GablesOf(plan2, Selected(plan, &HeightValues::GableSlope2F, p), m);
         const Gables g1 = GablesOf(plan1, Selected(plan, &HeightValues::GableSlope1F, p), m);
-        a[2] = g2.outer;
-        a[3] = g2.inner;
-        a[12] = g1.outer;
-        a[13] = g1.inner;
+        a[Part::GableOuter2F] = g2.outer;
+        a[Part::GableInner2F] = g2.inner;
+        a[Part::GableOuter1F] = g1.outer;
+        a[Part::GableInner1F] = g1.inner;
     }
 
     const WallLengths w2 = WallLengthsOf(plan2, m);
     const WallLengths w1 = WallLengthsOf(plan1, m);
     const Real height2 = Selected(plan, &HeightValues::StoreyHeight2F, p);
     const Real height1 = Selected(plan, &HeightValues::StoreyHeight1F, p);
-    a[4] = a[8] = w2.outer * height2 / 2;
-    a[5] = a[9] = w2.partition * height2 / 2;
-    a[10] = w1.outer * height1 / 2;
-    a[11] = w1.partition * height1 / 2;
+    a[Part::OuterWall2FUpper] = a[Part::OuterWall2FLower] = w2.outer * height2 / 2;
+    a[Part::Partition2FUpper] = a[Part::Partition2FLower] = w2.partition * height2 / 2;
+    a[Part::OuterWall1FUpper] = w1.outer * height1 / 2;
+    a[Part::Partition1FUpper] = w1.partition * height1 / 2;
 
-    a[6] = RectArea(plan2.LiveLoadRects, m, [](const TPlanRect& r) { return r.Code1 == 4; });
+    const auto code = [](int32_t c) { return [c](const TPlanRect& r) { return r.Code1 == c; }; };
+    a[Part::AtticStorage2F] = RectArea(plan2.LiveLoadRects, m, code(kAtticStorageCode));
 
     if (p.StoreyCount == 1 || p.StoreyCount == 2) {
         const Roof roof1 = RoofOf(plan1.FloorSpecRects, true, m);
-        a[14] = roof1.area + roof1.outline * Selected(plan, &HeightValues::EavesOverhang1F, p);
+        a[Part::Roof1F] = roof1.area + roof1.outline * Selected(plan, &HeightValues::EavesOverhang1F, p);
     } else {
-        a[14] = RoofOf(plan1.FloorSpecRects, false, m).area;
+        a[Part::Roof1F] = RoofOf(plan1.FloorSpecRects, false, m).area;
     }
 
     if (p.StoreyCount == 2) {
-        a[15] = RectArea(plan1.FloorSpecRects, m, [](const TPlanRect& r) { return r.Code1 < 8; });
-        for (int kind = 2; kind <= 10; ++kind)
-            a[At(kind + 15)] =
-                RectArea(plan1.LiveLoadRects, m, [kind](const TPlanRect& r) { return r.Code1 == kind; });
+        a[Part::Floor] = RectArea(plan1.FloorSpecRects, m, [](const TPlanRect& r) { return r.Code1 < 8; });
+        for (const LiveLoad& live : kLiveLoads) a[live.part] = RectArea(plan1.LiveLoadRects, m, code(live.code));
     }
-    if (p.StoreyCount == 1)
-        a[19] = RectArea(plan1.LiveLoadRects, m, [](const TPlanRect& r) { return r.Code1 == 4; });
+    if (p.StoreyCount == 1) a[Part::AtticStorage1F] = RectArea(plan1.LiveLoadRects, m, code(kAtticStorageCode));
 
-    a[7] = a[1];
-    a[16] = a[14];
+    a[Part::Snow2F] = a[Part::Roof2F];
+    a[Part::Snow1F] = a[Part::Roof1F];
 
-    WriteColumn1(p.Art88PartAreas, a);
-    for (int i = 1; i <= 25; ++i) p.Art88PartAreas[At(i)][2] = 0;
+    WriteValues(p.Art88PartAreas, a);
+    for (Part i = kArt88FirstPart; i <= kArt88LastPart; i = Next(i)) p.Art88PartAreas[i][Art88Column::Spare] = 0;
 }
 
 }  // namespace rk

@@ -18,18 +18,18 @@ int32_t PlanNumber(const Project& p);
 // its text. Throws ConvertError for a typed text that is not a number.
 Real UnitLoadValue(const GeneralItemsForm& f, int n);
 
-// Unit weights (kN/m²) of the 25 parts into p.Art88UnitWeights[i][1]
-// (column 2 is left alone), from the unit-load boxes, the fixed live loads,
-// the roof pitch of each storey (by the plan number) and, with SnowCase 1,
-// the snow depth. Roof weights are per m² of plan, rounded to two decimals;
+// Unit weights (kN/m²) of the 25 parts into column Value of
+// p.Art88UnitWeights (column Spare is left alone), from the unit-load boxes,
+// the fixed live loads, the roof pitch of each storey (by the plan number)
+// and, with SnowCase 1, the snow depth. Roof weights are per m² of plan, rounded to two decimals;
 // the snow loads are not rounded. Everything is worked out before anything
 // is written, so a ConvertError (plan number, typed unit load) leaves the
 // array as it was.
 void CalcUnitWeights(Project& p, const GeneralItemsForm& f);
 
-// Areas (m²) of the 25 parts into p.Art88PartAreas[i][1], column 2 set to 0:
-// roofs with their eaves strip, gable walls, wall halves by storey height,
-// the second-storey floor and the live-load rectangles. Nothing is rounded.
+// Areas (m²) of the 25 parts into column Value of p.Art88PartAreas, column
+// Spare set to 0: roofs with their eaves strip, gable walls, wall halves by
+// storey height, the second-storey floor and the live-load rectangles. Nothing is rounded.
 // Throws ConvertError for a plan number that is not an integer, before
 // anything is written.
 void CalcWeightAreas(Project& p);
