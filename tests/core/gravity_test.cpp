@@ -55,11 +55,11 @@ TEST(Gravity, OneKind1RectangleAtModule910) {
     CalcGravityEccentricity(*p, Storey1F);
     const GravitySums& g = p->Gravity[Storey1F];
     EXPECT_EQ(g.Area[1], 9.94L);
-    EXPECT_EQ(g.Area[21], 34.79L);
+    EXPECT_EQ(g.StoreyTotal.Weight, 34.79L);
     EXPECT_EQ(g.CentroidXText[1], "1.82");
     EXPECT_EQ(g.CentroidYText[1], "1.37");
-    EXPECT_EQ(g.MomentX[21], 63.32L);  // 1.82 x 9.94 x 3.5 = 63.3178
-    EXPECT_EQ(g.MomentY[21], 47.66L);  // 1.37 x 9.94 x 3.5 = 47.6623
+    EXPECT_EQ(g.StoreyTotal.MomentX, 63.32L);  // 1.82 x 9.94 x 3.5 = 63.3178
+    EXPECT_EQ(g.StoreyTotal.MomentY, 47.66L);  // 1.37 x 9.94 x 3.5 = 47.6623
     EXPECT_EQ(p->res(Storey1F, DirX).Gravity, 1.82L);
     EXPECT_EQ(p->res(Storey1F, DirY).Gravity, 1.37L);
 }
@@ -95,7 +95,7 @@ TEST(Gravity, WeightsByKind) {
         P p = NewProject(1, 1000);
         for (auto [x0, kind] : c.squares) AddSquare(*p, Storey1F, x0, kind);
         CalcGravityEccentricity(*p, Storey1F);
-        EXPECT_EQ(p->Gravity[Storey1F].Area[21], c.weight) << c.name;
+        EXPECT_EQ(p->Gravity[Storey1F].StoreyTotal.Weight, c.weight) << c.name;
         EXPECT_EQ(p->res(Storey1F, DirX).Gravity, c.xg) << c.name;
     }
 }
@@ -108,8 +108,8 @@ TEST(Gravity, FirstStoreyAddsTheSecondStoreysSumsOnlyInATwoStoreyBuilding) {
     CalcGravityEccentricity(*p, Storey2F);
     CalcGravityEccentricity(*p, Storey1F);
     EXPECT_EQ(p->res(Storey2F, DirX).Gravity, 5.0L);  // own rectangles only
-    EXPECT_EQ(p->Gravity[Storey1F].Area[22], 21.2L);
-    EXPECT_EQ(p->Gravity[Storey1F].MomentX[22], 77.2L);
+    EXPECT_EQ(p->Gravity[Storey1F].BuildingTotal.Weight, 21.2L);
+    EXPECT_EQ(p->Gravity[Storey1F].BuildingTotal.MomentX, 77.2L);
     EXPECT_EQ(p->res(Storey1F, DirX).Gravity, 3.64L);  // 77.2 / 21.2 = 3.6415
 
     // A one-storey run on the same model: the second storey's old sums stay
@@ -118,7 +118,7 @@ TEST(Gravity, FirstStoreyAddsTheSecondStoreysSumsOnlyInATwoStoreyBuilding) {
     CalcGravityEccentricity(*p, Storey2F);
     CalcGravityEccentricity(*p, Storey1F);
     EXPECT_EQ(p->res(Storey1F, DirX).Gravity, 1.0L);
-    EXPECT_EQ(p->Gravity[Storey1F].Area[22], 7.2L);
+    EXPECT_EQ(p->Gravity[Storey1F].BuildingTotal.Weight, 7.2L);
     EXPECT_EQ(p->res(Storey2F, DirX).Gravity, 0.0L);
     EXPECT_EQ(p->res(Storey2F, DirY).Gravity, 0.0L);
 }
@@ -197,9 +197,9 @@ TEST(Gravity, WorkedExampleOfTheRigidityChain) {
     EXPECT_EQ(g.Area[1], 19.87L);
     EXPECT_EQ(g.CentroidXText[1], "2.73");
     EXPECT_EQ(g.CentroidYText[1], "1.82");
-    EXPECT_EQ(g.Area[21], 69.55L);
-    EXPECT_EQ(g.MomentX[21], 189.86L);
-    EXPECT_EQ(g.MomentY[21], 126.57L);
+    EXPECT_EQ(g.StoreyTotal.Weight, 69.55L);
+    EXPECT_EQ(g.StoreyTotal.MomentX, 189.86L);
+    EXPECT_EQ(g.StoreyTotal.MomentY, 126.57L);
     const StoreyDirResults& x = q.res(Storey1F, DirX);
     const StoreyDirResults& y = q.res(Storey1F, DirY);
     EXPECT_EQ(x.Gravity, 2.73L);

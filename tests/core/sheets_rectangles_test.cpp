@@ -117,14 +117,14 @@ struct Sheets : ::testing::Test {
             const int x = 72 + 36 * ((i - 1) % 5) * 3, y = 1260 - 36 * ((i - 1) / 5) * 3;
             const TPlanRect r{x, y, x + 72, y - 72, 0, 0, (i - 1) % 7 + 1};
             AddRect(reg, r);
-            g.Rects[static_cast<size_t>(i)] = {r.X1, r.Y1, r.X2, r.Y2, r.Kind};
-            g.Area[static_cast<size_t>(i)] = 1;
-            g.CentroidXText[static_cast<size_t>(i)] = "x" + IntToStr(i);
-            g.CentroidYText[static_cast<size_t>(i)] = "y" + IntToStr(i);
+            g.Rects[i] = {r.X1, r.Y1, r.X2, r.Y2, r.Kind};
+            g.Area[i] = 1;
+            g.CentroidXText[i] = "x" + IntToStr(i);
+            g.CentroidYText[i] = "y" + IntToStr(i);
         }
-        g.Area[21] = 11.5L;
-        g.MomentX[21] = 22.25L;
-        g.MomentY[21] = 33;
+        g.StoreyTotal.Weight = 11.5L;
+        g.StoreyTotal.MomentX = 22.25L;
+        g.StoreyTotal.MomentY = 33;
     }
 };
 

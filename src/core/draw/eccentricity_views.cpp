@@ -264,7 +264,7 @@ void DrawGravityRects(Canvas& c, const Project& p, Storey s) {
     ColumnExtents(p, s, maxX, minY);
     const int n = std::clamp<int>(g.RectCount, 0, RectRegister::capacity);
     for (int i = 1; i <= n; ++i) {
-        const TGravityRect& r = g.Rects[static_cast<size_t>(i)];
+        const TGravityRect& r = g.Rects[i];
         // Kept device positions: a rectangle far outside is not seen.
         const int x1 = DevicePos(r.X1), x2 = DevicePos(r.X2);
         const int y1v = ViewY(r.Y1), y2v = ViewY(r.Y2);
@@ -280,8 +280,8 @@ void DrawGravityRects(Canvas& c, const Project& p, Storey s) {
         SetFont(c, 10, clBlack);
         c.textOut(x1 + 8, y1v - 18,
                   std::string(s == Storey1F ? "A1-" : "A2-") + IntToStr(i) + "(" + IntToStr(r.Kind) + ")");
-        const std::string& tx = g.CentroidXText[static_cast<size_t>(i)];
-        const std::string& ty = g.CentroidYText[static_cast<size_t>(i)];
+        const std::string& tx = g.CentroidXText[i];
+        const std::string& ty = g.CentroidYText[i];
         const int rowY = ViewY(minY) - 18 - 18 * i;
         if (hw > 0)
             Dimension(c, e.ViewRefLeft, rowY, x1 + hw, rowY, (e.ViewRefLeft + x1 + hw) / 2 - 10, rowY - 6, tx);

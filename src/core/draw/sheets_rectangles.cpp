@@ -262,7 +262,7 @@ void DrawGravitySheet(SheetState& st) {
             Dot(c, u, cx, rowY);
             SetFont(c, 8);
             SetBrush(c, clWhite, BrushStyle::Solid);
-            c.textOut((left + cx) / 2, RoundToInt(rowY - 24 * u.s), sums.CentroidXText[static_cast<size_t>(i)]);
+            c.textOut((left + cx) / 2, RoundToInt(rowY - 24 * u.s), sums.CentroidXText[i]);
         }
         SetBrush(c, clBlack, BrushStyle::Solid);
         const int colX = rightX + step;
@@ -272,7 +272,7 @@ void DrawGravitySheet(SheetState& st) {
             Dot(c, u, colX, cy);
             SetFont(c, 8);
             SetBrush(c, clWhite, BrushStyle::Solid);
-            c.textOut(RoundToInt(colX - 39 * u.s), (bottom + cy) / 2, sums.CentroidYText[static_cast<size_t>(i)]);
+            c.textOut(RoundToInt(colX - 39 * u.s), (bottom + cy) / 2, sums.CentroidYText[i]);
         }
         SetBrush(c, c.brush.color, BrushStyle::Clear);
     }

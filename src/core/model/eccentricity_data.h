@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model/numbered.h"
+
 namespace rk {
 
 // A centre-of-gravity rectangle as the calculation took it (plan pixels).
@@ -50,16 +52,32 @@ struct TTorsionWorksheet {
     std::array<std::string, 209> XLineText;
 };
 
-// The weights and moments of one storey's centre-of-gravity rectangles:
-// entries 1..20 per rectangle, 21 the storey's sums, 22 (first storey only)
-// the sums of both storeys. The centroids are kept as "0.00" texts in metres
-// from X0 and Y0; Rects and RectCount are the rectangles the sums were
-// taken from, which the gravity view draws.
+// The centre-of-gravity rectangles of a storey: 1..20, as many as its
+// register holds.
+inline constexpr int kGravityRects = 20;
+
+// A sum over centre-of-gravity rectangles: the weight Σ area x coefficient
+// and its moments Σ area x coefficient x centroid about X0 (MomentX) and Y0
+// (MomentY). The moments are rounded to two decimals, and so is the first
+// storey's weight.
+struct GravityTotal {
+    long double Weight = 0, MomentX = 0, MomentY = 0;
+};
+
+// The weights and moments of one storey's centre-of-gravity rectangles,
+// numbered 1..20: each rectangle's area (m², two decimals) and moments, the
+// storey's sums, and on the first storey the sums of the whole building
+// (both storeys of a two-storey building, the first alone otherwise). The
+// centroids are kept as "0.00" texts in metres from X0 and Y0; Rects and
+// RectCount are the rectangles the sums were taken from, which the gravity
+// view draws.
 struct GravitySums {
-    std::array<long double, 23> Area{}, MomentX{}, MomentY{};
-    std::array<std::string, 51> CentroidXText, CentroidYText;
+    Numbered<long double, kGravityRects> Area, MomentX, MomentY;
+    GravityTotal StoreyTotal;    // the storey's rectangles
+    GravityTotal BuildingTotal;  // first storey: StoreyTotal and that of the storey above; 0 on the second
+    Numbered<std::string, kGravityRects> CentroidXText, CentroidYText;
     int32_t RectCount = 0;
-    std::array<TGravityRect, 21> Rects{};
+    Numbered<TGravityRect, kGravityRects> Rects;
 };
 
 }  // namespace rk

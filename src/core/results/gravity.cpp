@@ -15,6 +15,7 @@ namespace rk {
 namespace {
 
 constexpr int kXTotal = LineTotalSlot(DirX), kYTotal = LineTotalSlot(DirY);
+static_assert(RectRegister::capacity == kGravityRects);
 
 struct KindRow {
     Real coefficient;
@@ -62,11 +63,13 @@ void CalcGravityEccentricity(Project& p, Storey s) {
     const Real m = ModuleFactor(p.GridModule);
     const Real m2 = ModuleFactorSquared(p.GridModule);
     const PlanExtents& e = p.Extents;
-    g.Area.fill(0);
-    g.MomentX.fill(0);
-    g.MomentY.fill(0);
-    for (auto& t : g.CentroidXText) t.clear();
-    for (auto& t : g.CentroidYText) t.clear();
+    g.Area = {};
+    g.MomentX = {};
+    g.MomentY = {};
+    g.StoreyTotal = {};
+    g.BuildingTotal = {};
+    for (auto& t : g.CentroidXText.v) t.clear();
+    for (auto& t : g.CentroidYText.v) t.clear();
 
     const RectRegister& rects = p.plan(s).GravityRects;
     const int n = UsedCount(rects);
@@ -75,17 +78,16 @@ void CalcGravityEccentricity(Project& p, Storey s) {
 
     // Areas and centroids of the rectangles.
     for (int i = 1; i <= n; ++i) {
-        const size_t I = static_cast<size_t>(i);
         const TPlanRect& r = rects[i];
-        g.Rects[I] = TGravityRect{r.X1, r.Y1, r.X2, r.Y2, r.Kind};
+        g.Rects[i] = TGravityRect{r.X1, r.Y1, r.X2, r.Y2, r.Kind};
         // In 64 bits and long double: no sum or product of coordinates overflows.
         const int64_t y1v = int64_t{r.Y1} + kPlanViewShift, y2v = int64_t{r.Y2} + kPlanViewShift;
         const int64_t hw = RoundToInt((static_cast<Real>(r.X2) - r.X1) / 2);
         const int64_t hh = RoundToInt(static_cast<Real>(y1v - y2v) / 2);
         if (r.X1 > 0 && y1v > 0)
-            g.Area[I] = RoundByPattern("0.00", (static_cast<Real>(r.X2) - r.X1) * static_cast<Real>(y1v - y2v) * m2 / 1296);
-        g.CentroidXText[I] = FormatFloat("0.00", static_cast<Real>(int64_t{r.X1} - e.ViewRefLeft + hw) * m / 36);
-        g.CentroidYText[I] = FormatFloat("0.00", static_cast<Real>(int64_t{e.ViewRefBottom} - y1v + hh) * m / 36);
+            g.Area[i] = RoundByPattern("0.00", (static_cast<Real>(r.X2) - r.X1) * static_cast<Real>(y1v - y2v) * m2 / 1296);
+        g.CentroidXText[i] = FormatFloat("0.00", static_cast<Real>(int64_t{r.X1} - e.ViewRefLeft + hw) * m / 36);
+        g.CentroidYText[i] = FormatFloat("0.00", static_cast<Real>(int64_t{e.ViewRefBottom} - y1v + hh) * m / 36);
     }
 
     StoreyDirResults& rx = p.res(s, DirX);
@@ -94,38 +96,39 @@ void CalcGravityEccentricity(Project& p, Storey s) {
     rx.ElasticRadius = ry.ElasticRadius = rx.EccRatio = ry.EccRatio = 0;
 
     // Weights and moments from the rounded areas and centroids.
+    GravityTotal& own = g.StoreyTotal;
     for (int i = 1; i <= n; ++i) {
-        const size_t I = static_cast<size_t>(i);
         if (rects[i].X1 < 0) continue;
         const Real w = GravityCoefficient(rects[i].Kind);
-        if (!g.CentroidXText[I].empty()) g.MomentX[I] = StrToFloat(g.CentroidXText[I]) * g.Area[I] * w;
-        if (!g.CentroidYText[I].empty()) g.MomentY[I] = StrToFloat(g.CentroidYText[I]) * g.Area[I] * w;
-        g.Area[21] += g.Area[I] * w;
+        if (!g.CentroidXText[i].empty()) g.MomentX[i] = StrToFloat(g.CentroidXText[i]) * g.Area[i] * w;
+        if (!g.CentroidYText[i].empty()) g.MomentY[i] = StrToFloat(g.CentroidYText[i]) * g.Area[i] * w;
+        own.Weight += g.Area[i] * w;
     }
     Real sumX = 0, sumY = 0;
     for (int i = 1; i <= n; ++i) {
-        sumX += g.MomentX[static_cast<size_t>(i)];
-        sumY += g.MomentY[static_cast<size_t>(i)];
+        sumX += g.MomentX[i];
+        sumY += g.MomentY[i];
     }
-    g.MomentX[21] = RoundByPattern("0.00", sumX);
-    g.MomentY[21] = RoundByPattern("0.00", sumY);
+    own.MomentX = RoundByPattern("0.00", sumX);
+    own.MomentY = RoundByPattern("0.00", sumY);
 
     Real xg = 0, yg = 0;
     if (s == Storey1F) {
         // The second storey's sums of this run, in a two-storey building only.
-        const GravitySums& up = p.Gravity[Storey2F];
+        const GravityTotal& up = p.Gravity[Storey2F].StoreyTotal;
         const bool two = p.StoreyCount == 2;
-        g.Area[21] = RoundByPattern("0.00", g.Area[21]);
-        g.Area[22] = RoundByPattern("0.00", g.Area[21] + (two ? up.Area[21] : 0));
-        g.MomentX[22] = RoundByPattern("0.00", g.MomentX[21] + (two ? up.MomentX[21] : 0));
-        g.MomentY[22] = RoundByPattern("0.00", g.MomentY[21] + (two ? up.MomentY[21] : 0));
-        if (g.Area[22] != 0) {
-            xg = RoundByPattern("0.00", g.MomentX[22] / g.Area[22]);
-            yg = RoundByPattern("0.00", g.MomentY[22] / g.Area[22]);
+        GravityTotal& all = g.BuildingTotal;
+        own.Weight = RoundByPattern("0.00", own.Weight);
+        all.Weight = RoundByPattern("0.00", own.Weight + (two ? up.Weight : 0));
+        all.MomentX = RoundByPattern("0.00", own.MomentX + (two ? up.MomentX : 0));
+        all.MomentY = RoundByPattern("0.00", own.MomentY + (two ? up.MomentY : 0));
+        if (all.Weight != 0) {
+            xg = RoundByPattern("0.00", all.MomentX / all.Weight);
+            yg = RoundByPattern("0.00", all.MomentY / all.Weight);
         }
-    } else if (p.StoreyCount == 2 && g.Area[21] > 0) {
-        xg = RoundByPattern("0.00", g.MomentX[21] / g.Area[21]);
-        yg = RoundByPattern("0.00", g.MomentY[21] / g.Area[21]);
+    } else if (p.StoreyCount == 2 && own.Weight > 0) {
+        xg = RoundByPattern("0.00", own.MomentX / own.Weight);
+        yg = RoundByPattern("0.00", own.MomentY / own.Weight);
     }
     rx.Gravity = xg;
     ry.Gravity = yg;
@@ -172,29 +175,28 @@ void FillGravityTable(const Project& p, Storey s, TextGrid& grid) {
     }
 
     for (int i = 1; i <= n; ++i) {
-        const size_t I = static_cast<size_t>(i);
-        if (g.Rects[I].X1 < 0) continue;
-        const KindRow& k = KindOf(g.Rects[I].Kind);
+        if (g.Rects[i].X1 < 0) continue;
+        const KindRow& k = KindOf(g.Rects[i].Kind);
         grid.setCell(i, 0, (upper ? "A2-" : "A1-") + IntToStr(i));
         grid.setCell(i, 1, k.text);
         grid.setCell(i, 2, k.coefficientText);
-        grid.setCell(i, 3, FormatFloat("0.00", g.Area[I]));
-        if (g.CentroidXText[I] != "0.00") grid.setCell(i, 4, g.CentroidXText[I]);
-        if (const std::string t = FormatFloat("0.00", g.MomentX[I]); t != "0.00") grid.setCell(i, 5, t);
-        if (g.CentroidYText[I] != "0.00") grid.setCell(i, 6, g.CentroidYText[I]);
-        if (const std::string t = FormatFloat("0.00", g.MomentY[I]); t != "0.00") grid.setCell(i, 7, t);
+        grid.setCell(i, 3, FormatFloat("0.00", g.Area[i]));
+        if (g.CentroidXText[i] != "0.00") grid.setCell(i, 4, g.CentroidXText[i]);
+        if (const std::string t = FormatFloat("0.00", g.MomentX[i]); t != "0.00") grid.setCell(i, 5, t);
+        if (g.CentroidYText[i] != "0.00") grid.setCell(i, 6, g.CentroidYText[i]);
+        if (const std::string t = FormatFloat("0.00", g.MomentY[i]); t != "0.00") grid.setCell(i, 7, t);
     }
 
     const StoreyDirResults& rx = p.res(s, DirX);
     const StoreyDirResults& ry = p.res(s, DirY);
     auto put = [&grid](int row, Real v) { grid.setCell(1, row, FormatFloat("0.00", v)); };
-    put(9, g.Area[21]);
-    put(10, g.MomentX[21]);
-    put(11, g.MomentY[21]);
+    put(9, g.StoreyTotal.Weight);
+    put(10, g.StoreyTotal.MomentX);
+    put(11, g.StoreyTotal.MomentY);
     if (!upper) {
-        put(12, g.Area[22]);
-        put(13, g.MomentX[22]);
-        put(14, g.MomentY[22]);
+        put(12, g.BuildingTotal.Weight);
+        put(13, g.BuildingTotal.MomentX);
+        put(14, g.BuildingTotal.MomentY);
     }
     put(15, rx.Gravity);
     put(16, ry.Gravity);
