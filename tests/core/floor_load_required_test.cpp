@@ -153,8 +153,8 @@ TEST(FloorLoadRequired, SidesKindsAndSumsOfOtherRectangles) {
     EXPECT_EQ(Cells(t2[1].begin() + 1, t2[1].begin() + 6), (Cells{"(1)", "6.00", "10.00", "2階屋根", "60.00"}));
     EXPECT_EQ(Cells(t2[2].begin() + 1, t2[2].end()), (Cells{"(2)", "4.00", "4.00", "2階屋根", "16.00", "76", "6"}));
     EXPECT_EQ(Cells(t1[1].begin() + 1, t1[1].begin() + 6), (Cells{"(1)", "4.00", "4.00", "2階床・下屋", "16.00"}));
-    EXPECT_EQ(t1[2][5], "0.80");
-    EXPECT_EQ(t1[2][6], "16.8");
+    EXPECT_EQ(ReqAreaCell(*p, Storey1F, 2, ReqAreaColumn::Area), "0.80");
+    EXPECT_EQ(ReqAreaCell(*p, Storey1F, 2, ReqAreaColumn::AreaSum), "16.8");
     ExpectArea(p->AreaA2, "76");
     ExpectArea(p->AreaA1, "16.8");
 }
@@ -214,7 +214,7 @@ TEST(FloorLoadRequired, OnlySecondStoreyRectanglesDecideTheShapeFactor) {
     AddRect(*p, Storey1F, 252, 360, 1);
     CalcRequiredAreas(*p);
     FillAreaShapeTable(*p);
-    EXPECT_EQ(p->ReqAreaTable[Storey2F][2][7], "4");
+    EXPECT_EQ(ReqAreaCell(*p, Storey2F, 2, ReqAreaColumn::LongestShortSide), "4");
     EXPECT_EQ(p->ShapeFactorCd, 1.15L);
     ExpectCurrent(p->Grids.Fes.StringGrid52, 2, 2);
     FillCdTable(*p);

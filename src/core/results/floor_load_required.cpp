@@ -11,9 +11,6 @@ namespace rk {
 
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
-
-
 // Factors of a building weight class: QKfl1 = a1 + b1 Rfl, QKfl2 = a2 + b2 / Rfl
 // (Rfl >= 0.1), the coefficient of the second storey (and of a one-storey
 // building) and that of the first storey of a two-storey building.
@@ -30,10 +27,16 @@ const WeightClassFactors* FactorsOf(int32_t weightClass) {
     return &kClasses[weightClass - 1];
 }
 
+using Column = ReqAreaColumn;
+
+// Cell `col` of row `row` (1..20) of a storey's table.
+std::string& Cell(Project& p, Storey storey, int row, Column col) {
+    return p.ReqAreaTable[storey].at(static_cast<size_t>(row)).at(static_cast<size_t>(col));
+}
+
 // One storey's table from its rectangles; returns the sum of the areas.
 Real BuildStoreyTable(Project& p, Storey storey) {
     const RectRegister& reg = p.plan(storey).ReqAreaRects;
-    auto& table = p.ReqAreaTable[At(storey)];
     const int n = UsedCount(reg);
     const Real m = ModuleFactor(p.GridModule);
     Real sum = 0;
@@ -42,22 +45,22 @@ Real BuildStoreyTable(Project& p, Storey storey) {
         const TPlanRect& r = reg[i];
         const Real dx = static_cast<Real>(std::llabs(static_cast<int64_t>(r.X1) - r.X2)) / 36 * m;
         const Real dy = static_cast<Real>(std::llabs(static_cast<int64_t>(r.Y1) - r.Y2)) / 36 * m;
-        auto& row = table[At(i)];
-        row[1] = "(" + IntToStr(i) + ")";
-        row[2] = FormatFloat("0.00", std::min(dx, dy));
-        row[3] = FormatFloat("0.00", std::max(dx, dy));
-        const Real shortSide = StrToFloat(row[2]);
-        const Real longSide = StrToFloat(row[3]);
+        const auto cell = [&p, storey, i](Column col) -> std::string& { return Cell(p, storey, i, col); };
+        cell(Column::Number) = "(" + IntToStr(i) + ")";
+        cell(Column::ShortSide) = FormatFloat("0.00", std::min(dx, dy));
+        cell(Column::LongSide) = FormatFloat("0.00", std::max(dx, dy));
+        const Real shortSide = StrToFloat(cell(Column::ShortSide));
+        const Real longSide = StrToFloat(cell(Column::LongSide));
         const ReqAreaKind kind = RequiredAreaKind(storey, r.Kind);
-        row[4] = kind.text;
-        row[5] = FormatFloat("0.00", longSide * shortSide * kind.factor);
-        sum += StrToFloat(row[5]);
+        cell(Column::Kind) = kind.text;
+        cell(Column::Area) = FormatFloat("0.00", longSide * shortSide * kind.factor);
+        sum += StrToFloat(cell(Column::Area));
         if (i == 1 || shortSide > longestShort) longestShort = shortSide;
     }
-    p.ReqAreaTableRows[At(storey)] = n;
+    p.ReqAreaTableRows[storey] = n;
     if (n > 0) {
-        table[At(n)][6] = FormatGeneral(sum);
-        if (storey == Storey2F) table[At(n)][7] = FormatGeneral(longestShort);
+        Cell(p, storey, n, Column::AreaSum) = FormatGeneral(sum);
+        if (storey == Storey2F) Cell(p, storey, n, Column::LongestShortSide) = FormatGeneral(longestShort);
     }
     return sum;
 }
@@ -73,12 +76,16 @@ ReqAreaKind RequiredAreaKind(Storey storey, int32_t kind) {
 const std::string& ReqAreaCell(const Project& p, Storey storey, int row, int col) {
     static const std::string zero = "0";
     if (row < 1 || row > 20 || col < 1 || col > 7) return zero;
-    return p.ReqAreaTable[At(storey)][At(row)][At(col)];
+    return p.ReqAreaTable[storey][static_cast<size_t>(row)][static_cast<size_t>(col)];
+}
+
+const std::string& ReqAreaCell(const Project& p, Storey storey, int row, ReqAreaColumn col) {
+    return ReqAreaCell(p, storey, row, static_cast<int>(col));
 }
 
 Real ReqAreaSum(const Project& p, Storey storey) {
-    const int n = p.ReqAreaTableRows[At(storey)];
-    return n > 0 ? StrToFloat(ReqAreaCell(p, storey, n, 6)) : 0;
+    const int n = p.ReqAreaTableRows[storey];
+    return n > 0 ? StrToFloat(ReqAreaCell(p, storey, n, ReqAreaColumn::AreaSum)) : 0;
 }
 
 void CalcRequiredAreas(Project& p) {
@@ -97,7 +104,8 @@ Real ShapeFactorOf(Real shortSide) {
 
 void SetShapeFactorCd(Project& p) {
     if (p.StoreyCount != 2) return;
-    p.ShapeFactorCd = ShapeFactorOf(StrToFloat(ReqAreaCell(p, Storey2F, p.ReqAreaTableRows[Storey2F], 7)));
+    const int last = p.ReqAreaTableRows[Storey2F];
+    p.ShapeFactorCd = ShapeFactorOf(StrToFloat(ReqAreaCell(p, Storey2F, last, ReqAreaColumn::LongestShortSide)));
 }
 
 bool SnowLoadOfText(const std::string& text, Real& ws) {

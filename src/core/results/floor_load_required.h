@@ -21,18 +21,32 @@ struct ReqAreaKind {
 };
 ReqAreaKind RequiredAreaKind(Storey storey, int32_t kind);
 
-// Cell [row][col] of a storey's required-area table (rows 1..20, columns
-// 1..7); "0" outside them, as the table holds after a reset.
+// The columns of a row of a required-area table (Project::ReqAreaTable
+// [storey][row][column]: rows 1..20, one per rectangle in register order).
+enum class ReqAreaColumn : int {
+    Number = 1,            // "(n)": the rectangle's number in register order
+    ShortSide = 2,         // the shorter side, m, "0.00"
+    LongSide = 3,          // the longer side, m, "0.00"
+    Kind = 4,              // the kind text (RequiredAreaKind)
+    Area = 5,              // long side x short side x the kind's factor, m², "0.00"
+    AreaSum = 6,           // on the last row: the storey's sum of the areas, general format
+    LongestShortSide = 7,  // on the second storey's last row: the largest short side, m, for Cd
+};
+
+// Cell [row][col] of a storey's required-area table (rows 1..20); "0"
+// outside the rows, as the table holds after a reset. By number for code
+// that walks all columns (1..7; "0" outside them too).
+const std::string& ReqAreaCell(const Project& p, Storey storey, int row, ReqAreaColumn col);
 const std::string& ReqAreaCell(const Project& p, Storey storey, int row, int col);
 
-// The storey's area sum as the table's last row holds it (column 6); 0 for
+// The storey's area sum as the table's last row holds it (AreaSum); 0 for
 // a storey without rows.
 Real ReqAreaSum(const Project& p, Storey storey);
 
 // Builds the required-area tables: one row per rectangle in register order
-// ("(n)", short side, long side, kind text, area; the sum in column 6 and,
-// for the second storey, the largest short side in column 7 of the last
-// row), their row counts and AreaA2 and AreaA1. A one-storey run builds the
+// ("(n)", short side, long side, kind text, area; the sum in AreaSum and,
+// for the second storey, the largest short side in LongestShortSide of the
+// last row), their row counts and AreaA2 and AreaA1. A one-storey run builds the
 // first storey only and sets the second storey's row count to 0; the
 // second-storey cells and AreaA2 stay as they were.
 void CalcRequiredAreas(Project& p);
@@ -41,8 +55,8 @@ void CalcRequiredAreas(Project& p);
 // 1.15 from 4 m to below 6 m, 1.0 from 6 m.
 Real ShapeFactorOf(Real shortSide);
 
-// With two storeys, ShapeFactorCd from column 7 of the second-storey
-// table's last row; a one-storey run leaves it.
+// With two storeys, ShapeFactorCd from LongestShortSide of the
+// second-storey table's last row; a one-storey run leaves it.
 void SetShapeFactorCd(Project& p);
 
 // The snow load of a snow-depth text ("一般地", "1.0m" .. "1.9m"); false for
