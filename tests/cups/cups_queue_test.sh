@@ -7,19 +7,23 @@
 #
 #   cups_queue_test.sh GUI_TESTS PPD
 #
-# Queues, all with the PPD (a PostScript A4 laser printer whose printable area
-# leaves 18 pt at the sides and 36 pt at the top and bottom) and printing to
-# /dev/null; the spooled document of every job is kept:
+# Queues printing to /dev/null; the spooled document of every job is kept.
+# With the PPD (a PostScript A4 laser printer whose printable area leaves
+# 18 pt at the sides and 36 pt at the top and bottom):
 #   rk_a4      takes jobs
 #   rk_reject  rejects jobs, with a reason
 #   rk_late    takes jobs until a test sets it to reject them
 #   rk_gone    deleted by a test after it chose the queue
+# With a4_wide_margins.ppd beside the PPD (30 pt at the sides, 50 pt at the
+# top and bottom):
+#   rk_wide    takes jobs
 # The tests find the spool folder in RK_TEST_CUPS_SPOOL. Exit status 77 (the
 # test is skipped) where CUPS is not installed or the scheduler cannot be
 # started as root. RK_KEEP_PRINT_TEST=1 keeps the folder.
 set -u
 GUI_TESTS=$1
 PPD=$2
+WIDE_PPD=$(dirname "$PPD")/a4_wide_margins.ppd
 PATH=$PATH:/usr/sbin:/sbin
 export PATH
 
@@ -105,9 +109,11 @@ done
 # A scheduler that answers may still be busy starting (a loaded machine):
 # each queue gets a few tries. lpadmin warns that printer drivers are
 # deprecated; the queue is one all the same.
-for queue in rk_a4 rk_reject rk_late rk_gone; do
+for queue in rk_a4 rk_reject rk_late rk_gone rk_wide; do
+  ppd=$PPD
+  if [ "$queue" = rk_wide ]; then ppd=$WIDE_PPD; fi
   tries=0
-  until lpadmin -p "$queue" -v file:///dev/null -P "$PPD" -E 2>"$DIR/log/lpadmin.err"; do
+  until lpadmin -p "$queue" -v file:///dev/null -P "$ppd" -E 2>"$DIR/log/lpadmin.err"; do
     tries=$((tries + 1))
     if [ "$tries" -gt 50 ]; then
       echo "cups_queue_test: cannot add the queue $queue"

@@ -1,8 +1,9 @@
 // Printing through real CUPS queues of a scheduler that cups_queue_test.sh
 // starts for these tests (its spool folder in RK_TEST_CUPS_SPOOL; skipped
 // without it). The queues stand for a PostScript laser printer with an A4
-// printable area of 18 pt at the sides and 36 pt at the top and bottom; the
-// scheduler keeps the document of every job, as the program handed it over.
+// printable area of 18 pt at the sides and 36 pt at the top and bottom, and
+// one (rk_wide) for a printer with 30 pt and 50 pt; the scheduler keeps the
+// document of every job, as the program handed it over.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,12 +16,16 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/draw/print_run.h"
+#include "core/draw/print_selection.h"
 #include "core/draw/sheet_frame.h"
+#include "core/results/calc_run.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/print_job.h"
 #include "gui/print/form_prn.h"
@@ -90,36 +95,82 @@ Ink InkOf(const QString& doc) {
     return ink;
 }
 
-// The printable area of the queues' A4 page in points from its top-left
-// corner, portrait or turned to landscape.
+// A queue and the printable area its PPD gives its A4 paper of 595 x 842
+// pt: `side` points at the left and right, `end` at the top and bottom.
+struct Queue {
+    const char* name;
+    double side, end;
+};
+constexpr Queue kLaser{"rk_a4", 18, 36};
+constexpr Queue kWide{"rk_wide", 30, 50};
+
+// An area of an A4 page in points from its top-left corner.
 struct Area {
     double left, top, right, bottom;
     bool holds(const Ink& i, double slack = 0.5) const {
         return i.left >= left - slack && i.top >= top - slack && i.right <= right + slack && i.bottom <= bottom + slack;
     }
+    bool holds(const test::TextBox& b) const {
+        return b.xMin >= left && b.yMin >= top && b.xMax <= right && b.yMax <= bottom;
+    }
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
 };
-Area Printable(bool landscape) {
-    return landscape ? Area{36, 18, 842 - 36, 595 - 18} : Area{18, 36, 595 - 18, 842 - 36};
+
+// The queue's printable area, portrait or turned to landscape.
+Area Printable(const Queue& q, bool landscape) {
+    return landscape ? Area{q.end, q.side, 842 - q.end, 595 - q.side} : Area{q.side, q.end, 595 - q.side, 842 - q.end};
+}
+
+// The page the program prints on: A4 less the margins the printer keeps.
+// Portrait the printer's own; landscape the printer's portrait margins turned
+// (its ends at the sides) and Qt's landscape page keeps the ends at the top
+// and bottom as well.
+Area PrinterPage(const Queue& q, bool landscape) {
+    return landscape ? Area{q.end, q.end, 842 - q.end, 595 - q.end} : Area{q.side, q.end, 595 - q.side, 842 - q.end};
+}
+
+// The page of the program's PDF file: A4 less 12 pt all round, 4758 x 6817
+// px at 600 dpi (571 x 818 pt), or turned.
+Area PdfPage(bool landscape) { return landscape ? Area{12, 12, 842 - 12, 595 - 12} : Area{12, 12, 595 - 12, 842 - 12}; }
+
+// Where the PDF page lands on the printer's page: reduced as a whole by the
+// smaller ratio of the sides (never enlarged) and centred.
+struct Placement {
+    double factor, left, top;
+    double x(double pdfX) const { return left + factor * (pdfX - 12); }
+    double y(double pdfY) const { return top + factor * (pdfY - 12); }
+};
+Placement Place(const Queue& q, bool landscape) {
+    const Area page = PrinterPage(q, landscape), pdf = PdfPage(landscape);
+    const double f = std::min({1.0, page.width() / pdf.width(), page.height() / pdf.height()});
+    return {f, page.left + (page.width() - f * pdf.width()) / 2, page.top + (page.height() - f * pdf.height()) / 2};
 }
 
 TEST(CupsQueue, ThePageIsA4InTheOrientationWithThePrintersMarginsMeasuredFromThePrinter) {
     REQUIRE_QUEUES();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName("rk_a4");
-    ASSERT_TRUE(printer.isValid());
     // Portrait: the printer's margins, all wider than 12 pt. Landscape: the
-    // printer turns the page onto its paper, so its 36 pt at the top and
-    // bottom come to the sides; Qt keeps 36 pt at the top and bottom as well.
-    // The printable page at 600 dpi, of the PPD's A4 of 595 x 842 pt:
-    // (595 - 36) x (842 - 72) pt, and turned (842 - 72) x (595 - 72) pt, at
-    // 600 / 72 px a point.
+    // printer turns the page onto its paper, so its margins at the top and
+    // bottom come to the sides; Qt keeps them at the top and bottom as well.
+    // The printable page at 600 dpi, of the PPD's A4 of 595 x 842 pt, at
+    // 600 / 72 px a point: rk_a4 (595 - 36) x (842 - 72) pt, turned
+    // (842 - 72) x (595 - 72) pt; rk_wide (595 - 60) x (842 - 100) pt,
+    // turned (842 - 100) x (595 - 100) pt. The sheets measure the page of
+    // the PDF file all the same.
     const struct {
+        const char* queue;
         Orientation o;
         QMarginsF margins;
         double width, height;
-    } cases[] = {{Orientation::Portrait, {18, 36, 18, 36}, 4658.3, 6416.7},
-                 {Orientation::Landscape, {36, 36, 36, 36}, 6416.7, 4358.3}};
+    } cases[] = {{"rk_a4", Orientation::Portrait, {18, 36, 18, 36}, 4658.3, 6416.7},
+                 {"rk_a4", Orientation::Landscape, {36, 36, 36, 36}, 6416.7, 4358.3},
+                 {"rk_wide", Orientation::Portrait, {30, 50, 30, 50}, 4458.3, 6183.3},
+                 {"rk_wide", Orientation::Landscape, {50, 50, 50, 50}, 6183.3, 4125.0}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.queue) + (c.o == Orientation::Landscape ? " landscape" : " portrait"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(c.queue);
+        ASSERT_TRUE(printer.isValid());
         QtPrintRun run(printer);
         PrintJob& job = run.nextJob();
         job.setOrientation(c.o);
@@ -128,8 +179,11 @@ TEST(CupsQueue, ThePageIsA4InTheOrientationWithThePrintersMarginsMeasuredFromThe
         EXPECT_EQ(l.orientation(), c.o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         EXPECT_TRUE(l.pageSize().isEquivalentTo(QPageSize(QPageSize::A4)));
         EXPECT_EQ(l.margins(), c.margins);
-        EXPECT_NEAR(job.pageWidth(), c.width, 1.0);
-        EXPECT_NEAR(job.pageHeight(), c.height, 1.0);
+        EXPECT_NEAR(printer.width(), c.width, 1.0);
+        EXPECT_NEAR(printer.height(), c.height, 1.0);
+        const bool landscape = c.o == Orientation::Landscape;
+        EXPECT_EQ(job.pageWidth(), landscape ? 6817 : 4758);
+        EXPECT_EQ(job.pageHeight(), landscape ? 4758 : 6817);
         run.discard();
     }
 }
@@ -179,12 +233,12 @@ TEST(CupsQueue, LandscapeAndPortraitSheetsPrintTurnedAndInsideThePrintableArea) 
         EXPECT_TRUE(info.contains(QRegularExpression("Page rot: +0\\n"))) << info.toStdString();
 
         // Every word inside the printable area, the sheet's edge texts among them.
-        const Area a = Printable(s.landscape);
+        const Area a = Printable(kLaser, s.landscape);
         bool found = false;
         for (const test::TextBox& b : test::TextBoxes(doc, 0)) {
             found = found || b.word.contains(QString::fromUtf8(s.text));
-            EXPECT_TRUE(b.xMin >= a.left && b.yMin >= a.top && b.xMax <= a.right && b.yMax <= a.bottom)
-                << "'" << b.word.toStdString() << "' " << b.xMin << "," << b.yMin << " - " << b.xMax << "," << b.yMax;
+            EXPECT_TRUE(a.holds(b)) << "'" << b.word.toStdString() << "' " << b.xMin << "," << b.yMin << " - "
+                                    << b.xMax << "," << b.yMax;
         }
         EXPECT_TRUE(found) << s.text;
         // Every drawn pixel too.
@@ -192,16 +246,228 @@ TEST(CupsQueue, LandscapeAndPortraitSheetsPrintTurnedAndInsideThePrintableArea) 
         EXPECT_GT(ink.pixels, 1000);
         EXPECT_TRUE(a.holds(ink)) << ink.left << "," << ink.top << " - " << ink.right << "," << ink.bottom;
 
-        // The laid-out page's frame: inside the printable area, from the
-        // printable page's top-left corner (the margins of the test above),
-        // filling it in one side at least.
+        // The laid-out page's frame: the page of the PDF file, reduced and
+        // centred on the printer's page (the margins of the test above),
+        // filling it in one side at least, inside the printable area.
         const Ink b = InkOf(border);
-        const Area page = s.landscape ? Area{36, 36, 842 - 36, 595 - 36} : Area{18, 36, 595 - 18, 842 - 36};
+        const Area page = PrinterPage(kLaser, s.landscape), pdf = PdfPage(s.landscape);
+        const Placement at = Place(kLaser, s.landscape);
         EXPECT_TRUE(a.holds(b)) << b.left << "," << b.top << " - " << b.right << "," << b.bottom;
-        EXPECT_NEAR(b.left, page.left, 0.5);
-        EXPECT_NEAR(b.top, page.top, 0.5);
+        EXPECT_NEAR(b.left, at.x(pdf.left), 0.5);
+        EXPECT_NEAR(b.top, at.y(pdf.top), 0.5);
+        EXPECT_NEAR(b.right, at.x(pdf.right), 1.0);
+        EXPECT_NEAR(b.bottom, at.y(pdf.bottom), 1.0);
         EXPECT_TRUE(std::abs(b.right - page.right) <= 1 || std::abs(b.bottom - page.bottom) <= 1)
             << b.right << " " << b.bottom;
+    }
+}
+
+// The spooled documents' files.
+QStringList SpoolFiles() { return QDir(Spool()).entryList({"d*"}, QDir::Files, QDir::Name); }
+
+// Every spooled document but those of `before` by its title.
+std::map<QString, QString> SpooledDocuments(const QStringList& before) {
+    static const QRegularExpression line(QStringLiteral("^Title: +(.*)$"), QRegularExpression::MultilineOption);
+    const QDir spool(Spool());
+    std::map<QString, QString> docs;
+    for (const QString& f : SpoolFiles()) {
+        if (before.contains(f)) continue;
+        const auto m = line.match(test::ToolOutput("pdfinfo", {spool.filePath(f)}));
+        if (m.hasMatch()) docs[m.captured(1).trimmed()] = spool.filePath(f);
+    }
+    return docs;
+}
+
+int PageCount(const QString& doc) {
+    static const QRegularExpression pages(QStringLiteral("Pages: +(\\d+)"));
+    return pages.match(test::ToolOutput("pdfinfo", {doc})).captured(1).toInt();
+}
+
+// The inked pixels of a page of a document rendered in gray at `dpi`.
+struct InkMask {
+    int width = 0, height = 0;
+    std::vector<char> dark;
+    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && dark[y * width + x]; }
+    // The same with every pixel inked that has an inked pixel at most `r`
+    // pixels away in either direction.
+    InkMask grown(int r) const {
+        InkMask across = *this, out = *this;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int i = -r; i <= r && !across.dark[y * width + x]; ++i) across.dark[y * width + x] = at(x + i, y);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int j = -r; j <= r && !out.dark[y * width + x]; ++j) out.dark[y * width + x] = across.at(x, y + j);
+        return out;
+    }
+};
+InkMask PageInk(const QString& doc, int page, double dpi) {
+    test::PrintTestDir dir;
+    const QString n = QString::number(page);
+    test::ToolOutput("pdftoppm", {"-r", QString::number(dpi, 'f', 4), "-gray", "-singlefile", "-f", n, "-l", n, doc,
+                                  dir.filePath("page")});
+    const QImage img = QImage(dir.filePath("page.pgm")).convertToFormat(QImage::Format_Grayscale8);
+    InkMask m{img.width(), img.height(), std::vector<char>(static_cast<size_t>(img.width()) * img.height())};
+    for (int y = 0; y < img.height(); ++y) {
+        const uchar* line = img.constScanLine(y);
+        for (int x = 0; x < img.width(); ++x) m.dark[y * m.width + x] = line[x] <= 200;
+    }
+    return m;
+}
+
+// The share of the inked pixels of `a` that have an inked pixel of `b` at
+// most two pixels away, a pixel (x, y) of `a` lying on (x + dx, y + dy) of `b`.
+double Covered(const InkMask& a, const InkMask& b, int dx, int dy) {
+    const InkMask near = b.grown(2);
+    long dark = 0, covered = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.at(x, y)) {
+                ++dark;
+                if (near.at(x + dx, y + dy)) ++covered;
+            }
+    return dark == 0 ? 1.0 : static_cast<double>(covered) / dark;
+}
+
+// The score run, then the N-value run, of a golden fixture, without snow.
+struct Calculated {
+    std::unique_ptr<Project> project;
+    GeneralItemsForm form;
+};
+Calculated CalculatedWithNValues(const std::string& fixture) {
+    Calculated c;
+    auto p = std::make_unique<Project>();
+    c.form = DefaultGeneralItemsForm();
+    OpenLoadedProject(*p, c.form, ReadProjectFile(rk::test::Golden(fixture + ".rk5")));
+    std::vector<std::string> messages;
+    ApplyGeneralItems(*p, c.form, messages);
+    p->CalcOpenFlag = 1;
+    p->SnowCase = 0;
+    BuildWallTables(*p);
+    auto scored = RunCalculation(*p, c.form, CalcItem::Score, 0);
+    c.project = RunCalculation(*scored, c.form, CalcItem::NValue, 0);
+    return c;
+}
+
+// On a printer whose printable page is smaller than the page of the PDF file,
+// every sheet is the PDF page reduced as a whole and centred: the sheets of
+// both lists of the print dialog, each printed into a PDF file of its own
+// and on each queue, compared page by page. The reduction, by hand from the
+// pages of the first test and the PDF page of 571 x 818 pt:
+//   rk_a4   portrait  min(559 / 571, 770 / 818) = 0.9413
+//           landscape min(770 / 818, 523 / 571) = 0.9159
+//   rk_wide portrait  min(535 / 571, 742 / 818) = 0.9071
+//           landscape min(742 / 818, 495 / 571) = 0.8669
+TEST(CupsQueue, EverySheetIsThePdfPageReducedAsAWholeAndCentred) {
+    REQUIRE_QUEUES();
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
+    const Calculated c = CalculatedWithNValues("two_storey_finished");
+    ASSERT_TRUE(c.project);
+    const PrintState state = DecidePrintState(*c.project);
+    std::vector<ListEntry> entries;
+    for (PrintList list : {PrintList::Diagnosis, PrintList::NValue})
+        for (const ListEntry& e : ListEntries(*c.project, state, list)) entries.push_back(e);
+    ASSERT_GT(entries.size(), 30u);
+    test::PrintTestDir dir;
+    const struct {
+        Queue queue;
+        const char* plan;
+        double portrait, landscape;
+    } queues[] = {{kLaser, "縮小検証Ａ", 0.9413, 0.9159}, {kWide, "縮小検証Ｂ", 0.9071, 0.8669}};
+    for (const auto& q : queues) {
+        SCOPED_TRACE(q.queue.name);
+        SheetContext ctx{*c.project, c.form, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; }};
+        ctx.form.Edit[2] = q.plan;
+        std::vector<SheetPrinter> sheets;
+        std::vector<double> reductions(entries.size(), 0.0);
+        std::set<std::string> titles;
+        for (size_t k = 0; k < entries.size(); ++k) {
+            const ListEntry& e = entries[k];
+            titles.insert(JobTitle(SheetRowOf(e.routine), 0, e.entry, q.plan));
+            sheets.push_back([&ctx, e, &reduction = reductions[k]](PrintJob& job) {
+                PrintSheet(job, ctx, e.routine, e.entry);
+                reduction = static_cast<QtPrintJob&>(job).reduction();
+            });
+            test::PrintSheetsToPdf(dir.filePath(QString("%1_%2.pdf").arg(q.queue.name).arg(k)),
+                                   {[&ctx, e](PrintJob& job) { PrintSheet(job, ctx, e.routine, e.entry); }});
+        }
+        ASSERT_EQ(titles.size(), entries.size()) << "job titles that are not one for each sheet";
+        const QStringList before = SpoolFiles();
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPrinterName(q.queue.name);
+            ASSERT_TRUE(printer.isValid());
+            QtPrintRun run(printer);
+            PrintSheets(run, sheets);
+        }
+        const std::map<QString, QString> spooled = SpooledDocuments(before);
+        for (size_t k = 0; k < entries.size(); ++k) {
+            const ListEntry& e = entries[k];
+            const SheetRow& row = SheetRowOf(e.routine);
+            SCOPED_TRACE(std::string(row.name) + " " + e.entry);
+            const bool landscape = row.orientation == Orientation::Landscape;
+            const Placement at = Place(q.queue, landscape);
+            EXPECT_NEAR(at.factor, landscape ? q.landscape : q.portrait, 0.0001);
+            EXPECT_NEAR(reductions[k], at.factor, 0.0005);
+            const QString pdf = dir.filePath(QString("%1_%2.pdf").arg(q.queue.name).arg(k));
+            const auto found = spooled.find(QString::fromStdString(JobTitle(row, 0, e.entry, q.plan)));
+            ASSERT_NE(found, spooled.end()) << "no spooled document";
+            const QString doc = found->second;
+            const int pages = PageCount(pdf);
+            ASSERT_GT(pages, 0);
+            ASSERT_EQ(PageCount(doc), pages);
+
+            // Every word where the reduced PDF page puts it, as large as
+            // there within 1 %, and inside the printable area.
+            const Area printable = Printable(q.queue, landscape);
+            const auto wanted = test::TextBoxes(pdf), printed = test::TextBoxes(doc, 0);
+            ASSERT_EQ(printed.size(), wanted.size());
+            std::vector<bool> taken(printed.size(), false);
+            for (const test::TextBox& w : wanted) {
+                const double left = at.x(w.xMin), top = at.y(w.yMin), right = at.x(w.xMax), bottom = at.y(w.yMax);
+                size_t best = printed.size();
+                double bestDistance = 1e9;
+                for (size_t i = 0; i < printed.size(); ++i) {
+                    const test::TextBox& b = printed[i];
+                    if (taken[i] || b.page != w.page || b.word != w.word) continue;
+                    const double d = std::abs(b.xMin - left) + std::abs(b.yMin - top);
+                    if (d < bestDistance) best = i, bestDistance = d;
+                }
+                ASSERT_LT(best, printed.size()) << "'" << w.word.toStdString() << "' not printed";
+                taken[best] = true;
+                const test::TextBox& b = printed[best];
+                const double slackX = 0.01 * (right - left) + 0.05, slackY = 0.01 * (bottom - top) + 0.05;
+                EXPECT_TRUE(std::abs(b.xMin - left) <= slackX && std::abs(b.xMax - right) <= slackX &&
+                            std::abs(b.yMin - top) <= slackY && std::abs(b.yMax - bottom) <= slackY)
+                    << "page " << w.page << " '" << w.word.toStdString() << "' " << b.xMin << "," << b.yMin << " - "
+                    << b.xMax << "," << b.yMax << ", not " << left << "," << top << " - " << right << "," << bottom;
+                EXPECT_TRUE(printable.holds(b)) << "'" << b.word.toStdString() << "' outside the printable area";
+            }
+
+            // Every inked pixel: the PDF page at 144 dpi (2 px a point) and
+            // the printed page at 144 dpi over the factor lie on each other
+            // pixel for pixel, and the ink stays inside the printable area.
+            for (int page = 1; page <= pages; ++page) {
+                SCOPED_TRACE("page " + std::to_string(page));
+                const InkMask a = PageInk(pdf, page, 144), b = PageInk(doc, page, 144 / at.factor);
+                ASSERT_TRUE(a.width > 0 && b.width > 0);
+                const int dx = static_cast<int>(std::lround(2 * at.left / at.factor - 24));
+                const int dy = static_cast<int>(std::lround(2 * at.top / at.factor - 24));
+                EXPECT_GE(Covered(a, b, dx, dy), 0.99);
+                EXPECT_GE(Covered(b, a, -dx, -dy), 0.99);
+                double inkLeft = 1e9, inkTop = 1e9, inkRight = -1, inkBottom = -1;
+                for (int y = 0; y < b.height; ++y)
+                    for (int x = 0; x < b.width; ++x)
+                        if (b.at(x, y)) {
+                            inkLeft = std::min(inkLeft, x * at.factor / 2);
+                            inkTop = std::min(inkTop, y * at.factor / 2);
+                            inkRight = std::max(inkRight, (x + 1) * at.factor / 2);
+                            inkBottom = std::max(inkBottom, (y + 1) * at.factor / 2);
+                        }
+                EXPECT_TRUE(printable.holds(Ink{inkLeft, inkTop, inkRight, inkBottom, 1}))
+                    << inkLeft << "," << inkTop << " - " << inkRight << "," << inkBottom;
+            }
+        }
     }
 }
 

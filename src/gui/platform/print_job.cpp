@@ -142,16 +142,18 @@ void QtPrintJob::setOrientation(Orientation o) {
     setPrinterPage();
 }
 
+QSize QtPrintJob::filePage() const { return QtPrintRun::fileLayout(orientation_).paintRectPixels(kDpi).size(); }
+
+// A sheet is laid out on the page of the PDF file whichever way it prints;
+// to a printer its page is set and checked first all the same.
 int QtPrintJob::pageWidth() const {
-    if (run_.toFile()) return QtPrintRun::fileLayout(orientation_).paintRectPixels(kDpi).width();
     setPrinterPage();
-    return run_.printer_.width();
+    return filePage().width();
 }
 
 int QtPrintJob::pageHeight() const {
-    if (run_.toFile()) return QtPrintRun::fileLayout(orientation_).paintRectPixels(kDpi).height();
     setPrinterPage();
-    return run_.printer_.height();
+    return filePage().height();
 }
 
 void QtPrintJob::fitLayout(int width, int height) {
@@ -161,10 +163,27 @@ void QtPrintJob::fitLayout(int width, int height) {
     if (height > 0) fit_ = std::min(fit_, static_cast<double>(pageHeight()) / height);
 }
 
+void QtPrintJob::measurePrinterPage() {
+    reduction_ = 1.0;
+    if (run_.toFile()) return;
+    const QSize page = filePage();
+    const QPrinter& printer = run_.printer_;
+    printable_ = QSizeF(printer.width(), printer.height());
+    reduction_ = std::min({1.0, printable_.width() / page.width(), printable_.height() / page.height()});
+}
+
 void QtPrintJob::applyFit() {
     QPainter* p = canvas_.painter();
     if (!p) return;
     p->resetTransform();
+    if (!run_.toFile()) {
+        // The page of the PDF file, reduced as a whole where the printable
+        // page is smaller, in the middle of the printable page.
+        const QSize page = filePage();
+        p->translate((printable_.width() - reduction_ * page.width()) / 2,
+                     (printable_.height() - reduction_ * page.height()) / 2);
+        if (reduction_ < 1.0) p->scale(reduction_, reduction_);
+    }
     if (fit_ < 1.0) p->scale(fit_, fit_);
 }
 
@@ -183,6 +202,7 @@ void QtPrintJob::beginDoc() {
     CheckQueue(printer.printerName());
     printer.setDocName(title_);
     if (!painter_.begin(&printer)) Refuse();
+    measurePrinterPage();
     begun_ = true;
     canvas_.setPainter(&painter_, nullptr);
     applyFit();

@@ -2,25 +2,35 @@
 // Printing on the program's printer (ThePrinter in dialogs.h), as the
 // printer set-up left it.
 //
-// One print press is one QtPrintRun. To a printer, each sheet is one job of
-// its own, named by its title: A4 in the sheet's orientation at 600 dpi,
-// with margins of 12 pt or the printer's own where those are wider (in
-// landscape also those of the printer's portrait page turned, since the
-// printer turns the landscape page onto its paper); the page is measured
-// from the printer after the orientation is set, and a printer that refuses
-// that page refuses the job. A job that the printer system refuses (a queue
-// that rejects jobs or is gone, a document that cannot be handed over) ends
-// with kPrinterNotReady and, where the system gives one, its reason on a
-// second line. To a PDF file, every sheet of the run goes into one document
-// in print order, each from a new page in its own orientation: A4 at 600 dpi
-// with fixed margins of 12 pt (100 px), so the printable page is 4758 x 6817
-// px. The document is written to a temporary file beside the target and
-// renamed over it when the run finishes; a discarded or failed run leaves
-// nothing.
+// One print press is one QtPrintRun. Every sheet is laid out on the page of
+// the PDF file whichever way it prints: A4 in the sheet's orientation at 600
+// dpi with margins of 12 pt (100 px), so the page a sheet measures is 4758 x
+// 6817 px, or turned. To a PDF file, every sheet of the run goes into one
+// document in print order, each from a new page in its own orientation, on
+// that page. The document is written to a temporary file beside the target
+// and renamed over it when the run finishes; a discarded or failed run
+// leaves nothing.
 //
-// A sheet laid out on a page larger than the printable page (fitLayout) is
-// drawn reduced by one factor on every page of its job.
+// To a printer, each sheet is one job of its own, named by its title: A4 in
+// the sheet's orientation at 600 dpi, with margins of 12 pt or the printer's
+// own where those are wider (in landscape also those of the printer's
+// portrait page turned, since the printer turns the landscape page onto its
+// paper); the page is measured from the printer after the orientation is
+// set, and a printer that refuses that page refuses the job. The page of the
+// PDF file is drawn on the printer's printable page as a whole, text and
+// lines together, reduced by one factor where the printable page is smaller
+// (the smaller of the two ratios of the sides, never above 1) and centred
+// on it: on any printer a sheet is the PDF page, only smaller where the
+// printer needs it. A job that the printer system refuses (a queue that
+// rejects jobs or is gone, a document that cannot be handed over) ends with
+// kPrinterNotReady and, where the system gives one, its reason on a second
+// line.
+//
+// A sheet laid out on a page larger than its page (fitLayout) is drawn
+// reduced by one factor more on every page of its job.
 #include <QPainter>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -58,13 +68,22 @@ public:
 
     // Begun and neither ended nor aborted.
     bool open() const { return begun_ && !ended_ && !aborted_; }
-    // The factor every page is drawn reduced by (1: as laid out).
+    // The factor fitLayout reduces every page by (1: as laid out).
     double fit() const { return fit_; }
+    // To a printer, once begun: the factor the page of the PDF file is
+    // reduced by onto the printer's printable page (1: not reduced, and
+    // always into a PDF file).
+    double reduction() const { return reduction_; }
 
 private:
     // To a printer: A4 in the orientation set in the printer, once.
     void setPrinterPage() const;
-    // The reduction of fitLayout on the painter of the page.
+    // The page of the PDF file in the orientation, in device pixels.
+    QSize filePage() const;
+    // To a printer: its printable page and the reduction onto it.
+    void measurePrinterPage();
+    // The reduction onto the printer's page and that of fitLayout on the
+    // painter of the page.
     void applyFit();
 
     QtPrintRun& run_;
@@ -72,6 +91,8 @@ private:
     mutable bool pageSet_ = false;
     QString title_;
     double fit_ = 1.0;
+    QSizeF printable_;  // to a printer, in device pixels
+    double reduction_ = 1.0;
     QPainter painter_;  // to a printer: the job's own
     QtCanvas canvas_;
     bool begun_ = false;
