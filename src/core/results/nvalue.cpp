@@ -103,20 +103,27 @@ struct UpperSlot {
     Real pos = 0, pw = 0, corner = 0, correction = 0;
 };
 
+// The five upper slots of a first-storey point, in the order of the row's
+// joined texts.
+enum class Upper : int {
+    Before1 = 1,  // a column inside the span of the wall that ends at the point
+    Before2 = 2,  // a second one there
+    Above = 3,    // the column right above the point
+    After1 = 4,   // a column inside the span of the wall that starts at the point
+    After2 = 5,   // a second one there
+};
+
 // An entry of the first-storey work: a column point of either storey (its
 // frame record's line, position, wall end, Pw, corner flag and brace
 // correction, and the storey) and, on a first-storey point, the upper
-// columns it carries in slots 1..5 (see RelateUpperColumns). Entries
-// 1..kNValueWorkPoints and three empty ones after them; the computation's
-// own, cleared for every direction.
+// columns it carries (see RelateUpperColumns). Entries 1..kNValueWorkPoints
+// and three empty ones after them; the computation's own, cleared for every
+// direction.
 struct ColumnWork {
     Real line = 0, pos = 0, end = 0, pw = 0, corner = 0, storey = 0, correction = 0;
-    Numbered<UpperSlot, 5> slots;
+    Numbered<UpperSlot, 5, Upper> slots;
 };
 using Work = FixedTable<ColumnWork, kNValueWorkPoints + 4>;
-
-// The fields of the upper slots on a row, in the order of the table's columns.
-constexpr NValueField kUpperFields[5] = {N::Pw2, N::B2, N::SpanA, N::SpanB, N::SpanW};
 
 // The N-value tables count their records, rows and work entries from 1.
 constexpr size_t kSegments = kNValueSegments, kPoints = kNValuePoints, kWorkPoints = kNValueWorkPoints;
@@ -316,15 +323,13 @@ ColumnWork WorkEntry(const TFrameRecord& r, Real storey) {
     return e;
 }
 
-// The upper slots: which second-storey points a first-storey point carries.
-// Slots 1 and 2: columns inside the span of the wall that ends at the point;
-// 3: the column right above it; 4 and 5: columns inside the span of the wall
-// that starts at it. Each rule runs over all entries before the next.
-void FillSlot(ColumnWork& e, int slot, const ColumnWork& upper) {
+// The upper slots (Upper): which second-storey points a first-storey point
+// carries. Each rule runs over all entries before the next.
+void FillSlot(ColumnWork& e, Upper slot, const ColumnWork& upper) {
     e.slots[slot] = UpperSlot{upper.pos, upper.pw, upper.corner, upper.correction};
 }
 
-bool SlotPresent(const ColumnWork& e, int slot) { return e.slots[slot].pos > 0; }
+bool SlotPresent(const ColumnWork& e, Upper slot) { return e.slots[slot].pos > 0; }
 
 void RelateUpperColumns(Work& s, const Axis& ax) {
     const auto first = [&](size_t i) { return s[i].storey == 1; };
@@ -345,33 +350,33 @@ void RelateUpperColumns(Work& s, const Axis& ax) {
     for (size_t i = 4; i <= n; ++i)
         if (first(i) && upper(i, i - 1) && ax.before(pos(i - 1), pos(i)) && first(i - 3) &&
             ax.before(pos(i - 3), pos(i - 1)))
-            FillSlot(s[i], 1, s[i - 1]);
+            FillSlot(s[i], Upper::Before1, s[i - 1]);
     // 2. The next column after the point on its line, with no test of the span.
     for (size_t i = 1; i < n; ++i)
-        if (first(i) && upper(i, i + 1) && ax.before(pos(i), pos(i + 1))) FillSlot(s[i], 4, s[i + 1]);
+        if (first(i) && upper(i, i + 1) && ax.before(pos(i), pos(i + 1))) FillSlot(s[i], Upper::After1, s[i + 1]);
     // 3. Two columns in the span.
     for (size_t i = 1; i <= n - 2; ++i)
         if (first(i) && upper(i, i + 1) && upper(i, i + 2) && inSpan(i, i + 1) && inSpan(i, i + 2)) {
-            FillSlot(s[i], 4, s[i + 1]);
-            FillSlot(s[i], 5, s[i + 2]);
+            FillSlot(s[i], Upper::After1, s[i + 1]);
+            FillSlot(s[i], Upper::After2, s[i + 2]);
         }
     // 4. A column above and two in the span.
     for (size_t i = 1; i <= n - 3; ++i)
         if (first(i) && upper(i, i + 1) && upper(i, i + 2) && upper(i, i + 3) && pos(i + 1) == pos(i) &&
             inSpan(i, i + 2) && inSpan(i, i + 3)) {
-            FillSlot(s[i], 3, s[i + 1]);
-            FillSlot(s[i], 4, s[i + 2]);
-            FillSlot(s[i], 5, s[i + 3]);
+            FillSlot(s[i], Upper::Above, s[i + 1]);
+            FillSlot(s[i], Upper::After1, s[i + 2]);
+            FillSlot(s[i], Upper::After2, s[i + 3]);
         }
     // 5. A column above and one in the span.
     for (size_t i = 1; i <= n - 2; ++i)
         if (first(i) && upper(i, i + 1) && upper(i, i + 2) && pos(i + 1) == pos(i) && inSpan(i, i + 2)) {
-            FillSlot(s[i], 3, s[i + 1]);
-            FillSlot(s[i], 4, s[i + 2]);
+            FillSlot(s[i], Upper::Above, s[i + 1]);
+            FillSlot(s[i], Upper::After1, s[i + 2]);
         }
     // 6. A column above.
     for (size_t i = 1; i < n; ++i)
-        if (first(i) && upper(i, i + 1) && pos(i + 1) == pos(i)) FillSlot(s[i], 3, s[i + 1]);
+        if (first(i) && upper(i, i + 1) && pos(i + 1) == pos(i)) FillSlot(s[i], Upper::Above, s[i + 1]);
 }
 
 // The columns in the span of a wall reach the point at its end too.
@@ -380,8 +385,8 @@ void PassOnSlots(Work& s) {
         const ColumnWork& a = s[i];
         ColumnWork& b = s[i + 1];
         if (!(a.line > 0 && b.line == a.line && a.end > 0 && b.pos == a.end)) continue;
-        if (SlotPresent(a, 4)) b.slots[1] = a.slots[4];
-        if (SlotPresent(a, 5)) b.slots[2] = a.slots[5];
+        if (SlotPresent(a, Upper::After1)) b.slots[Upper::Before1] = a.slots[Upper::After1];
+        if (SlotPresent(a, Upper::After2)) b.slots[Upper::Before2] = a.slots[Upper::After2];
     }
 }
 
@@ -429,30 +434,37 @@ void FrameLines(Project& p, const Axis& ax) {
 
 // ---- first-storey rows
 
+// The texts of an upper slot on a row.
+struct SlotTexts {
+    std::string pw2, b2, a, b, w;
+};
+
 // B1, L, the shares of the upper columns and To of a first-storey point
 // under a second storey; `prev` is the work entry before it (the reference
-// of slots 1 and 2, on whatever line it lies).
+// of the slots Before1 and Before2, on whatever line it lies).
 void WriteUpperValues(const Project& p, TNValueRow& row, ColumnWork& e, const ColumnWork& prev) {
+    constexpr Upper kFirst = Upper::Before1, kLast = Upper::After2;
     bool anySlot = false;
-    for (int k = 1; k <= 5; ++k) anySlot = anySlot || SlotPresent(e, k);
+    for (Upper k = kFirst; k <= kLast; k = Next(k)) anySlot = anySlot || SlotPresent(e, k);
     BAndL bl{0, "", 0, ""};
     if (e.pos > 0) bl = ColumnBAndL(e.corner == 1, anySlot, p.SnowCase, p.SnowDepthCm);
 
     const bool knownModule = IsGridModule(p.GridModule);
     const Real m = knownModule ? ModuleFactor(p.GridModule) : 0;
-    std::string texts[5][5];  // by kUpperFields, by slot
-    Numbered<Real, 5> share;
-    Numbered<bool, 5> present;
-    for (int k = 1; k <= 5; ++k) {
+    Numbered<SlotTexts, 5, Upper> texts;
+    Numbered<Real, 5, Upper> share;
+    Numbered<bool, 5, Upper> present;
+    for (Upper k = kFirst; k <= kLast; k = Next(k)) {
         if (!SlotPresent(e, k)) continue;
         present[k] = true;
         UpperSlot& slot = e.slots[k];
-        const size_t column = static_cast<size_t>(k - 1);
+        SlotTexts& text = texts[k];
         const bool corner = slot.corner == 1;
         const Real b2 = corner ? 0.8L : 0.5L;
-        texts[1][column] = corner ? "0.8" : "0.5";
+        text.b2 = corner ? "0.8" : "0.5";
 
-        const ColumnWork& ref = k <= 2 ? prev : e;
+        const bool before = k == Upper::Before1 || k == Upper::Before2;
+        const ColumnWork& ref = before ? prev : e;
         Real a = 0, b = 0, w = 0;
         if (knownModule) {
             a = std::fabs(slot.pos - ref.pos) / 36 * m;
@@ -460,32 +472,38 @@ void WriteUpperValues(const Project& p, TNValueRow& row, ColumnWork& e, const Co
         }
         if (a > 0 && b > 0) {
             w = a + b;
-            texts[2][column] = FormatFloat("0.00", a);
-            texts[3][column] = FormatFloat("0.00", b);
-            texts[4][column] = FormatFloat("0.00", w);
+            text.a = FormatFloat("0.00", a);
+            text.b = FormatFloat("0.00", b);
+            text.w = FormatFloat("0.00", w);
         } else {
             a = 0;
             b = 1;
             w = 1;
         }
-        if (w == 1) texts[2][column] = texts[3][column] = texts[4][column] = "";
+        if (w == 1) text.a = text.b = text.w = "";
 
         const Real pw2 = StrToFloat(FormatGeneral(slot.pw)) + StrToFloat(FormatGeneral(slot.correction));
         slot.pw = pw2;
-        texts[0][column] = FormatFloat("0.00", pw2);
-        share[k] = k == 3 ? pw2 * b2 : pw2 * b2 * (k <= 2 ? a : b) / w;
+        text.pw2 = FormatFloat("0.00", pw2);
+        share[k] = k == Upper::Above ? pw2 * b2 : pw2 * b2 * (before ? a : b) / w;
     }
+    // A field of the row: the slots' texts joined by " ,".
+    const auto joined = [&texts](std::string SlotTexts::*member) {
+        std::string t = texts[kFirst].*member;
+        for (Upper k = Next(kFirst); k <= kLast; k = Next(k)) t += " ," + texts[k].*member;
+        return t;
+    };
     row[N::B1] = bl.BText;
-    for (size_t f = 0; f < 5; ++f) {
-        std::string joined = texts[f][0];
-        for (size_t k = 1; k < 5; ++k) joined += " ," + texts[f][k];
-        row[kUpperFields[f]] = joined;
-    }
+    row[N::Pw2] = joined(&SlotTexts::pw2);
+    row[N::B2] = joined(&SlotTexts::b2);
+    row[N::SpanA] = joined(&SlotTexts::a);
+    row[N::SpanB] = joined(&SlotTexts::b);
+    row[N::SpanW] = joined(&SlotTexts::w);
     row[N::LTerm] = bl.LText;
 
     const Real pw1 = StrToFloat(FormatGeneral(e.pw));
     Real to = (pw1 + e.correction) * bl.B;
-    for (int k = 1; k <= 5; ++k)
+    for (Upper k = kFirst; k <= kLast; k = Next(k))
         if (present[k]) to += share[k];
     to = (to - bl.L * 1.96L) * 2.7L;
     row[N::To] = FormatFloat("0.00", to);
@@ -514,7 +532,8 @@ void FirstStoreyRows(Project& p, const Axis& ax, Work& work) {
             // The last of the equal points in slot order.
             auto it = std::upper_bound(jointAt.begin(), jointAt.end(), at,
                                        [](const GridPoint& g, const auto& c) { return g < c.first; });
-            if (it != jointAt.begin() && (it - 1)->first == at) row[N::Joint] = IntToStr(columns[(it - 1)->second].JointKind);
+            if (it != jointAt.begin() && (it - 1)->first == at)
+                row[N::Joint] = IntToStr(columns[(it - 1)->second].JointKind);
         }
         if (p.StoreyCount == 1) {
             WritePlainValues(p, row, e.pw, e.correction, e.corner == 1);
@@ -572,8 +591,9 @@ const char* const kHeaders[14] = {"通", "階", "位置", "Pw1", "補正", "B1",
 // The rows of a table, within its size.
 int Rows(const Project& p, Storey s, Dir d) { return std::clamp<int>(p.NValueRows[s][d], 0, kNValuePoints); }
 
-// The fields of grid columns 0..5 of a row.
+// The fields of grid columns 0..5 and 6..10 of a row.
 constexpr NValueField kLeadingFields[6] = {N::LineName, N::Storey, N::Position, N::Pw1, N::BraceCorrection, N::B1};
+constexpr NValueField kUpperFields[5] = {N::Pw2, N::B2, N::SpanA, N::SpanB, N::SpanW};
 
 // Rows 1..n of a table from grid row `top` on; columns 6-10 on the rows of
 // a first storey under a second storey only.

@@ -40,9 +40,12 @@ int NValueBraceCode(Real braceSpec) {
 
 namespace {
 
+// The corners of a rectangle, in the order the outline lists them.
+enum Corner : size_t { kX1Y1, kX2Y1, kX2Y2, kX1Y2 };
+
 struct OutlineRow {
     int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    std::array<bool, 4> outer{true, true, true, true};  // (X1,Y1) (X2,Y1) (X2,Y2) (X1,Y2)
+    std::array<bool, 4> outer{true, true, true, true};  // by Corner
 };
 
 bool IsOutlineKind(int32_t kind) {
@@ -53,10 +56,12 @@ bool Within(int32_t lo, int32_t v, int32_t hi) { return lo <= v && v <= hi; }
 
 // Drops the corners of b that lie on an edge of a facing them.
 void DropCornersOn(const OutlineRow& a, OutlineRow& b) {
-    if ((b.Y1 == a.Y2 && Within(a.X1, b.X1, a.X2)) || (b.X1 == a.X2 && Within(a.Y2, b.Y1, a.Y1))) b.outer[0] = false;
-    if ((b.Y1 == a.Y2 && Within(a.X1, b.X2, a.X2)) || (b.X2 == a.X1 && Within(a.Y2, b.Y1, a.Y1))) b.outer[1] = false;
-    if ((b.Y2 == a.Y1 && Within(a.X1, b.X2, a.X2)) || (b.X2 == a.X1 && Within(a.Y2, b.Y2, a.Y1))) b.outer[2] = false;
-    if ((b.Y2 == a.Y1 && Within(a.X1, b.X1, a.X2)) || (b.X1 == a.X2 && Within(a.Y2, b.Y2, a.Y1))) b.outer[3] = false;
+    // b's edge Y1 on a's edge Y2, and so on.
+    const bool y1OnY2 = b.Y1 == a.Y2, y2OnY1 = b.Y2 == a.Y1, x1OnX2 = b.X1 == a.X2, x2OnX1 = b.X2 == a.X1;
+    if ((y1OnY2 && Within(a.X1, b.X1, a.X2)) || (x1OnX2 && Within(a.Y2, b.Y1, a.Y1))) b.outer[kX1Y1] = false;
+    if ((y1OnY2 && Within(a.X1, b.X2, a.X2)) || (x2OnX1 && Within(a.Y2, b.Y1, a.Y1))) b.outer[kX2Y1] = false;
+    if ((y2OnY1 && Within(a.X1, b.X2, a.X2)) || (x2OnX1 && Within(a.Y2, b.Y2, a.Y1))) b.outer[kX2Y2] = false;
+    if ((y2OnY1 && Within(a.X1, b.X1, a.X2)) || (x1OnX2 && Within(a.Y2, b.Y2, a.Y1))) b.outer[kX1Y2] = false;
 }
 
 }  // namespace
