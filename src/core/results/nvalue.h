@@ -17,6 +17,9 @@ struct HardwareClass {
     int32_t code;
 };
 HardwareClass HardwareClassOf(Real t);
+// The code of HD-35 (T above 29.64 up to 35): the 30 kN warning is about
+// it and the classes above it.
+inline constexpr int32_t kHardwareHD35 = 11;
 
 // B of a column (0.8 at an outline corner, 0.5 elsewhere) and the length
 // term L of its own load with its text, by whether it carries a column of
