@@ -362,6 +362,60 @@ TEST(TextOutWithinTest, ALineThatWouldCrossTheEdgeEndsAtIt) {
     EXPECT_EQ(canvas.font.stretch, 100);
 }
 
+// The name box on the recording canvas's metric (10 pt: full-width 13 px,
+// ASCII 6 px; 9 pt: 12 and 6; 7 pt: 9 and 4) from x = 0: the head
+// "（計画名    " 52 + 24 px, the plan name "ＡＢＣＤ" 52 px, the tail
+// "　　　　　 　邸　）" 84 px of blanks and 39 px of "邸　）": 251 px in all.
+TEST(TextOutNameBoxTest, BlanksThenStretchThenSizeThenTheNameIsCut) {
+    const std::string head = "（計画名    ", tail = "　　　　　 　邸　）";
+    struct Piece {
+        int x, y;
+        std::string text;
+        int size, stretch;
+    };
+    const struct {
+        std::string plan;
+        int right;
+        std::vector<Piece> pieces;
+    } cases[] = {
+        // Fits: one text, as it is.
+        {"ＡＢＣＤ", 251, {{0, 7, head + "ＡＢＣＤ" + tail, 10, 100}}},
+        // 13 px short: the tail's run, the wider, loses an ideographic space.
+        {"ＡＢＣＤ", 238, {{0, 7, "（計画名    ＡＢＣＤ　　　　 　邸　）", 10, 100}}},
+        // 71 px short: the tail's run down to " 　" (19 px), then the head's
+        // (24 px, now the wider) loses a space.
+        {"ＡＢＣＤ", 180, {{0, 7, "（計画名   ＡＢＣＤ 　邸　）", 10, 100}}},
+        // Both runs one ASCII space: 52 + 6 + 52 + 6 + 39 = 155 px.
+        {"ＡＢＣＤ", 155, {{0, 7, "（計画名 ＡＢＣＤ 邸　）", 10, 100}}},
+        // A pixel less: 51 px for the name, 99 % (52 x 99 / 100 = 51.48).
+        {"ＡＢＣＤ", 154, {{0, 7, "（計画名 ", 10, 100}, {58, 7, "ＡＢＣＤ", 10, 99}, {109, 7, " 邸　）", 10, 100}}},
+        // 30 px: 59 % at 10 pt is too narrow; at 9 pt (48 px) 64 % gives
+        // 30 px. The smaller name stands on the line's foot, a pixel lower.
+        {"ＡＢＣＤ", 133, {{0, 7, "（計画名 ", 10, 100}, {58, 8, "ＡＢＣＤ", 9, 64}, {88, 7, " 邸　）", 10, 100}}},
+        // 20 px: even 7 pt needs 58 %. At 7 pt and 60 % three characters
+        // (16 px) fit, four (21 px) do not: two and "…", drawn at the widest
+        // stretch that still fits, 77 % (27 x 77 / 100 = 20.79). The 4-byte
+        // first character stays whole.
+        {"𠮷ＢＣＤ", 123, {{0, 7, "（計画名 ", 10, 100}, {58, 11, "𠮷Ｂ…", 7, 77}, {78, 7, " 邸　）", 10, 100}}},
+    };
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        SetFont(canvas, 10);
+        TextOutNameBox(canvas, 0, 7, head, c.plan, tail, c.right);
+        ASSERT_EQ(canvas.calls().size(), c.pieces.size()) << c.right;
+        for (size_t i = 0; i < c.pieces.size(); ++i) {
+            const RecordingCanvas::Call& call = canvas.calls()[i];
+            const Piece& e = c.pieces[i];
+            EXPECT_EQ(call.points[0], (Point{e.x, e.y})) << c.right << " " << i;
+            EXPECT_EQ(call.text, e.text) << c.right << " " << i;
+            EXPECT_EQ(call.font.size, e.size) << c.right << " " << i;
+            EXPECT_EQ(call.font.stretch, e.stretch) << c.right << " " << i;
+        }
+        EXPECT_EQ(canvas.font.size, 10);
+        EXPECT_EQ(canvas.font.stretch, 100);
+    }
+}
+
 // A job whose canvas measures as a 600 dpi printer roughly does: the
 // recording canvas's metric taken at 600 dpi in place of 96.
 class PrinterMetricCanvas : public RecordingCanvas {
@@ -432,6 +486,118 @@ TEST_F(FrameFixture, TheFramesTextsNeverOverlapAndStayOnTheLaidOutPage) {
                             }
                         }
                 }
+            }
+        }
+    }
+}
+
+// The name box of a judgement sheet and a plan sheet (portrait) and of the
+// Fe sheet (landscape) on the program's own page, on the printer's metric
+// (the recording canvas's taken by 600 / 96: at 10 pt a full-width letter
+// 81 px, i.e. 13 units, an ASCII one 6 units; 9 pt 12 units; 8 pt 11; 7 pt 9;
+// the line 81 px high at 10 pt, 56 px at 7 pt), for plan names of 4, 12, 24
+// and 48 characters. The name box ends a space (37 px) before the empty box:
+//  judgement  box from 2657 (the title "耐震診断補強判定書（均し床荷重法・雪なし) "
+//             ends at 520 + 2100), the empty box at 4000: the box before 3963;
+//  plan       box from 1540, the empty box at 3640: before 3603;
+//  Fe         box from 2600, the empty box at 6000: before 5963.
+// With both runs of blanks down to a space, the head "（　計画名 " is 443 px
+// ("（計画名 " 362), the tail " 邸　）" 281, which leaves the name 582 px on
+// the judgement sheet, 1420 on the plan sheet and 2639 on the Fe sheet: at
+// most 93, 227 and 422 units before the factor 600 / 96.
+TEST_F(FrameFixture, ALongPlanNameGivesWayInTheNameBoxAlone) {
+    const std::string name48 = "壁表検証邸𠮷野家本店壁表検証邸𠮷野家本店壁表検証邸𠮷野家本店壁表検証邸𠮷野家本店壁表検証邸𠮷野家";
+    const std::string name24 = "壁表検証邸𠮷野家本店壁表検証邸𠮷野家本店壁表検証";
+    const std::string name12 = "壁表検証邸𠮷野家本店壁表";
+    const std::string name4 = "壁表検証";
+    struct Piece {
+        int x, dy;  // dy: below the line's top
+        std::string text;
+        int size, stretch;
+    };
+    const struct {
+        SheetRoutine routine;
+        std::string plan;
+        std::vector<Piece> box;
+    } cases[] = {
+        // Short enough: one text, as it always was.
+        {SheetRoutine::JudgementFloorLoad, name4, {{2657, 0, "（　計画名    壁表検証　　邸　）", 10, 100}}},
+        // 154 + 13 x 12 units = 1937 px from 2657: the blanks give way to
+        // "（　計画名 " and " 邸　）"; then 156 units x 60 % = 93: 60 %.
+        {SheetRoutine::JudgementFloorLoad, name12,
+         {{2657, 0, "（　計画名 ", 10, 100}, {3100, 0, name12, 10, 60}, {3681, 0, " 邸　）", 10, 100}}},
+        // 312 units: 30 % at 10 pt, 32 % at 9, 35 % at 8, 43 % at 7. At 7 pt
+        // and 60 % sixteen characters and "…" are 91 units, seventeen 97:
+        // cut after the 16th character (the 4-byte 𠮷), 61 % (153 x 61 / 100
+        // = 93.3). 81 - 56 = 25 px lower.
+        {SheetRoutine::JudgementFloorLoad, name24,
+         {{2657, 0, "（　計画名 ", 10, 100}, {3100, 25, "壁表検証邸𠮷野家本店壁表検証邸𠮷…", 7, 61}, {3681, 0, " 邸　）", 10, 100}}},
+        {SheetRoutine::JudgementFloorLoad, name48,
+         {{2657, 0, "（　計画名 ", 10, 100}, {3100, 25, "壁表検証邸𠮷野家本店壁表検証邸𠮷…", 7, 61}, {3681, 0, " 邸　）", 10, 100}}},
+        {SheetRoutine::ColumnWallPlan1F, name4, {{1540, 0, "（計画名    壁表検証　　　　　　邸　）", 10, 100}}},
+        // 193 + 156 units = 2181 px of 2063: two ideographic spaces less
+        // (2018 px) and it is one text again.
+        {SheetRoutine::ColumnWallPlan1F, name12, {{1540, 0, "（計画名    " + name12 + "　　　　邸　）", 10, 100}}},
+        // 312 units x 73 % = 227.8.
+        {SheetRoutine::ColumnWallPlan1F, name24,
+         {{1540, 0, "（計画名 ", 10, 100}, {1902, 0, name24, 10, 73}, {3320, 0, " 邸　）", 10, 100}}},
+        // 624 units: 36 % at 10 pt ... 52 % at 7. At 7 pt and 60 % 41
+        // characters and "…" are 226 units, 42 and "…" 232: 60 %, 1412 px.
+        {SheetRoutine::ColumnWallPlan1F, name48,
+         {{1540, 0, "（計画名 ", 10, 100},
+          {1902, 25, "壁表検証邸𠮷野家本店壁表検証邸𠮷野家本店壁表検証邸𠮷野家本店壁表検証邸𠮷野家本店壁…", 7, 60},
+          {3314, 0, " 邸　）", 10, 100}}},
+        {SheetRoutine::FeSheet, name4, {{2600, 0, "（　計画名    壁表検証　　邸　）", 10, 100}}},
+        {SheetRoutine::FeSheet, name12, {{2600, 0, "（　計画名    " + name12 + "　　邸　）", 10, 100}}},
+        // 466 units = 2912 px of 3363: as it is.
+        {SheetRoutine::FeSheet, name24, {{2600, 0, "（　計画名    " + name24 + "　　邸　）", 10, 100}}},
+        // 624 units x 67 % = 418.1.
+        {SheetRoutine::FeSheet, name48,
+         {{2600, 0, "（　計画名 ", 10, 100}, {3043, 0, name48, 10, 67}, {5655, 0, " 邸　）", 10, 100}}},
+    };
+    const struct {
+        SheetRoutine routine;
+        Point title, empty;
+        int headerY, boxEnd;
+    } sheets[] = {
+        {SheetRoutine::JudgementFloorLoad, {520, 360}, {4000, 360}, 40, 3963},
+        {SheetRoutine::ColumnWallPlan1F, {364, 252}, {3640, 252}, 28, 3603},
+        {SheetRoutine::FeSheet, {520, 360}, {6000, 360}, 40, 5963},
+    };
+    for (const auto& c : cases) {
+        const SheetRow& row = SheetRowOf(c.routine);
+        const auto& sheet = *std::find_if(std::begin(sheets), std::end(sheets),
+                                          [&](const auto& s) { return s.routine == c.routine; });
+        SCOPED_TRACE(std::string(row.name) + " " + c.plan);
+        ctx.form.Edit[2] = c.plan;
+        ticks = 0;
+        PrinterMetricJob job(RecordingPrintJob::kA4Width, RecordingPrintJob::kA4Height);
+        SheetFrame(job, ctx, row);
+        const auto& calls = job.recording().calls();
+        // The header line holds the whole name, in one text or narrowed in three.
+        std::string header;
+        size_t i = 0;
+        for (; i < calls.size() && calls[i].points[0].y == sheet.headerY; ++i) header += calls[i].text;
+        EXPECT_EQ(header, HeaderText(row.header, c.plan, "2024/3/05 pm 02:07:09"));
+        // The title and the empty box stand where they stand for any name.
+        ASSERT_EQ(calls.size(), i + 1 + c.box.size() + 1);
+        EXPECT_EQ(calls[i].points[0], sheet.title);
+        EXPECT_EQ(calls[i].text, TitleText(row, project.SnowCase, ""));
+        EXPECT_EQ(calls.back().points[0], sheet.empty);
+        EXPECT_EQ(calls.back().text, row.emptyBox);
+        PrinterMetricCanvas measure;
+        for (size_t k = 0; k < c.box.size(); ++k) {
+            const RecordingCanvas::Call& call = calls[i + 1 + k];
+            const Piece& e = c.box[k];
+            EXPECT_EQ(call.points[0], (Point{e.x, sheet.title.y + e.dy})) << k;
+            EXPECT_EQ(call.text, e.text) << k;
+            EXPECT_EQ(call.font.size, e.size) << k;
+            EXPECT_EQ(call.font.stretch, e.stretch) << k;
+            EXPECT_GE(call.font.size, kNameBoxMinSize) << k;
+            EXPECT_GE(call.font.stretch, kNameBoxMinStretch) << k;
+            measure.font = call.font;
+            if (k + 1 == c.box.size()) {
+                EXPECT_LE(call.points[0].x + measure.textWidth(call.text), sheet.boxEnd);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "core/results/gravity.h"
 #include "core/results/nvalue.h"
@@ -63,12 +64,13 @@ void DrawNameBoxes(SheetState& st, bool later, int titleRight) {
     int nameX = st.units.T(name.x);
     if (titleRight >= 0 && name.y == r.titleAt.y) nameX = std::max(nameX, titleRight + gap);
     const std::string& suffix = later && !r.laterNameSuffix.empty() ? r.laterNameSuffix : r.nameSuffix;
-    TextOutWithPlanName(c, nameX, st.units.T(name.y), r.namePrefix, st.ctx.planName(), suffix, emptyX - gap);
+    TextOutNameBox(c, nameX, st.units.T(name.y), r.namePrefix, st.ctx.planName(), suffix, emptyX - gap);
     c.textOut(emptyX, st.units.T(empty.y), r.emptyBox);
 }
 
-// The widest stretch (percent, 1 to 100) at which the text is at most
-// `room` pixels wide; 1 where none is.
+// A stretch (percent, 1 to 100) at which the text is at most `room` pixels
+// wide: the one its full width gives, narrowed until the text is; 1 where
+// none is.
 int StretchWithin(Canvas& c, const std::string& text, int room) {
     const int saved = c.font.stretch;
     c.font.stretch = 100;
@@ -79,6 +81,79 @@ int StretchWithin(Canvas& c, const std::string& text, int room) {
     }
     c.font.stretch = saved;
     return k;
+}
+
+// The widest stretch at which the text is at most `room` pixels wide:
+// StretchWithin's, then wider while the next step still is, as its estimate
+// from the full width can fall a step or two short.
+int WidestStretch(Canvas& c, const std::string& text, int room) {
+    int k = StretchWithin(c, text, room);
+    const int saved = c.font.stretch;
+    while (k < 100) {
+        c.font.stretch = k + 1;
+        if (c.textWidth(text) > room) break;
+        ++k;
+    }
+    c.font.stretch = saved;
+    return k;
+}
+
+const char kIdeographicSpace[] = "\u3000";
+const char kEllipsis[] = "\u2026";
+
+// Where the run of blanks (ASCII and ideographic spaces) that ends s begins.
+size_t TrailingBlanksFrom(const std::string& s) {
+    size_t e = s.size();
+    for (;;) {
+        if (e >= 1 && s[e - 1] == ' ') e -= 1;
+        else if (e >= 3 && s.compare(e - 3, 3, kIdeographicSpace) == 0) e -= 3;
+        else return e;
+    }
+}
+
+// Where the run of blanks that begins s ends.
+size_t LeadingBlanksTo(const std::string& s) {
+    size_t b = 0;
+    for (;;) {
+        if (b < s.size() && s[b] == ' ') b += 1;
+        else if (s.compare(b, 3, kIdeographicSpace) == 0) b += 3;
+        else return b;
+    }
+}
+
+// A run of blanks shortens while it is more than one ASCII space.
+bool CanShorten(const std::string& run) { return !run.empty() && run != " "; }
+
+// One step shorter: a blank less at its end (atEnd) or its start, or the
+// one ideographic space left made an ASCII space.
+void ShortenBlanks(std::string& run, bool atEnd) {
+    if (run == kIdeographicSpace) run = " ";
+    else if (atEnd) run.erase(run.size() - (run.back() == ' ' ? 1 : 3));
+    else run.erase(0, run.front() == ' ' ? 1 : 3);
+}
+
+// The byte offsets at which the characters (code points) of a UTF-8 text
+// end, in order; the last is the text's size.
+std::vector<size_t> CharacterEnds(const std::string& s) {
+    std::vector<size_t> ends;
+    for (size_t i = 1; i <= s.size(); ++i)
+        if (i == s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ends.push_back(i);
+    return ends;
+}
+
+// The plan name cut after its last whole character that, followed by "…",
+// is at most `room` pixels wide in the canvas's font; "…" alone where not
+// even the first character is.
+std::string CutWithEllipsis(Canvas& c, const std::string& plan, int room) {
+    const std::vector<size_t> ends = CharacterEnds(plan);
+    // The widths grow with the characters kept: the most that fit by halves.
+    size_t lo = 0, hi = ends.size();  // lo characters fit; more than hi do not
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (c.textWidth(plan.substr(0, ends[mid - 1]) + kEllipsis) <= room) lo = mid;
+        else hi = mid - 1;
+    }
+    return (lo == 0 ? std::string() : plan.substr(0, ends[lo - 1])) + kEllipsis;
 }
 
 }  // namespace
@@ -160,6 +235,51 @@ void TextOutWithPlanName(Canvas& c, int x, int y, const std::string& head, const
     c.textOut(x + headWidth, y, plan);
     c.font.stretch = saved;
     c.textOut(x + headWidth + planWidth, y, tail);
+}
+
+void TextOutNameBox(Canvas& c, int x, int y, const std::string& head, const std::string& plan,
+                    const std::string& tail, int right) {
+    // 1. The blanks beside the plan name shorten, the wider run first.
+    const std::string lead = head.substr(0, TrailingBlanksFrom(head));
+    std::string before = head.substr(lead.size());
+    std::string after = tail.substr(0, LeadingBlanksTo(tail));
+    const std::string rest = tail.substr(after.size());
+    const auto fits = [&] { return x + c.textWidth(lead + before + plan + after + rest) <= right; };
+    while (!fits() && (CanShorten(before) || CanShorten(after))) {
+        const bool tailSide = CanShorten(after) && (!CanShorten(before) || c.textWidth(after) >= c.textWidth(before));
+        ShortenBlanks(tailSide ? after : before, !tailSide);
+    }
+    if (plan.empty() || fits()) {
+        c.textOut(x, y, lead + before + plan + after + rest);
+        return;
+    }
+    const std::string h = lead + before, t = after + rest;
+    const Font saved = c.font;
+    const int headWidth = c.textWidth(h);
+    const int room = right - x - headWidth - c.textWidth(t);
+    const int lineHeight = c.textHeight(h);
+    // 2. The plan name narrows; 3. its size steps down.
+    std::string name = plan;
+    int stretch = WidestStretch(c, name, room);
+    while (stretch < kNameBoxMinStretch && c.font.size > kNameBoxMinSize) {
+        --c.font.size;
+        stretch = WidestStretch(c, name, room);
+    }
+    // 4. It is cut.
+    if (stretch < kNameBoxMinStretch) {
+        c.font.stretch = kNameBoxMinStretch;
+        name = CutWithEllipsis(c, plan, room);
+        stretch = WidestStretch(c, name, room);
+    }
+    const int size = c.font.size;
+    c.font = saved;
+    c.textOut(x, y, h);
+    c.font.size = size;
+    c.font.stretch = stretch;
+    const int nameWidth = c.textWidth(name);
+    c.textOut(x + headWidth, y + lineHeight - c.textHeight(name), name);
+    c.font = saved;
+    c.textOut(x + headWidth + nameWidth, y, t);
 }
 
 std::string TitleText(const SheetRow& row, int32_t snowCase, const std::string& entry, bool later) {

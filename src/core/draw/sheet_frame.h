@@ -99,6 +99,28 @@ void TextOutWithin(Canvas& c, int x, int y, const std::string& text, int right);
 void TextOutWithPlanName(Canvas& c, int x, int y, const std::string& head, const std::string& plan,
                          const std::string& tail, int right);
 
+// The name box: a head, the plan name and a tail at (x, y), to end before the
+// device x `right`. Drawn as one text where it does; otherwise it gives way
+// in this order, each step only as far as the box still needs:
+//  1. the run of blanks (ASCII and ideographic spaces) that ends the head
+//     and the one that begins the tail shorten, down to one ASCII space each
+//     (the wider run first, a character at a time from the plan name's side);
+//     where that is enough, the box is still one text;
+//  2. the plan name alone narrows (Font::stretch), to no less than
+//     kNameBoxMinStretch;
+//  3. its font size steps down a point at a time, to no less than
+//     kNameBoxMinSize, the name as wide as the room then lets it be;
+//  4. it is cut after the last whole character (code point) that fits with
+//     a following "…" at the least size and stretch, and the cut name is
+//     drawn as wide as the room lets it.
+// From step 2 on the head, the name and the tail are three texts, each from
+// the end of the one before; a smaller name stands with its foot on that of
+// the head. The canvas's font is as it was after the call.
+inline constexpr int kNameBoxMinStretch = 60;
+inline constexpr int kNameBoxMinSize = 7;
+void TextOutNameBox(Canvas& c, int x, int y, const std::string& head, const std::string& plan,
+                    const std::string& tail, int right);
+
 // The frame's texts as drawn.
 std::string HeaderText(HeaderVariant v, const std::string& plan, const std::string& date);
 // What follows the plan name in the header line.
@@ -114,9 +136,9 @@ std::string JobTitle(const SheetRow& row, int32_t snowCase, const std::string& e
 // Sets the orientation, reads D from the A4 page, tells the job the laid-out
 // page and its title, begins the job and draws the first page's frame. The
 // frame's texts never print over one another: the name box stands right of
-// the title, the empty box inside the laid-out page, and the plan name of
-// the header line and of the name box is narrowed where the whole would
-// cross the page's edge or the empty box.
+// the title, the empty box inside the laid-out page; the plan name of the
+// header line is narrowed where the line would cross the page's edge, and
+// the name box gives way (TextOutNameBox) where it would reach the empty box.
 SheetState SheetFrame(PrintJob& job, const SheetContext& ctx, const SheetRow& row, std::string entry = {});
 // Ends the page, begins the next and draws what the row repeats.
 void SheetNewPage(SheetState& st);
