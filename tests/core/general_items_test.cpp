@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,130 @@ TEST(ComboEntries, BothBoxesOfAPairCarryTheSameList) {
                             {21, 22}, {25, 26}, {27, 28}, {29, 30}, {31, 32}, {33, 34}, {38, 39}, {40, 41},
                             {42, 43}, {48, 52}, {50, 51}, {54, 55}, {58, 62}};
     for (const auto& pr : pairs) EXPECT_EQ(ComboEntries(pr[0]), ComboEntries(pr[1])) << pr[0] << "/" << pr[1];
+}
+
+// ---------------------------------------------------------------- named controls and items
+
+// The named combo boxes are the controls of their items and carry their lists.
+TEST(NamedControls, CombosAreTheControlsOfTheirItems) {
+    const struct {
+        int item;
+        FormCombo combo;
+        int number;
+    } cases[] = {
+        {25, FormCombo::StoreyCount, 1},       {43, FormCombo::BuildingWeight, 19},
+        {kItemGround, FormCombo::Ground, 23},  {48, FormCombo::Terrain, 24},
+        {kItemSnowDepth, FormCombo::SnowDepth, 35}, {kItemZoneFactor, FormCombo::ZoneFactor, 36},
+        {kItemGrid, FormCombo::Grid, 37},      {139, FormCombo::MaxHeight, 38},
+        {141, FormCombo::EavesHeight, 40},     {143, FormCombo::StoreyHeight2F, 42},
+        {145, FormCombo::StoreyHeight1F, 44},  {147, FormCombo::FloorHeight1F, 46},
+        {149, FormCombo::GableSlope2F, 48},    {151, FormCombo::EavesOverhang2F, 50},
+        {153, FormCombo::GableSlope1F, 52},    {155, FormCombo::EavesOverhang1F, 54},
+        {157, FormCombo::SoilClass, 56},       {214, FormCombo::RoofLoad2F, 57},
+        {215, FormCombo::OuterWallLoad2F, 58}, {216, FormCombo::InnerWallLoad2F, 59},
+        {217, FormCombo::FloorLoad2F, 60},     {218, FormCombo::RoofLoad1F, 61},
+        {219, FormCombo::OuterWallLoad1F, 62}, {220, FormCombo::InnerWallLoad1F, 63},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("item " + std::to_string(c.item));
+        EXPECT_EQ(ComboNumber(c.combo), c.number);
+        EXPECT_EQ(ItemTable()[c.item].number, c.number);
+    }
+    EXPECT_EQ(ComboNumber(SecondRow(FormCombo::BuildingWeight)), 20);
+    EXPECT_EQ(ComboEntries(ComboNumber(FormCombo::BuildingWeight))[0], "軽い建物（屋根ｽﾚｰﾄ等外装モルタル内装ﾎﾞｰﾄﾞ）");
+    EXPECT_EQ(ComboEntries(ComboNumber(FormCombo::Grid))[3], "@1000");
+    EXPECT_EQ(ComboEntries(ComboNumber(FormCombo::SoilClass))[2], "3種");
+    ASSERT_EQ(kUnitLoadCombos.size(), 7u);
+    for (size_t i = 0; i < kUnitLoadCombos.size(); ++i)
+        EXPECT_EQ(ComboNumber(kUnitLoadCombos[i]), kFirstUnitLoadCombo + static_cast<int>(i));
+    EXPECT_EQ(kLastUnitLoadCombo, 63);
+}
+
+TEST(NamedControls, TheMarksOfARow) {
+    const struct {
+        FormCombo row;
+        int now;
+    } cases[] = {
+        {FormCombo::StoreyCount, 1},     {SecondRow(FormCombo::StoreyCount), 3},
+        {FormCombo::BuildingWeight, 37}, {SecondRow(FormCombo::BuildingWeight), 39},
+        {FormCombo::Ground, 45},         {FormCombo::Terrain, 47},
+        {FormCombo::SnowDepth, 69},      {FormCombo::ZoneFactor, 71},
+        {FormCombo::MaxHeight, 73},      {SecondRow(FormCombo::MaxHeight), 75},
+        {FormCombo::EavesHeight, 77},    {FormCombo::EavesOverhang1F, 105},
+        {SecondRow(FormCombo::EavesOverhang1F), 107},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ComboBox" + std::to_string(ComboNumber(c.row)));
+        EXPECT_EQ(MarkBox(c.row, Stage::Now), c.now);
+        EXPECT_EQ(MarkBox(c.row, Stage::After), c.now + 1);
+    }
+    for (FormCombo unmarked : {FormCombo::Grid, FormCombo::SoilClass, FormCombo::RoofLoad2F})
+        EXPECT_THROW(MarkBox(unmarked, Stage::Now), std::out_of_range) << ComboNumber(unmarked);
+
+    GeneralItemsForm f;
+    f.mark(FormCombo::Ground, Stage::After) = true;
+    EXPECT_TRUE(f.CheckBox[46]);
+    EXPECT_TRUE(f.anyMark(FormCombo::Ground));
+    EXPECT_FALSE(f.anyMark(FormCombo::Terrain));
+    f.combo(FormCombo::Grid).text = "@940";
+    EXPECT_EQ(f.ComboBox[37].text, "@940");
+}
+
+TEST(NamedControls, UnitLoadsByStoreyCount) {
+    for (FormCombo load : kUnitLoadCombos) {
+        const bool firstStorey = ComboNumber(load) >= 61;
+        EXPECT_TRUE(UnitLoadApplies(load, 2)) << ComboNumber(load);
+        EXPECT_EQ(UnitLoadApplies(load, 1), firstStorey) << ComboNumber(load);
+        EXPECT_FALSE(UnitLoadApplies(load, 0)) << ComboNumber(load);
+        EXPECT_FALSE(UnitLoadApplies(load, 3)) << ComboNumber(load);
+    }
+}
+
+TEST(NamedItems, TheEditItemsAndTheUserElementFields) {
+    const auto& t = ItemTable();
+    EXPECT_EQ(t[kItemPlanNumber].number, 1);
+    EXPECT_EQ(t[kItemDesignerAddress].number, 3);
+    EXPECT_EQ(t[kItemDesignerName].number, 4);
+    EXPECT_EQ(t[kItemAddedArea].number, 5);
+    EXPECT_EQ(t[kItemRemovedArea].number, 6);
+    for (int k : {kItemDesignerAddress, kItemDesignerName, kItemAddedArea, kItemRemovedArea})
+        EXPECT_EQ(t[k].control, ItemControl::Edit) << k;
+    EXPECT_EQ(t[kItemGround].control, ItemControl::ComboIndex);
+    EXPECT_EQ(t[kItemCount].item, 250);
+
+    // U-1 in Edit31 (strength) and Edit32 (stiffness) .. U-12 in Edit53, Edit54.
+    EXPECT_FALSE(IsUserElementEdit(30));
+    EXPECT_FALSE(IsUserElementEdit(55));
+    for (int k = 1; k <= kUserElementCount; ++k) {
+        ASSERT_TRUE(IsUserElementEdit(29 + 2 * k));
+        ASSERT_TRUE(IsUserElementEdit(30 + 2 * k));
+        EXPECT_EQ(UserElementFieldOf(29 + 2 * k).element, k);
+        EXPECT_TRUE(UserElementFieldOf(29 + 2 * k).strength);
+        EXPECT_EQ(UserElementFieldOf(30 + 2 * k).element, k);
+        EXPECT_FALSE(UserElementFieldOf(30 + 2 * k).strength);
+    }
+    auto p = std::make_unique<Project>();
+    UserElementValue(*p, UserElementFieldOf(54)) = 2.5L;
+    EXPECT_EQ(p->UserStiffness[12], 2.5L);
+    EXPECT_EQ(p->UserStrength[12], 0);
+}
+
+TEST(NamedItems, EntriesAndMemoLinesOutsideTheirListsAreNone) {
+    ASSERT_NE(ComboEntry(37, 3), nullptr);
+    EXPECT_EQ(*ComboEntry(37, 3), "@1000");
+    EXPECT_EQ(ComboEntry(37, 4), nullptr);
+    EXPECT_EQ(ComboEntry(37, -1), nullptr);
+    EXPECT_THROW(ComboEntry(64, 0), std::out_of_range);
+
+    GeneralItemsForm f;
+    f.MemoLines = {"一", ""};
+    EXPECT_EQ(f.memoLine(1), "一");
+    EXPECT_EQ(f.memoLine(2), "");
+    EXPECT_EQ(f.memoLine(3), "");
+    EXPECT_EQ(f.memoLine(0), "");
+    EXPECT_THROW(f.edit(55), std::out_of_range);
+    EXPECT_THROW(f.comboBox(64), std::out_of_range);
+    EXPECT_THROW(f.checkBox(109), std::out_of_range);
 }
 
 // ---------------------------------------------------------------- combo semantics

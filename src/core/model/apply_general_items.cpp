@@ -1,6 +1,7 @@
 // Applying the general items: the window value is copied into the 250 items
 // and the model values the calculation works with are derived from it.
 #include <string>
+#include <utility>
 
 #include "core/model/general_items.h"
 #include "core/text/numtext.h"
@@ -9,66 +10,88 @@ namespace rk {
 
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
-
 std::string OrIfEmpty(const std::string& text, const char* fallback) { return text.empty() ? fallback : text; }
 
-// U-k: strength in Edit(29 + 2k), stiffness in Edit(30 + 2k); item of an
-// edit field from the item table.
-void ApplyUserElement(Project& p, const GeneralItemsForm& f, int edit, int item,
-                      std::vector<std::string>& messages) {
-    const std::string& text = f.Edit.at(At(edit));
-    p.GeneralItems[At(item)] = text;
-    const int k = (edit - 29) / 2;
-    const bool strength = edit % 2 == 1;
+// The item of an edit field other than the user elements: a plan number left
+// empty is "-1" (not entered); an empty plan name, designer, added or removed
+// area is "0"; the floor areas stay as typed.
+std::string EditItem(const GeneralItemsForm& f, const ItemSlot& s) {
+    const std::string& text = f.edit(s.number);
+    switch (s.item) {
+        case kItemPlanNumber:
+            return OrIfEmpty(text, "-1");
+        case kItemPlanName:
+        case kItemDesignerAddress:
+        case kItemDesignerName:
+        case kItemAddedArea:
+        case kItemRemovedArea:
+            return OrIfEmpty(text, "0");
+        default:
+            return text;
+    }
+}
+
+// A field of the user elements: its text is the item; a number is stored in
+// the element's strength or stiffness.
+void ApplyUserElement(Project& p, const GeneralItemsForm& f, const ItemSlot& s, std::vector<std::string>& messages) {
+    const std::string& text = f.edit(s.number);
+    ItemText(p.GeneralItems, s.item) = text;
+    const UserElementField field = UserElementFieldOf(s.number);
     Real v = 0;
     if (TryStrToFloat(text, v)) {
-        (strength ? p.UserStrength : p.UserStiffness)[At(k)] = v;
+        UserElementValue(p, field) = v;
     } else {
-        messages.push_back(strength ? "ユーザー入力の耐力が正しくありません！" : "ユーザー入力の剛性が正しくありません！");
+        messages.push_back(field.strength ? "ユーザー入力の耐力が正しくありません！" : "ユーザー入力の剛性が正しくありません！");
     }
 }
 
 struct UnitLoadRow {
-    int combo;
-    int item;
+    FormCombo combo;
     const char* message;
 };
 const UnitLoadRow kUnitLoads[7] = {
-    {57, 214, "2階屋根荷重の数値が正しくありません！"}, {58, 215, "2階外壁荷重の数値が正しくありません！"},
-    {59, 216, "2階内壁荷重の数値が正しくありません！"}, {60, 217, "2階床荷重の数値が正しくありません！"},
-    {61, 218, "1階屋根荷重の数値が正しくありません！"}, {62, 219, "1階外壁荷重の数値が正しくありません！"},
-    {63, 220, "1階内壁荷重の数値が正しくありません！"},
+    {FormCombo::RoofLoad2F, "2階屋根荷重の数値が正しくありません！"},
+    {FormCombo::OuterWallLoad2F, "2階外壁荷重の数値が正しくありません！"},
+    {FormCombo::InnerWallLoad2F, "2階内壁荷重の数値が正しくありません！"},
+    {FormCombo::FloorLoad2F, "2階床荷重の数値が正しくありません！"},
+    {FormCombo::RoofLoad1F, "1階屋根荷重の数値が正しくありません！"},
+    {FormCombo::OuterWallLoad1F, "1階外壁荷重の数値が正しくありません！"},
+    {FormCombo::InnerWallLoad1F, "1階内壁荷重の数値が正しくありません！"},
 };
 
-void ApplyUnitLoad(Project& p, const GeneralItemsForm& f, const UnitLoadRow& row, std::vector<std::string>& messages) {
-    const ComboValue& c = f.ComboBox.at(At(row.combo));
-    std::string& item = p.GeneralItems[At(row.item)];
-    if (IsListedUnitLoadIndex(row.combo, c.index)) {
-        item = IntToStr(c.index);
-    } else if (c.index < 0) {
-        Real v = 0;
-        if (TryStrToFloat(c.text, v))
-            item = FormatFloat("0.00", v);
-        else
-            messages.push_back(row.message);
+// The unit load of the item in slot s, when the storey count asks for it.
+void ApplyUnitLoad(Project& p, const GeneralItemsForm& f, const ItemSlot& s, std::vector<std::string>& messages) {
+    for (const UnitLoadRow& row : kUnitLoads) {
+        if (ComboNumber(row.combo) != s.number || !UnitLoadApplies(row.combo, p.StoreyCount)) continue;
+        const ComboValue& c = f.combo(row.combo);
+        std::string& item = ItemText(p.GeneralItems, s.item);
+        if (IsListedUnitLoadIndex(s.number, c.index)) {
+            item = IntToStr(c.index);
+        } else if (c.index < 0) {
+            Real v = 0;
+            if (TryStrToFloat(c.text, v))
+                item = FormatFloat("0.00", v);
+            else
+                messages.push_back(row.message);
+        }
+        // the empty entry leaves the item as it was
     }
-    // the empty entry leaves the item as it was
 }
 
 // Four tests in the order 1st row 現況, 2nd row 現況, 1st row 補強後, 2nd row
-// 補強後 (boxes first, first + 2, first + 1, first + 3); the last ticked row
-// whose text is one of `entries` gives the value (its position + 1).
+// 補強後 of the pair whose first row is `first`; the last ticked row whose
+// text is one of its list's entries gives the value (its position + 1).
 template <class Set>
-void LastMatchWins(const GeneralItemsForm& f, int firstBox, int firstCombo, const std::vector<std::string>& entries,
-                   Set set) {
-    const int tests[4][2] = {{firstBox, firstCombo},
-                             {firstBox + 2, firstCombo + 1},
-                             {firstBox + 1, firstCombo},
-                             {firstBox + 3, firstCombo + 1}};
+void LastMatchWins(const GeneralItemsForm& f, FormCombo first, Set set) {
+    const std::vector<std::string>& entries = ComboEntries(ComboNumber(first));
+    const FormCombo second = SecondRow(first);
+    const struct {
+        FormCombo row;
+        Stage stage;
+    } tests[4] = {{first, Stage::Now}, {second, Stage::Now}, {first, Stage::After}, {second, Stage::After}};
     for (const auto& t : tests) {
-        if (!f.CheckBox.at(At(t[0]))) continue;
-        const std::string& text = f.ComboBox.at(At(t[1])).text;
+        if (!f.mark(t.row, t.stage)) continue;
+        const std::string& text = f.combo(t.row).text;
         for (size_t i = 0; i < entries.size(); ++i)
             if (entries[i] == text) set(static_cast<int>(i) + 1);
     }
@@ -80,45 +103,46 @@ struct ZoneRow {
 };
 const ZoneRow kZones[4] = {{"Z=1.0", 1.0L}, {"Z=0.9", 0.9L}, {"Z=0.8", 0.8L}, {"Z=0.7", 0.7L}};
 
-// The nine height, slope and eaves quantities: rows ComboBox(38 + 2q) and
-// ComboBox(39 + 2q), boxes CheckBox(73 + 4q) .. CheckBox(76 + 4q).
+// The nine height, slope and eaves quantities, each in a pair of rows.
 struct HeightRow {
     const char* label;
     Real HeightValues::*value;
+    FormCombo first;  // the first row of its pair
 };
 const HeightRow kHeights[9] = {
-    {"最高の高さ", &HeightValues::MaxHeight},          {"軒高", &HeightValues::EavesHeight},
-    {"2F階高", &HeightValues::StoreyHeight2F},         {"1F階高", &HeightValues::StoreyHeight1F},
-    {"1F床高", &HeightValues::FloorHeight1F},          {"2階妻壁勾配", &HeightValues::GableSlope2F},
-    {"2階屋根軒の出", &HeightValues::EavesOverhang2F}, {"１階妻壁勾配", &HeightValues::GableSlope1F},
-    {"１階屋根軒の出", &HeightValues::EavesOverhang1F},
+    {"最高の高さ", &HeightValues::MaxHeight, FormCombo::MaxHeight},
+    {"軒高", &HeightValues::EavesHeight, FormCombo::EavesHeight},
+    {"2F階高", &HeightValues::StoreyHeight2F, FormCombo::StoreyHeight2F},
+    {"1F階高", &HeightValues::StoreyHeight1F, FormCombo::StoreyHeight1F},
+    {"1F床高", &HeightValues::FloorHeight1F, FormCombo::FloorHeight1F},
+    {"2階妻壁勾配", &HeightValues::GableSlope2F, FormCombo::GableSlope2F},
+    {"2階屋根軒の出", &HeightValues::EavesOverhang2F, FormCombo::EavesOverhang2F},
+    {"１階妻壁勾配", &HeightValues::GableSlope1F, FormCombo::GableSlope1F},
+    {"１階屋根軒の出", &HeightValues::EavesOverhang1F, FormCombo::EavesOverhang1F},
 };
 
 // The message of a row with a ticked entry that is not a number.
 std::string BadHeightMessage(const HeightRow& row) { return std::string(row.label) + "の数値が正しくありません！"; }
 
-// The four entries of quantity q: its tick box, its combo box and whether
-// it is the value after reinforcement. 1st row 現況, 1st row 補強後, 2nd row
-// 現況, 2nd row 補強後.
+// The four entries of a quantity: 1st row 現況, 1st row 補強後, 2nd row 現況,
+// 2nd row 補強後.
 struct HeightEntry {
-    int box, combo;
-    bool after;
+    FormCombo row;
+    Stage stage;
 };
-std::array<HeightEntry, 4> HeightEntries(int q) {
-    const int combo = 38 + 2 * q;
-    const int box = 73 + 4 * q;
-    return {{{box, combo, false}, {box + 1, combo, true}, {box + 2, combo + 1, false}, {box + 3, combo + 1, true}}};
+std::array<HeightEntry, 4> HeightEntries(const HeightRow& q) {
+    const FormCombo second = SecondRow(q.first);
+    return {{{q.first, Stage::Now}, {q.first, Stage::After}, {second, Stage::Now}, {second, Stage::After}}};
 }
 
 void ApplyHeights(Project& p, const GeneralItemsForm& f, std::vector<std::string>& messages) {
-    for (int q = 0; q < 9; ++q) {
-        const HeightRow& row = kHeights[q];
+    for (const HeightRow& row : kHeights) {
         bool bad = false;
-        for (const HeightEntry& e : HeightEntries(q)) {
-            if (!f.CheckBox.at(At(e.box))) continue;
+        for (const HeightEntry& e : HeightEntries(row)) {
+            if (!f.mark(e.row, e.stage)) continue;
             Real v = 0;
-            HeightValues& target = e.after ? p.After : p.Now;
-            if (TryStrToFloat(f.ComboBox.at(At(e.combo)).text, v))
+            HeightValues& target = e.stage == Stage::After ? p.After : p.Now;
+            if (TryStrToFloat(f.combo(e.row).text, v))
                 target.*row.value = v;
             else
                 bad = true;  // this value keeps what it had
@@ -140,88 +164,80 @@ const std::array<SnowDepthEntry, 11>& SnowDepthTable() {
 
 std::vector<std::string> BadHeightEntries(const GeneralItemsForm& f) {
     std::vector<std::string> lines;
-    for (int q = 0; q < 9; ++q) {
+    for (const HeightRow& row : kHeights) {
         bool bad = false;
-        for (const HeightEntry& e : HeightEntries(q)) {
+        for (const HeightEntry& e : HeightEntries(row)) {
             Real v = 0;
-            if (f.CheckBox.at(At(e.box)) && !TryStrToFloat(f.ComboBox.at(At(e.combo)).text, v)) bad = true;
+            if (f.mark(e.row, e.stage) && !TryStrToFloat(f.combo(e.row).text, v)) bad = true;
         }
-        if (bad) lines.push_back(BadHeightMessage(kHeights[q]));
+        if (bad) lines.push_back(BadHeightMessage(row));
     }
     return lines;
 }
 
 void ApplyGeneralItems(Project& p, const GeneralItemsForm& f, std::vector<std::string>& messages) {
-    auto& items = p.GeneralItems;
-    const std::array<ItemSlot, 251>& table = ItemTable();
-
-    // Plan number, plan name, designer.
-    items[kItemPlanNumber] = OrIfEmpty(f.Edit[1], "-1");
-    for (int k = 2; k <= 4; ++k) items[At(k)] = OrIfEmpty(f.Edit[At(k)], "0");
-
-    // Reinforcement policy: up to eight lines as they are, "0" after them.
-    const size_t lines = f.MemoLines.size();
-    if (lines <= 8) {
-        for (size_t i = 0; i < 8; ++i) items[5 + i] = i < lines ? f.MemoLines[i] : "0";
+    // Every item from its control, in item order. The storey count (item
+    // 133, and which unit loads count) is the one from before this run; the
+    // user elements' messages come in item order, then the unit loads'.
+    const bool memoFits = std::cmp_less_equal(f.MemoLines.size(), GeneralItemsForm::memoLines);
+    for (int k = 1; k <= kItemCount; ++k) {
+        const ItemSlot& s = ItemTable()[k];
+        std::string& item = ItemText(p.GeneralItems, k);
+        switch (s.control) {
+            case ItemControl::Edit:
+                if (IsUserElementEdit(s.number))
+                    ApplyUserElement(p, f, s, messages);
+                else
+                    item = EditItem(f, s);
+                break;
+            case ItemControl::MemoLine:
+                // Up to eight lines as they are (an empty one too), "0" after
+                // them; a longer memo leaves its items.
+                if (memoFits) item = std::cmp_less_equal(s.number, f.MemoLines.size()) ? f.memoLine(s.number) : "0";
+                break;
+            case ItemControl::ComboText:
+                item = f.comboBox(s.number).text;
+                break;
+            case ItemControl::ComboIndex:
+                item = IntToStr(f.comboBox(s.number).index);
+                break;
+            case ItemControl::CheckBox:
+                item = f.checkBox(s.number) ? "1" : "0";
+                break;
+            case ItemControl::StoreyCount:
+                item = IntToStr(p.StoreyCount);
+                break;
+            case ItemControl::UnitLoad:
+                ApplyUnitLoad(p, f, s, messages);
+                break;
+            case ItemControl::Fixed:
+                item = "0";
+                break;
+        }
     }
 
-    // Floor areas as typed; added and removed area.
-    for (int k = 13; k <= 22; ++k) items[At(k)] = f.Edit.at(At(table[At(k)].number));
-    items[23] = OrIfEmpty(f.Edit[5], "0");
-    items[24] = OrIfEmpty(f.Edit[6], "0");
-
-    // Building description, ground, terrain, problems outside the score.
-    for (int k = 25; k <= 58; ++k) {
-        const ComboValue& c = f.ComboBox.at(At(table[At(k)].number));
-        items[At(k)] = table[At(k)].control == ItemControl::ComboIndex ? IntToStr(c.index) : c.text;
-    }
-    for (int k = 59; k <= 130; ++k) items[At(k)] = f.CheckBox.at(At(k - 58)) ? "1" : "0";
-    items[kItemSnowDepth] = f.ComboBox[35].text;
-    items[kItemZoneFactor] = f.ComboBox[36].text;
-
-    // The storey count from before this run.
-    items[kItemStoreyCount] = IntToStr(p.StoreyCount);
-
-    for (int edit = 31; edit <= 34; ++edit) ApplyUserElement(p, f, edit, 103 + edit, messages);
-
-    const int grid = f.ComboBox[37].index;
-    items[kItemGrid] = IntToStr(grid);
+    const int grid = f.combo(FormCombo::Grid).index;
     const int modules[4] = {910, 940, 985, 1000};
     if (grid >= 0 && grid <= 3) p.GridModule = modules[grid];
 
-    for (int k = 139; k <= 157; ++k) items[At(k)] = f.ComboBox.at(At(k - 101)).text;
-
-    for (int edit = 35; edit <= 54; ++edit) ApplyUserElement(p, f, edit, 123 + edit, messages);
-
-    for (int k = 178; k <= 213; ++k) items[At(k)] = f.CheckBox.at(At(k - 105)) ? "1" : "0";
-
-    // Unit loads, by the storey count from before this run: two storeys all
-    // seven, one storey only the first-storey loads.
-    if (p.StoreyCount == 2 || p.StoreyCount == 1) {
-        for (const UnitLoadRow& row : kUnitLoads)
-            if (p.StoreyCount == 2 || row.combo >= 61) ApplyUnitLoad(p, f, row, messages);
-    }
-
-    for (int k = 221; k <= 250; ++k) items[At(k)] = "0";
-
     // Building weight class and storey count: the last ticked row whose text
     // is a list entry wins.
-    LastMatchWins(f, 37, 19, ComboEntries(19), [&p](int v) { p.BuildingWeightClass = v; });
-    LastMatchWins(f, 1, 1, ComboEntries(1), [&p](int v) { p.StoreyCount = v; });
+    LastMatchWins(f, FormCombo::BuildingWeight, [&p](int v) { p.BuildingWeightClass = v; });
+    LastMatchWins(f, FormCombo::StoreyCount, [&p](int v) { p.StoreyCount = v; });
 
-    // Ground factor and soil class: either box of the row makes it count.
-    if (f.CheckBox[45] || f.CheckBox[46]) {
-        const int ground = f.ComboBox[23].index;
+    // Ground factor and soil class: either mark of the row makes it count.
+    if (f.anyMark(FormCombo::Ground)) {
+        const int ground = f.combo(FormCombo::Ground).index;
         if (ground == 0 || ground == 1) p.GroundFactorCg = 1.0L;
         if (ground == 2) p.GroundFactorCg = 1.5L;
-        const int soil = f.ComboBox[56].index;
+        const int soil = f.combo(FormCombo::SoilClass).index;
         if (soil >= 0 && soil <= 2) p.SoilClass = soil + 1;
     }
 
     // Snow depth and snow load.
-    if (f.CheckBox[69] || f.CheckBox[70]) {
+    if (f.anyMark(FormCombo::SnowDepth)) {
         for (const SnowDepthEntry& s : SnowDepthTable()) {
-            if (f.ComboBox[35].text == s.text) {
+            if (f.combo(FormCombo::SnowDepth).text == s.text) {
                 p.SnowLoadWs = s.load;
                 p.SnowDepthCm = s.depthCm;
             }
@@ -229,9 +245,9 @@ void ApplyGeneralItems(Project& p, const GeneralItemsForm& f, std::vector<std::s
     }
 
     // Seismic zone factor.
-    if (f.CheckBox[71] || f.CheckBox[72]) {
+    if (f.anyMark(FormCombo::ZoneFactor)) {
         for (const ZoneRow& z : kZones)
-            if (f.ComboBox[36].text == z.text) p.ZoneFactorZ = z.z;
+            if (f.combo(FormCombo::ZoneFactor).text == z.text) p.ZoneFactorZ = z.z;
     }
 
     ApplyHeights(p, f, messages);

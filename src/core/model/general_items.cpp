@@ -11,13 +11,11 @@ namespace rk {
 
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
-
-std::array<ItemSlot, 251> BuildItemTable() {
-    std::array<ItemSlot, 251> t{};
+ItemSlots BuildItemTable() {
+    ItemSlots t{};
     t[0] = {0, ItemControl::Fixed, 0};
     auto run = [&t](int firstItem, int lastItem, ItemControl c, int firstNumber) {
-        for (int k = firstItem; k <= lastItem; ++k) t[At(k)] = {k, c, firstNumber + (k - firstItem)};
+        for (int k = firstItem; k <= lastItem; ++k) t[k] = {k, c, firstNumber + (k - firstItem)};
     };
     run(1, 4, ItemControl::Edit, 1);           // plan number, plan name, address, name
     run(5, 12, ItemControl::MemoLine, 1);      // reinforcement policy, memo lines 1..8
@@ -36,32 +34,35 @@ std::array<ItemSlot, 251> BuildItemTable() {
     run(158, 177, ItemControl::Edit, 35);       // U-3 .. U-12
     run(178, 213, ItemControl::CheckBox, 73);
     run(214, 220, ItemControl::UnitLoad, kFirstUnitLoadCombo);
-    for (int k = 221; k <= 250; ++k) t[At(k)] = {k, ItemControl::Fixed, 0};  // reserved, always "0"
+    for (int k = 221; k <= kItemCount; ++k) t[k] = {k, ItemControl::Fixed, 0};  // reserved, always "0"
     return t;
 }
 
 const int kGridModules[4] = {910, 940, 985, 1000};
 
 // Items whose empty text is stored as "0" by the save.
-bool EmptyIsZeroOnSave(int item) { return (item >= 1 && item <= 4) || item == 23 || item == 24; }
+bool EmptyIsZeroOnSave(int item) {
+    return item == kItemPlanNumber || item == kItemPlanName || item == kItemDesignerAddress ||
+           item == kItemDesignerName || item == kItemAddedArea || item == kItemRemovedArea;
+}
 
 // Area items (13..24) that the load puts back as "000.00" when they are "0".
 bool IsAreaItem(int item) { return item >= 13 && item <= 24; }
 
-// U-strength items: Edit31, Edit33, ..., Edit53 (odd designer numbers).
+// U-strength items: Edit31, Edit33, ..., Edit53.
 bool IsUserStrengthSlot(const ItemSlot& s) {
-    return s.control == ItemControl::Edit && s.number >= 31 && s.number <= 53 && s.number % 2 == 1;
+    return s.control == ItemControl::Edit && IsUserElementEdit(s.number) && UserElementFieldOf(s.number).strength;
 }
 
 }  // namespace
 
-const std::array<ItemSlot, 251>& ItemTable() {
-    static const std::array<ItemSlot, 251> table = BuildItemTable();
+const ItemSlots& ItemTable() {
+    static const ItemSlots table = BuildItemTable();
     return table;
 }
 
 void SetComboText(GeneralItemsForm& f, int n, const std::string& text) {
-    ComboValue& c = f.ComboBox.at(At(n));
+    ComboValue& c = f.comboBox(n);
     const std::vector<std::string>& entries = ComboEntries(n);
     c.text = text;
     c.index = -1;
@@ -74,18 +75,17 @@ void SetComboText(GeneralItemsForm& f, int n, const std::string& text) {
 }
 
 void SetComboIndex(GeneralItemsForm& f, int n, int index) {
-    ComboValue& c = f.ComboBox.at(At(n));
-    const std::vector<std::string>& entries = ComboEntries(n);
-    if (index >= 0 && At(index) < entries.size()) {
+    ComboValue& c = f.comboBox(n);
+    if (const std::string* entry = ComboEntry(n, index)) {
         c.index = index;
-        c.text = entries[At(index)];
+        c.text = *entry;
     } else {
         c.index = -1;
     }
 }
 
 void SetComboTyped(GeneralItemsForm& f, int n, const std::string& text) {
-    ComboValue& c = f.ComboBox.at(At(n));
+    ComboValue& c = f.comboBox(n);
     c.text = text;
     c.index = -1;
 }
@@ -94,7 +94,7 @@ void ClearCombo(GeneralItemsForm& f, int n) { SetComboTyped(f, n, std::string())
 
 bool IsListedUnitLoadIndex(int n, int index) {
     if (n < kFirstUnitLoadCombo || n > kLastUnitLoadCombo) return false;
-    return index >= 1 && At(index) < ComboEntries(n).size();
+    return index >= 1 && ComboEntry(n, index) != nullptr;
 }
 
 GeneralItemsForm DefaultGeneralItemsForm() {
@@ -102,14 +102,14 @@ GeneralItemsForm DefaultGeneralItemsForm() {
     f.Edit[1] = "0";
     f.Edit[5] = f.Edit[6] = "000.00";
     f.Edit[11] = "001.00";
-    for (int n = 12; n <= 15; ++n) f.Edit[At(n)] = "000.00";
-    for (int n = 21; n <= 25; ++n) f.Edit[At(n)] = "000.00";
+    for (int n = 12; n <= 15; ++n) f.edit(n) = "000.00";
+    for (int n = 21; n <= 25; ++n) f.edit(n) = "000.00";
     SetComboIndex(f, 1, 1);  // "2階建"
     for (int n = 2; n <= 56; ++n) SetComboIndex(f, n, 0);
     // Unit loads: the preset of a light two-storey building.
     const int loads[7] = {1, 2, 1, 1, 1, 2, 1};
-    for (int i = 0; i < 7; ++i) SetComboIndex(f, kFirstUnitLoadCombo + i, loads[i]);
-    for (int n = 31; n <= 54; ++n) f.Edit[At(n)] = "000.0";
+    for (size_t i = 0; i < kUnitLoadCombos.size(); ++i) SetComboIndex(f, ComboNumber(kUnitLoadCombos[i]), loads[i]);
+    for (int n = kFirstUserElementEdit; n <= kLastUserElementEdit; ++n) f.edit(n) = "000.0";
     return f;
 }
 
@@ -124,44 +124,42 @@ void SetGeneralItemDefaults(Project& p) {
     p.SnowDepthCm = 0;
     p.Now = HeightValues{};
     p.After = HeightValues{};
-    for (int k = 1; k <= 12; ++k) {
-        p.UserStrength[At(k)] = 0;
-        p.UserStiffness[At(k)] = 0;
+    for (int k = 1; k <= kUserElementCount; ++k) {
+        UserElementValue(p, {k, true}) = 0;
+        UserElementValue(p, {k, false}) = 0;
     }
     // SoilClass keeps its value: only applying the items sets it.
 }
 
 void ItemsFromForm(const GeneralItemsForm& f, Project& p) { ItemsFromForm(f, p.StoreyCount, p.GeneralItems); }
 
-void ItemsFromForm(const GeneralItemsForm& f, int32_t storeyCount, std::array<std::string, 251>& items) {
-    for (int k = 1; k <= 250; ++k) {
-        const ItemSlot& s = ItemTable()[At(k)];
-        std::string& item = items[At(k)];
+void ItemsFromForm(const GeneralItemsForm& f, int32_t storeyCount, GeneralItemTexts& items) {
+    for (int k = 1; k <= kItemCount; ++k) {
+        const ItemSlot& s = ItemTable()[k];
+        std::string& item = ItemText(items, k);
         switch (s.control) {
             case ItemControl::Edit:
-                item = f.Edit.at(At(s.number));
+                item = f.edit(s.number);
                 if (item.empty() && EmptyIsZeroOnSave(k)) item = "0";
                 break;
-            case ItemControl::MemoLine: {
-                const size_t line = At(s.number - 1);
-                item = line < f.MemoLines.size() ? f.MemoLines[line] : std::string();
+            case ItemControl::MemoLine:
+                item = f.memoLine(s.number);
                 if (item.empty()) item = "0";
                 break;
-            }
             case ItemControl::ComboText:
-                item = f.ComboBox.at(At(s.number)).text;
+                item = f.comboBox(s.number).text;
                 break;
             case ItemControl::ComboIndex:
-                item = IntToStr(f.ComboBox.at(At(s.number)).index);
+                item = IntToStr(f.comboBox(s.number).index);
                 break;
             case ItemControl::CheckBox:
-                item = f.CheckBox.at(At(s.number)) ? "1" : "0";
+                item = f.checkBox(s.number) ? "1" : "0";
                 break;
             case ItemControl::StoreyCount:
                 item = IntToStr(storeyCount);
                 break;
             case ItemControl::UnitLoad: {
-                const ComboValue& c = f.ComboBox.at(At(s.number));
+                const ComboValue& c = f.comboBox(s.number);
                 if (IsListedUnitLoadIndex(s.number, c.index))
                     item = IntToStr(c.index);
                 else if (c.index < 0)
@@ -176,14 +174,14 @@ void ItemsFromForm(const GeneralItemsForm& f, int32_t storeyCount, std::array<st
     }
 }
 
-std::vector<FormAssignment> FormAssignmentsFromItems(const std::array<std::string, 251>& items) {
+std::vector<FormAssignment> FormAssignmentsFromItems(const GeneralItemTexts& items) {
     using A = FormAssignment;
     std::vector<A> out;
     out.reserve(230);
     out.push_back({A::MemoClear, 0, {}, 0});
     for (int k = 1; k <= 220; ++k) {
-        const ItemSlot& s = ItemTable()[At(k)];
-        const std::string& item = items[At(k)];
+        const ItemSlot& s = ItemTable()[k];
+        const std::string& item = ItemText(items, k);
         switch (s.control) {
             case ItemControl::Edit: {
                 std::string text = item;
@@ -199,10 +197,10 @@ std::vector<FormAssignment> FormAssignmentsFromItems(const std::array<std::strin
                 out.push_back({A::ComboText, s.number, item, 0});
                 break;
             case ItemControl::ComboIndex:
-                if (s.number == 23) {
+                if (s.item == kItemGround) {
                     if (item == "0" || item == "1" || item == "2")
-                        out.push_back({A::ComboIndex, 23, {}, item[0] - '0'});
-                } else {  // ComboBox37, the grid module
+                        out.push_back({A::ComboIndex, s.number, {}, item[0] - '0'});
+                } else {  // the grid module
                     const int index = StrToInt(item);
                     out.push_back({A::ComboIndex, s.number, {}, index});
                     if (index >= 0 && index <= 3) out.push_back({A::SetGridModule, 0, {}, kGridModules[index]});
@@ -235,7 +233,7 @@ void ApplyFormAssignments(const std::vector<FormAssignment>& a, GeneralItemsForm
     for (const FormAssignment& x : a) {
         switch (x.kind) {
             case FormAssignment::EditText:
-                f.Edit.at(At(x.number)) = x.text;
+                f.edit(x.number) = x.text;
                 break;
             case FormAssignment::MemoAppend:
                 f.MemoLines.push_back(x.text);
@@ -253,7 +251,7 @@ void ApplyFormAssignments(const std::vector<FormAssignment>& a, GeneralItemsForm
                 SetComboTyped(f, x.number, x.text);
                 break;
             case FormAssignment::CheckTick:
-                f.CheckBox.at(At(x.number)) = x.value != 0;
+                f.checkBox(x.number) = x.value != 0;
                 break;
             case FormAssignment::SetStoreyCount:
                 p.StoreyCount = x.value;

@@ -4,13 +4,117 @@
 // window's combo boxes, the window's start values, and the plain value that
 // the window reads its controls into.
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/model/numbered.h"
 
 namespace rk {
+
+// General items read by number beside those of model.h (kItemPlanNumber,
+// kItemPlanName, kItemSnowDepth, ...).
+inline constexpr int kItemCount = 250;            // items 1..250 in file order
+inline constexpr int kItemDesignerAddress = 3;    // 設計者住所
+inline constexpr int kItemDesignerName = 4;       // 氏名 of the designer
+inline constexpr int kItemAddedArea = 23;         // 増築: added floor area, m² as typed (Edit5)
+inline constexpr int kItemRemovedArea = 24;       // 減築: removed floor area, m² as typed (Edit6)
+inline constexpr int kItemGround = 47;            // 地盤: the index of its entry (ComboBox23)
+
+// The general items as the project keeps them (Project::GeneralItems): entry
+// 0 is not an item.
+using GeneralItemTexts = std::array<std::string, kItemCount + 1>;
+static_assert(std::is_same_v<decltype(Project::GeneralItems), GeneralItemTexts>);
+// Item k of `items`, checked: an index outside 0..250 throws std::out_of_range.
+inline std::string& ItemText(GeneralItemTexts& items, int k) { return items.at(static_cast<size_t>(k)); }
+inline const std::string& ItemText(const GeneralItemTexts& items, int k) { return items.at(static_cast<size_t>(k)); }
+
+// The combo boxes of the general-items window that code reads for their
+// meaning, by designer number. A quantity entered in a pair of rows is named
+// by its first row; the second row is the next box (SecondRow).
+enum class FormCombo : int {
+    StoreyCount = 1,       // 階数: 平屋 or 2階建; first row of a pair
+    BuildingWeight = 19,   // 建物仕様: 軽い, 重い or 非常に重い建物; first row of a pair
+    Ground = 23,           // 地盤: よい普通, 悪い (Cg 1.0) or 非常に悪い (Cg 1.5)
+    Terrain = 24,          // 地形: 平坦な一般地, 斜面造成地 or 埋立地
+    SnowDepth = 35,        // 積雪深: 一般地 or 1.0m .. 1.9m (SnowDepthTable)
+    ZoneFactor = 36,       // 地震地域係数: Z=1.0 .. Z=0.7
+    Grid = 37,             // グリッド: the module, @910, @940, @985 or @1000
+    MaxHeight = 38,        // 最高の高さ, m; first row of a pair
+    EavesHeight = 40,      // 軒高, m; first row of a pair
+    StoreyHeight2F = 42,   // 2F階高, m; first row of a pair
+    StoreyHeight1F = 44,   // 1F階高, m; first row of a pair
+    FloorHeight1F = 46,    // 1F床高, m; first row of a pair
+    GableSlope2F = 48,     // 2階妻壁勾配, 寸; first row of a pair
+    EavesOverhang2F = 50,  // 2階屋根軒の出 (and けらばの出), m; first row of a pair
+    GableSlope1F = 52,     // １階妻壁勾配, 寸; first row of a pair
+    EavesOverhang1F = 54,  // １階屋根軒の出 (and けらばの出), m; first row of a pair
+    SoilClass = 56,        // 地盤種 for Rt: 1種, 2種 or 3種
+    RoofLoad2F = 57,       // 部位自重 2階屋根, kN/m²: a listed entry or a typed number
+    OuterWallLoad2F = 58,  // 部位自重 2階外壁
+    InnerWallLoad2F = 59,  // 部位自重 2階内壁
+    FloorLoad2F = 60,      // 部位自重 2階床
+    RoofLoad1F = 61,       // 部位自重 1階屋根
+    OuterWallLoad1F = 62,  // 部位自重 1階外壁
+    InnerWallLoad1F = 63,  // 部位自重 1階内壁
+};
+
+// The designer number of a named combo box.
+constexpr int ComboNumber(FormCombo c) { return static_cast<int>(c); }
+// The second row of the pair whose first row is `first`.
+constexpr FormCombo SecondRow(FormCombo first) { return Next(first); }
+
+// The unit loads in the order of their boxes and items, second storey first.
+inline constexpr std::array<FormCombo, 7> kUnitLoadCombos = {
+    FormCombo::RoofLoad2F, FormCombo::OuterWallLoad2F, FormCombo::InnerWallLoad2F, FormCombo::FloorLoad2F,
+    FormCombo::RoofLoad1F, FormCombo::OuterWallLoad1F, FormCombo::InnerWallLoad1F};
+// Whether the storey count asks for unit load `load`: two storeys all seven,
+// one storey the first storey's three, any other count none.
+constexpr bool UnitLoadApplies(FormCombo load, int32_t storeyCount) {
+    return storeyCount == 2 || (storeyCount == 1 && load >= FormCombo::RoofLoad1F);
+}
+
+// The two marks (check boxes) of a row: 現況, the current state, and 補強後,
+// after the reinforcement.
+enum class Stage { Now, After };
+
+// The check box that marks `row` for `stage`. The marks follow the rows two
+// by two: ComboBox1..36 have CheckBox1..72, ComboBox38..55 CheckBox73..108;
+// the grid, the soil class and the unit loads have none (std::out_of_range).
+constexpr int MarkBox(FormCombo row, Stage stage) {
+    const int c = ComboNumber(row);
+    const int after = stage == Stage::After ? 1 : 0;
+    if (c >= 1 && c <= 36) return 2 * c - 1 + after;
+    if (c >= 38 && c <= 55) return 2 * c - 3 + after;
+    throw std::out_of_range("MarkBox: a combo box without marks");
+}
+
+// The user-defined elements U-1..U-12 (ユーザー定義耐力要素): the base strength
+// of U-k is Edit(29 + 2k), its base stiffness Edit(30 + 2k).
+inline constexpr int kUserElementCount = 12;
+inline constexpr int kFirstUserElementEdit = 31;
+inline constexpr int kLastUserElementEdit = 54;
+constexpr bool IsUserElementEdit(int editNumber) {
+    return editNumber >= kFirstUserElementEdit && editNumber <= kLastUserElementEdit;
+}
+// The element k and the value an edit field of the user elements holds.
+struct UserElementField {
+    int element;    // k of U-k
+    bool strength;  // the base strength; false: the base stiffness
+};
+constexpr UserElementField UserElementFieldOf(int editNumber) {
+    return {(editNumber - 29) / 2, editNumber % 2 == 1};
+}
+// The value of the field in the project: UserStrength or UserStiffness of
+// its element, checked (std::out_of_range outside 0..12).
+inline Real& UserElementValue(Project& p, const UserElementField& field) {
+    return (field.strength ? p.UserStrength : p.UserStiffness).at(static_cast<size_t>(field.element));
+}
 
 // An editable combo box: its text and the selected entry (-1 when the text
 // was typed or matches no entry).
@@ -24,11 +128,36 @@ struct ComboValue {
 // designer numbers (Edit1..Edit54, ComboBox1..ComboBox63, CheckBox1..CheckBox108;
 // index 0 and unused numbers are unused).
 struct GeneralItemsForm {
-    std::array<std::string, 55> Edit;
+    static constexpr int lastEdit = 54;
+    static constexpr int lastCombo = 63;
+    static constexpr int lastCheckBox = 108;
+    static constexpr int memoLines = 8;  // the policy memo keeps eight lines
+    std::array<std::string, lastEdit + 1> Edit;
     std::vector<std::string> MemoLines;  // Memo1, logical lines
-    std::array<ComboValue, 64> ComboBox;
-    std::array<bool, 109> CheckBox{};
+    std::array<ComboValue, lastCombo + 1> ComboBox;
+    std::array<bool, lastCheckBox + 1> CheckBox{};
     bool operator==(const GeneralItemsForm&) const = default;
+
+    // The controls by name.
+    ComboValue& combo(FormCombo c) { return comboBox(ComboNumber(c)); }
+    const ComboValue& combo(FormCombo c) const { return comboBox(ComboNumber(c)); }
+    bool& mark(FormCombo row, Stage stage) { return checkBox(MarkBox(row, stage)); }
+    bool mark(FormCombo row, Stage stage) const { return checkBox(MarkBox(row, stage)); }
+    // Either mark of the row.
+    bool anyMark(FormCombo row) const { return mark(row, Stage::Now) || mark(row, Stage::After); }
+
+    // The controls by designer number, for code that walks the item table or
+    // a run of controls; checked (std::out_of_range outside the arrays).
+    std::string& edit(int n) { return Edit.at(static_cast<size_t>(n)); }
+    const std::string& edit(int n) const { return Edit.at(static_cast<size_t>(n)); }
+    ComboValue& comboBox(int n) { return ComboBox.at(static_cast<size_t>(n)); }
+    const ComboValue& comboBox(int n) const { return ComboBox.at(static_cast<size_t>(n)); }
+    bool& checkBox(int n) { return CheckBox.at(static_cast<size_t>(n)); }
+    bool checkBox(int n) const { return CheckBox.at(static_cast<size_t>(n)); }
+    // Line n (1..) of the memo; empty past its last line.
+    std::string memoLine(int n) const {
+        return n >= 1 && std::cmp_less_equal(n, MemoLines.size()) ? MemoLines.begin()[n - 1] : std::string();
+    }
 };
 
 // Kind of control an item is kept in.
@@ -42,10 +171,13 @@ struct ItemSlot {
 };
 
 // The 250 items in file order.
-const std::array<ItemSlot, 251>& ItemTable();
+using ItemSlots = Numbered<ItemSlot, kItemCount>;
+const ItemSlots& ItemTable();
 
 // The list entries of ComboBox n (1..63), in list order.
 const std::vector<std::string>& ComboEntries(int n);
+// Entry `index` of ComboBox n's list, or nullptr when the list has no such entry.
+const std::string* ComboEntry(int n, int index);
 
 // Sets a combo box's text as code does: an entry equal to the text is
 // selected, any other text leaves no entry selected.
@@ -62,8 +194,8 @@ void ClearCombo(GeneralItemsForm& f, int n);
 // The unit-load combo boxes are ComboBox57..63 (items 214..220). Entry 0 is
 // the empty entry; a "listed" entry is one of 1..count-1 (roofs 1..3, walls
 // 1..2, floor 1).
-constexpr int kFirstUnitLoadCombo = 57;
-constexpr int kLastUnitLoadCombo = 63;
+constexpr int kFirstUnitLoadCombo = ComboNumber(FormCombo::RoofLoad2F);
+constexpr int kLastUnitLoadCombo = ComboNumber(FormCombo::InnerWallLoad1F);
 bool IsListedUnitLoadIndex(int n, int index);
 
 // The snow-depth entries of ComboBox35 in list order ("一般地", "1.0m" ..
@@ -87,7 +219,7 @@ void SetGeneralItemDefaults(Project& p);
 void ItemsFromForm(const GeneralItemsForm& f, Project& p);
 // The same into `items`, which holds the previous items (the blank
 // unit-load entry keeps its item), with the storey count of the project.
-void ItemsFromForm(const GeneralItemsForm& f, int32_t storeyCount, std::array<std::string, 251>& items);
+void ItemsFromForm(const GeneralItemsForm& f, int32_t storeyCount, GeneralItemTexts& items);
 
 // One control setting of a load, in item order: what the window does for
 // each item when a project is opened.
@@ -109,7 +241,7 @@ struct FormAssignment {
 // that entry and any other text is put in as typed.
 // Throws ConvertError for item 133 or 138 when it is not an integer, before
 // anything is set, so a file that cannot be loaded changes nothing.
-std::vector<FormAssignment> FormAssignmentsFromItems(const std::array<std::string, 251>& items);
+std::vector<FormAssignment> FormAssignmentsFromItems(const GeneralItemTexts& items);
 // Applies assignments to the plain value (and StoreyCount / GridModule to p).
 void ApplyFormAssignments(const std::vector<FormAssignment>& a, GeneralItemsForm& f, Project& p);
 

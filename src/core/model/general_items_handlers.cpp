@@ -10,11 +10,9 @@ namespace rk {
 
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
-
 void SetUnitLoads(GeneralItemsForm& f, const int (&positions)[7]) {
-    for (int i = 0; i < 7; ++i) {
-        const int n = kFirstUnitLoadCombo + i;
+    for (size_t i = 0; i < kUnitLoadCombos.size(); ++i) {
+        const int n = ComboNumber(kUnitLoadCombos[i]);
         if (positions[i] == 0)
             ClearCombo(f, n);
         else
@@ -47,12 +45,11 @@ std::optional<std::string> CheckFloorArea(int editNumber, const std::string& tex
 }
 
 std::optional<std::string> CheckUserElement(Project& p, int editNumber, const std::string& text) {
-    const int k = (editNumber - 29) / 2;
-    const bool strength = editNumber % 2 == 1;
+    const UserElementField field = UserElementFieldOf(editNumber);
     Real v = 0;
     if (!TryStrToFloat(text, v))
-        return strength ? "ユーザー定義耐力要素の耐力が正しくありません！" : "ユーザー定義耐力要素の剛性が正しくありません！";
-    (strength ? p.UserStrength : p.UserStiffness).at(At(k)) = v;
+        return field.strength ? "ユーザー定義耐力要素の耐力が正しくありません！" : "ユーザー定義耐力要素の剛性が正しくありません！";
+    UserElementValue(p, field) = v;
     return std::nullopt;
 }
 
@@ -75,22 +72,36 @@ PlanNumberResult PlanNumberChanged(const std::string& text) {
 }
 
 void ApplyUnitLoadPresets(Project& p, GeneralItemsForm& f, bool setWeightClass) {
-    const auto& box = f.CheckBox;
+    const FormCombo first = FormCombo::BuildingWeight;
+    const FormCombo second = SecondRow(first);
     if (setWeightClass) {
-        const int tests[4][2] = {{37, 19}, {39, 20}, {38, 19}, {40, 20}};
+        // 1st row 現況, 2nd row 現況, 1st row 補強後, 2nd row 補強後: the last ticked one wins.
+        const struct {
+            FormCombo row;
+            Stage stage;
+        } tests[4] = {{first, Stage::Now}, {second, Stage::Now}, {first, Stage::After}, {second, Stage::After}};
         for (const auto& t : tests)
-            if (box.at(At(t[0]))) p.BuildingWeightClass = f.ComboBox.at(At(t[1])).index + 1;
+            if (f.mark(t.row, t.stage)) p.BuildingWeightClass = f.combo(t.row).index + 1;
     }
-    if (box[37] || box[38]) PresetFromPosition(p.StoreyCount, f.ComboBox[19].index, f);
-    if (box[39] || box[40]) PresetFromPosition(p.StoreyCount, f.ComboBox[20].index, f);
+    if (f.anyMark(first)) PresetFromPosition(p.StoreyCount, f.combo(first).index, f);
+    if (f.anyMark(second)) PresetFromPosition(p.StoreyCount, f.combo(second).index, f);
 }
 
 std::optional<std::string> OneStoreyGuard(const Project& p, GeneralItemsForm& f, int n) {
-    static const char* const kMessages[4] = {"平屋のとき2階屋根は「０」入力", "平屋のとき2階外壁は「０」入力",
-                                             "平屋のとき2階内壁は「０」入力", "平屋のとき2階床は「０」入力"};
-    if (p.StoreyCount != 1 || n < 57 || n > 60) return std::nullopt;
-    ClearCombo(f, n);
-    return kMessages[n - 57];
+    static const struct {
+        FormCombo load;
+        const char* message;
+    } kSecondStorey[4] = {{FormCombo::RoofLoad2F, "平屋のとき2階屋根は「０」入力"},
+                          {FormCombo::OuterWallLoad2F, "平屋のとき2階外壁は「０」入力"},
+                          {FormCombo::InnerWallLoad2F, "平屋のとき2階内壁は「０」入力"},
+                          {FormCombo::FloorLoad2F, "平屋のとき2階床は「０」入力"}};
+    if (p.StoreyCount != 1) return std::nullopt;
+    for (const auto& load : kSecondStorey) {
+        if (ComboNumber(load.load) != n) continue;
+        ClearCombo(f, n);
+        return load.message;
+    }
+    return std::nullopt;
 }
 
 }  // namespace rk

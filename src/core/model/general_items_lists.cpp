@@ -9,6 +9,7 @@
 // texts and stay as they are.
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "core/model/general_items.h"
 
@@ -21,7 +22,9 @@ struct ListGroup {
     std::vector<std::string> entries;
 };
 
-std::array<std::vector<std::string>, 64> BuildLists() {
+using Lists = Numbered<std::vector<std::string>, GeneralItemsForm::lastCombo>;
+
+Lists BuildLists() {
     const ListGroup groups[] = {
         {{1, 2},
          {"平屋", "2階建"}},
@@ -116,18 +119,24 @@ std::array<std::vector<std::string>, 64> BuildLists() {
         {{63},
          {"", "軽い内壁035", "重い内壁0.95"}},
     };
-    std::array<std::vector<std::string>, 64> lists;
+    Lists lists;
     for (const ListGroup& g : groups)
-        for (int n : g.boxes) lists[static_cast<size_t>(n)] = g.entries;
+        for (int n : g.boxes) lists[n] = g.entries;
     return lists;
 }
 
 }  // namespace
 
 const std::vector<std::string>& ComboEntries(int n) {
-    static const std::array<std::vector<std::string>, 64> lists = BuildLists();
-    if (n < 1 || n > 63) throw std::out_of_range("ComboEntries: no combo box " + std::to_string(n));
-    return lists[static_cast<size_t>(n)];
+    static const Lists lists = BuildLists();
+    if (n < 1 || n > Lists::last) throw std::out_of_range("ComboEntries: no combo box " + std::to_string(n));
+    return lists[n];
+}
+
+const std::string* ComboEntry(int n, int index) {
+    const std::vector<std::string>& entries = ComboEntries(n);
+    if (index < 0 || std::cmp_greater_equal(index, entries.size())) return nullptr;
+    return &entries.begin()[index];
 }
 
 }  // namespace rk
