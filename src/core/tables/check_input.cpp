@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/model/numbered.h"
 #include "core/tables/module_factor.h"
 #include "core/tables/art88_weights.h"
 #include "core/text/numtext.h"
@@ -11,8 +12,6 @@
 namespace rk {
 
 namespace {
-
-size_t At(int i) { return static_cast<size_t>(i); }
 
 class Findings {
 public:
@@ -27,27 +26,25 @@ private:
     std::vector<std::string>& lines_;
 };
 
-const std::string& Text(const GeneralItemsForm& f, int combo) { return f.ComboBox.at(At(combo)).text; }
-bool Ticked(const GeneralItemsForm& f, int box) { return f.CheckBox.at(At(box)); }
-
 // ---- general items
 
+// A height, slope or eaves quantity: its first row must have a text and a
+// mark (現況 or 補強後).
 struct ValueRow {
-    int combo;      // first-row value box
-    int box;        // its 現況 mark; the 補強後 mark is box + 1
+    FormCombo row;
     const char* missing;
     const char* unticked;
 };
 const ValueRow kValueRows[9] = {
-    {38, 73, "最高の高さの入力がありません", "最高の高さのチェックがありません"},
-    {40, 77, "軒高の入力がありません", "軒高のチェックがありません"},
-    {42, 81, "2階階高の入力がありません", "2階階高のチェックがありません"},
-    {44, 85, "1階階高の入力がありません", "1階階高のチェックがありません"},
-    {46, 89, "1階床高の入力がありません", "1階床高のチェックがありません"},
-    {48, 93, "2階妻壁勾配の入力がありません", "2階妻壁勾配のチェックがありません"},
-    {50, 97, "2階屋根軒の出、けらばの出の入力がありません", "2階屋根軒の出のチェックがありません"},
-    {52, 101, "1階妻壁勾配の入力がありません", "1階妻壁勾配のチェックがありません"},
-    {54, 105, "1階屋根軒の出、けらばの出の入力がありません", "1階屋根軒の出のチェックがありません"},
+    {FormCombo::MaxHeight, "最高の高さの入力がありません", "最高の高さのチェックがありません"},
+    {FormCombo::EavesHeight, "軒高の入力がありません", "軒高のチェックがありません"},
+    {FormCombo::StoreyHeight2F, "2階階高の入力がありません", "2階階高のチェックがありません"},
+    {FormCombo::StoreyHeight1F, "1階階高の入力がありません", "1階階高のチェックがありません"},
+    {FormCombo::FloorHeight1F, "1階床高の入力がありません", "1階床高のチェックがありません"},
+    {FormCombo::GableSlope2F, "2階妻壁勾配の入力がありません", "2階妻壁勾配のチェックがありません"},
+    {FormCombo::EavesOverhang2F, "2階屋根軒の出、けらばの出の入力がありません", "2階屋根軒の出のチェックがありません"},
+    {FormCombo::GableSlope1F, "1階妻壁勾配の入力がありません", "1階妻壁勾配のチェックがありません"},
+    {FormCombo::EavesOverhang1F, "1階屋根軒の出、けらばの出の入力がありません", "1階屋根軒の出のチェックがありません"},
 };
 
 bool PlanNumberValid(const std::string& item) {
@@ -68,31 +65,38 @@ void CheckGeneralItems(const Project& p, const GeneralItemsForm& f, Findings& ou
     if (p.StoreyCount == 0) out.add("階数の入力がありません");
     CheckPlanNumber(p, out);
     if (p.GeneralItems[kItemPlanName] == "0") out.add("計画名の入力がありません");
-    if (!Ticked(f, 37) && !Ticked(f, 38) && !Ticked(f, 39) && !Ticked(f, 40)) out.add("建物仕様の入力がありません");
+    const FormCombo weight = FormCombo::BuildingWeight;
+    if (!f.anyMark(weight) && !f.anyMark(SecondRow(weight))) out.add("建物仕様の入力がありません");
     const struct {
-        int combo;
+        FormCombo combo;
         const char* missing;
-    } texts[5] = {{23, "地盤の入力がありません"},
-                  {24, "地形の入力がありません"},
-                  {35, "積雪深の入力がありません"},
-                  {36, "地震地域係数の入力がありません"},
-                  {37, "グリッドの入力がありません"}};
+    } texts[5] = {{FormCombo::Ground, "地盤の入力がありません"},
+                  {FormCombo::Terrain, "地形の入力がありません"},
+                  {FormCombo::SnowDepth, "積雪深の入力がありません"},
+                  {FormCombo::ZoneFactor, "地震地域係数の入力がありません"},
+                  {FormCombo::Grid, "グリッドの入力がありません"}};
     for (const auto& t : texts)
-        if (Text(f, t.combo).empty()) out.add(t.missing);
+        if (f.combo(t.combo).text.empty()) out.add(t.missing);
     if (p.SoilClass < 1 || p.SoilClass > 3) out.add("地盤（1種2種3種）の入力がありません");
-    if (Text(f, 56) == "ユーザー定義の耐力要素") out.add("地盤（1種2種3種）の入力がありません");
+    if (f.combo(FormCombo::SoilClass).text == "ユーザー定義の耐力要素") out.add("地盤（1種2種3種）の入力がありません");
     for (const ValueRow& row : kValueRows) {
-        if (Text(f, row.combo).empty()) out.add(row.missing);
-        if (!Ticked(f, row.box) && !Ticked(f, row.box + 1)) out.add(row.unticked);
+        if (f.combo(row.row).text.empty()) out.add(row.missing);
+        if (!f.anyMark(row.row)) out.add(row.unticked);
     }
 }
 
 // ---- unit loads
 
-const char* const kUnitLoadNames[7] = {"2階屋根", "2階外壁", "2階内壁", "2階床", "1階屋根", "1階外壁", "1階内壁"};
-
-// The first unit-load box of the storey count (the boxes run to 63), or 0.
-int FirstUnitLoadBox(int32_t storeyCount) { return storeyCount == 2 ? 57 : storeyCount == 1 ? 61 : 0; }
+struct UnitLoadName {
+    FormCombo combo;
+    const char* name;
+};
+const UnitLoadName kUnitLoads[7] = {
+    {FormCombo::RoofLoad2F, "2階屋根"}, {FormCombo::OuterWallLoad2F, "2階外壁"},
+    {FormCombo::InnerWallLoad2F, "2階内壁"}, {FormCombo::FloorLoad2F, "2階床"},
+    {FormCombo::RoofLoad1F, "1階屋根"}, {FormCombo::OuterWallLoad1F, "1階外壁"},
+    {FormCombo::InnerWallLoad1F, "1階内壁"},
+};
 
 bool TypedAndNotANumber(const ComboValue& c) {
     Real v = 0;
@@ -100,11 +104,10 @@ bool TypedAndNotANumber(const ComboValue& c) {
 }
 
 void CheckUnitLoads(const Project& p, const GeneralItemsForm& f, Findings& out) {
-    const int first = FirstUnitLoadBox(p.StoreyCount);
-    if (first == 0) return;
-    for (int n = first; n <= 63; ++n) {
-        const ComboValue& c = f.ComboBox.at(At(n));
-        const std::string name = kUnitLoadNames[n - 57];
+    for (const UnitLoadName& load : kUnitLoads) {
+        if (!UnitLoadApplies(load.combo, p.StoreyCount)) continue;
+        const ComboValue& c = f.combo(load.combo);
+        const std::string name = load.name;
         if (c.index == 0 || c.text == "0")
             out.add(name + "部位自重の入力がありません");
         else if (TypedAndNotANumber(c))
@@ -185,6 +188,9 @@ struct RowCheck {
 
 bool NotEmpty(const TWallTableRow& row) { return !IsEmpty(row); }
 
+// Row i of a wall table, checked (std::out_of_range beyond the table).
+const TWallTableRow& RowOf(const WallTable& t, int i) { return t.row.at(static_cast<size_t>(i)); }
+
 const RowCheck kRowChecks[6] = {
     {NotEmpty,
      {{{WallCell::ColumnMatch, nullptr, "を始点とするX方向壁・窓と柱が不一致です！", "を始点とするY方向壁・窓と柱が不一致です！"}, {}}},
@@ -221,7 +227,7 @@ void CheckWallTables(const Project& p, int storey, Findings& out) {
         for (int dir : {DirX, DirY}) {
             const WallTable& t = p.wallTable(storey, dir);
             for (int i = 1; i <= t.count; ++i) {
-                const TWallTableRow& row = t.row.at(At(i));
+                const TWallTableRow& row = RowOf(t, i);
                 if (!check.rows(row)) continue;
                 for (const Finding& f : check.findings) {
                     if (f.cell == WallCell{}) continue;
@@ -260,9 +266,9 @@ bool Overlap(const LineSpan& a, const LineSpan& b) {
 // its start, in register order, X walls before Y walls.
 void CheckWallsUnderOpenings(const Project& p, int storey, Findings& out) {
     const StoreyRegisters& s = p.plan(storey);
-    for (int dir : {DirX, DirY}) {
-        const LineRegister100& walls = s.Walls[At(dir)];
-        const LineRegister100& openings = s.Openings[At(dir)];
+    for (Dir dir : {DirX, DirY}) {
+        const LineRegister100& walls = s.Walls[dir];
+        const LineRegister100& openings = s.Openings[dir];
         const int nWalls = std::clamp<int>(walls.count, 0, LineRegister100::capacity);
         const int nOpenings = std::clamp<int>(openings.count, 0, LineRegister100::capacity);
         for (int w = 1; w <= nWalls; ++w) {
@@ -293,16 +299,16 @@ bool CornerOnFacingSide(const TPlanRect& r, const TPlanRect& s) {
 void CheckAdjacency(const RectRegister& reg, const char* prefix, Findings& out) {
     const int n = std::min<int>(reg.count, RectRegister::capacity);
     if (n < 2) return;
-    std::array<bool, RectRegister::capacity + 1> joined{};
+    Numbered<bool, RectRegister::capacity> joined{};
     joined[1] = true;
     // A rectangle is joined to another when a corner of either lies on the
     // side of the other that faces it: so a rectangle that shares an edge
     // with a shorter one counts as well.
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
-            if (CornerOnFacingSide(reg[i], reg[j]) || CornerOnFacingSide(reg[j], reg[i])) joined[At(j)] = true;
+            if (CornerOnFacingSide(reg[i], reg[j]) || CornerOnFacingSide(reg[j], reg[i])) joined[j] = true;
     for (int k = 1; k <= n; ++k) {
-        if (joined[At(k)]) continue;
+        if (joined[k]) continue;
         const TPlanRect& r = reg[k];
         out.add(std::string(prefix) + FormatGeneral((static_cast<Real>(r.X1) - 72) / 36) + ",Y" +
                 FormatGeneral((1260 - static_cast<Real>(r.Y1)) / 36) + "-X" + FormatGeneral((static_cast<Real>(r.X2) - 72) / 36) +
@@ -346,10 +352,9 @@ void CheckInput(Project& p, const GeneralItemsForm& f, std::vector<std::string>&
 std::vector<std::string> CheckCalcInputs(const Project& p, const GeneralItemsForm& f) {
     std::vector<std::string> lines;
     if (!PlanNumberValid(p.GeneralItems[kItemPlanNumber])) lines.push_back("計画回数が正しくありません！");
-    if (const int first = FirstUnitLoadBox(p.StoreyCount); first != 0)
-        for (int n = first; n <= 63; ++n)
-            if (TypedAndNotANumber(f.ComboBox.at(At(n))))
-                lines.push_back(std::string(kUnitLoadNames[n - 57]) + "の部位自重が正しくありません！");
+    for (const UnitLoadName& load : kUnitLoads)
+        if (UnitLoadApplies(load.combo, p.StoreyCount) && TypedAndNotANumber(f.combo(load.combo)))
+            lines.push_back(std::string(load.name) + "の部位自重が正しくありません！");
     for (std::string& line : BadHeightEntries(f)) lines.push_back(std::move(line));
     try {
         ModuleFactor(p.GridModule);
