@@ -32,10 +32,11 @@
 //                                first), else set the snow case (default 0). With the printer set
 //                                to print into OUT.pdf and the clock at 2024/3/05 14:07:09, show the
 //                                print dialog as Print does, tick the entries (all, or entry I of
-//                                list L) and print list 1's, then list 2's, in one run. Prints the
-//                                tab captions (tab<L><TAB>caption), every entry (list<L><TAB>index
-//                                <TAB>text), every message (message<TAB>text) and every sheet
-//                                printed (sheet<TAB>routine<TAB>pages). Exits 0 when OUT.pdf was
+//                                list L) and print list 1's, then list 2's, in one run, choosing
+//                                OUT.pdf when the press asks for the file. Prints the tab captions
+//                                (tab<L><TAB>caption), every entry (list<L><TAB>index<TAB>text),
+//                                every message (message<TAB>text) and every sheet printed
+//                                (sheet<TAB>routine<TAB>pages). Exits 0 when OUT.pdf was
 //                                written, 1 when a message ended the print (or nothing was
 //                                ticked), 2 for a bad command line or a file that does not open
 //
@@ -627,6 +628,8 @@ int Print(Driver& d, const std::vector<std::string>& args) {
                 lines.push_back("list" + std::to_string(l + 1) + "\t" + std::to_string(i) + "\t" + lists[l]->item(i));
         sheets = w->CheckedDiagnosisSheets();
         for (const auto& s : w->CheckedNValueSheets()) sheets.push_back(s);
+        // A press into a PDF file asks for the file: the driver's target.
+        if (!sheets.empty()) d.choose(target);
         Guard([&] { w->PrintSheetList(sheets); });
     };
     d.trigger(Main_Form()->N12);

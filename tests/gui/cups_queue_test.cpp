@@ -527,6 +527,8 @@ TEST(CupsQueue, ARejectingQueueEndsThePrintRunWithItsReasonAndTheDialogKeepsItsT
     w->show();
     for (int i : {0, 1, 2}) w->CheckListBox1->setChecked(i, true);
     w->Button4->click();
+    // A press through a printer queue asks for no file.
+    EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
     EXPECT_EQ(responder.messages(),
               std::vector<std::string>{PrinterRefusedMessage("トレイに用紙がありません")});
     EXPECT_TRUE(w->visible());

@@ -1,10 +1,16 @@
 // The print-selection dialog: its layout, what it lists by the storey count
 // and the result state, the check buttons, and its print buttons on the
 // recording print run (one job per checked sheet, an error that ends the
-// run, no printer and no file).
+// run, no printer and no file), and on the printer set to print into a file
+// (a question for the file at each press).
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,12 +18,15 @@
 #include "core/draw/print_selection.h"
 #include "core/model/model.h"
 #include "gui/platform/controls.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/print_job.h"
 #include "gui/print/form_prn.h"
 #include "gui/results/form_nchi.h"
 #include "gui/shell/app.h"
 #include "gui/shell/form_ippan.h"
 #include "gui/shell/main_form.h"
 #include "gui/shell/the_project.h"
+#include "pdf_tools.h"
 #include "test_support.h"
 
 namespace rk::gui {
@@ -292,6 +301,65 @@ TEST_F(FormPrnTest, WithoutPrinterAndFileThePressAsksForAPdfCancelPrintsNothingA
     EXPECT_TRUE(printing.runs[1]->jobs().empty());
     EXPECT_TRUE(w->visible());
     EXPECT_EQ(Checked(w->CheckListBox1), (std::vector<int>{0, 1}));
+}
+
+TEST_F(FormPrnTest, IntoAPdfFileEachPressAsksForItsFileAndCancelPrintsNothing) {
+    open("two_storey_finished.rk5");
+    totals(12, 7);
+    TheProject().LineNames[DirX][1] = "Y0.00通";
+    // The program's printer, set up to print into a file.
+    PrintRuns::setFactory(nullptr);
+    QTemporaryDir dir;
+    const QString setUp = dir.filePath("setup.pdf");
+    ThePrinter().setOutputFormat(QPrinter::PdfFormat);
+    ThePrinter().setOutputFileName(setUp);
+    w->show();
+    w->CheckListBox1->setChecked(1, true);
+    w->CheckListBox2->setChecked(2, true);
+    const std::string plan = Form_Ippan()->PlanName();
+    ASSERT_FALSE(plan.empty());
+    const std::string folder = QFileInfo(QString::fromStdString(Golden("two_storey_finished.rk5"))).absolutePath().toStdString();
+
+    // Each press asks, proposing the plan name in the project's folder, the
+    // N-value tab's with "_N値"; each writes the file chosen.
+    const QString first = dir.filePath("一.pdf"), second = dir.filePath("二.pdf");
+    responder.answer(Answer::Ok, first.toStdString());
+    w->Button4->click();
+    responder.answer(Answer::Ok, second.toStdString());
+    w->Button9->click();
+    auto asked = responder.of(DialogKind::SaveFile);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].caption, "PDFファイルに印刷");
+    EXPECT_EQ(asked[0].fileName, folder + "/" + plan + ".pdf");
+    EXPECT_EQ(asked[1].caption, "PDFファイルに印刷");
+    EXPECT_EQ(asked[1].fileName, folder + "/" + plan + "_N値.pdf");
+    EXPECT_TRUE(responder.messages().empty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"一.pdf", "二.pdf"}));
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        EXPECT_TRUE(test::LaidOutPageText(first, 1).contains("１階壁・柱 伏図"));
+        EXPECT_TRUE(test::LaidOutPageText(second, 1).contains("Y0.00通軸組"));
+    }
+
+    // Cancel prints nothing and keeps the ticks. A project never saved or
+    // opened proposes the working folder.
+    TheProject().ProjectFileName.clear();
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    responder.requests.clear();
+    responder.answer(Answer::Cancel);
+    w->Button4->click();
+    QDir::setCurrent(working);
+    asked = responder.of(DialogKind::SaveFile);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].fileName, QDir(dir.path()).filePath(QString::fromStdString(plan + ".pdf")).toStdString());
+    EXPECT_TRUE(responder.messages().empty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"一.pdf", "二.pdf"}));
+    EXPECT_TRUE(w->visible());
+    EXPECT_EQ(Checked(w->CheckListBox1), (std::vector<int>{1}));
+    EXPECT_EQ(Checked(w->CheckListBox2), (std::vector<int>{2}));
+
+    ThePrinter().setOutputFileName(QString());
+    ThePrinter().setOutputFormat(QPrinter::NativeFormat);
 }
 
 TEST_F(FormPrnTest, ShowingAgainGivesTheSameListsWhicheverWayItWasClosed) {

@@ -1,10 +1,11 @@
 // Printing as a user does it, on the calculated two-storey fixture: Printer
 // set-up with print-to-file chosen, the Print menu, "全て Check On" and
-// "印   刷" on the first tab, then on the second; each press makes one PDF.
+// "印   刷" on the first tab, then on the second; each press asks for its
+// file and makes one PDF.
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -57,9 +58,9 @@ TEST_F(PrintAcceptanceTest, EachTabsPrintButtonMakesOnePdfOfEveryEntry) {
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath("壁表検証邸.pdf");
-    std::vector<std::string> messages;
-    int presses = 0, firstPages = -1;
-    std::string firstOfFirst, lastOfFirst;
+    const QString nvalues = dir.filePath("壁表検証邸_N値.pdf");
+    std::vector<std::string> messages, proposed;
+    int presses = 0;
     TForm_Prn* w = Form_Prn();
     Dialogs::setResponder([&](const DialogRequest& r) -> DialogReply {
         switch (r.kind) {
@@ -70,16 +71,16 @@ TEST_F(PrintAcceptanceTest, EachTabsPrintButtonMakesOnePdfOfEveryEntry) {
                 ThePrinter().setOutputFormat(QPrinter::PdfFormat);
                 ThePrinter().setOutputFileName(pdf);
                 return {Answer::Ok, {}};
+            case DialogKind::SaveFile:
+                // The name proposed, in the folder of the set-up's file.
+                proposed.push_back(QFileInfo(QString::fromStdString(r.fileName)).fileName().toStdString());
+                return {Answer::Ok, QDir(dir.path()).filePath(QString::fromStdString(proposed.back())).toStdString()};
             case DialogKind::ModalWindow: {
                 if (r.caption != w->caption()) return {Answer::Cancel, {}};
                 ModalScope modal;
                 w->Button1->click();
                 w->Button4->click();
                 ++presses;
-                firstPages = Pages(pdf);
-                firstOfFirst = PageText(pdf, 1);
-                lastOfFirst = PageText(pdf, firstPages);
-                QFile::remove(pdf);
                 w->PageControl1->setActivePage(w->TabSheet2);
                 w->Button6->click();
                 w->Button9->click();
@@ -104,15 +105,17 @@ TEST_F(PrintAcceptanceTest, EachTabsPrintButtonMakesOnePdfOfEveryEntry) {
     m->N12->action()->trigger();
 
     ASSERT_EQ(presses, 2);
+    EXPECT_EQ(proposed, (std::vector<std::string>{"壁表検証邸.pdf", "壁表検証邸_N値.pdf"}));
     // List 1: 26 entries, the general items on three pages.
-    EXPECT_EQ(firstPages, 28);
-    EXPECT_NE(firstOfFirst.find("一般事項・補強方針"), std::string::npos) << firstOfFirst;
-    EXPECT_NE(lastOfFirst.find("耐震診断補強判定書（令88条法・雪なし)"), std::string::npos) << lastOfFirst;
+    ASSERT_EQ(Pages(pdf), 28);
+    EXPECT_NE(PageText(pdf, 1).find("一般事項・補強方針"), std::string::npos) << PageText(pdf, 1);
+    EXPECT_NE(PageText(pdf, 28).find("耐震診断補強判定書（令88条法・雪なし)"), std::string::npos) << PageText(pdf, 28);
     // List 2: both hardware plans and the six frame lines.
-    EXPECT_EQ(Pages(pdf), 8);
-    EXPECT_NE(PageText(pdf, 1).find("1階告示金物伏図(雪なし)"), std::string::npos);
-    EXPECT_NE(PageText(pdf, 8).find("診断用N値計算シート(雪なしX6.00通軸組)"), std::string::npos);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"壁表検証邸.pdf"});
+    EXPECT_EQ(Pages(nvalues), 8);
+    EXPECT_NE(PageText(nvalues, 1).find("1階告示金物伏図(雪なし)"), std::string::npos);
+    EXPECT_NE(PageText(nvalues, 8).find("診断用N値計算シート(雪なしX6.00通軸組)"), std::string::npos);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"壁表検証邸.pdf", "壁表検証邸_N値.pdf"}));
     // No message box on the whole way.
     EXPECT_TRUE(messages.empty()) << messages.front();
 }

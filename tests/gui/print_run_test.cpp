@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "core/draw/print_run.h"
+#include "gui/platform/dialogs.h"
 #include "gui/platform/print_job.h"
 #include "test_support.h"
 
@@ -262,6 +263,49 @@ TEST_F(NoPrinterTest, CancelEndsThePressAndNoFileIsChosenRaisesTheMessage) {
     }
     EXPECT_TRUE(Entries(dir.path()).isEmpty());
     EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+}
+
+// The printer set up to print into a file: each run asks for its file and
+// never prints into the set-up's file unasked.
+TEST(PrintRunTest, IntoTheSetUpsFileEachRunAsksForItsFile) {
+    QTemporaryDir dir;
+    const QString setUp = dir.filePath("setup.pdf");
+    ThePrinter().setOutputFormat(QPrinter::PdfFormat);
+    ThePrinter().setOutputFileName(setUp);
+    test::ScriptedResponder responder;
+    const struct {
+        Answer answer;
+        std::string chosen;
+        bool run;         // a run is begun
+        bool notReady;    // kPrinterNotReady
+    } cases[] = {{Answer::Ok, dir.filePath("chosen.pdf").toStdString(), true, false},
+                 {Answer::Cancel, {}, false, false},
+                 {Answer::Ok, {}, false, true},
+                 {Answer::Ok, dir.path().toStdString(), false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        responder.requests.clear();
+        responder.answer(c.answer, c.chosen);
+        std::shared_ptr<PrintRun> run;
+        bool notReady = false;
+        try {
+            run = PrintRuns::begin("A棟", "A棟_N値.pdf", dir.filePath("計画").toStdString());
+        } catch (const std::runtime_error& e) {
+            notReady = std::string(e.what()) == kPrinterNotReady;
+        }
+        const auto asked = responder.of(DialogKind::SaveFile);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].caption, "PDFファイルに印刷");
+        EXPECT_EQ(asked[0].fileName, dir.filePath("計画/A棟_N値.pdf").toStdString());
+        EXPECT_EQ(static_cast<bool>(run), c.run);
+        EXPECT_EQ(notReady, c.notReady);
+        if (run) PrintSheets(*run, ThreeSheets());
+    }
+    EXPECT_EQ(Entries(dir.path()), QStringList{"chosen.pdf"});
+    // The set-up's choice stays as it was.
+    EXPECT_EQ(ThePrinter().outputFileName(), setUp);
+    ThePrinter().setOutputFileName(QString());
+    ThePrinter().setOutputFormat(QPrinter::NativeFormat);
 }
 
 TEST(PrintRunTest, ARecordingRunWithoutPrinterGetsTheChosenFile) {

@@ -110,6 +110,10 @@ void CheckHandedOver() {
 
 }  // namespace
 
+bool PrintsIntoFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 std::string PdfWriteFailedMessage(const QString& path) {
     return "PDFファイルに書き込めません！\n" + QDir::toNativeSeparators(path).toStdString();
 }
@@ -249,8 +253,7 @@ bool QtPrintJob::aborted() const {
 // ---- QtPrintRun
 
 QtPrintRun::QtPrintRun(QPrinter& printer) : printer_(printer) {
-    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
-        target_ = printer_.outputFileName();
+    if (PrintsIntoFile(printer_)) target_ = printer_.outputFileName();
 }
 
 QtPrintRun::~QtPrintRun() {
@@ -372,13 +375,21 @@ void QtPrintRun::discard() {
 
 // ---- PrintRuns
 
-std::shared_ptr<PrintRun> PrintRuns::begin(const std::string& planName) {
+std::shared_ptr<PrintRun> PrintRuns::begin(const std::string& planName, const std::string& fileName,
+                                           const std::string& folder) {
     std::shared_ptr<PrintRun> run = Factory() ? Factory()() : std::make_shared<QtPrintRun>(ThePrinter());
-    if (run->ready()) return run;
-    // No printer and no file chosen in the set-up: ask for the file.
-    std::string file = planName.empty() ? std::string() : planName + ".pdf";
+    // Into the file of the set-up, each press would write the same file over
+    // what the press before wrote: it asks, as without a printer.
+    const bool intoFile = PrintsIntoFile(ThePrinter());
+    if (run->ready() && !intoFile) return run;
+    std::string file = fileName.empty() && !planName.empty() ? planName + ".pdf" : fileName;
+    if (intoFile && !file.empty()) {
+        const QDir in = folder.empty() ? QDir::current() : QDir(QString::fromStdString(folder));
+        file = QDir::cleanPath(in.absoluteFilePath(QString::fromStdString(file))).toStdString();
+    }
     if (!Dialogs::saveFile(kPdfFilter, file, kPdfCaption)) return nullptr;
-    if (!file.empty() && !QFileInfo(QString::fromStdString(file)).isDir()) run->printToFile(file);
+    if (file.empty() || QFileInfo(QString::fromStdString(file)).isDir()) throw std::runtime_error(kPrinterNotReady);
+    run->printToFile(file);
     if (!run->ready()) throw std::runtime_error(kPrinterNotReady);
     return run;
 }

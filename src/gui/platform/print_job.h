@@ -7,9 +7,9 @@
 // dpi with margins of 12 pt (100 px), so the page a sheet measures is 4758 x
 // 6817 px, or turned. To a PDF file, every sheet of the run goes into one
 // document in print order, each from a new page in its own orientation, on
-// that page. The document is written to a temporary file beside the target
-// and renamed over it when the run finishes; a discarded or failed run
-// leaves nothing.
+// that page; the file is the one the press asked for (PrintRuns::begin).
+// The document is written to a temporary file beside the target and renamed
+// over it when the run finishes; a discarded or failed run leaves nothing.
 //
 // To a printer, each sheet is one job of its own, named by its title: A4 in
 // the sheet's orientation at 600 dpi, with margins of 12 pt or the printer's
@@ -146,16 +146,26 @@ private:
 // The service every print press goes through.
 class PrintRuns {
 public:
-    // The run of one press. Without a printer and without a chosen file it
-    // first asks for a PDF file ("PDFファイルに印刷", proposing the plan name
-    // + ".pdf" in the working folder) and prints into it; null when that
-    // question is cancelled. Throws std::runtime_error with
-    // kPrinterNotReady, before any job begins, when no file is chosen either.
-    static std::shared_ptr<PrintRun> begin(const std::string& planName);
+    // The run of one press. Where the printer set-up chose a printer, the
+    // printer's. Where it chose a PDF file, every press first asks for the
+    // file to print into ("PDFファイルに印刷", proposing `fileName` in
+    // `folder`, the working folder when that is empty), so that no press
+    // replaces a file unasked. Without a printer and without a chosen file it
+    // asks likewise, proposing `fileName` in the working folder. `fileName`
+    // is the plan name + ".pdf" when empty; without a plan name nothing is
+    // proposed. Null when the question is cancelled. Throws
+    // std::runtime_error with kPrinterNotReady, before any job begins, when
+    // the question chose no file.
+    static std::shared_ptr<PrintRun> begin(const std::string& planName, const std::string& fileName = {},
+                                           const std::string& folder = {});
 
     // Tests make the runs in place of the printer's; null restores it.
     static void setFactory(std::function<std::shared_ptr<PrintRun>()> factory);
 };
+
+// Whether the printer is set to print into a PDF file, as the printer
+// set-up leaves it when it chose a file.
+bool PrintsIntoFile(const QPrinter& printer);
 
 // The message of a PDF file that cannot be written, with its path.
 std::string PdfWriteFailedMessage(const QString& path);
