@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -38,7 +39,7 @@ Steps Join(std::initializer_list<Steps> parts) {
 CalcSteps Recording(Steps& log) {
     CalcSteps s;
     for (int n = 1; n <= CalcSteps::count; ++n)
-        s.step[static_cast<size_t>(n)] = [&log, n](Project&, const GeneralItemsForm&) { log.push_back(n); };
+        s.step[n] = [&log, n](Project&, const GeneralItemsForm&) { log.push_back(n); };
     return s;
 }
 
@@ -68,10 +69,82 @@ TEST(CalcRun, EachItemRunsItsStepsInOrder) {
 
 TEST(CalcRun, EveryStepHasItsRoutineName) {
     const CalcSteps& s = DefaultCalcSteps();
-    for (int n = 1; n <= CalcSteps::count; ++n) EXPECT_NE(s.name[static_cast<size_t>(n)], nullptr) << n;
+    for (int n = 1; n <= CalcSteps::count; ++n) EXPECT_NE(s.name[n], nullptr) << n;
     EXPECT_STREQ(s.name[2], "CalcWallTable1F");
     EXPECT_STREQ(s.name[30], "CalcGravityEccentricity2F");
     EXPECT_STREQ(s.name[44], "FillNValueGrid");
+}
+
+// Each name of a step stands for its number and for the routine of that number.
+TEST(CalcRun, EachStepNameIsItsNumberAndItsRoutine) {
+    const struct {
+        CalcStep step;
+        int number;
+        const char* routine;
+    } steps[] = {
+        {CalcStep::ApplyGeneralItems, 1, "ApplyGeneralItems"},
+        {CalcStep::CalcWallTable1F, 2, "CalcWallTable1F"},
+        {CalcStep::CalcWallTable2F, 3, "CalcWallTable2F"},
+        {CalcStep::ClearScoreGrids, 4, "ClearScoreGrids"},
+        {CalcStep::FillWallDetail1F, 5, "FillWallDetail1F"},
+        {CalcStep::FillWallDetail2F, 6, "FillWallDetail2F"},
+        {CalcStep::CalcRequiredAreas, 7, "CalcRequiredAreas"},
+        {CalcStep::FillAreaShapeTable, 8, "FillAreaShapeTable"},
+        {CalcStep::SnowStep, 9, "SnowStep"},
+        {CalcStep::CalcFloorLoadRequired, 10, "CalcFloorLoadRequired"},
+        {CalcStep::FillRflTable, 11, "FillRflTable"},
+        {CalcStep::FillRequiredAreaTable, 12, "FillRequiredAreaTable"},
+        {CalcStep::FillRequiredFormulaTable, 13, "FillRequiredFormulaTable"},
+        {CalcStep::FillCdTable, 14, "FillCdTable"},
+        {CalcStep::CalcFloorSpecRects, 15, "CalcFloorSpecRects"},
+        {CalcStep::FillFloorMagnification, 16, "FillFloorMagnification"},
+        {CalcStep::SumLines1FX, 17, "SumLines1FX"},
+        {CalcStep::SumLines1FY, 18, "SumLines1FY"},
+        {CalcStep::SumLines2FX, 19, "SumLines2FX"},
+        {CalcStep::SumLines2FY, 20, "SumLines2FY"},
+        {CalcStep::CalcPlanExtents, 21, "CalcPlanExtents"},
+        {CalcStep::CalcUnitWeights, 22, "CalcUnitWeights"},
+        {CalcStep::CalcWeightAreas, 23, "CalcWeightAreas"},
+        {CalcStep::FillSelfWeightTable, 24, "FillSelfWeightTable"},
+        {CalcStep::CalcRt, 25, "CalcRt"},
+        {CalcStep::CalcArt88Qi, 26, "CalcArt88Qi"},
+        {CalcStep::CalcRigidityLines2F, 27, "CalcRigidityLines2F"},
+        {CalcStep::CalcRigidityCentre2F, 28, "CalcRigidityCentre2F"},
+        {CalcStep::CalcTorsion2F, 29, "CalcTorsion2F"},
+        {CalcStep::CalcGravityEccentricity2F, 30, "CalcGravityEccentricity2F"},
+        {CalcStep::CalcRigidityLines1F, 31, "CalcRigidityLines1F"},
+        {CalcStep::CalcRigidityCentre1F, 32, "CalcRigidityCentre1F"},
+        {CalcStep::CalcTorsion1F, 33, "CalcTorsion1F"},
+        {CalcStep::CalcGravityEccentricity1F, 34, "CalcGravityEccentricity1F"},
+        {CalcStep::CalcStiffnessRatio, 35, "CalcStiffnessRatio"},
+        {CalcStep::CalcStrengthTotals, 36, "CalcStrengthTotals"},
+        {CalcStep::FillGravityTable2F, 37, "FillGravityTable2F"},
+        {CalcStep::FillGravityTable1F, 38, "FillGravityTable1F"},
+        {CalcStep::CalcFe, 39, "CalcFe"},
+        {CalcStep::FillScoreFloorLoad, 40, "FillScoreFloorLoad"},
+        {CalcStep::FillScoreArt88, 41, "FillScoreArt88"},
+        {CalcStep::CalcNValueX, 42, "CalcNValueX"},
+        {CalcStep::CalcNValueY, 43, "CalcNValueY"},
+        {CalcStep::FillNValueGrid, 44, "FillNValueGrid"},
+    };
+    ASSERT_EQ(std::size(steps), static_cast<size_t>(CalcSteps::count));
+    const CalcSteps& s = DefaultCalcSteps();
+    for (const auto& c : steps) {
+        EXPECT_EQ(static_cast<int>(c.step), c.number) << c.routine;
+        EXPECT_STREQ(s.nameOf(c.step), c.routine);
+        EXPECT_TRUE(s[c.step]) << c.routine;
+    }
+}
+
+// A step replaced by name is the step of that number.
+TEST(CalcRun, AStepReplacedByNameRunsInItsPlace) {
+    Steps log;
+    CalcSteps s = Recording(log);
+    s[CalcStep::SnowStep] = [&log](Project&, const GeneralItemsForm&) { log.push_back(-9); };
+    auto p = std::make_unique<Project>();
+    p->StoreyCount = 2;
+    RunCalculation(*p, GeneralItemsForm{}, CalcItem::Score, 0, s);
+    EXPECT_EQ(log, Join({Range(2, 8), {-9}, Range(10, 41)}));
 }
 
 TEST(CalcRun, AStepThatStopsLeavesTheProjectAsItWas) {
@@ -85,11 +158,11 @@ TEST(CalcRun, AStepThatStopsLeavesTheProjectAsItWas) {
 
     for (bool stop : {true, false}) {
         CalcSteps s;
-        s.step[3] = [](Project& w, const GeneralItemsForm&) {
+        s[CalcStep::CalcWallTable2F] = [](Project& w, const GeneralItemsForm&) {
             w.Rfl = 9;
             w.Grids.Fes.StringGrid1.setCell(1, 1, "9.99");
         };
-        s.step[4] = [stop](Project&, const GeneralItemsForm&) {
+        s[CalcStep::ClearScoreGrids] = [stop](Project&, const GeneralItemsForm&) {
             if (stop) throw CalcStop("止まる");
             throw std::runtime_error("壊れた");
         };
@@ -105,8 +178,8 @@ TEST(CalcRun, TheCopyCarriesTheSnowCaseAndTheStepsWork) {
     p->StoreyCount = 1;
     CalcSteps s;
     int32_t seen = -1;
-    s.step[2] = [&seen](Project& w, const GeneralItemsForm&) { seen = w.SnowCase; };
-    s.step[41] = [](Project& w, const GeneralItemsForm&) { w.Rfl = 0.59L; };
+    s[CalcStep::CalcWallTable1F] = [&seen](Project& w, const GeneralItemsForm&) { seen = w.SnowCase; };
+    s[CalcStep::FillScoreArt88] = [](Project& w, const GeneralItemsForm&) { w.Rfl = 0.59L; };
     const auto out = RunCalculation(*p, GeneralItemsForm{}, CalcItem::Score, 1, s);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(out->SnowCase, 1);

@@ -219,8 +219,8 @@ TEST_F(FormNchiTest, AnotherWindowKeepsTheTableTheTabStripEmptiesIt) {
 TEST_F(FormNchiTest, ASnowRunWithTheWindowInFrontWarnsAndCaptionsTheFirstPage) {
     // Every run leaves an HD-40 mark on the first-storey X line Y3 at X0.
     CalcSteps steps = DefaultCalcSteps();
-    const CalcStepFn lastStep = steps.step[44];
-    steps.step[44] = [lastStep](Project& p, const GeneralItemsForm& f) {
+    const CalcStepFn lastStep = steps[CalcStep::FillNValueGrid];
+    steps[CalcStep::FillNValueGrid] = [lastStep](Project& p, const GeneralItemsForm& f) {
         lastStep(p, f);
         p.HardwareMarks[Storey1F][DirX][1] = {72, 1152, 12};
     };

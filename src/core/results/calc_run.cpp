@@ -33,57 +33,63 @@ void ClearScoreGridsStep(Project& p) {
 
 CalcSteps MakeDefaultSteps() {
     CalcSteps s;
-    auto set = [&s](int n, const char* name, CalcStepFn f) {
-        s.name[static_cast<size_t>(n)] = name;
-        s.step[static_cast<size_t>(n)] = std::move(f);
+    auto set = [&s](CalcStep n, const char* name, CalcStepFn f) {
+        s.nameOf(n) = name;
+        s[n] = std::move(f);
     };
     // Step 1 is the window's; its entry here does nothing.
     auto none = [](Project&, const GeneralItemsForm&) {};
 
-    set(1, "ApplyGeneralItems", none);  // the window applies the items first
-    set(2, "CalcWallTable1F", P(CalcWallTable1F));
-    set(3, "CalcWallTable2F", P(CalcWallTable2F));
-    set(4, "ClearScoreGrids", P(ClearScoreGridsStep));
-    set(5, "FillWallDetail1F", P(FillWallDetail1F));
-    set(6, "FillWallDetail2F", P(FillWallDetail2F));
-    set(7, "CalcRequiredAreas", P(CalcRequiredAreas));
-    set(8, "FillAreaShapeTable", P(FillAreaShapeTable));
-    set(9, "SnowStep", P(SnowStep));
-    set(10, "CalcFloorLoadRequired", [](Project& p, const GeneralItemsForm& f) { CalcFloorLoadRequired(p, f); });
-    set(11, "FillRflTable", P(FillRflTable));
-    set(12, "FillRequiredAreaTable", P(FillRequiredAreaTable));
-    set(13, "FillRequiredFormulaTable", P(FillRequiredFormulaTable));
-    set(14, "FillCdTable", P(FillCdTable));
-    set(15, "CalcFloorSpecRects", P(CalcFloorSpecRects));
-    set(16, "FillFloorMagnification", P(FillFloorMagnification));
-    set(17, "SumLines1FX", P(SumLines1FX));
-    set(18, "SumLines1FY", P(SumLines1FY));
-    set(19, "SumLines2FX", P(SumLines2FX));
-    set(20, "SumLines2FY", P(SumLines2FY));
-    set(21, "CalcPlanExtents", P(CalcPlanExtents));
-    set(22, "CalcUnitWeights", [](Project& p, const GeneralItemsForm& f) { CalcUnitWeights(p, f); });
-    set(23, "CalcWeightAreas", P(CalcWeightAreas));
-    set(24, "FillSelfWeightTable", P(FillSelfWeightTable));
-    set(25, "CalcRt", P(CalcRt));
-    set(26, "CalcArt88Qi", P(CalcArt88Qi));
-    set(27, "CalcRigidityLines2F", P([](Project& p) { CalcRigidityLines(p, Storey2F); }));
-    set(28, "CalcRigidityCentre2F", P([](Project& p) { CalcRigidityCentre(p, Storey2F); }));
-    set(29, "CalcTorsion2F", P([](Project& p) { CalcTorsion(p, Storey2F); }));
-    set(30, "CalcGravityEccentricity2F", P([](Project& p) { CalcGravityEccentricity(p, Storey2F); }));
-    set(31, "CalcRigidityLines1F", P([](Project& p) { CalcRigidityLines(p, Storey1F); }));
-    set(32, "CalcRigidityCentre1F", P([](Project& p) { CalcRigidityCentre(p, Storey1F); }));
-    set(33, "CalcTorsion1F", P([](Project& p) { CalcTorsion(p, Storey1F); }));
-    set(34, "CalcGravityEccentricity1F", P([](Project& p) { CalcGravityEccentricity(p, Storey1F); }));
-    set(35, "CalcStiffnessRatio", P(CalcStiffnessRatio));
-    set(36, "CalcStrengthTotals", P(CalcStrengthTotals));
-    set(37, "FillGravityTable2F", P(FillGravityTable2F));
-    set(38, "FillGravityTable1F", P(FillGravityTable1F));
-    set(39, "CalcFe", P(CalcFe));
-    set(40, "FillScoreFloorLoad", P(FillScoreFloorLoad));
-    set(41, "FillScoreArt88", P(FillScoreArt88));
-    set(42, "CalcNValueX", P(CalcNValueX));
-    set(43, "CalcNValueY", P(CalcNValueY));
-    set(44, "FillNValueGrid", P(FillNValueGrid));
+    set(CalcStep::ApplyGeneralItems, "ApplyGeneralItems", none);  // the window applies the items first
+    set(CalcStep::CalcWallTable1F, "CalcWallTable1F", P(CalcWallTable1F));
+    set(CalcStep::CalcWallTable2F, "CalcWallTable2F", P(CalcWallTable2F));
+    set(CalcStep::ClearScoreGrids, "ClearScoreGrids", P(ClearScoreGridsStep));
+    set(CalcStep::FillWallDetail1F, "FillWallDetail1F", P(FillWallDetail1F));
+    set(CalcStep::FillWallDetail2F, "FillWallDetail2F", P(FillWallDetail2F));
+    set(CalcStep::CalcRequiredAreas, "CalcRequiredAreas", P(CalcRequiredAreas));
+    set(CalcStep::FillAreaShapeTable, "FillAreaShapeTable", P(FillAreaShapeTable));
+    set(CalcStep::SnowStep, "SnowStep", P(SnowStep));
+    set(CalcStep::CalcFloorLoadRequired, "CalcFloorLoadRequired",
+        [](Project& p, const GeneralItemsForm& f) { CalcFloorLoadRequired(p, f); });
+    set(CalcStep::FillRflTable, "FillRflTable", P(FillRflTable));
+    set(CalcStep::FillRequiredAreaTable, "FillRequiredAreaTable", P(FillRequiredAreaTable));
+    set(CalcStep::FillRequiredFormulaTable, "FillRequiredFormulaTable", P(FillRequiredFormulaTable));
+    set(CalcStep::FillCdTable, "FillCdTable", P(FillCdTable));
+    set(CalcStep::CalcFloorSpecRects, "CalcFloorSpecRects", P(CalcFloorSpecRects));
+    set(CalcStep::FillFloorMagnification, "FillFloorMagnification", P(FillFloorMagnification));
+    set(CalcStep::SumLines1FX, "SumLines1FX", P(SumLines1FX));
+    set(CalcStep::SumLines1FY, "SumLines1FY", P(SumLines1FY));
+    set(CalcStep::SumLines2FX, "SumLines2FX", P(SumLines2FX));
+    set(CalcStep::SumLines2FY, "SumLines2FY", P(SumLines2FY));
+    set(CalcStep::CalcPlanExtents, "CalcPlanExtents", P(CalcPlanExtents));
+    set(CalcStep::CalcUnitWeights, "CalcUnitWeights",
+        [](Project& p, const GeneralItemsForm& f) { CalcUnitWeights(p, f); });
+    set(CalcStep::CalcWeightAreas, "CalcWeightAreas", P(CalcWeightAreas));
+    set(CalcStep::FillSelfWeightTable, "FillSelfWeightTable", P(FillSelfWeightTable));
+    set(CalcStep::CalcRt, "CalcRt", P(CalcRt));
+    set(CalcStep::CalcArt88Qi, "CalcArt88Qi", P(CalcArt88Qi));
+    set(CalcStep::CalcRigidityLines2F, "CalcRigidityLines2F", P([](Project& p) { CalcRigidityLines(p, Storey2F); }));
+    set(CalcStep::CalcRigidityCentre2F, "CalcRigidityCentre2F",
+        P([](Project& p) { CalcRigidityCentre(p, Storey2F); }));
+    set(CalcStep::CalcTorsion2F, "CalcTorsion2F", P([](Project& p) { CalcTorsion(p, Storey2F); }));
+    set(CalcStep::CalcGravityEccentricity2F, "CalcGravityEccentricity2F",
+        P([](Project& p) { CalcGravityEccentricity(p, Storey2F); }));
+    set(CalcStep::CalcRigidityLines1F, "CalcRigidityLines1F", P([](Project& p) { CalcRigidityLines(p, Storey1F); }));
+    set(CalcStep::CalcRigidityCentre1F, "CalcRigidityCentre1F",
+        P([](Project& p) { CalcRigidityCentre(p, Storey1F); }));
+    set(CalcStep::CalcTorsion1F, "CalcTorsion1F", P([](Project& p) { CalcTorsion(p, Storey1F); }));
+    set(CalcStep::CalcGravityEccentricity1F, "CalcGravityEccentricity1F",
+        P([](Project& p) { CalcGravityEccentricity(p, Storey1F); }));
+    set(CalcStep::CalcStiffnessRatio, "CalcStiffnessRatio", P(CalcStiffnessRatio));
+    set(CalcStep::CalcStrengthTotals, "CalcStrengthTotals", P(CalcStrengthTotals));
+    set(CalcStep::FillGravityTable2F, "FillGravityTable2F", P(FillGravityTable2F));
+    set(CalcStep::FillGravityTable1F, "FillGravityTable1F", P(FillGravityTable1F));
+    set(CalcStep::CalcFe, "CalcFe", P(CalcFe));
+    set(CalcStep::FillScoreFloorLoad, "FillScoreFloorLoad", P(FillScoreFloorLoad));
+    set(CalcStep::FillScoreArt88, "FillScoreArt88", P(FillScoreArt88));
+    set(CalcStep::CalcNValueX, "CalcNValueX", P(CalcNValueX));
+    set(CalcStep::CalcNValueY, "CalcNValueY", P(CalcNValueY));
+    set(CalcStep::FillNValueGrid, "FillNValueGrid", P(FillNValueGrid));
     return s;
 }
 
@@ -94,13 +100,33 @@ const CalcSteps& DefaultCalcSteps() {
     return steps;
 }
 
-std::vector<int> CalcSequence(CalcItem item, int32_t storeyCount) {
-    std::vector<int> seq;
-    const int last = item == CalcItem::NValue ? 44 : 41;
-    for (int n = 2; n <= last; ++n) {
-        if (item == CalcItem::NValue && n == 9) continue;  // the N-values keep the snow grid as it is
-        const bool secondStorey = n == 3 || n == 6 || n == 19 || n == 20 || (n >= 27 && n <= 30);
-        if (item == CalcItem::Score && storeyCount == 1 && secondStorey) continue;
+namespace {
+
+// The steps that work on the second storey alone.
+bool SecondStoreyStep(CalcStep n) {
+    switch (n) {
+        case CalcStep::CalcWallTable2F:
+        case CalcStep::FillWallDetail2F:
+        case CalcStep::SumLines2FX:
+        case CalcStep::SumLines2FY:
+        case CalcStep::CalcRigidityLines2F:
+        case CalcStep::CalcRigidityCentre2F:
+        case CalcStep::CalcTorsion2F:
+        case CalcStep::CalcGravityEccentricity2F:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::vector<CalcStep> CalcSequence(CalcItem item, int32_t storeyCount) {
+    std::vector<CalcStep> seq;
+    const CalcStep last = item == CalcItem::NValue ? CalcStep::FillNValueGrid : CalcStep::FillScoreArt88;
+    for (CalcStep n = CalcStep::CalcWallTable1F; n <= last; n = Next(n)) {
+        if (item == CalcItem::NValue && n == CalcStep::SnowStep) continue;  // the N-values keep the snow grid as it is
+        if (item == CalcItem::Score && storeyCount == 1 && SecondStoreyStep(n)) continue;
         seq.push_back(n);
     }
     return seq;
@@ -110,8 +136,8 @@ std::unique_ptr<Project> RunCalculation(const Project& p, const GeneralItemsForm
                                         int32_t snowCase, const CalcSteps& steps) {
     auto work = std::make_unique<Project>(p);
     work->SnowCase = snowCase;
-    for (int n : CalcSequence(item, work->StoreyCount))
-        if (const CalcStepFn& step = steps.step[static_cast<size_t>(n)]) step(*work, f);
+    for (CalcStep n : CalcSequence(item, work->StoreyCount))
+        if (const CalcStepFn& step = steps[n]) step(*work, f);
     return work;
 }
 
