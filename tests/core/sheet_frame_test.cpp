@@ -43,8 +43,40 @@ TEST(DateTextTest, TwelveHourClockWithMonthUnpadded) {
     EXPECT_EQ(DateText({2024, 1, 31, 11, 59, 59}), "2024/1/31 am 11:59:59");
 }
 
-// The frame of every routine as the table of sheets gives it: texts of the
-// header variants, titles, name boxes and empty boxes copied as they stand.
+struct FrameFixture : ::testing::Test {
+    Project project;
+    SheetContext ctx{project, {}, [this] {
+                         LocalTime t{2024, 3, 5, 14, 7, 9};
+                         t.second += ticks++;
+                         return t;
+                     }};
+    int ticks = 0;
+    FrameFixture() { ctx.form.Edit[2] = "A棟"; }
+
+    struct Text {
+        Point at;
+        std::string text;
+        Font font;
+    };
+    static std::vector<std::vector<Text>> Pages(const RecordingPrintJob& job) {
+        std::vector<std::vector<Text>> pages;
+        const auto& calls = job.recording().calls();
+        for (size_t i = 0; i < calls.size(); ++i) {
+            size_t page = 0;
+            while (page + 1 < job.pageStarts().size() && i >= job.pageStarts()[page + 1]) ++page;
+            pages.resize(std::max(pages.size(), page + 1));
+            if (calls[i].op == RecordingCanvas::Op::Text)
+                pages[page].push_back({calls[i].points[0], calls[i].text, calls[i].font});
+        }
+        return pages;
+    }
+};
+
+// The frame of every routine as the rules give it: the header literals of the
+// first and the later pages, the titles of both snow cases, the name box's
+// head and tail and the empty box, with their places in page units. The page
+// scale comes from the page height where fromHeight is set, else from its
+// width; a guarded sheet begins its job only when the job is not aborted.
 struct ExpectedRow {
     const char* name;
     Orientation orientation;
@@ -94,31 +126,124 @@ const ExpectedRow kExpected[] = {
     {"PrintNValueSheet", Orientation::Landscape, false, true, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "診断用N値計算シート       (雪なし   ", "診断用N値計算シート       (積雪時   ", 260, 180, "（計画名    ", "　　　　　　）", 1500, 180, "（　　　　　　　）", 3000, 180},
 };
 
+// What the later pages of the multi-page sheets print besides the header
+// (the sheets not listed have one page), where it differs from the first
+// page: the general items' boxes at their own places, the second storey's
+// gravity title with snow and its required-area name box.
+struct LaterExpected {
+    SheetRoutine routine;
+    LaterPages kind;
+    const char* snowTitle = nullptr;  // the title with snow; null: as on the first page
+    const char* suffix = nullptr;     // the name box's suffix; null: as on the first page
+    Real nameX = 0;                   // the name box's x; 0: as on the first page
+    FramePlace name{}, empty{};       // NameBoxes: the boxes' places
+};
+
+const LaterExpected kLater[] = {
+    {SheetRoutine::GeneralItemsSheet, LaterPages::NameBoxes, nullptr, nullptr, 0, {10 * 107.48L, 120}, {19 * 107.48L, 120}},
+    {SheetRoutine::WallSheet1F, LaterPages::HeaderOnly},
+    {SheetRoutine::WallSheet2F, LaterPages::HeaderOnly},
+    {SheetRoutine::NValueSheet, LaterPages::HeaderOnly},
+    {SheetRoutine::FloorMagnificationSheet1F, LaterPages::Full},
+    {SheetRoutine::FloorMagnificationSheet2F, LaterPages::Full},
+    {SheetRoutine::RequiredAreaSheet1F, LaterPages::Full},
+    {SheetRoutine::RequiredAreaSheet2F, LaterPages::Full, nullptr, "　　　　　 　邸　）", 1300},
+    {SheetRoutine::GravitySheet1F, LaterPages::Full},
+    {SheetRoutine::GravitySheet2F, LaterPages::Full, "2階重心算定シート (積雪時 )"},
+};
+
+// The header line as the frame prints it: the literal, the plan name, " 　 ",
+// "邸　　" after a 物件名 literal, then the date.
+std::string PrintedHeader(const std::string& literal, const std::string& plan, const std::string& date) {
+    const bool property = literal.find("物件名") != std::string::npos;
+    return literal + plan + " 　 " + (property ? "邸　　" : "") + date;
+}
+
+// Every routine's frame printed on a recording job of 4760 x 6730 portrait,
+// whose width gives the scale 1.4 and whose height 2.0 (landscape: the width
+// 6730 gives 2.0, the height 4760 gives 1.4), so that each place shows which
+// dimension the scale was read from. A place in page units stands at that
+// value times the scale, truncated.
 TEST(FrameTableTest, EveryRoutineHasItsFrame) {
     ASSERT_EQ(std::size(kExpected), SheetTable().size());
+    Project project;
+    SheetContext ctx{project, {}, [] { return LocalTime{2024, 3, 5, 14, 7, 9}; }};
+    ctx.form.Edit[2] = "A棟";
+    const std::string date = "2024/3/05 pm 02:07:09";
     for (size_t i = 0; i < SheetTable().size(); ++i) {
         const SheetRow& r = SheetTable()[i];
         const ExpectedRow& e = kExpected[i];
         SCOPED_TRACE(e.name);
         EXPECT_EQ(r.name, std::string(e.name));
         EXPECT_EQ(static_cast<size_t>(r.routine), i);
-        EXPECT_EQ(r.orientation, e.orientation);
-        EXPECT_EQ(r.dFromHeight, e.fromHeight);
-        EXPECT_EQ(r.guarded, e.guarded);
-        EXPECT_EQ(HeaderLiteral(r.header), std::string(e.header));
-        EXPECT_EQ(HeaderLiteral(r.laterHeader), std::string(e.laterHeader));
-        EXPECT_EQ(r.snowTitles, e.snowTitles);
-        EXPECT_EQ(r.title[0], e.title0);
-        EXPECT_EQ(r.title[1], e.title1);
-        EXPECT_EQ(r.titleAt.x, e.titleX);
-        EXPECT_EQ(r.titleAt.y, e.titleY);
-        EXPECT_EQ(r.namePrefix, e.prefix);
-        EXPECT_EQ(r.nameSuffix, e.suffix);
-        EXPECT_EQ(r.nameX, e.nameX);
-        EXPECT_EQ(r.titleAt.y, e.nameY);
-        EXPECT_EQ(r.emptyBox, e.empty);
-        EXPECT_EQ(r.emptyX, e.emptyX);
-        EXPECT_EQ(r.titleAt.y, e.emptyY);
+        const bool landscape = e.orientation == Orientation::Landscape;
+        // D of 6730 gives 2.0, D of 4760 gives 1.4.
+        const Real s = e.fromHeight != landscape ? 2.0L : 1.4L;
+        const auto at = [&](Real x, Real y) { return Point{static_cast<int>(x * s), static_cast<int>(y * s)}; };
+        // The N-value sheet is printed for a frame line, which ends its title.
+        const bool nvalue = std::string(e.name) == "PrintNValueSheet";
+        const std::string entry = nvalue ? "X2.50通軸組" : "";
+        const std::string titleEnd = nvalue ? entry + "  )" : "";
+        const std::string nameBox = std::string(e.prefix) + "A棟" + e.suffix;
+        const auto later = std::find_if(std::begin(kLater), std::end(kLater),
+                                        [&](const LaterExpected& l) { return l.routine == r.routine; });
+        for (int snow : {0, 1}) {
+            SCOPED_TRACE("snow case " + std::to_string(snow));
+            project.SnowCase = snow;
+            const std::string title = (snow == 0 ? e.title0 : e.title1) + titleEnd;
+            RecordingPrintJob job(4760, 6730);
+            SheetState st = SheetFrame(job, ctx, r, entry);
+            if (later != std::end(kLater)) SheetNewPage(st);
+            SheetEndJob(st);
+            EXPECT_TRUE(job.begun());
+            EXPECT_TRUE(job.ended());
+            EXPECT_EQ(job.orientation(), e.orientation);
+            const auto pages = FrameFixture::Pages(job);
+            ASSERT_EQ(pages.size(), later != std::end(kLater) ? 2u : 1u);
+            const auto& first = pages[0];
+            ASSERT_EQ(first.size(), 4u);
+            EXPECT_EQ(first[0].at, at(190, 20));
+            EXPECT_EQ(first[0].text, PrintedHeader(e.header, "A棟", date));
+            EXPECT_EQ(first[1].at, at(e.titleX, e.titleY));
+            EXPECT_EQ(first[1].text, title);
+            EXPECT_EQ(first[2].at, at(e.nameX, e.nameY));
+            EXPECT_EQ(first[2].text, nameBox);
+            EXPECT_EQ(first[3].at, at(e.emptyX, e.emptyY));
+            EXPECT_EQ(first[3].text, e.empty);
+            if (later == std::end(kLater)) continue;
+            // The later page: the later header, then what the sheet repeats.
+            const auto& next = pages[1];
+            ASSERT_FALSE(next.empty());
+            EXPECT_EQ(next[0].at, at(190, 20));
+            EXPECT_EQ(next[0].text, PrintedHeader(e.laterHeader, "A棟", date));
+            switch (later->kind) {
+                case LaterPages::HeaderOnly: EXPECT_EQ(next.size(), 1u); break;
+                case LaterPages::Full: {
+                    ASSERT_EQ(next.size(), 4u);
+                    EXPECT_EQ(next[1].at, at(e.titleX, e.titleY));
+                    EXPECT_EQ(next[1].text, snow == 1 && later->snowTitle ? later->snowTitle : title);
+                    EXPECT_EQ(next[2].at, at(later->nameX != 0 ? later->nameX : e.nameX, e.nameY));
+                    EXPECT_EQ(next[2].text, later->suffix ? std::string(e.prefix) + "A棟" + later->suffix : nameBox);
+                    EXPECT_EQ(next[3].at, at(e.emptyX, e.emptyY));
+                    EXPECT_EQ(next[3].text, e.empty);
+                    break;
+                }
+                case LaterPages::NameBoxes:
+                    ASSERT_EQ(next.size(), 3u);
+                    EXPECT_EQ(next[1].at, at(later->name.x, later->name.y));
+                    EXPECT_EQ(next[1].text, nameBox);
+                    EXPECT_EQ(next[2].at, at(later->empty.x, later->empty.y));
+                    EXPECT_EQ(next[2].text, e.empty);
+                    break;
+                case LaterPages::OnePage: ADD_FAILURE() << "a later page of a one-page sheet"; break;
+            }
+        }
+        // A guarded sheet does not begin a job that has been aborted; the
+        // others begin it all the same.
+        RecordingPrintJob aborted(4760, 6730);
+        aborted.abort();
+        SheetFrame(aborted, ctx, r, entry);
+        EXPECT_EQ(aborted.begun(), !e.guarded);
     }
     // Later pages.
     auto later = [](SheetRoutine r) { return SheetRowOf(r).later; };
@@ -156,35 +281,6 @@ TEST(FrameTableTest, TitlesFollowTheSnowCase) {
     EXPECT_EQ(HeaderText(HeaderVariant::H4, "A棟", "D"), "ロクサム　　　物件名：A棟 　 邸　　D");
     EXPECT_EQ(HeaderText(HeaderVariant::H1, "", "D"), "ロクサム　　　計画名： 　 D");
 }
-
-struct FrameFixture : ::testing::Test {
-    Project project;
-    SheetContext ctx{project, {}, [this] {
-                         LocalTime t{2024, 3, 5, 14, 7, 9};
-                         t.second += ticks++;
-                         return t;
-                     }};
-    int ticks = 0;
-    FrameFixture() { ctx.form.Edit[2] = "A棟"; }
-
-    struct Text {
-        Point at;
-        std::string text;
-        Font font;
-    };
-    static std::vector<std::vector<Text>> Pages(const RecordingPrintJob& job) {
-        std::vector<std::vector<Text>> pages;
-        const auto& calls = job.recording().calls();
-        for (size_t i = 0; i < calls.size(); ++i) {
-            size_t page = 0;
-            while (page + 1 < job.pageStarts().size() && i >= job.pageStarts()[page + 1]) ++page;
-            pages.resize(std::max(pages.size(), page + 1));
-            if (calls[i].op == RecordingCanvas::Op::Text)
-                pages[page].push_back({calls[i].points[0], calls[i].text, calls[i].font});
-        }
-        return pages;
-    }
-};
 
 TEST_F(FrameFixture, APortraitSheetAtD4760) {
     RecordingPrintJob job(4760, 6730);
