@@ -48,6 +48,15 @@ TEST(QtTranslation, StandardButtonsOfDialogsAndMessageBoxesSpeakJapanese) {
     auto* buttons = dlg.findChild<QDialogButtonBox*>();
     EXPECT_EQ(ButtonText(buttons, QDialogButtonBox::Cancel).toStdString(), "キャンセル");
     EXPECT_NE(ButtonText(buttons, QDialogButtonBox::Save), "&Save");
+    // A save dialog replaces a file without a question unless asked to confirm
+    // it; the question is Qt's own, in Japanese.
+    EXPECT_TRUE(dlg.testOption(QFileDialog::DontConfirmOverwrite));
+    QFileDialog confirming;
+    ConfigureFileDialog(confirming, true, "PDF (*.pdf)|*.pdf", "山田邸.pdf", true);
+    EXPECT_FALSE(confirming.testOption(QFileDialog::DontConfirmOverwrite));
+    const QString replace = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+    EXPECT_TRUE(replace.contains(QStringLiteral("%1")));
+    EXPECT_NE(replace.toStdString(), "%1 already exists.\nDo you want to replace it?");
 }
 
 TEST(FileDialogFilter, ShowsTheDescriptionOnceAndFiltersByThePattern) {

@@ -284,6 +284,7 @@ TEST_F(FormPrnTest, WithoutPrinterAndFileThePressAsksForAPdfCancelPrintsNothingA
     w->CheckListBox1->setChecked(0, true);
     w->Button4->click();
     auto asked = responder.of(DialogKind::SaveFile);
+    for (const DialogRequest& r : asked) EXPECT_TRUE(r.askBeforeReplacing);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].caption, "PDFファイルに印刷");
     EXPECT_EQ(asked[0].fileName, Form_Ippan()->PlanName() + ".pdf");

@@ -242,6 +242,7 @@ TEST_F(PreviousFormatBesideNewerTest, SaveAsksBeforeReplacingAndReplacesOnlyOnYe
     EXPECT_EQ(replaceQuestions()[0].caption, "　 ロクサムv5");
     ASSERT_EQ(responder.of(DialogKind::SaveFile).size(), 1u);
     EXPECT_EQ(responder.of(DialogKind::SaveFile)[0].fileName, "旧邸.rk5");
+    EXPECT_TRUE(responder.of(DialogKind::SaveFile)[0].askBeforeReplacing);  // the same name is asked about again
     expectNothingSaved();
 
     // The close question's Yes saves as Save does: Cancel to the replace

@@ -68,10 +68,11 @@ QString QtNameFilters(const std::string& filter) {
     return out.join(";;");
 }
 
-void ConfigureFileDialog(QFileDialog& dlg, bool save, const std::string& filter, const std::string& fileName) {
+void ConfigureFileDialog(QFileDialog& dlg, bool save, const std::string& filter, const std::string& fileName,
+                         bool askBeforeReplacing) {
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !(save && askBeforeReplacing));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setDefaultSuffix(QString());
     dlg.setNameFilter(QtNameFilters(filter));
@@ -140,16 +141,16 @@ void Dialogs::error(const std::string& message) {
 }
 
 bool Dialogs::fileDialog(bool save, const std::string& filter, std::string& fileName,
-                         const std::string& caption) {
+                         const std::string& caption, bool askBeforeReplacing) {
     std::string chosen;
     if (hasResponder()) {
-        DialogReply reply = Responder()(
-            {save ? DialogKind::SaveFile : DialogKind::OpenFile, caption, {}, filter, fileName});
+        DialogReply reply = Responder()({save ? DialogKind::SaveFile : DialogKind::OpenFile, caption, {}, filter,
+                                         fileName, save && askBeforeReplacing});
         if (reply.answer != Answer::Ok) return false;
         chosen = reply.fileName;
     } else {
         QFileDialog dlg(DialogParent());
-        ConfigureFileDialog(dlg, save, filter, fileName);
+        ConfigureFileDialog(dlg, save, filter, fileName, askBeforeReplacing);
         if (!caption.empty()) dlg.setWindowTitle(QString::fromStdString(caption));
         {
             ModalScope scope;
@@ -169,11 +170,12 @@ bool Dialogs::fileDialog(bool save, const std::string& filter, std::string& file
 }
 
 bool Dialogs::openFile(const std::string& filter, std::string& fileName) {
-    return fileDialog(false, filter, fileName, {});
+    return fileDialog(false, filter, fileName, {}, false);
 }
 
-bool Dialogs::saveFile(const std::string& filter, std::string& fileName, const std::string& caption) {
-    return fileDialog(true, filter, fileName, caption);
+bool Dialogs::saveFile(const std::string& filter, std::string& fileName, const std::string& caption,
+                       bool askBeforeReplacing) {
+    return fileDialog(true, filter, fileName, caption, askBeforeReplacing);
 }
 
 bool Dialogs::printerSetup(const std::string& caption) {

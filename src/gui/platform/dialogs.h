@@ -32,6 +32,7 @@ struct DialogRequest {
     std::string text;
     std::string filter;    // file dialogs: "Description(*.ext)|*.ext|..."
     std::string fileName;  // file dialogs: the proposed name
+    bool askBeforeReplacing = false;  // save dialogs: a chosen file that exists is confirmed first
 };
 
 struct DialogReply {
@@ -55,11 +56,14 @@ public:
 
     // The open and save dialogs. filter is "Description|pattern" pairs joined
     // by '|'; fileName holds the proposal and, on OK, the chosen file's full
-    // path. No default extension is added and no question is asked before a
-    // file is replaced. The chosen file's folder becomes the working folder.
-    // A caption, where given, titles the dialog.
+    // path. No default extension is added, and no question is asked before a
+    // file is replaced unless askBeforeReplacing is set: then the dialog asks
+    // whether to replace a chosen file that exists, and No keeps it open. The
+    // chosen file's folder becomes the working folder. A caption, where
+    // given, titles the dialog.
     static bool openFile(const std::string& filter, std::string& fileName);
-    static bool saveFile(const std::string& filter, std::string& fileName, const std::string& caption = {});
+    static bool saveFile(const std::string& filter, std::string& fileName, const std::string& caption = {},
+                         bool askBeforeReplacing = false);
 
     // The printer set-up dialog on the program's printer, with its caption:
     // the printer (or a PDF file) and its properties; OK keeps the choice
@@ -74,7 +78,7 @@ public:
 
 private:
     static bool fileDialog(bool save, const std::string& filter, std::string& fileName,
-                           const std::string& caption);
+                           const std::string& caption, bool askBeforeReplacing);
 };
 
 // The text a message box shows for a message: control characters as "?",
@@ -89,7 +93,8 @@ QPrinter& ThePrinter();
 // as it stands; Qt filters by the patterns in the parentheses.
 QString QtNameFilters(const std::string& filter);
 // How the open and save dialogs and the printer set-up dialog are set up.
-void ConfigureFileDialog(QFileDialog& dlg, bool save, const std::string& filter, const std::string& fileName);
+void ConfigureFileDialog(QFileDialog& dlg, bool save, const std::string& filter, const std::string& fileName,
+                         bool askBeforeReplacing = false);
 void ConfigurePrinterSetupDialog(QPrintDialog& dlg, const std::string& caption);
 
 }  // namespace rk::gui

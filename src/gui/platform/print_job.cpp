@@ -387,7 +387,7 @@ std::shared_ptr<PrintRun> PrintRuns::begin(const std::string& planName, const st
         const QDir in = folder.empty() ? QDir::current() : QDir(QString::fromStdString(folder));
         file = QDir::cleanPath(in.absoluteFilePath(QString::fromStdString(file))).toStdString();
     }
-    if (!Dialogs::saveFile(kPdfFilter, file, kPdfCaption)) return nullptr;
+    if (!Dialogs::saveFile(kPdfFilter, file, kPdfCaption, true)) return nullptr;
     if (file.empty() || QFileInfo(QString::fromStdString(file)).isDir()) throw std::runtime_error(kPrinterNotReady);
     run->printToFile(file);
     if (!run->ready()) throw std::runtime_error(kPrinterNotReady);

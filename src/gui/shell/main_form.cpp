@@ -154,10 +154,10 @@ void TMain_Form::SaveUnder(const std::string& path) {
     if (MarkProjectUnchanged) MarkProjectUnchanged();
 }
 
-bool TMain_Form::SaveThroughDialog(const std::string& plan) {
+bool TMain_Form::SaveThroughDialog(const std::string& plan, bool askBeforeReplacing) {
     SaveDialogFileName = plan + ".rk5";
     std::string file = SaveDialogFileName;
-    if (!Dialogs::saveFile(kFilterV5, file)) return false;
+    if (!Dialogs::saveFile(kFilterV5, file, {}, askBeforeReplacing)) return false;
     SaveUnder(file);
     TheProject().ProjectFileName = file;
     setCaption(kTitleSaved + file);
@@ -198,7 +198,8 @@ bool TMain_Form::SaveProject() {
         if (info.exists()) {
             switch (Dialogs::askYesNoCancel("「" + name + "」は既にあります。置き換えますか？", kSaveChangesCaption)) {
                 case Answer::Yes: break;
-                case Answer::No: return SaveThroughDialog(plan);
+                // Another name; the same one chosen again is asked about again.
+                case Answer::No: return SaveThroughDialog(plan, true);
                 default: return false;
             }
         }

@@ -111,8 +111,9 @@ private:
     // cannot (see WriteProjectFile).
     void SaveUnder(const std::string& path);
     // Proposes plan + ".rk5" in the save dialog and writes the chosen file;
-    // false when the dialog was cancelled.
-    bool SaveThroughDialog(const std::string& plan);
+    // false when the dialog was cancelled. With askBeforeReplacing the
+    // dialog confirms a chosen file that exists.
+    bool SaveThroughDialog(const std::string& plan, bool askBeforeReplacing = false);
     // Shows the message and returns true when the plan name cannot name a file.
     static bool RefusePlanName(const std::string& plan);
 };
