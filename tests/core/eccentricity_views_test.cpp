@@ -21,45 +21,17 @@
 namespace rk {
 namespace {
 
-using Op = RecordingCanvas::Op;
-using Call = RecordingCanvas::Call;
 using Lines = std::vector<std::string>;
 using P = std::unique_ptr<Project>;
 using test::AddColumn;
 using test::AddLineRow;
-using test::Hex;
 using test::NewProject;
-using test::Pt;
 using test::Sum;
 
-std::string PenText(const Pen& p) {
-    std::string s = "pen " + Hex(p.color) + " w" + std::to_string(p.width);
-    if (p.style == PenStyle::InsideFrame) s += " inside";
-    else if (p.style != PenStyle::Solid) s += " style?";
-    if (p.mode != PenMode::Copy) s += " xor";
-    return s;
-}
-
-std::string BrushText(const Brush& b) { return b.style == BrushStyle::Clear ? "clear" : Hex(b.color); }
-
-// One call as a line of text, with the state that shows in it: lines with
-// their pen, figures with pen and brush, texts with size, colour and the
-// background (the brush). Pen moves show in the lines they start.
-std::string Describe(const Call& c) {
-    switch (c.op) {
-        case Op::LineTo: return "line " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen);
-        case Op::Rectangle:
-            return "rect " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
-                   BrushText(c.brush);
-        case Op::Ellipse:
-            return "ellipse " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
-                   BrushText(c.brush);
-        case Op::Text:
-            return "text " + Pt(c.points[0]) + " " + c.text + " " + std::to_string(c.font.size) + "pt " +
-                   Hex(c.font.color) + " on " + BrushText(c.brush);
-        default: return "other";
-    }
-}
+// What these tests show of a call: lines with their pen, figures with pen
+// and brush, texts with size, colour and background (the brush). Not the
+// font's face, nor the colour of a clear brush.
+const test::Shown kShown{.penStyle = test::StyleShown::Name, .clearBrushColor = false, .fontName = false};
 
 // What `draw` records when a view's paint reaches it: the canvas as the
 // paint starts, after the view's frame.
@@ -69,10 +41,7 @@ Lines Paint(void (*frame)(Canvas&), const std::function<void(Canvas&)>& draw) {
     frame(c);
     c.clear();
     draw(c);
-    Lines out;
-    for (const Call& call : c.calls())
-        if (call.op != Op::MoveTo) out.push_back(Describe(call));
-    return out;
+    return test::Described(c, kShown);
 }
 
 // Dimension lines drawn: horizontal (above the plan) and vertical (right of it).
@@ -82,9 +51,9 @@ struct DimCount {
 DimCount Dimensions(const Lines& calls) {
     DimCount n;
     for (const std::string& l : calls) {
-        if (l.rfind("line ", 0) != 0 || l.find("pen 000000 w1") == std::string::npos) continue;
+        if (l.rfind("Line ", 0) != 0 || l.find(" pen black/1") == std::string::npos) continue;
         int x1, y1, x2, y2;
-        std::sscanf(l.c_str(), "line (%d,%d)-(%d,%d)", &x1, &y1, &x2, &y2);
+        std::sscanf(l.c_str(), "Line (%d,%d)-(%d,%d)", &x1, &y1, &x2, &y2);
         (y1 == y2 ? n.rows : n.cols) += 1;
     }
     return n;
@@ -152,24 +121,24 @@ TEST(EccentricityViews, WallsAndOpeningsByDirectionCodeAndPlace) {
     const Case cases[] = {
         {"outer X wall from x 72 to 252 on y 1260: bar 3 px in from each end, 2 px each side of y 1566",
          DirX, false, {72, 1260, 252, 1260, 1, 0, 0},
-         {"rect (75,1568)-(249,1564) pen 808000 w1 brush 808000"}},
+         {"Rectangle(75,1568,249,1564) pen teal/1/solid/copy brush teal/solid"}},
         {"Y partition from y 1260 up to 1116 on x 288: bar 2 px each side, 3 px in from each end",
          DirY, false, {288, 1260, 288, 1116, 2, 0, 0},
-         {"rect (290,1563)-(286,1425) pen 800080 w1 brush 800080"}},
+         {"Rectangle(290,1563,286,1425) pen purple/1/solid/copy brush purple/solid"}},
         {"Y door-type partition opening at x 360 from y 900 to 828: middle of 1203 and 1137 is 1170",
          DirY, true, {360, 900, 360, 828, 4, 0, 0},
-         {"line (360,1203)-(360,1137) pen 800080 w2", "line (356,1168)-(364,1168) pen 800080 w2",
-          "line (356,1173)-(364,1173) pen 800080 w2"}},
+         {"Line (360,1203)-(360,1137) pen purple/2/solid/copy", "Line (356,1168)-(364,1168) pen purple/2/solid/copy",
+          "Line (356,1173)-(364,1173) pen purple/2/solid/copy"}},
         {"X window-type outer opening from x 108 to 180 on y 1116: one tick at x 144",
          DirX, true, {108, 1116, 180, 1116, 1, 0, 0},
-         {"line (111,1422)-(177,1422) pen 808000 w2", "line (144,1426)-(144,1418) pen 808000 w2"}},
+         {"Line (111,1422)-(177,1422) pen teal/2/solid/copy", "Line (144,1426)-(144,1418) pen teal/2/solid/copy"}},
         {"X door-type outer opening from x 396 to 468 on y 540: ticks at x 430 and 435",
          DirX, true, {396, 540, 468, 540, 2, 0, 0},
-         {"line (399,846)-(465,846) pen 808000 w2", "line (430,850)-(430,842) pen 808000 w2",
-          "line (435,850)-(435,842) pen 808000 w2"}},
+         {"Line (399,846)-(465,846) pen teal/2/solid/copy", "Line (430,850)-(430,842) pen teal/2/solid/copy",
+          "Line (435,850)-(435,842) pen teal/2/solid/copy"}},
         {"Y window-type partition opening at x 756 from y 576 to 540: tick at y 864",
          DirY, true, {756, 576, 756, 540, 3, 0, 0},
-         {"line (756,879)-(756,849) pen 800080 w2", "line (752,864)-(760,864) pen 800080 w2"}},
+         {"Line (756,879)-(756,849) pen purple/2/solid/copy", "Line (752,864)-(760,864) pen purple/2/solid/copy"}},
         {"partition full opening", DirX, true, {72, 1260, 144, 1260, 5, 0, 0}, {}},
         {"outer full opening", DirY, true, {72, 1260, 72, 1188, 6, 0, 0}, {}},
         {"wall starting left of X0", DirX, false, {36, 1260, 108, 1260, 1, 0, 0}, {}},
@@ -199,38 +168,38 @@ TEST(EccentricityViews, RigidityViewOfTheWorkedExample) {
     const Lines expected = {
         // X table (lines 181 and 205 are odd: distance at 904, moment at 982;
         // view y 6i + 336), transparent.
-        "text (904,1422) 3.64 9pt 000000 on clear",
-        "text (982,1422) 3640 9pt 000000 on clear",
-        "text (904,1566) 0.00 9pt 000000 on clear",
-        "text (982,1566) 0 9pt 000000 on clear",
-        "text (982,1584) 3640 9pt 000000 on clear",
+        "Text (904,1422) \"3.64\" font 9/black brush clear",
+        "Text (982,1422) \"3640\" font 9/black brush clear",
+        "Text (904,1566) \"0.00\" font 9/black brush clear",
+        "Text (982,1566) \"0\" font 9/black brush clear",
+        "Text (982,1584) \"3640\" font 9/black brush clear",
         // Y table at the lines' x, row k = (6 - 37 mod 6) mod 6 = 5 (and 5
         // for line 1): distance at 129 + 55, moment at 45 + 55.
-        "text (72,184) 0.00 9pt 000000 on clear",
-        "text (72,100) 0 9pt 000000 on clear",
-        "text (288,184) 5.46 9pt 000000 on clear",
-        "text (288,100) 6552 9pt 000000 on clear",
-        "text (822,56) 6552 9pt 000000 on clear",
+        "Text (72,184) \"0.00\" font 9/black brush clear",
+        "Text (72,100) \"0\" font 9/black brush clear",
+        "Text (288,184) \"5.46\" font 9/black brush clear",
+        "Text (288,100) \"6552\" font 9/black brush clear",
+        "Text (822,56) \"6552\" font 9/black brush clear",
         // The Y dimension of line x 288 on the first row, 36 px above the
         // top-most column (540 + 306 - 36 = 810); label at ((288 + 72) / 2 + 2, 810 - 4).
-        "line (72,810)-(288,810) pen 000000 w1",
-        "ellipse (69,807)-(75,813) pen 000000 w1 brush 000000",
-        "ellipse (285,807)-(291,813) pen 000000 w1 brush 000000",
-        "text (182,806) 5.46 9pt 000000 on C0C0C0",
+        "Line (72,810)-(288,810) pen black/1/solid/copy",
+        "Ellipse(69,807,75,813) pen black/1/solid/copy brush black/solid",
+        "Ellipse(285,807,291,813) pen black/1/solid/copy brush black/solid",
+        "Text (182,806) \"5.46\" font 9/black brush silver/solid",
         // The X dimension of line y 1422 in the first column, 36 px right of
         // the right-most column (288 + 36); label at (324 - 18, (1422 + 1566) / 2 + 2).
-        "line (324,1566)-(324,1422) pen 000000 w1",
-        "ellipse (321,1563)-(327,1569) pen 000000 w1 brush 000000",
-        "ellipse (321,1419)-(327,1425) pen 000000 w1 brush 000000",
-        "text (306,1496) 3.64 9pt 000000 on C0C0C0",
+        "Line (324,1566)-(324,1422) pen black/1/solid/copy",
+        "Ellipse(321,1563,327,1569) pen black/1/solid/copy brush black/solid",
+        "Ellipse(321,1419,327,1425) pen black/1/solid/copy brush black/solid",
+        "Text (306,1496) \"3.64\" font 9/black brush silver/solid",
         // Stiffness columns, transparent: X at 824 for odd lines, total at
         // (796, 1584); Y at 213 + 55, total at (822, 213).
-        "text (824,1422) 1000 9pt 000000 on clear",
-        "text (824,1566) 1000 9pt 000000 on clear",
-        "text (796,1584) 2000 9pt 000000 on clear",
-        "text (72,268) 600 9pt 000000 on clear",
-        "text (288,268) 1200 9pt 000000 on clear",
-        "text (822,213) 1800 9pt 000000 on clear",
+        "Text (824,1422) \"1000\" font 9/black brush clear",
+        "Text (824,1566) \"1000\" font 9/black brush clear",
+        "Text (796,1584) \"2000\" font 9/black brush clear",
+        "Text (72,268) \"600\" font 9/black brush clear",
+        "Text (288,268) \"1200\" font 9/black brush clear",
+        "Text (822,213) \"1800\" font 9/black brush clear",
     };
     EXPECT_EQ(RigidityTables(*p, Storey1F), expected);
 }
@@ -239,51 +208,51 @@ TEST(EccentricityViews, TorsionViewOfTheWorkedExample) {
     P p = WorkedExample(Storey1F);
     const Lines expected = {
         // Rigidity mark at (216, 1188 + 306), radius 5; "剛" at (216 - 5, 1494 - 18).
-        "ellipse (211,1489)-(221,1499) pen 0000FF w1 brush 0000FF",
-        "text (211,1476) 剛 10pt 0000FF on C0C0C0",
+        "Ellipse(211,1489,221,1499) pen red/1/solid/copy brush red/solid",
+        "Text (211,1476) \"剛\" font 10/red brush silver/solid",
         // X table on silver: K at 828, d at 904, K·d² at 982 (odd lines).
-        "text (828,1422) 1000 9pt 000000 on C0C0C0",
-        "text (904,1422) 1.82 9pt 000000 on C0C0C0",
-        "text (982,1422) 3312 9pt 000000 on C0C0C0",
-        "text (828,1566) 1000 9pt 000000 on C0C0C0",
-        "text (904,1566) 1.82 9pt 000000 on C0C0C0",
-        "text (982,1566) 3312 9pt 000000 on C0C0C0",
-        "text (796,1584) 2000 9pt 000000 on C0C0C0",
-        "text (950,1584) 6624 9pt 000000 on C0C0C0",
+        "Text (828,1422) \"1000\" font 9/black brush silver/solid",
+        "Text (904,1422) \"1.82\" font 9/black brush silver/solid",
+        "Text (982,1422) \"3312\" font 9/black brush silver/solid",
+        "Text (828,1566) \"1000\" font 9/black brush silver/solid",
+        "Text (904,1566) \"1.82\" font 9/black brush silver/solid",
+        "Text (982,1566) \"3312\" font 9/black brush silver/solid",
+        "Text (796,1584) \"2000\" font 9/black brush silver/solid",
+        "Text (950,1584) \"6624\" font 9/black brush silver/solid",
         // Y table, row 5: K·d² at 100, d at 184, K at 268; K·d² shown whole.
-        "text (72,100) 7950 9pt 000000 on C0C0C0",
-        "text (72,184) 3.64 9pt 000000 on C0C0C0",
-        "text (72,268) 600 9pt 000000 on C0C0C0",
-        "text (288,100) 3975 9pt 000000 on C0C0C0",
-        "text (288,184) 1.82 9pt 000000 on C0C0C0",
-        "text (288,268) 1200 9pt 000000 on C0C0C0",
-        "text (822,56) 11925 9pt 000000 on C0C0C0",
-        "text (822,224) 1800 9pt 000000 on C0C0C0",
+        "Text (72,100) \"7950\" font 9/black brush silver/solid",
+        "Text (72,184) \"3.64\" font 9/black brush silver/solid",
+        "Text (72,268) \"600\" font 9/black brush silver/solid",
+        "Text (288,100) \"3975\" font 9/black brush silver/solid",
+        "Text (288,184) \"1.82\" font 9/black brush silver/solid",
+        "Text (288,268) \"1200\" font 9/black brush silver/solid",
+        "Text (822,56) \"11925\" font 9/black brush silver/solid",
+        "Text (822,224) \"1800\" font 9/black brush silver/solid",
         // Y dimensions from the rigidity mark's x 216, rows 540 + 306 - 36 - 18n:
         // x 72 (|72 - 144 - 72| = 144 px = 3.64) on 810, label at
         // ((72 + 216) / 2 - 8, 810 - 5); x 288 (1.82) on 792, label at (244, 787).
-        "line (216,810)-(72,810) pen 000000 w1",
-        "ellipse (213,807)-(219,813) pen 000000 w1 brush 000000",
-        "ellipse (69,807)-(75,813) pen 000000 w1 brush 000000",
-        "text (136,805) 3.64 9pt 000000 on C0C0C0",
-        "line (216,792)-(288,792) pen 000000 w1",
-        "ellipse (213,789)-(219,795) pen 000000 w1 brush 000000",
-        "ellipse (285,789)-(291,795) pen 000000 w1 brush 000000",
-        "text (244,787) 1.82 9pt 000000 on C0C0C0",
+        "Line (216,810)-(72,810) pen black/1/solid/copy",
+        "Ellipse(213,807,219,813) pen black/1/solid/copy brush black/solid",
+        "Ellipse(69,807,75,813) pen black/1/solid/copy brush black/solid",
+        "Text (136,805) \"3.64\" font 9/black brush silver/solid",
+        "Line (216,792)-(288,792) pen black/1/solid/copy",
+        "Ellipse(213,789,219,795) pen black/1/solid/copy brush black/solid",
+        "Ellipse(285,789,291,795) pen black/1/solid/copy brush black/solid",
+        "Text (244,787) \"1.82\" font 9/black brush silver/solid",
         // X dimensions from the mark's y 1494, columns 288 + 36 + 18n: y 1422
         // (72 px = 1.82) on 324, label at (324 - 13, (1422 + 1494) / 2 + 6);
         // y 1566 on 342, label at (329, (1566 + 1494) / 2 + 6).
-        "line (324,1494)-(324,1422) pen 000000 w1",
-        "ellipse (321,1491)-(327,1497) pen 000000 w1 brush 000000",
-        "ellipse (321,1419)-(327,1425) pen 000000 w1 brush 000000",
-        "text (311,1464) 1.82 9pt 000000 on C0C0C0",
-        "line (342,1494)-(342,1566) pen 000000 w1",
-        "ellipse (339,1491)-(345,1497) pen 000000 w1 brush 000000",
-        "ellipse (339,1563)-(345,1569) pen 000000 w1 brush 000000",
-        "text (329,1536) 1.82 9pt 000000 on C0C0C0",
+        "Line (324,1494)-(324,1422) pen black/1/solid/copy",
+        "Ellipse(321,1491,327,1497) pen black/1/solid/copy brush black/solid",
+        "Ellipse(321,1419,327,1425) pen black/1/solid/copy brush black/solid",
+        "Text (311,1464) \"1.82\" font 9/black brush silver/solid",
+        "Line (342,1494)-(342,1566) pen black/1/solid/copy",
+        "Ellipse(339,1491,345,1497) pen black/1/solid/copy brush black/solid",
+        "Ellipse(339,1563,345,1569) pen black/1/solid/copy brush black/solid",
+        "Text (329,1536) \"1.82\" font 9/black brush silver/solid",
         // Gravity mark at (180, 1494); "重" below it at (180 - 5, 1494 + 7).
-        "ellipse (175,1489)-(185,1499) pen 000000 w1 brush 000000",
-        "text (175,1501) 重 10pt 000000 on C0C0C0",
+        "Ellipse(175,1489,185,1499) pen black/1/solid/copy brush black/solid",
+        "Text (175,1501) \"重\" font 10/black brush silver/solid",
     };
     EXPECT_EQ(TorsionPart(*p, Storey1F), expected);
 }
@@ -297,14 +266,15 @@ TEST(EccentricityViews, SecondStoreyDifferencesFromTheFirst) {
     P second = WorkedExample(Storey2F);
     Lines expected = RigidityTables(*first, Storey1F);
     for (size_t i = 0; i < 10; ++i) {
-        const size_t at = expected[i].rfind("on clear");
+        const std::string clear = " brush clear";
+        const size_t at = expected[i].rfind(clear);
         ASSERT_NE(at, std::string::npos) << expected[i];
-        expected[i].replace(at, 8, "on C0C0C0");
+        expected[i].replace(at, clear.size(), " brush silver/solid");
     }
-    ASSERT_EQ(expected[9], "text (822,56) 6552 9pt 000000 on C0C0C0");
-    expected[9] = "text (822,45) 6552 9pt 000000 on C0C0C0";
-    ASSERT_EQ(expected[17], "text (306,1496) 3.64 9pt 000000 on C0C0C0");
-    expected[17] = "text (311,1496) 3.64 9pt 000000 on C0C0C0";
+    ASSERT_EQ(expected[9], "Text (822,56) \"6552\" font 9/black brush silver/solid");
+    expected[9] = "Text (822,45) \"6552\" font 9/black brush silver/solid";
+    ASSERT_EQ(expected[17], "Text (306,1496) \"3.64\" font 9/black brush silver/solid");
+    expected[17] = "Text (311,1496) \"3.64\" font 9/black brush silver/solid";
     EXPECT_EQ(RigidityTables(*second, Storey2F), expected);
     EXPECT_EQ(TorsionPart(*second, Storey2F), TorsionPart(*first, Storey1F));
 }
@@ -335,16 +305,17 @@ TEST(EccentricityViews, TopMostColumnOnTheTopGridLine) {
         if (s == Storey1F) {
             EXPECT_EQ(dims.rows, 1);
             EXPECT_EQ(dims.cols, 0);
-            EXPECT_NE(std::find(rigidity.begin(), rigidity.end(), "line (72,306)-(288,306) pen 000000 w1"),
+            EXPECT_NE(std::find(rigidity.begin(), rigidity.end(), "Line (72,306)-(288,306) pen black/1/solid/copy"),
                       rigidity.end());
         } else {
             EXPECT_EQ(dims.rows, 0);
             EXPECT_EQ(dims.cols, 1);
             // Line 1 lies (1260 - 36) x 0.91 / 36 = 30.94 m from Y0; label at
             // (324 - 13, (342 + 1566) / 2 + 2).
-            EXPECT_NE(std::find(rigidity.begin(), rigidity.end(), "line (324,1566)-(324,342) pen 000000 w1"),
+            EXPECT_NE(std::find(rigidity.begin(), rigidity.end(), "Line (324,1566)-(324,342) pen black/1/solid/copy"),
                       rigidity.end());
-            EXPECT_NE(std::find(rigidity.begin(), rigidity.end(), "text (311,956) 30.94 9pt 000000 on C0C0C0"),
+            EXPECT_NE(std::find(rigidity.begin(), rigidity.end(),
+                                "Text (311,956) \"30.94\" font 9/black brush silver/solid"),
                       rigidity.end());
         }
         EXPECT_EQ(Dimensions(TorsionPart(*p, s)).rows, 0) << "storey " << s + 1;
@@ -399,13 +370,13 @@ TEST(EccentricityViews, LineOnX19TakesTheFirstRowOfEachBand) {
     auto on756 = [](const Lines& calls) {
         Lines out;
         for (const std::string& l : calls)
-            if (l.rfind("text (756,", 0) == 0) out.push_back(l.substr(0, l.find(" 9pt")));
+            if (l.rfind("Text (756,", 0) == 0) out.push_back(l.substr(0, l.find(" font 9/")));
         return out;
     };
     EXPECT_EQ(on756(RigidityTables(*p, Storey1F)),
-              (Lines{"text (756,129) 17.29", "text (756,45) 8645", "text (756,279) 500"}));
+              (Lines{"Text (756,129) \"17.29\"", "Text (756,45) \"8645\"", "Text (756,279) \"500\""}));
     EXPECT_EQ(on756(TorsionPart(*p, Storey1F)),
-              (Lines{"text (756,45) 20995", "text (756,129) 6.48", "text (756,213) 500"}));
+              (Lines{"Text (756,45) \"20995\"", "Text (756,129) \"6.48\"", "Text (756,213) \"500\""}));
 }
 
 // Three rectangles on the first storey at module 910 with the column at
@@ -427,41 +398,41 @@ TEST(EccentricityViews, GravityViewRectanglesLabelsAndCentroidDimensions) {
     r[++r.count] = {216, 1116, 288, 1044, 0, 0, 1};
     r[++r.count] = {432, 900, 504, 828, 0, 0, 5};
     CalcGravityEccentricity(*p, Storey1F);
-    const std::string dot = " pen 000000 w1 brush 000000";
-    const std::string blue = " pen FF0000 w4 inside";
+    const std::string dot = " pen black/1/solid/copy brush black/solid";
+    const std::string blue = " pen blue/4/inside/copy";
     const Lines expected = {
-        "rect (72,1566)-(216,1494)" + blue + " brush F0F0F0",
-        "line (76,1562)-(212,1498)" + blue,
-        "line (76,1498)-(212,1562)" + blue,
-        "text (80,1548) A1-1(6) 10pt 000000 on F0F0F0",
-        "line (72,810)-(144,810) pen 000000 w1",
-        "ellipse (69,807)-(75,813)" + dot,
-        "ellipse (141,807)-(147,813)" + dot,
-        "text (98,804) 1.82 9pt 000000 on C0C0C0",
-        "line (324,1566)-(324,1530) pen 000000 w1",
-        "ellipse (321,1563)-(327,1569)" + dot,
-        "ellipse (321,1527)-(327,1533)" + dot,
-        "text (306,1544) 0.91 9pt 000000 on C0C0C0",
-        "rect (216,1422)-(288,1350)" + blue + " brush F0F0F0",
-        "text (224,1404) A1-2(1) 10pt 000000 on F0F0F0",
-        "line (72,792)-(252,792) pen 000000 w1",
-        "ellipse (69,789)-(75,795)" + dot,
-        "ellipse (249,789)-(255,795)" + dot,
-        "text (152,786) 4.55 9pt 000000 on C0C0C0",
-        "line (342,1566)-(342,1386) pen 000000 w1",
-        "ellipse (339,1563)-(345,1569)" + dot,
-        "ellipse (339,1383)-(345,1389)" + dot,
-        "text (324,1472) 4.55 9pt 000000 on C0C0C0",
-        "rect (432,1206)-(504,1134)" + blue + " brush F0F0F0",
-        "text (440,1188) A1-3(5) 10pt 000000 on F0F0F0",
-        "line (72,774)-(468,774) pen 000000 w1",
-        "ellipse (69,771)-(75,777)" + dot,
-        "ellipse (465,771)-(471,777)" + dot,
-        "text (260,768) 10.01 9pt 000000 on C0C0C0",
-        "line (360,1566)-(360,1170) pen 000000 w1",
-        "ellipse (357,1563)-(363,1569)" + dot,
-        "ellipse (357,1167)-(363,1173)" + dot,
-        "text (342,1364) 10.01 9pt 000000 on C0C0C0",
+        "Rectangle(72,1566,216,1494)" + blue + " brush btnface/solid",
+        "Line (76,1562)-(212,1498)" + blue,
+        "Line (76,1498)-(212,1562)" + blue,
+        "Text (80,1548) \"A1-1(6)\" font 10/black brush btnface/solid",
+        "Line (72,810)-(144,810) pen black/1/solid/copy",
+        "Ellipse(69,807,75,813)" + dot,
+        "Ellipse(141,807,147,813)" + dot,
+        "Text (98,804) \"1.82\" font 9/black brush silver/solid",
+        "Line (324,1566)-(324,1530) pen black/1/solid/copy",
+        "Ellipse(321,1563,327,1569)" + dot,
+        "Ellipse(321,1527,327,1533)" + dot,
+        "Text (306,1544) \"0.91\" font 9/black brush silver/solid",
+        "Rectangle(216,1422,288,1350)" + blue + " brush btnface/solid",
+        "Text (224,1404) \"A1-2(1)\" font 10/black brush btnface/solid",
+        "Line (72,792)-(252,792) pen black/1/solid/copy",
+        "Ellipse(69,789,75,795)" + dot,
+        "Ellipse(249,789,255,795)" + dot,
+        "Text (152,786) \"4.55\" font 9/black brush silver/solid",
+        "Line (342,1566)-(342,1386) pen black/1/solid/copy",
+        "Ellipse(339,1563,345,1569)" + dot,
+        "Ellipse(339,1383,345,1389)" + dot,
+        "Text (324,1472) \"4.55\" font 9/black brush silver/solid",
+        "Rectangle(432,1206,504,1134)" + blue + " brush btnface/solid",
+        "Text (440,1188) \"A1-3(5)\" font 10/black brush btnface/solid",
+        "Line (72,774)-(468,774) pen black/1/solid/copy",
+        "Ellipse(69,771,75,777)" + dot,
+        "Ellipse(465,771,471,777)" + dot,
+        "Text (260,768) \"10.01\" font 9/black brush silver/solid",
+        "Line (360,1566)-(360,1170) pen black/1/solid/copy",
+        "Ellipse(357,1563,363,1569)" + dot,
+        "Ellipse(357,1167,363,1173)" + dot,
+        "Text (342,1364) \"10.01\" font 9/black brush silver/solid",
     };
     EXPECT_EQ(Paint(DrawGravityGrid, [&](Canvas& c) { DrawGravityView(c, *p, Storey1F); }), expected);
 }
@@ -473,11 +444,11 @@ TEST(EccentricityViews, MarksOnlyWhereTheRunPlacedThem) {
     auto marks = [](const Project& p) {
         Lines out;
         for (const std::string& l : TorsionPart(p, Storey1F))
-            if (l.find(" 10pt ") != std::string::npos) out.push_back(l.substr(0, l.find(" 10pt")));
+            if (l.find(" font 10/") != std::string::npos) out.push_back(l.substr(0, l.find(" font 10/")));
         return out;
     };
     P p = WorkedExample(Storey1F);
-    EXPECT_EQ(marks(*p), (Lines{"text (211,1476) 剛", "text (175,1501) 重"}));
+    EXPECT_EQ(marks(*p), (Lines{"Text (211,1476) \"剛\"", "Text (175,1501) \"重\""}));
 
     P noY = WorkedExample(Storey1F);
     Sum(*noY, Storey1F, DirY, 116) = 0;
@@ -516,7 +487,7 @@ TEST(EccentricityViews, OnlyTheWallsFollowEditsAfterTheRun) {
     EXPECT_EQ(views(*p), before);
 
     // The views put the walls as they are now before the stored drawing.
-    const Lines walls1 = {"rect (147,1424)-(213,1420) pen 800080 w1 brush 800080"};
+    const Lines walls1 = {"Rectangle(147,1424,213,1420) pen purple/1/solid/copy brush purple/solid"};
     Lines rigidity = walls1;
     const Lines tables = before[0];
     rigidity.insert(rigidity.end(), tables.begin(), tables.end());

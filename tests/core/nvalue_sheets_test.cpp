@@ -25,40 +25,13 @@ using Op = RecordingCanvas::Op;
 using Calls = std::vector<std::string>;
 using Strings = std::vector<std::string>;
 using test::Golden;
-
-using test::Pt;
+using test::Described;
 using test::Texts;
-std::string BrushText(const Brush& b) {
-    const std::string colour = b.color == clWhite ? "white" : b.color == RGBColor(128, 128, 128) ? "grey" : "?";
-    return b.style == BrushStyle::Clear ? "clear " + colour : colour;
-}
-std::string PenText(const Pen& p) {
-    return std::string(p.color == clBlack ? "black" : "?") + "/" + std::to_string(p.width) +
-           (p.style == PenStyle::Solid ? "" : p.style == PenStyle::Dot ? " dot" : p.style == PenStyle::InsideFrame ? " inside" : " ?") +
-           (p.mode == PenMode::Copy ? "" : " xor");
-}
 
-// One call as text; pen positions (MoveTo) are left out, as lines carry
-// their start point.
-std::string Describe(const RecordingCanvas::Call& c) {
-    switch (c.op) {
-        case Op::LineTo: return "line " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " pen " + PenText(c.pen);
-        case Op::Rectangle:
-            return "rect " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " pen " + PenText(c.pen) + " brush " +
-                   BrushText(c.brush);
-        case Op::Text:
-            return "text " + Pt(c.points[0]) + " " + c.text + " size " + std::to_string(c.font.size) + " brush " +
-                   BrushText(c.brush);
-        default: return "other";
-    }
-}
-
-Calls Describe(const std::vector<RecordingCanvas::Call>& calls, size_t from, size_t to) {
-    Calls out;
-    for (size_t i = from; i < to && i < calls.size(); ++i)
-        if (calls[i].op != Op::MoveTo) out.push_back(Describe(calls[i]));
-    return out;
-}
+// What these tests show of a call: lines with their pen, figures with pen
+// and brush, texts with their size and background (the brush, a clear one
+// with its colour). Not the font's face and colour.
+const test::Shown kShown{.penStyle = test::StyleShown::Name, .fontName = false, .fontColor = false};
 
 // The index just after the first text call that reads `text` (the end when none).
 size_t After(const std::vector<RecordingCanvas::Call>& calls, const std::string& text, size_t from = 0) {
@@ -97,7 +70,7 @@ struct HardwarePlanTest : Fixture {
         EXPECT_TRUE(job.ended());
         EXPECT_EQ(job.pageStarts().size(), 1u);
         const auto& calls = job.recording().calls();
-        return Describe(calls, After(calls, "Y0"), calls.size());
+        return Described(calls, kShown, After(calls, "Y0"), calls.size());
     }
 };
 
@@ -109,11 +82,11 @@ TEST_F(HardwarePlanTest, ACode6MarkPrintsHd10AtItsColumnAndTheLegendExplainsIt) 
     RecordingPrintJob job;  // A4 at 600 dpi: s = 1.4
     PrintSheet(job, Context(), SheetRoutine::HardwarePlan1F);
     const auto& calls = job.recording().calls();
-    const Calls marks = Describe(calls, After(calls, "Y0"), After(calls, "HD10"));
+    const Calls marks = Described(calls, kShown, After(calls, "Y0"), After(calls, "HD10"));
     // Square 13 units (Trunc(18.2) = 18) to each side; the label 50 and 44
     // units (70 and Trunc(61.6) = 61) up and left, on the white brush.
-    EXPECT_EQ(marks, (Calls{"rect (491,5488)-(527,5524) pen black/2 brush white",
-                            "text (439,5445) HD10 size 6 brush white"}));
+    EXPECT_EQ(marks, (Calls{"Rectangle(491,5488,527,5524) pen black/2/solid/copy brush white/solid",
+                            "Text (439,5445) \"HD10\" font 6 brush white/solid"}));
     // Legend row 16 at s = 1.4: ix(1) = Round(2515.196 x 1.4) = 3521, ix(3) =
     // Round(2617.652 x 1.4) = 3665, iy(16) = Round(1234.496 x 1.4) = 1728;
     // symbol at ix(1) - Round(15.9376) = 3505, both at iy(16) - Round(23.9064) = 1704.
@@ -130,9 +103,11 @@ TEST_F(HardwarePlanTest, WallsAreGreyBarsShortOfTheirEndsInTheGridsPenStyle) {
     plan.Walls[DirY].count = 1;
     // X wall: x Round(261.292) + 13 .. Round(568.66) - 13, y 3933 + 8 .. 3933 - 8;
     // Y wall: x 364 + 8 .. 364 - 8, y 3933 - 13 .. Round(3625.826) + 13.
-    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[0], "rect (274,3941)-(556,3925) pen black/2 dot brush grey");
-    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[1], "rect (372,3920)-(356,3639) pen black/2 dot brush grey");
-    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[2], "text (2494,536) 凡例 size 10 brush clear grey");
+    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[0],
+              "Rectangle(274,3941,556,3925) pen black/2/dot/copy brush gray/solid");
+    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[1],
+              "Rectangle(372,3920,356,3639) pen black/2/dot/copy brush gray/solid");
+    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[2], "Text (2494,536) \"凡例\" font 10 brush gray/clear");
 }
 
 TEST_F(HardwarePlanTest, AColumnWithMarksOfBothDirectionsGetsOneSquareAndTwoLabels) {
@@ -140,10 +115,10 @@ TEST_F(HardwarePlanTest, AColumnWithMarksOfBothDirectionsGetsOneSquareAndTwoLabe
     Mark(Storey1F, DirY, 5) = {108, 1224, 15};
     const Calls calls = AfterGrid(SheetRoutine::HardwarePlan1F);
     const Calls marks(calls.begin(), calls.begin() + 4);
-    EXPECT_EQ(marks, (Calls{"rect (351,3920)-(377,3946) pen black/2 brush white",
-                            "text (314,3889) 釘 size 6 brush white",
-                            "rect (351,3920)-(377,3946) pen black/2 brush white",
-                            "text (382,3943) HD55 size 6 brush white"}));
+    EXPECT_EQ(marks, (Calls{"Rectangle(351,3920,377,3946) pen black/2/solid/copy brush white/solid",
+                            "Text (314,3889) \"釘\" font 6 brush white/solid",
+                            "Rectangle(351,3920,377,3946) pen black/2/solid/copy brush white/solid",
+                            "Text (382,3943) \"HD55\" font 6 brush white/solid"}));
 }
 
 TEST_F(HardwarePlanTest, EntriesWithoutPositionPrintNothingAndEveryEntryHeldIsVisited) {
@@ -156,10 +131,10 @@ TEST_F(HardwarePlanTest, EntriesWithoutPositionPrintNothingAndEveryEntryHeldIsVi
     const Calls calls = AfterGrid(SheetRoutine::HardwarePlan1F);
     // (72, 36): Round(261.292) = 261, Round(552.146) = 552; (144, 1188): Round(466.204), Round(3830.738).
     const Calls marks(calls.begin(), calls.begin() + 3);
-    EXPECT_EQ(marks, (Calls{"rect (248,539)-(274,565) pen black/2 brush white",
-                            "text (279,562) HD15 size 6 brush white",
-                            "rect (453,3818)-(479,3844) pen black/2 brush white"}));
-    EXPECT_EQ(calls[3], "text (2494,536) 凡例 size 10 brush clear white");
+    EXPECT_EQ(marks, (Calls{"Rectangle(248,539,274,565) pen black/2/solid/copy brush white/solid",
+                            "Text (279,562) \"HD15\" font 6 brush white/solid",
+                            "Rectangle(453,3818,479,3844) pen black/2/solid/copy brush white/solid"}));
+    EXPECT_EQ(calls[3], "Text (2494,536) \"凡例\" font 10 brush white/clear");
 }
 
 TEST_F(HardwarePlanTest, TheSecondStoreyPrintsItsYLabelsOneSizeLargerAndItsOwnTitle) {
@@ -172,16 +147,16 @@ TEST_F(HardwarePlanTest, TheSecondStoreyPrintsItsYLabelsOneSizeLargerAndItsOwnTi
     const auto& calls = job.recording().calls();
     EXPECT_EQ(Texts(calls)[1], "2階告示金物伏図(積雪時)");
     EXPECT_EQ(Texts(calls)[4], "2階告示金物伏図");
-    const Calls marks = Describe(calls, After(calls, "Y0"), After(calls, "凡例") - 1);
-    EXPECT_EQ(marks, (Calls{"rect (351,3920)-(377,3946) pen black/2 brush white",
-                            "text (314,3889) PL size 6 brush white",
-                            "rect (351,3920)-(377,3946) pen black/2 brush white",
-                            "text (382,3943) VP size 7 brush white"}));
+    const Calls marks = Described(calls, kShown, After(calls, "Y0"), After(calls, "凡例") - 1);
+    EXPECT_EQ(marks, (Calls{"Rectangle(351,3920,377,3946) pen black/2/solid/copy brush white/solid",
+                            "Text (314,3889) \"PL\" font 6 brush white/solid",
+                            "Rectangle(351,3920,377,3946) pen black/2/solid/copy brush white/solid",
+                            "Text (382,3943) \"VP\" font 7 brush white/solid"}));
     // The first storey labels both directions in size 6.
     Mark(Storey1F, DirX, 1) = {108, 1224, 2};
     const Calls first = AfterGrid(SheetRoutine::HardwarePlan1F);
-    EXPECT_EQ(first[1], "text (314,3889) PL size 6 brush white");
-    EXPECT_EQ(first[3], "text (484,3943) 羽 size 6 brush white");
+    EXPECT_EQ(first[1], "Text (314,3889) \"PL\" font 6 brush white/solid");
+    EXPECT_EQ(first[3], "Text (484,3943) \"羽\" font 6 brush white/solid");
 }
 
 TEST_F(HardwarePlanTest, AnEmptyStoreyPrintsFrameCaptionGridAndLegend) {
@@ -212,34 +187,34 @@ TEST_F(HardwarePlanTest, AnEmptyStoreyPrintsFrameCaptionGridAndLegend) {
 TEST_F(HardwarePlanTest, LegendRowsStandAtTheirColumnsAndRows) {
     const Calls first = AfterGrid(SheetRoutine::HardwarePlan1F);
     const Calls legend1{
-        "text (2494,536) 凡例 size 10 brush clear white",
+        "Text (2494,536) \"凡例\" font 10 brush white/clear",
         // Sample column: ix(1) - 9 .. ix(1) + 11, iy(3) - 11 .. iy(3) + 11.
-        "rect (2506,632)-(2526,654) pen black/3 brush clear white",
-        "text (2469,609) 釘 size 7 brush clear white",
-        "text (2526,654) PL size 7 brush clear white",
-        "line (2566,643)-(2589,643) pen black/3",
-        "text (2618,626) 柱を示す。 size 8 brush clear white",
+        "Rectangle(2506,632,2526,654) pen black/3/solid/copy brush white/clear",
+        "Text (2469,609) \"釘\" font 7 brush white/clear",
+        "Text (2526,654) \"PL\" font 7 brush white/clear",
+        "Line (2566,643)-(2589,643) pen black/3/solid/copy",
+        "Text (2618,626) \"柱を示す。\" font 8 brush white/clear",
     };
     EXPECT_EQ(Calls(first.begin(), first.begin() + 6), legend1);
     const auto has = [](const Calls& calls, const std::string& call) {
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     };
-    for (const char* call : {"text (2504,899) 釘 size 8 brush clear white",
-                             "text (2618,899) 釘打、カスガイを示す size 8 brush clear white",
-                             "line (2566,916)-(2589,916) pen black/3",
-                             "text (2504,1627) 55 size 8 brush clear white",
-                             "text (2618,1627) HD-55 size 8 brush clear white",
-                             "line (2566,1644)-(2589,1644) pen black/3",
-                             "text (2618,1172) (ｽｸﾘｭｳ釘あり) size 8 brush clear white"})
+    for (const char* call : {"Text (2504,899) \"釘\" font 8 brush white/clear",
+                             "Text (2618,899) \"釘打、カスガイを示す\" font 8 brush white/clear",
+                             "Line (2566,916)-(2589,916) pen black/3/solid/copy",
+                             "Text (2504,1627) \"55\" font 8 brush white/clear",
+                             "Text (2618,1627) \"HD-55\" font 8 brush white/clear",
+                             "Line (2566,1644)-(2589,1644) pen black/3/solid/copy",
+                             "Text (2618,1172) \"(ｽｸﾘｭｳ釘あり)\" font 8 brush white/clear"})
         EXPECT_TRUE(has(first, call)) << call;
     const Calls second = AfterGrid(SheetRoutine::HardwarePlan2F);
-    for (const char* call : {"text (2499,899) 釘 size 8 brush clear white",
-                             "text (2601,899) 釘打、カスガイを示す size 8 brush clear white",
-                             "line (2555,916)-(2578,916) pen black/3",
-                             "text (2499,1627) 55 size 8 brush clear white"})
+    for (const char* call : {"Text (2499,899) \"釘\" font 8 brush white/clear",
+                             "Text (2601,899) \"釘打、カスガイを示す\" font 8 brush white/clear",
+                             "Line (2555,916)-(2578,916) pen black/3/solid/copy",
+                             "Text (2499,1627) \"55\" font 8 brush white/clear"})
         EXPECT_TRUE(has(second, call)) << call;
     // Rows 4 to 7, 13, 14 and 15 have no leader: 15 leaders in all.
-    EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const std::string& c) { return c.starts_with("line"); }),
+    EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const std::string& c) { return c.starts_with("Line"); }),
               15);
 }
 
@@ -273,7 +248,7 @@ struct NValueSheetTest : Fixture {
         const auto& calls = job.recording().calls();
         const size_t from = After(calls, lastLabel, 4);
         const size_t to = After(calls, "通", from) - 1;
-        Calls out = Describe(calls, from, to);
+        Calls out = Described(calls, kShown, from, to);
         EXPECT_GE(out.size(), 3u);
         out.erase(out.begin(), out.begin() + std::min<long>(3, static_cast<long>(out.size())));
         return out;
@@ -289,31 +264,33 @@ TEST_F(NValueSheetTest, AYLineSelectsItsRecordsOfBothStoreysTheUpperBandFirst) {
     const auto job = Print("Y3.00通軸組");
     EXPECT_EQ(Texts(job->recording().calls())[1], "診断用N値計算シート       (雪なし   Y3.00通軸組  )");
     EXPECT_EQ(Records(*job, "X19"),
-              (Calls{"line (320,606)-(320,406) pen black/4", "text (285,500) 2.5 size 8 brush clear white",
-                     "line (240,806)-(240,606) pen black/4", "line (240,606)-(400,606) pen black/4",
-                     "rect (240,806)-(400,606) pen black/4 inside brush grey",
-                     "text (205,700) 5.46 size 8 brush white"}));
+              (Calls{"Line (320,606)-(320,406) pen black/4/solid/copy",
+                     "Text (285,500) \"2.5\" font 8 brush white/clear",
+                     "Line (240,806)-(240,606) pen black/4/solid/copy",
+                     "Line (240,606)-(400,606) pen black/4/solid/copy",
+                     "Rectangle(240,806,400,606) pen black/4/inside/copy brush gray/solid",
+                     "Text (205,700) \"5.46\" font 8 brush white/solid"}));
 }
 
 TEST_F(NValueSheetTest, TheElevationGridOfAYLineAndOfAnXLine) {
     const auto ylin = Print("Y3.00通軸組");
-    const Calls y = Describe(ylin->recording().calls(), After(ylin->recording().calls(), "（　　　　　　　）"),
-                             ylin->recording().calls().size());
+    const Calls y = Described(ylin->recording().calls(), kShown, After(ylin->recording().calls(), "（　　　　　　　）"),
+                              ylin->recording().calls().size());
     EXPECT_EQ(Calls(y.begin(), y.begin() + 3),
-              (Calls{"line (160,406)-(160,806) pen black/1 dot", "line (160,382)-(160,398) pen black/1 dot",
-                     "text (137,332) X0 size 8 brush clear white"}));
-    EXPECT_EQ(y[3 * 19 + 2], "text (1657,332) X19 size 8 brush clear white");
+              (Calls{"Line (160,406)-(160,806) pen black/1/dot/copy", "Line (160,382)-(160,398) pen black/1/dot/copy",
+                     "Text (137,332) \"X0\" font 8 brush white/clear"}));
+    EXPECT_EQ(y[3 * 19 + 2], "Text (1657,332) \"X19\" font 8 brush white/clear");
     EXPECT_EQ(Calls(y.begin() + 60, y.begin() + 63),
-              (Calls{"line (160,406)-(1680,406) pen black/1 dot", "line (160,606)-(1680,606) pen black/1 dot",
-                     "line (160,806)-(1680,806) pen black/1 dot"}));
+              (Calls{"Line (160,406)-(1680,406) pen black/1/dot/copy", "Line (160,606)-(1680,606) pen black/1/dot/copy",
+                     "Line (160,806)-(1680,806) pen black/1/dot/copy"}));
 
     const auto xlin = Print("X2.50通軸組");
     const auto& calls = xlin->recording().calls();
-    const Calls x = Describe(calls, After(calls, "（　　　　　　　）"), calls.size());
-    EXPECT_EQ(x[2], "text (137,332) Y0 size 8 brush clear white");
-    EXPECT_EQ(x[3 * 34], "line (2880,406)-(2880,806) pen black/1 dot");
-    EXPECT_EQ(x[3 * 34 + 2], "text (2857,332) Y34 size 8 brush clear white");
-    EXPECT_EQ(x[3 * 35 + 2], "line (160,806)-(2880,806) pen black/1 dot");
+    const Calls x = Described(calls, kShown, After(calls, "（　　　　　　　）"), calls.size());
+    EXPECT_EQ(x[2], "Text (137,332) \"Y0\" font 8 brush white/clear");
+    EXPECT_EQ(x[3 * 34], "Line (2880,406)-(2880,806) pen black/1/dot/copy");
+    EXPECT_EQ(x[3 * 34 + 2], "Text (2857,332) \"Y34\" font 8 brush white/clear");
+    EXPECT_EQ(x[3 * 35 + 2], "Line (160,806)-(2880,806) pen black/1/dot/copy");
 }
 
 TEST_F(NValueSheetTest, AnXLineReadsFromY0AndOneStoreyLeavesTheUpperBandEmpty) {
@@ -325,11 +302,13 @@ TEST_F(NValueSheetTest, AnXLineReadsFromY0AndOneStoreyLeavesTheUpperBandEmpty) {
     Put(Storey1F, DirY, 3, 198, 1260, 1188, 7);           // line X3.50
     const auto job = Print("X2.50通軸組");
     EXPECT_EQ(Records(*job, "Y34"),
-              (Calls{"line (160,806)-(160,606) pen black/4", "line (160,606)-(320,606) pen black/4",
-                     "rect (160,806)-(320,606) pen black/4 inside brush grey",
-                     "line (160,806)-(320,606) pen black/4 inside",
-                     "text (125,700) 1.18 size 8 brush white", "line (320,806)-(320,606) pen black/4",
-                     "text (285,750) 0.5 size 8 brush white"}));
+              (Calls{"Line (160,806)-(160,606) pen black/4/solid/copy",
+                     "Line (160,606)-(320,606) pen black/4/solid/copy",
+                     "Rectangle(160,806,320,606) pen black/4/inside/copy brush gray/solid",
+                     "Line (160,806)-(320,606) pen black/4/inside/copy",
+                     "Text (125,700) \"1.18\" font 8 brush white/solid",
+                     "Line (320,806)-(320,606) pen black/4/solid/copy",
+                     "Text (285,750) \"0.5\" font 8 brush white/solid"}));
 }
 
 TEST_F(NValueSheetTest, RecordsDrawTheirColumnBeamPanelAndDiagonalByTheirFields) {
@@ -341,14 +320,17 @@ TEST_F(NValueSheetTest, RecordsDrawTheirColumnBeamPanelAndDiagonalByTheirFields)
     // x = Round(N2(x / 36) x 80): 108 -> 240, 144 -> 320, 180 -> 400, 216 -> 480, 252 -> 560.
     const auto job = Print("Y3.00通軸組");
     EXPECT_EQ(Records(*job, "X19"),
-              (Calls{"line (240,606)-(240,406) pen black/4", "text (205,500) 1 size 8 brush clear white",
-                     "line (320,606)-(320,406) pen black/4", "line (320,406)-(400,406) pen black/4",
-                     "line (320,606)-(400,406) pen black/4", "text (285,450) 2 size 8 brush clear white",
-                     "line (400,606)-(400,406) pen black/4", "line (400,406)-(480,406) pen black/4",
-                     "line (400,406)-(480,606) pen black/4", "text (365,500) 3 size 8 brush clear white",
-                     "line (480,606)-(480,406) pen black/4", "line (480,406)-(560,406) pen black/4",
-                     "rect (480,606)-(560,406) pen black/4 inside brush grey",
-                     "text (445,450) 4 size 8 brush white"}));
+              (Calls{"Line (240,606)-(240,406) pen black/4/solid/copy", "Text (205,500) \"1\" font 8 brush white/clear",
+                     "Line (320,606)-(320,406) pen black/4/solid/copy",
+                     "Line (320,406)-(400,406) pen black/4/solid/copy",
+                     "Line (320,606)-(400,406) pen black/4/solid/copy", "Text (285,450) \"2\" font 8 brush white/clear",
+                     "Line (400,606)-(400,406) pen black/4/solid/copy",
+                     "Line (400,406)-(480,406) pen black/4/solid/copy",
+                     "Line (400,406)-(480,606) pen black/4/solid/copy", "Text (365,500) \"3\" font 8 brush white/clear",
+                     "Line (480,606)-(480,406) pen black/4/solid/copy",
+                     "Line (480,406)-(560,406) pen black/4/solid/copy",
+                     "Rectangle(480,606,560,406) pen black/4/inside/copy brush gray/solid",
+                     "Text (445,450) \"4\" font 8 brush white/solid"}));
 }
 
 TEST_F(NValueSheetTest, PositionsGoThroughTheirTwoDecimalTextAndLabelsAlternatePerStorey) {
@@ -362,12 +344,12 @@ TEST_F(NValueSheetTest, PositionsGoThroughTheirTwoDecimalTextAndLabelsAlternateP
     const auto job = Print("Y3.00通軸組");
     const Calls r = Records(*job, "X19");
     ASSERT_EQ(r.size(), 10u);
-    EXPECT_EQ(r[0], "line (265,606)-(265,406) pen black/4");
-    EXPECT_EQ(r[1], "text (230,500) 0.25 size 8 brush clear white");
-    EXPECT_EQ(r[3], "text (285,450) 1.5 size 8 brush clear white");
-    EXPECT_EQ(r[5], "text (365,500) 2 size 8 brush clear white");
-    EXPECT_EQ(r[7], "text (205,700) 12.345 size 8 brush clear white");
-    EXPECT_EQ(r[9], "text (285,650) -0.98 size 8 brush clear white");
+    EXPECT_EQ(r[0], "Line (265,606)-(265,406) pen black/4/solid/copy");
+    EXPECT_EQ(r[1], "Text (230,500) \"0.25\" font 8 brush white/clear");
+    EXPECT_EQ(r[3], "Text (285,450) \"1.5\" font 8 brush white/clear");
+    EXPECT_EQ(r[5], "Text (365,500) \"2\" font 8 brush white/clear");
+    EXPECT_EQ(r[7], "Text (205,700) \"12.345\" font 8 brush white/clear");
+    EXPECT_EQ(r[9], "Text (285,650) \"-0.98\" font 8 brush white/clear");
 }
 
 // Stored rows for m table rows of line Y3.00 on the first storey, and one

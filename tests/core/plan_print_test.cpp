@@ -20,40 +20,14 @@ using Op = RecordingCanvas::Op;
 using Calls = std::vector<std::string>;
 using test::Add;
 using test::AddRoom;
-
-using test::Pt;
+using test::Described;
 using test::Texts;
-std::string BrushText(const Brush& b) {
-    if (b.style == BrushStyle::Clear) return "clear";
-    return b.color == clWhite ? "white" : b.color == clBlack ? "black" : b.color == RGBColor(128, 128, 128) ? "grey" : "?";
-}
-std::string PenText(const Pen& p) {
-    return std::string(p.color == clBlack ? "black" : "?") + "/" + std::to_string(p.width) +
-           (p.style == PenStyle::Solid ? "" : p.style == PenStyle::Dot ? " dot" : " ?") +
-           (p.mode == PenMode::Copy ? "" : " xor");
-}
 
-// One call as text; pen positions (MoveTo) are left out, as lines carry
-// their start point.
-std::string Describe(const RecordingCanvas::Call& c) {
-    switch (c.op) {
-        case Op::LineTo: return "line " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " pen " + PenText(c.pen);
-        case Op::Rectangle:
-            return "rect " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " pen " + PenText(c.pen) + " brush " +
-                   BrushText(c.brush);
-        case Op::Text:
-            return "text " + Pt(c.points[0]) + " " + c.text + " size " + std::to_string(c.font.size) + " brush " +
-                   BrushText(c.brush);
-        default: return "other";
-    }
-}
-
-Calls Describe(const std::vector<RecordingCanvas::Call>& calls, size_t from = 0) {
-    Calls out;
-    for (size_t i = from; i < calls.size(); ++i)
-        if (calls[i].op != Op::MoveTo) out.push_back(Describe(calls[i]));
-    return out;
-}
+// What these tests show of a call: lines with their pen, figures with pen
+// and brush, texts with their size and background (the brush). Not the
+// font's face and colour, nor the colour of a clear brush.
+const test::Shown kShown{
+    .penStyle = test::StyleShown::Name, .clearBrushColor = false, .fontName = false, .fontColor = false};
 
 // The index just after the module grid's last label, "Y0".
 size_t AfterGrid(const std::vector<RecordingCanvas::Call>& calls) {
@@ -106,7 +80,7 @@ TEST(PrintedPlanGridTest, LinesAndLabelsAtScale14) {
         }
         if (call.op == Op::LineTo) {
             ++lines;
-            EXPECT_EQ(PenText(call.pen), "black/1 dot");
+            EXPECT_EQ(test::PenText(call.pen, kShown), " pen black/1/dot/copy");
             EXPECT_EQ(call.brush.style, BrushStyle::Clear);
         }
     }
@@ -116,25 +90,25 @@ TEST(PrintedPlanGridTest, LinesAndLabelsAtScale14) {
     for (int j = 34; j >= 0; --j) expected.push_back("Y" + std::to_string(j));
     EXPECT_EQ(labels, expected);
 
-    const Calls d = Describe(calls);
+    const Calls d = Described(calls, kShown);
     // X0: 260 x 1.4 = 364, from 550 x 1.4 = 770 to 4034 x 1.4 = 5647.6, and
     // 526..542 above it (736.4, 758.8); its label at (237 x 1.4, 476 x 1.4).
-    EXPECT_EQ(d[0], "line (364,770)-(364,5647) pen black/1 dot");
-    EXPECT_EQ(d[1], "line (364,736)-(364,758) pen black/1 dot");
-    EXPECT_EQ(d[2], "text (331,666) X0 size 8 brush clear");
+    EXPECT_EQ(d[0], "Line (364,770)-(364,5647) pen black/1/dot/copy");
+    EXPECT_EQ(d[1], "Line (364,736)-(364,758) pen black/1/dot/copy");
+    EXPECT_EQ(d[2], "Text (331,666) \"X0\" font 8 brush clear");
     // X1: Trunc(362.46 x 1.4) = 507, label Trunc(339.46 x 1.4) = 475.
-    EXPECT_EQ(d[3], "line (507,770)-(507,5647) pen black/1 dot");
-    EXPECT_EQ(d[5], "text (475,666) X1 size 8 brush clear");
+    EXPECT_EQ(d[3], "Line (507,770)-(507,5647) pen black/1/dot/copy");
+    EXPECT_EQ(d[5], "Text (475,666) \"X1\" font 8 brush clear");
     // X19: 260 + 1946.74 = 2206.74 x 1.4 = 3089.436.
-    EXPECT_EQ(d[57], "line (3089,770)-(3089,5647) pen black/1 dot");
+    EXPECT_EQ(d[57], "Line (3089,770)-(3089,5647) pen black/1/dot/copy");
     // Row Y34 at 550: from 260 to 2166 (3032.4) and from 2076 (2906.4) to
     // 2223 (3112.2); label at (2241 x 1.4, 524 x 1.4) = (3137.4, 733.6).
-    EXPECT_EQ(d[60], "line (364,770)-(3032,770) pen black/1 dot");
-    EXPECT_EQ(d[61], "line (2906,770)-(3112,770) pen black/1 dot");
-    EXPECT_EQ(d[62], "text (3137,733) Y34 size 8 brush clear");
+    EXPECT_EQ(d[60], "Line (364,770)-(3032,770) pen black/1/dot/copy");
+    EXPECT_EQ(d[61], "Line (2906,770)-(3112,770) pen black/1/dot/copy");
+    EXPECT_EQ(d[62], "Text (3137,733) \"Y34\" font 8 brush clear");
     // Row Y0: 550 + 34 x 102.46 = 4033.64 x 1.4 = 5647.096; label at 4007.64 x 1.4 = 5610.696.
-    EXPECT_EQ(d[162], "line (364,5647)-(3032,5647) pen black/1 dot");
-    EXPECT_EQ(d[164], "text (3137,5610) Y0 size 8 brush clear");
+    EXPECT_EQ(d[162], "Line (364,5647)-(3032,5647) pen black/1/dot/copy");
+    EXPECT_EQ(d[164], "Text (3137,5610) \"Y0\" font 8 brush clear");
 }
 
 TEST(PrintedPlanGridTest, TheThreeSetsOfRowEnds) {
@@ -149,9 +123,9 @@ TEST(PrintedPlanGridTest, TheThreeSetsOfRowEnds) {
                           Case{kRowEndsWallSpec, "(364,770)-(3088,770)", "(3088,770)-(3127,770)"}}) {
         RecordingCanvas c;
         DrawPrintedPlanGrid(c, PageUnits{PageScale(4758)}, k.ends);
-        const Calls d = Describe(c.calls());
-        EXPECT_EQ(d[60], std::string("line ") + k.first + " pen black/1 dot");
-        EXPECT_EQ(d[61], std::string("line ") + k.second + " pen black/1 dot");
+        const Calls d = Described(c.calls(), kShown);
+        EXPECT_EQ(d[60], std::string("Line ") + k.first + " pen black/1/dot/copy");
+        EXPECT_EQ(d[61], std::string("Line ") + k.second + " pen black/1/dot/copy");
     }
 }
 
@@ -174,7 +148,7 @@ TEST(PlanCaptionTest, EachPlanSheetHasItsOwnText) {
     RecordingCanvas c;
     DrawPlanCaption(c, PageUnits{PageScale(4758)}, SheetRoutine::HardwarePlan2F);
     // (1686 x 1.4, 4110 x 1.4) = (2360.4, 5754).
-    EXPECT_EQ(Describe(c.calls()), (Calls{"text (2360,5754) 2階告示金物伏図 size 9 brush white"}));
+    EXPECT_EQ(Described(c.calls(), kShown), (Calls{"Text (2360,5754) \"2階告示金物伏図\" font 9 brush white/solid"}));
 }
 
 TEST(PrintedRoomNamesTest, BadPositionsAreSkippedAndNoClipTest) {
@@ -190,19 +164,19 @@ TEST(PrintedRoomNamesTest, BadPositionsAreSkippedAndNoClipTest) {
     c.brush.style = BrushStyle::Solid;
     DrawPrintedRoomNames(c, PageUnits{PageScale(4758)}, kColumnWallOrigin, names);
     // 54: (153.684 + 56.38) x 1.4 = 294.0896; -36: (-102.456 + 449.69) x 1.4 = 486.1276.
-    EXPECT_EQ(Describe(c.calls()), (Calls{"text (438,5578) 居間 size 8 brush clear",
-                                          "text (294,5578) 外 size 8 brush clear",
-                                          "text (438,486) 上 size 8 brush clear"}));
+    EXPECT_EQ(Described(c.calls(), kShown), (Calls{"Text (438,5578) \"居間\" font 8 brush clear",
+                                          "Text (294,5578) \"外\" font 8 brush clear",
+                                          "Text (438,486) \"上\" font 8 brush clear"}));
     for (const auto& call : c.calls()) {
         EXPECT_EQ(call.font.name, "MS Pゴシック");
-        EXPECT_EQ(PenText(call.pen), "black/1");
+        EXPECT_EQ(test::PenText(call.pen, kShown), " pen black/1/solid/copy");
     }
     // Only records 1..count, whatever the array holds beyond.
     names.count = 1;
     c.clear();
     DrawPrintedRoomNames(c, PageUnits{1.0L}, kFoundationOrigin, names);
     // With origin 446.69: 3981.422.
-    EXPECT_EQ(Describe(c.calls()), (Calls{"text (313,3981) 居間 size 8 brush clear"}));
+    EXPECT_EQ(Described(c.calls(), kShown), (Calls{"Text (313,3981) \"居間\" font 8 brush clear"}));
     names.count = -3;
     c.clear();
     DrawPrintedRoomNames(c, PageUnits{1.0L}, kFoundationOrigin, names);
@@ -230,7 +204,7 @@ struct PlanSheetFixture : ::testing::Test {
         PrintSheet(job, ctx, routine);
         EXPECT_TRUE(job.ended());
         EXPECT_EQ(job.pageStarts().size(), 1u);
-        return Describe(job.recording().calls(), AfterGrid(job.recording().calls()));
+        return Described(job.recording().calls(), kShown, AfterGrid(job.recording().calls()));
     }
 };
 
@@ -262,43 +236,43 @@ TEST_F(PlanSheetFixture, TheColumnWallLegend) {
     const auto& calls = job.recording().calls();
     size_t from = 0;
     while (calls[from].op != Op::Text || calls[from].text != "凡例") ++from;
-    Calls d = Describe(calls, from);
+    Calls d = Described(calls, kShown, from);
     d.resize(31);
     EXPECT_EQ(d, (Calls{
-                     "text (2400,500) 凡例 size 9 brush clear",
-                     "rect (2430,605)-(2460,635) pen black/3 brush white",
-                     "text (2550,585) 柱を示す size 9 brush white",
-                     "text (2550,645) (添字は接合金物を示す) size 9 brush white",
-                     "text (2550,704) 無記入- 釘打 size 9 brush white",
-                     "text (2550,764) V        -VP等 size 9 brush white",
-                     "text (2550,824) 告       -告示接合 size 9 brush white",
-                     "rect (2420,910)-(2520,925) pen black/3 brush black",
-                     "text (2550,884) 外周壁を示す size 9 brush white",
-                     "line (2420,974)-(2520,974) pen black/6",
-                     "line (2470,964)-(2470,984) pen black/6",
-                     "text (2550,944) 外周壁マド型開口を示す size 9 brush white",
-                     "line (2420,1034)-(2520,1034) pen black/6",
-                     "line (2460,1024)-(2460,1044) pen black/6",
-                     "line (2480,1024)-(2480,1044) pen black/6",
-                     "text (2550,1004) 外周壁掃出し開口を示す size 9 brush white",
-                     "line (2420,1094)-(2520,1094) pen black/6",
-                     "text (2550,1064) 外周壁全開口を示す size 9 brush white",
-                     "rect (2420,1154)-(2520,1169) pen black/3 brush white",
-                     "text (2550,1124) 間仕切壁を示す size 9 brush white",
-                     "line (2420,1214)-(2520,1214) pen black/3",
-                     "line (2470,1204)-(2470,1224) pen black/3",
-                     "text (2550,1184) 間仕切壁マド型開口を示す size 9 brush white",
-                     "line (2420,1274)-(2520,1274) pen black/3",
-                     "line (2460,1264)-(2460,1284) pen black/3",
-                     "line (2480,1264)-(2480,1284) pen black/3",
-                     "text (2550,1244) 間仕切壁掃出し開口を示す size 9 brush white",
-                     "line (2420,1334)-(2520,1334) pen black/3",
-                     "text (2550,1304) 間仕切壁全開口を示す size 9 brush white",
-                     "text (2420,1364) 共通： size 9 brush white",
-                     "text (2550,1364) 数値は劣化度を示す size 9 brush white",
+                     "Text (2400,500) \"凡例\" font 9 brush clear",
+                     "Rectangle(2430,605,2460,635) pen black/3/solid/copy brush white/solid",
+                     "Text (2550,585) \"柱を示す\" font 9 brush white/solid",
+                     "Text (2550,645) \"(添字は接合金物を示す)\" font 9 brush white/solid",
+                     "Text (2550,704) \"無記入- 釘打\" font 9 brush white/solid",
+                     "Text (2550,764) \"V        -VP等\" font 9 brush white/solid",
+                     "Text (2550,824) \"告       -告示接合\" font 9 brush white/solid",
+                     "Rectangle(2420,910,2520,925) pen black/3/solid/copy brush black/solid",
+                     "Text (2550,884) \"外周壁を示す\" font 9 brush white/solid",
+                     "Line (2420,974)-(2520,974) pen black/6/solid/copy",
+                     "Line (2470,964)-(2470,984) pen black/6/solid/copy",
+                     "Text (2550,944) \"外周壁マド型開口を示す\" font 9 brush white/solid",
+                     "Line (2420,1034)-(2520,1034) pen black/6/solid/copy",
+                     "Line (2460,1024)-(2460,1044) pen black/6/solid/copy",
+                     "Line (2480,1024)-(2480,1044) pen black/6/solid/copy",
+                     "Text (2550,1004) \"外周壁掃出し開口を示す\" font 9 brush white/solid",
+                     "Line (2420,1094)-(2520,1094) pen black/6/solid/copy",
+                     "Text (2550,1064) \"外周壁全開口を示す\" font 9 brush white/solid",
+                     "Rectangle(2420,1154,2520,1169) pen black/3/solid/copy brush white/solid",
+                     "Text (2550,1124) \"間仕切壁を示す\" font 9 brush white/solid",
+                     "Line (2420,1214)-(2520,1214) pen black/3/solid/copy",
+                     "Line (2470,1204)-(2470,1224) pen black/3/solid/copy",
+                     "Text (2550,1184) \"間仕切壁マド型開口を示す\" font 9 brush white/solid",
+                     "Line (2420,1274)-(2520,1274) pen black/3/solid/copy",
+                     "Line (2460,1264)-(2460,1284) pen black/3/solid/copy",
+                     "Line (2480,1264)-(2480,1284) pen black/3/solid/copy",
+                     "Text (2550,1244) \"間仕切壁掃出し開口を示す\" font 9 brush white/solid",
+                     "Line (2420,1334)-(2520,1334) pen black/3/solid/copy",
+                     "Text (2550,1304) \"間仕切壁全開口を示す\" font 9 brush white/solid",
+                     "Text (2420,1364) \"共通：\" font 9 brush white/solid",
+                     "Text (2550,1364) \"数値は劣化度を示す\" font 9 brush white/solid",
                  }));
     // The caption before the legend, under the plan.
-    EXPECT_EQ(Describe(calls[from - 1]), "text (1686,4110) １階壁・柱 伏図 size 9 brush clear");
+    EXPECT_EQ(test::Describe(calls[from - 1], kShown), "Text (1686,4110) \"１階壁・柱 伏図\" font 9 brush clear");
 }
 
 TEST_F(PlanSheetFixture, ColumnsWallsOpeningsAndRoomNamesInLayerOrder) {
@@ -319,38 +293,38 @@ TEST_F(PlanSheetFixture, ColumnsWallsOpeningsAndRoomNamesInLayerOrder) {
               (Calls{
                   // Column (108, 1224) at (363.748, 3933.194): square of 12 either
                   // side, joint mark 50 up and left.
-                  "rect (352,3921)-(376,3945) pen black/3 brush white",
-                  "text (314,3883) 告 size 7 brush white",
+                  "Rectangle(352,3921,376,3945) pen black/3/solid/copy brush white/solid",
+                  "Text (314,3883) \"告\" font 7 brush white/solid",
                   // (180, 1224): 568.66.
-                  "rect (557,3921)-(581,3945) pen black/3 brush white",
+                  "Rectangle(557,3921,581,3945) pen black/3/solid/copy brush white/solid",
                   // (252, 1224): 773.572.
-                  "rect (762,3921)-(786,3945) pen black/3 brush white",
+                  "Rectangle(762,3921,786,3945) pen black/3/solid/copy brush white/solid",
                   // X wall 72..180 on 1224: 261.292 + 10, 568.66 - 10, 3933 +- 6;
                   // its digit at plan (114, 1211): (380.824, 3896.198).
-                  "rect (271,3939)-(559,3927) pen black/2 brush black",
-                  "text (381,3896) 2 size 7 brush white",
+                  "Rectangle(271,3939,559,3927) pen black/2/solid/copy brush black/solid",
+                  "Text (381,3896) \"2\" font 7 brush white/solid",
                   // On 1152: 1152 x 2.846 + 449.69 = 3728.282.
-                  "rect (271,3734)-(559,3722) pen black/2 brush white",
+                  "Rectangle(271,3734,559,3722) pen black/2/solid/copy brush white/solid",
                   // Y wall x 108 from 1260 (4035.65) to 1188 (3830.738); digit at
                   // plan (98, 1218): (335.288, 3916.118).
-                  "rect (370,4026)-(358,3841) pen black/2 brush white",
-                  "text (335,3916) 2 size 7 brush white",
+                  "Rectangle(370,4026,358,3841) pen black/2/solid/copy brush white/solid",
+                  "Text (335,3916) \"2\" font 7 brush white/solid",
                   // X sweep-out 216..252: 671.116 + 10, 773.572 - 10; middle 234 at
                   // 722.344, ticks 4 either side from 3933 + 10 to 3933 - 10; digit at
                   // plan (222, 1211): (688.192, 3896.198).
-                  "line (681,3933)-(764,3933) pen black/6",
-                  "line (718,3943)-(718,3923) pen black/6",
-                  "line (726,3943)-(726,3923) pen black/6",
-                  "text (688,3896) 1 size 7 brush white",
+                  "Line (681,3933)-(764,3933) pen black/6/solid/copy",
+                  "Line (718,3943)-(718,3923) pen black/6/solid/copy",
+                  "Line (726,3943)-(726,3923) pen black/6/solid/copy",
+                  "Text (688,3896) \"1\" font 7 brush white/solid",
                   // Y sweep-out x 288 (876.028) from 1188 (3831) to 1152 (3728); middle
                   // 1170 at 3779.512 with 449.692; ticks at -4 and +6; digit at plan
                   // (280, 1176): (853.26, 3796.588).
-                  "line (876,3821)-(876,3738) pen black/3",
-                  "line (866,3776)-(886,3776) pen black/3",
-                  "line (866,3786)-(886,3786) pen black/3",
-                  "text (853,3797) 2 size 7 brush white",
+                  "Line (876,3821)-(876,3738) pen black/3/solid/copy",
+                  "Line (866,3776)-(886,3776) pen black/3/solid/copy",
+                  "Line (866,3786)-(886,3786) pen black/3/solid/copy",
+                  "Text (853,3797) \"2\" font 7 brush white/solid",
                   // Room name (90, 1242): (312.52, 3984.422).
-                  "text (313,3984) 居間 size 8 brush clear",
+                  "Text (313,3984) \"居間\" font 8 brush clear",
               }));
 }
 
@@ -370,14 +344,14 @@ TEST_F(PlanSheetFixture, OpeningTypesAndTheSecondStoreyFullOpeningMark) {
     // + 59.38 = 1061.172 on the second. Y window x 432 (1285.852): tick at 3780.
     auto expected = [](int fullMarkX) {
         return Calls{
-            "line (271,3933)-(456,3933) pen black/6",
-            "line (364,3943)-(364,3923) pen black/6",
-            "line (271,3728)-(456,3728) pen black/3",
-            "text (364,3691) 1 size 7 brush white",
-            "line (1081,3821)-(1081,3738) pen black/6",
-            "text (" + std::to_string(fullMarkX) + ",3797) 1 size 7 brush white",
-            "line (1286,3821)-(1286,3738) pen black/3",
-            "line (1276,3780)-(1296,3780) pen black/3",
+            "Line (271,3933)-(456,3933) pen black/6/solid/copy",
+            "Line (364,3943)-(364,3923) pen black/6/solid/copy",
+            "Line (271,3728)-(456,3728) pen black/3/solid/copy",
+            "Text (364,3691) \"1\" font 7 brush white/solid",
+            "Line (1081,3821)-(1081,3738) pen black/6/solid/copy",
+            "Text (" + std::to_string(fullMarkX) + ",3797) \"1\" font 7 brush white/solid",
+            "Line (1286,3821)-(1286,3738) pen black/3/solid/copy",
+            "Line (1276,3780)-(1296,3780) pen black/3/solid/copy",
         };
     };
     EXPECT_EQ(Elements(SheetRoutine::ColumnWallPlan1F), expected(1058));
@@ -391,7 +365,8 @@ TEST_F(PlanSheetFixture, RecordsBeyondTheCountAreNotPrinted) {
     r.Walls[DirX][1] = X(72, 180, 1224, 1);  // count stays 0
     r.Walls[DirY].count = -1;
     r.Openings[DirX].count = 500;  // beyond the capacity: the 100 records, all empty
-    EXPECT_EQ(Elements(SheetRoutine::ColumnWallPlan2F), (Calls{"rect (352,3921)-(376,3945) pen black/3 brush white"}));
+    EXPECT_EQ(Elements(SheetRoutine::ColumnWallPlan2F),
+              (Calls{"Rectangle(352,3921,376,3945) pen black/3/solid/copy brush white/solid"}));
 }
 
 TEST_F(PlanSheetFixture, FoundationPlanAtScale14) {
@@ -406,19 +381,19 @@ TEST_F(PlanSheetFixture, FoundationPlanAtScale14) {
               (Calls{
                   // (72, 1224) at ((204.912 + 56.38) x 1.4, (3483.504 + 446.69) x 1.4) =
                   // (365.8088, 5502.2716); (144, 1224) at 652.6856; insets Round(8.4) = 8.
-                  "rect (374,5510)-(645,5494) pen black/3 brush grey",
+                  "Rectangle(374,5510,645,5494) pen black/3/solid/copy brush gray/solid",
                   // Mark at plan (93, 1211): (321.058 x 1.4, 3893.196 x 1.4) = (449.48, 5450.47).
-                  "text (449,5450) Ⅱ size 8 brush white",
+                  "Text (449,5450) \"Ⅱ\" font 8 brush white/solid",
                   // 1152: (3278.592 + 446.69) x 1.4 = 5215.3948.
-                  "rect (374,5223)-(645,5207) pen black/3 brush grey",
+                  "Rectangle(374,5223,645,5207) pen black/3/solid/copy brush gray/solid",
                   // Y x 108 (509.2472) from 1260 (5645.71) to 1188 (5358.8332).
-                  "rect (517,5638)-(501,5367) pen black/3 brush grey",
+                  "Rectangle(517,5638,501,5367) pen black/3/solid/copy brush gray/solid",
                   // Mark at plan (94, 1218): (453.4656, 5478.3652).
-                  "text (453,5478) Ⅲ size 8 brush white",
+                  "Text (453,5478) \"Ⅲ\" font 8 brush white/solid",
                   // Stone (90, 1242): (437.528, 5573.9908), arms Trunc(14) = 14.
-                  "line (424,5574)-(452,5574) pen black/6",
-                  "line (438,5560)-(438,5588) pen black/6",
-                  "text (438,5574) 和室 size 8 brush clear",
+                  "Line (424,5574)-(452,5574) pen black/6/solid/copy",
+                  "Line (438,5560)-(438,5588) pen black/6/solid/copy",
+                  "Text (438,5574) \"和室\" font 8 brush clear",
               }));
 }
 
@@ -429,31 +404,31 @@ TEST_F(PlanSheetFixture, FoundationLegendCaptionAndGridEnds) {
     EXPECT_EQ(AfterGrid(calls), calls.size());  // nothing to draw after the grid
     size_t from = 0;
     while (calls[from].op != Op::Text || calls[from].text != "基礎伏図" || calls[from].font.size != 9) ++from;
-    Calls d = Describe(calls, from);
+    Calls d = Described(calls, kShown, from);
     d.resize(17);
     EXPECT_EQ(d, (Calls{
-                     "text (1686,4110) 基礎伏図 size 9 brush clear",
-                     "text (2400,500) 凡例 size 9 brush clear",
-                     "text (2550,585) 布、ベタ基礎立上り部を示す。 size 9 brush clear",
-                     "text (2550,704) 束石、玉石を示す。 size 9 brush clear",
-                     "text (2400,824) 仕様記号 size 9 brush clear",
-                     "text (2400,884) Ⅰ-鉄筋コンクリート size 9 brush clear",
-                     "text (2400,944) Ⅱ-ひび割れ鉄筋コンクリート size 9 brush clear",
-                     "text (2400,1024) Ⅱ-無筋コンクリート size 9 brush clear",
-                     "text (2400,1084) Ⅱ-軽微なひび割れ無筋コンクリート size 9 brush clear",
-                     "text (2400,1144) Ⅱ-足固め玉石 size 9 brush clear",
-                     "text (2400,1204) Ⅲ-その他の基礎 size 9 brush clear",
-                     "rect (2400,595)-(2520,608) pen black/3 brush grey",
-                     "line (2450,707)-(2450,747) pen black/6",
-                     "line (2428,727)-(2470,727) pen black/6",
-                     "line (260,550)-(260,4034) pen black/1 dot",
-                     "line (260,526)-(260,542) pen black/1 dot",
-                     "text (237,476) X0 size 8 brush clear",
+                     "Text (1686,4110) \"基礎伏図\" font 9 brush clear",
+                     "Text (2400,500) \"凡例\" font 9 brush clear",
+                     "Text (2550,585) \"布、ベタ基礎立上り部を示す。\" font 9 brush clear",
+                     "Text (2550,704) \"束石、玉石を示す。\" font 9 brush clear",
+                     "Text (2400,824) \"仕様記号\" font 9 brush clear",
+                     "Text (2400,884) \"Ⅰ-鉄筋コンクリート\" font 9 brush clear",
+                     "Text (2400,944) \"Ⅱ-ひび割れ鉄筋コンクリート\" font 9 brush clear",
+                     "Text (2400,1024) \"Ⅱ-無筋コンクリート\" font 9 brush clear",
+                     "Text (2400,1084) \"Ⅱ-軽微なひび割れ無筋コンクリート\" font 9 brush clear",
+                     "Text (2400,1144) \"Ⅱ-足固め玉石\" font 9 brush clear",
+                     "Text (2400,1204) \"Ⅲ-その他の基礎\" font 9 brush clear",
+                     "Rectangle(2400,595,2520,608) pen black/3/solid/copy brush gray/solid",
+                     "Line (2450,707)-(2450,747) pen black/6/solid/copy",
+                     "Line (2428,727)-(2470,727) pen black/6/solid/copy",
+                     "Line (260,550)-(260,4034) pen black/1/dot/copy",
+                     "Line (260,526)-(260,542) pen black/1/dot/copy",
+                     "Text (237,476) \"X0\" font 8 brush clear",
                  }));
     // The foundation plan's row ends: 2206, then 2166..2234.
-    const Calls all = Describe(calls);
-    EXPECT_NE(std::find(all.begin(), all.end(), "line (260,550)-(2206,550) pen black/1 dot"), all.end());
-    EXPECT_NE(std::find(all.begin(), all.end(), "line (2166,550)-(2234,550) pen black/1 dot"), all.end());
+    const Calls all = Described(calls, kShown);
+    EXPECT_NE(std::find(all.begin(), all.end(), "Line (260,550)-(2206,550) pen black/1/dot/copy"), all.end());
+    EXPECT_NE(std::find(all.begin(), all.end(), "Line (2166,550)-(2234,550) pen black/1/dot/copy"), all.end());
     // The title and the header of the frame.
     EXPECT_NE(FindText(calls, "ロクサム　　　物件名：A棟 　 邸　　2024/3/05 pm 02:07:09"), nullptr);
 }

@@ -19,7 +19,7 @@ namespace rk {
 namespace {
 
 using ToolFixture = test::PlanEditorFixture<>;
-using test::Hex;
+using test::Described;
 
 bool Contains(const std::vector<int>& v, int n) {
     for (int x : v)
@@ -192,41 +192,16 @@ TEST(PlanToolChoiceTest, FirstRoofGableAt100SetsSheet9) {
 
 // ---- legends
 
-std::string Pts(const std::vector<Point>& pts) {
-    std::string s;
-    for (const Point& p : pts) s += " " + std::to_string(p.x) + "," + std::to_string(p.y);
-    return s;
-}
-
-std::string BrushText(const Brush& b) { return b.style == BrushStyle::Clear ? "clear" : Hex(b.color); }
-
-// One line per drawing call: texts with their background ("" transparent,
-// else the brush colour), figures with their pen colour/width and brush.
-std::vector<std::string> Describe(const RecordingCanvas& c) {
-    std::vector<std::string> out;
-    for (const auto& call : c.calls()) {
-        switch (call.op) {
-            case RecordingCanvas::Op::Text:
-                out.push_back("T" + Pts(call.points) + " " + call.text +
-                              (call.brush.style == BrushStyle::Clear ? "" : " |" + Hex(call.brush.color)));
-                break;
-            case RecordingCanvas::Op::LineTo:
-                out.push_back("L" + Pts(call.points) + " " + Hex(call.pen.color) + "/" + std::to_string(call.pen.width));
-                break;
-            case RecordingCanvas::Op::Rectangle:
-                out.push_back("R" + Pts(call.points) + " " + Hex(call.pen.color) + "/" +
-                              std::to_string(call.pen.width) + " " + BrushText(call.brush));
-                break;
-            case RecordingCanvas::Op::Polygon:
-                out.push_back("P" + Pts(call.points) + " " + Hex(call.pen.color) + "/" +
-                              std::to_string(call.pen.width) + " " + BrushText(call.brush));
-                break;
-            case RecordingCanvas::Op::MoveTo: break;
-            default: out.push_back("?"); break;
-        }
-    }
-    return out;
-}
+// What the legend tests show of a call: figures with their pen's colour and
+// width and their brush, texts with their background (the brush). Not the
+// pen's style and mode nor the font, which the tests check on the calls;
+// nor the colour of a clear brush.
+const test::Shown kLegendShown{.penStyle = test::StyleShown::No,
+                               .penMode = false,
+                               .clearBrushColor = false,
+                               .fontName = false,
+                               .fontSize = false,
+                               .fontColor = false};
 
 struct LegendRow {
     std::vector<int> tools;
@@ -236,80 +211,121 @@ struct LegendRow {
 const std::vector<LegendRow>& LegendRows() {
     static const std::vector<LegendRow> rows{
         {{1},
-         {"T 6,9 凡例", "R 11,28 19,37 FF00FF/2 clear", "T 32,26 柱(添字は接合仕様)", "T 32,42 左クリックで入力",
-          "T 32,58 右クリックで削除"}},
+         {"Text (6,9) \"凡例\" brush clear", "Rectangle(11,28,19,37) pen fuchsia/2 brush clear",
+          "Text (32,26) \"柱(添字は接合仕様)\" brush clear", "Text (32,42) \"左クリックで入力\" brush clear",
+          "Text (32,58) \"右クリックで削除\" brush clear"}},
         {{2},
-         {"T 6,9 凡例", "R 6,34 24,30 808000/1 808000", "T 32,26 外周壁", "T 32,42 左ドラッグで入力",
-          "T 32,58 右クリックで削除", "R 6,82 24,78 800080/1 800080", "T 32,74 間仕切壁", "T 32,90 左ドラッグで入力",
-          "T 32,106 右クリックで削除"}},
+         {"Text (6,9) \"凡例\" brush clear", "Rectangle(6,34,24,30) pen teal/1 brush teal/solid",
+          "Text (32,26) \"外周壁\" brush clear", "Text (32,42) \"左ドラッグで入力\" brush clear",
+          "Text (32,58) \"右クリックで削除\" brush clear", "Rectangle(6,82,24,78) pen purple/1 brush purple/solid",
+          "Text (32,74) \"間仕切壁\" brush clear", "Text (32,90) \"左ドラッグで入力\" brush clear",
+          "Text (32,106) \"右クリックで削除\" brush clear"}},
         {{3},
-         {"T 6,9 凡例",
-          "L 6,32 24,32 808000/2", "L 15,35 15,29 808000/2", "T 32,26 外周壁窓型開口", "T 32,42 左ドラッグで入力",
-          "T 32,58 右クリックで削除",
-          "L 6,80 24,80 808000/2", "L 13,83 13,77 808000/2", "L 17,83 17,77 808000/2", "T 32,74 外周壁掃出開口",
-          "T 32,90 左ドラッグで入力", "T 32,106 右クリックで削除",
-          "L 6,128 24,128 808000/2", "T 32,122 外周壁全開口", "T 32,138 左ドラッグで入力",
-          "T 32,154 右クリックで削除",
-          "L 6,176 24,176 800080/2", "L 15,179 15,173 800080/2", "T 32,170 間仕切壁窓型開口",
-          "T 32,186 左ドラッグで入力", "T 32,202 右クリックで削除",
-          "L 6,224 24,224 800080/2", "L 13,227 13,221 800080/2", "L 17,227 17,221 800080/2",
-          "T 32,218 間仕切壁掃出開口 ", "T 32,234 左ドラッグで入力", "T 32,250 右クリックで削除",
-          "L 6,272 24,272 800080/2", "T 32,266 間仕切壁全開口", "T 32,282 左ドラッグで入力",
-          "T 32,298 右クリックで削除"}},
+         {"Text (6,9) \"凡例\" brush clear",
+          "Line (6,32)-(24,32) pen teal/2", "Line (15,35)-(15,29) pen teal/2", "Text (32,26) \"外周壁窓型開口\" brush clear",
+          "Text (32,42) \"左ドラッグで入力\" brush clear",
+          "Text (32,58) \"右クリックで削除\" brush clear",
+          "Line (6,80)-(24,80) pen teal/2", "Line (13,83)-(13,77) pen teal/2", "Line (17,83)-(17,77) pen teal/2",
+          "Text (32,74) \"外周壁掃出開口\" brush clear",
+          "Text (32,90) \"左ドラッグで入力\" brush clear", "Text (32,106) \"右クリックで削除\" brush clear",
+          "Line (6,128)-(24,128) pen teal/2", "Text (32,122) \"外周壁全開口\" brush clear",
+          "Text (32,138) \"左ドラッグで入力\" brush clear",
+          "Text (32,154) \"右クリックで削除\" brush clear",
+          "Line (6,176)-(24,176) pen purple/2", "Line (15,179)-(15,173) pen purple/2",
+          "Text (32,170) \"間仕切壁窓型開口\" brush clear",
+          "Text (32,186) \"左ドラッグで入力\" brush clear", "Text (32,202) \"右クリックで削除\" brush clear",
+          "Line (6,224)-(24,224) pen purple/2", "Line (13,227)-(13,221) pen purple/2",
+          "Line (17,227)-(17,221) pen purple/2",
+          "Text (32,218) \"間仕切壁掃出開口 \" brush clear", "Text (32,234) \"左ドラッグで入力\" brush clear",
+          "Text (32,250) \"右クリックで削除\" brush clear",
+          "Line (6,272)-(24,272) pen purple/2", "Text (32,266) \"間仕切壁全開口\" brush clear",
+          "Text (32,282) \"左ドラッグで入力\" brush clear",
+          "Text (32,298) \"右クリックで削除\" brush clear"}},
         {{4},
-         {"T 6,16 [室名入力]", "T 6,32 左Clickで入力位置指定", "T 6,48 室名Boxから室名選択",
-          "T 6,64 室名頭上右Clickで削除", "T 6,96 [画面清掃]", "T 6,112 グリッド上を右Click"}},
+         {"Text (6,16) \"[室名入力]\" brush clear", "Text (6,32) \"左Clickで入力位置指定\" brush clear",
+          "Text (6,48) \"室名Boxから室名選択\" brush clear",
+          "Text (6,64) \"室名頭上右Clickで削除\" brush clear", "Text (6,96) \"[画面清掃]\" brush clear",
+          "Text (6,112) \"グリッド上を右Click\" brush clear"}},
         {{5},
-         {"T 6,9 凡例", "R 6,29 24,35 808000/2 FFFFFF", "T 14,42 外周壁仕様（添字は仕", "T 14,58 様記号)外壁面の仕様を",
-          "T 14,74 選択、左ドラッグで入力、", "T 14,90 右クリックで削除。", "T 14,106 同一仕様の壁・開口は、",
-          "T 14,122 一つの壁と見なして入力", "T 14,138 できます。"}},
+         {"Text (6,9) \"凡例\" brush clear", "Rectangle(6,29,24,35) pen teal/2 brush white/solid",
+          "Text (14,42) \"外周壁仕様（添字は仕\" brush clear", "Text (14,58) \"様記号)外壁面の仕様を\" brush clear",
+          "Text (14,74) \"選択、左ドラッグで入力、\" brush clear", "Text (14,90) \"右クリックで削除。\" brush clear",
+          "Text (14,106) \"同一仕様の壁・開口は、\" brush clear",
+          "Text (14,122) \"一つの壁と見なして入力\" brush clear", "Text (14,138) \"できます。\" brush clear"}},
         {{6},
-         {"T 6,9 凡例", "R 6,29 24,35 800080/2 FFFFFF", "T 14,42 間仕切壁仕様（添字は仕",
-          "T 14,58 様記号)内壁面の仕様を", "T 14,74 選択、左ドラッグで入力、", "T 14,90 右クリックで削除。",
-          "T 14,106 同一仕様の壁・開口は、", "T 14,122 一つの壁と見なして入力", "T 14,138 できます。"}},
+         {"Text (6,9) \"凡例\" brush clear", "Rectangle(6,29,24,35) pen purple/2 brush white/solid",
+          "Text (14,42) \"間仕切壁仕様（添字は仕\" brush clear",
+          "Text (14,58) \"様記号)内壁面の仕様を\" brush clear", "Text (14,74) \"選択、左ドラッグで入力、\" brush clear",
+          "Text (14,90) \"右クリックで削除。\" brush clear",
+          "Text (14,106) \"同一仕様の壁・開口は、\" brush clear", "Text (14,122) \"一つの壁と見なして入力\" brush clear",
+          "Text (14,138) \"できます。\" brush clear"}},
         {{7},
-         {"T 6,9 凡例", "L 6,32 24,32 008000/3", "P 15,32 12,26 18,26 000000/1 00FFFF",
-          "T 14,42 片筋カイ(方向未調査）", "T 14,58 添字は仕様記号。左ド", "T 14,74 ラッグで入力、右ク",
-          "T 14,90 リックで削除", "L 6,128 24,128 008000/3", "P 18,122 12,134 18,134 000000/1 00FFFF",
-          "T 14,138 片筋カイ(方向調査済）", "T 14,154 添字は仕様記号。左ド", "T 14,170 ラッグで入力、右ク",
-          "T 14,186 リックで削除", "L 6,224 24,224 008000/3", "P 15,224 12,218 18,218 000000/1 00FFFF",
-          "P 15,224 12,230 18,230 000000/1 00FFFF", "T 14,234 たすき筋カイ", "T 14,250 添字は仕様記号。左ド",
-          "T 14,266 ラッグで入力、右ク", "T 14,282 リックで削除"}},
+         {"Text (6,9) \"凡例\" brush clear", "Line (6,32)-(24,32) pen green/3",
+          "Polygon (15,32) (12,26) (18,26) pen black/1 brush yellow/solid",
+          "Text (14,42) \"片筋カイ(方向未調査）\" brush clear", "Text (14,58) \"添字は仕様記号。左ド\" brush clear",
+          "Text (14,74) \"ラッグで入力、右ク\" brush clear",
+          "Text (14,90) \"リックで削除\" brush clear", "Line (6,128)-(24,128) pen green/3",
+          "Polygon (18,122) (12,134) (18,134) pen black/1 brush yellow/solid",
+          "Text (14,138) \"片筋カイ(方向調査済）\" brush clear", "Text (14,154) \"添字は仕様記号。左ド\" brush clear",
+          "Text (14,170) \"ラッグで入力、右ク\" brush clear",
+          "Text (14,186) \"リックで削除\" brush clear", "Line (6,224)-(24,224) pen green/3",
+          "Polygon (15,224) (12,218) (18,218) pen black/1 brush yellow/solid",
+          "Polygon (15,224) (12,230) (18,230) pen black/1 brush yellow/solid", "Text (14,234) \"たすき筋カイ\" brush clear",
+          "Text (14,250) \"添字は仕様記号。左ド\" brush clear",
+          "Text (14,266) \"ラッグで入力、右ク\" brush clear", "Text (14,282) \"リックで削除\" brush clear"}},
         {{8},
-         {"T 6,9 凡例", "R 6,31 24,35 000080/1 000080", "T 14,42 塗り壁(添字は仕様記号)", "T 14,58 左ドラッグで入力",
-          "T 14,74 右クリックで削除"}},
+         {"Text (6,9) \"凡例\" brush clear", "Rectangle(6,31,24,35) pen maroon/1 brush maroon/solid",
+          "Text (14,42) \"塗り壁(添字は仕様記号)\" brush clear", "Text (14,58) \"左ドラッグで入力\" brush clear",
+          "Text (14,74) \"右クリックで削除\" brush clear"}},
         {{9},
-         {"T 6,9 凡例", "R 6,31 24,35 000000/1 808080", "T 14,42 基礎(添え字は仕様記号)",
-          "T 14,58 左ドラッグで入力、", "T 14,74 右クリックで削除。", "T 14,90 同一仕様の基礎は、壁・",
-          "T 14,106 開口と無関係に一つの連", "T 14,122 続基礎として入力します"}},
+         {"Text (6,9) \"凡例\" brush clear", "Rectangle(6,31,24,35) pen black/1 brush gray/solid",
+          "Text (14,42) \"基礎(添え字は仕様記号)\" brush clear",
+          "Text (14,58) \"左ドラッグで入力、\" brush clear", "Text (14,74) \"右クリックで削除。\" brush clear",
+          "Text (14,90) \"同一仕様の基礎は、壁・\" brush clear",
+          "Text (14,106) \"開口と無関係に一つの連\" brush clear", "Text (14,122) \"続基礎として入力します\" brush clear"}},
         {{10},
-         {"T 6,9 凡例", "L 6,32 14,32 800000/3", "L 10,28 10,36 800000/3", "T 32,26 束石 左クリックで入力、",
-          "T 32,42 右クリックで削除"}},
+         {"Text (6,9) \"凡例\" brush clear", "Line (6,32)-(14,32) pen navy/3", "Line (10,28)-(10,36) pen navy/3",
+          "Text (32,26) \"束石 左クリックで入力、\" brush clear",
+          "Text (32,42) \"右クリックで削除\" brush clear"}},
         {{51, 55},
-         {"T 6,9 凡例", "R 6,32 24,64 008080/3 C0C0C0", "T 32,32 必要耐力面積矩形 -  |C0C0C0",
-          "T 32,48 2階床・下屋部など |C0C0C0"}},
+         {"Text (6,9) \"凡例\" brush clear", "Rectangle(6,32,24,64) pen olive/3 brush silver/solid",
+          "Text (32,32) \"必要耐力面積矩形 - \" brush silver/solid",
+          "Text (32,48) \"2階床・下屋部など\" brush silver/solid"}},
         {{52},
-         {"T 6,9 凡例", "R 6,32 24,64 FF0000/3 C0C0C0", "T 32,32 重心矩形 -  |C0C0C0", "T 32,48 2階床・軽い |C0C0C0",
-          "T 32,64 屋根など |C0C0C0", "R 6,80 24,112 FF0000/3 C0C0C0", "L 6,80 24,112 FF0000/2",
-          "L 6,112 24,80 FF0000/2", "T 32,80 重心矩形 - 小屋 |C0C0C0", "T 32,96 裏収納 |C0C0C0",
-          "T 32,112 (屋根矩形等に |C0C0C0", "T 32,128  重複入力) |C0C0C0"}},
+         {"Text (6,9) \"凡例\" brush clear", "Rectangle(6,32,24,64) pen blue/3 brush silver/solid",
+          "Text (32,32) \"重心矩形 - \" brush silver/solid", "Text (32,48) \"2階床・軽い\" brush silver/solid",
+          "Text (32,64) \"屋根など\" brush silver/solid", "Rectangle(6,80,24,112) pen blue/3 brush silver/solid",
+          "Line (6,80)-(24,112) pen blue/2",
+          "Line (6,112)-(24,80) pen blue/2", "Text (32,80) \"重心矩形 - 小屋\" brush silver/solid",
+          "Text (32,96) \"裏収納\" brush silver/solid",
+          "Text (32,112) \"(屋根矩形等に\" brush silver/solid", "Text (32,128) \" 重複入力)\" brush silver/solid"}},
         {{53},
-         {"T 6,9 凡例", "R 6,32 24,64 008000/3 C0C0C0", "T 32,32 床仕様矩形 -  |C0C0C0",
-          "T 32,48 2階床下地＋火打 |C0C0C0", "R 6,80 24,112 800000/3 C0C0C0", "T 32,80 屋根矩形 -  |C0C0C0",
-          "T 32,96 屋根・下屋野地 |C0C0C0", "T 32,112 ＋火打 |C0C0C0"}},
+         {"Text (6,9) \"凡例\" brush clear", "Rectangle(6,32,24,64) pen green/3 brush silver/solid",
+          "Text (32,32) \"床仕様矩形 - \" brush silver/solid",
+          "Text (32,48) \"2階床下地＋火打\" brush silver/solid", "Rectangle(6,80,24,112) pen navy/3 brush silver/solid",
+          "Text (32,80) \"屋根矩形 - \" brush silver/solid",
+          "Text (32,96) \"屋根・下屋野地\" brush silver/solid", "Text (32,112) \"＋火打\" brush silver/solid"}},
         {{54},
-         {"T 6,9 凡例", "R 6,32 24,64 008000/3 C0C0C0", "T 32,32 床仕様矩形 -  |C0C0C0", "T 32,48 2階床下地 |C0C0C0",
-          "T 32,64 ＋火打 |C0C0C0", "R 6,80 24,112 800000/3 C0C0C0", "T 32,80 屋根矩形 -  |C0C0C0",
-          "T 32,96 屋根・下屋野地 |C0C0C0", "T 32,112 ＋火打 |C0C0C0"}},
+         {"Text (6,9) \"凡例\" brush clear", "Rectangle(6,32,24,64) pen green/3 brush silver/solid",
+          "Text (32,32) \"床仕様矩形 - \" brush silver/solid", "Text (32,48) \"2階床下地\" brush silver/solid",
+          "Text (32,64) \"＋火打\" brush silver/solid", "Rectangle(6,80,24,112) pen navy/3 brush silver/solid",
+          "Text (32,80) \"屋根矩形 - \" brush silver/solid",
+          "Text (32,96) \"屋根・下屋野地\" brush silver/solid", "Text (32,112) \"＋火打\" brush silver/solid"}},
         {{56, 57},
-         {"T 6,9 凡例", "R 6,32 24,64 000080/3 C0C0C0", "T 32,32 １階用積載矩形 |C0C0C0", "T 32,48 (積載なし |C0C0C0",
-          "T 32,64 バルコニー用 |C0C0C0", "T 32,80 居住室、宿泊室 |C0C0C0", "T 32,96 小屋裏床下収納 |C0C0C0",
-          "T 32,112 事務室など） |C0C0C0"}},
+         {"Text (6,9) \"凡例\" brush clear", "Rectangle(6,32,24,64) pen maroon/3 brush silver/solid",
+          "Text (32,32) \"１階用積載矩形\" brush silver/solid", "Text (32,48) \"(積載なし\" brush silver/solid",
+          "Text (32,64) \"バルコニー用\" brush silver/solid", "Text (32,80) \"居住室、宿泊室\" brush silver/solid",
+          "Text (32,96) \"小屋裏床下収納\" brush silver/solid",
+          "Text (32,112) \"事務室など）\" brush silver/solid"}},
         {{58, 59},
-         {"T 6,9 凡例", "P 6,40 30,40 18,32 800080/3 F0F0F0", "T 38,32 外壁2等辺妻壁 |C0C0C0",
-          "P 6,64 30,64 6,56 800080/3 F0F0F0", "T 38,56 外壁半妻壁 |C0C0C0", "T 38,68 (第1点が先端部) |C0C0C0",
-          "P 6,102 30,102 18,94 808080/3 FFFFFF", "T 38,94 内壁2等辺妻壁 |C0C0C0",
-          "P 6,126 30,126 6,118 808080/3 FFFFFF", "T 38,118 内壁半妻壁 |C0C0C0", "T 38,130 (第1点が先端部) |C0C0C0"}},
+         {"Text (6,9) \"凡例\" brush clear", "Polygon (6,40) (30,40) (18,32) pen purple/3 brush btnface/solid",
+          "Text (38,32) \"外壁2等辺妻壁\" brush silver/solid",
+          "Polygon (6,64) (30,64) (6,56) pen purple/3 brush btnface/solid", "Text (38,56) \"外壁半妻壁\" brush silver/solid",
+          "Text (38,68) \"(第1点が先端部)\" brush silver/solid",
+          "Polygon (6,102) (30,102) (18,94) pen gray/3 brush white/solid",
+          "Text (38,94) \"内壁2等辺妻壁\" brush silver/solid",
+          "Polygon (6,126) (30,126) (6,118) pen gray/3 brush white/solid", "Text (38,118) \"内壁半妻壁\" brush silver/solid",
+          "Text (38,130) \"(第1点が先端部)\" brush silver/solid"}},
     };
     return rows;
 }
@@ -326,7 +342,7 @@ TEST(PlanLegendTest, EveryToolDrawsItsSamplesAndTexts) {
             c.brush = {clRed, BrushStyle::Solid};
             c.font = {"Arial", 20, FontBold, clRed};
             DrawToolLegend(c, tool);
-            EXPECT_EQ(Describe(c), r.calls);
+            EXPECT_EQ(Described(c, kLegendShown), r.calls);
             for (const auto& call : c.calls()) {
                 if (call.op == RecordingCanvas::Op::Text) {
                     EXPECT_EQ(call.font, LegendFont());
@@ -346,8 +362,8 @@ TEST(PlanLegendTest, TheToolClickDrawsTheLegendOnTheLegendPanel) {
     f.editor.SpeedButtonClick(57);
     RecordingCanvas expected;
     DrawToolLegend(expected, 56);
-    EXPECT_EQ(Describe(f.ui.legend), Describe(expected));
-    EXPECT_EQ(Describe(f.ui.legend)[2], "T 32,32 １階用積載矩形 |C0C0C0");
+    EXPECT_EQ(Described(f.ui.legend, kLegendShown), Described(expected, kLegendShown));
+    EXPECT_EQ(Described(f.ui.legend, kLegendShown)[2], "Text (32,32) \"１階用積載矩形\" brush silver/solid");
     EXPECT_EQ(f.ui.legendInvalidations, 0);  // the press has cleared the panel; the click does not
 }
 

@@ -25,44 +25,15 @@ using Op = RecordingCanvas::Op;
 using Call = RecordingCanvas::Call;
 using Lines = std::vector<std::string>;
 using P = std::unique_ptr<Project>;
-using test::Hex;
-using test::Pt;
 using test::Sum;
 
 constexpr int kScale1 = 3360;  // page width that gives s = 1.0
 constexpr int kScale14 = RecordingPrintJob::kA4Width;  // s = 1.4
 
-std::string PenText(const Pen& p) {
-    std::string s = "w" + std::to_string(p.width);
-    if (p.style == PenStyle::Dot) s += " dot";
-    else if (p.style != PenStyle::Solid) s += " style?";
-    if (p.color != clBlack) s += " " + Hex(p.color);
-    if (p.mode != PenMode::Copy) s += " xor";
-    return s;
-}
-
-std::string BrushText(const Brush& b) { return b.style == BrushStyle::Clear ? "clear" : Hex(b.color); }
-
-// One call as a line of text with the state that shows in it.
-std::string Describe(const Call& c) {
-    switch (c.op) {
-        case Op::LineTo: return "line " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen);
-        case Op::Rectangle:
-            return "rect " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
-                   BrushText(c.brush);
-        case Op::Ellipse:
-            return "ellipse " + Pt(c.points[0]) + "-" + Pt(c.points[1]) + " " + PenText(c.pen) + " brush " +
-                   BrushText(c.brush);
-        case Op::Text: {
-            std::string s = "text " + Pt(c.points[0]) + " " + c.text + " " + std::to_string(c.font.size) + "pt on " +
-                            BrushText(c.brush);
-            if (c.font.color != clBlack) s += " " + Hex(c.font.color);
-            if (c.font.name != "MS Pゴシック") s += " " + c.font.name;
-            return s;
-        }
-        default: return "other";
-    }
-}
+// What these tests show of a call: lines with their pen, figures with pen
+// and brush, texts with their font and background (the brush). Not the
+// colour of a clear brush.
+const test::Shown kShown{.penStyle = test::StyleShown::Name, .clearBrushColor = false};
 
 // The grid of the plan block: 20 vertical and 35 horizontal lines, each with
 // its stroke and label.
@@ -87,7 +58,7 @@ Printed Print(SheetRoutine routine, const Project& p, int width = kScale1) {
             texts += c.op == Op::Text;
             continue;
         }
-        if (c.op != Op::MoveTo) out.all.push_back(Describe(c));
+        if (c.op != Op::MoveTo) out.all.push_back(test::Describe(c, kShown));
     }
     if (out.all.size() >= kGridCalls) out.body.assign(out.all.begin() + kGridCalls, out.all.end());
     return out;
@@ -125,16 +96,22 @@ void SetExtents(Project& p, Storey s, int maxX, int minY) {
 
 // The table frames of an empty storey at s = 1.0, in drawing order.
 const Lines kRigidityXFrame = {
-    "line (2600,931)-(3294,931) w1",   "line (2600,1075)-(3294,1075) w1", "line (2600,4760)-(3294,4760) w1",
-    "line (2600,4760)-(2600,931) w1",  "line (2820,4760)-(2820,931) w1",  "line (3040,4760)-(3040,931) w1",
-    "line (3294,4760)-(3294,931) w1",  "text (2680,992) Lx 8pt on clear", "text (2870,992) Y 8pt on clear",
-    "text (3070,992) LxY 8pt on clear",
+    "Line (2600,931)-(3294,931) pen black/1/solid/copy", "Line (2600,1075)-(3294,1075) pen black/1/solid/copy",
+    "Line (2600,4760)-(3294,4760) pen black/1/solid/copy",
+    "Line (2600,4760)-(2600,931) pen black/1/solid/copy", "Line (2820,4760)-(2820,931) pen black/1/solid/copy",
+    "Line (3040,4760)-(3040,931) pen black/1/solid/copy",
+    "Line (3294,4760)-(3294,931) pen black/1/solid/copy", "Text (2680,992) \"Lx\" font MS Pゴシック/8/black brush clear",
+    "Text (2870,992) \"Y\" font MS Pゴシック/8/black brush clear",
+    "Text (3070,992) \"LxY\" font MS Pゴシック/8/black brush clear",
 };
 const Lines kRigidityYFrame = {
-    "line (300,1075)-(300,310) w1",   "line (400,1075)-(400,310) w1",   "line (2600,1075)-(2600,310) w1",
-    "line (300,310)-(2600,310) w1",   "line (300,565)-(2600,565) w1",   "line (300,820)-(2600,820) w1",
-    "line (300,1075)-(2600,1075) w1", "text (315,388) LyX 8pt on clear", "text (315,675) X 8pt on clear",
-    "text (315,940) Ly 8pt on clear",
+    "Line (300,1075)-(300,310) pen black/1/solid/copy", "Line (400,1075)-(400,310) pen black/1/solid/copy",
+    "Line (2600,1075)-(2600,310) pen black/1/solid/copy",
+    "Line (300,310)-(2600,310) pen black/1/solid/copy", "Line (300,565)-(2600,565) pen black/1/solid/copy",
+    "Line (300,820)-(2600,820) pen black/1/solid/copy",
+    "Line (300,1075)-(2600,1075) pen black/1/solid/copy", "Text (315,388) \"LyX\" font MS Pゴシック/8/black brush clear",
+    "Text (315,675) \"X\" font MS Pゴシック/8/black brush clear",
+    "Text (315,940) \"Ly\" font MS Pゴシック/8/black brush clear",
 };
 
 Lines Join(std::initializer_list<Lines> parts) {
@@ -159,18 +136,23 @@ TEST(RigidityPlanSheet, GridOfThePlanBlockAtScale14) {
                       SheetRoutine::TorsionPlan2F}) {
         P p = NewProject(2);
         const Lines grid = Slice(Print(r, *p, kScale14).all, 0, kGridCalls);
-        EXPECT_EQ(Slice(grid, 0, 3), (Lines{"line (644,1680)-(644,6557) w1 dot", "line (644,1646)-(644,1680) w1 dot",
-                                          "text (611,1576) X0 8pt on clear"}));
-        EXPECT_EQ(Slice(grid, 3, 3), (Lines{"line (787,1680)-(787,6557) w1 dot", "line (787,1646)-(787,1680) w1 dot",
-                                          "text (755,1576) X1 8pt on clear"}));
-        EXPECT_EQ(Slice(grid, 57, 3), (Lines{"line (3369,1680)-(3369,6557) w1 dot",
-                                           "line (3369,1646)-(3369,1680) w1 dot", "text (3337,1576) X19 8pt on clear"}));
-        EXPECT_EQ(Slice(grid, 60, 3), (Lines{"line (644,1680)-(3368,1680) w1 dot", "line (3368,1680)-(3381,1680) w1 dot",
-                                           "text (3396,1643) Y34 8pt on clear"}));
-        EXPECT_EQ(Slice(grid, 162, 3), (Lines{"line (644,6557)-(3368,6557) w1 dot",
-                                            "line (3368,6557)-(3381,6557) w1 dot", "text (3396,6520) Y0 8pt on clear"}));
-        EXPECT_EQ(Matching(grid, "line ", " w1 dot").size(), 110u);
-        EXPECT_EQ(Matching(grid, "text ", " 8pt on clear").size(), 55u);
+        EXPECT_EQ(Slice(grid, 0, 3), (Lines{"Line (644,1680)-(644,6557) pen black/1/dot/copy",
+                                            "Line (644,1646)-(644,1680) pen black/1/dot/copy",
+                                          "Text (611,1576) \"X0\" font MS Pゴシック/8/black brush clear"}));
+        EXPECT_EQ(Slice(grid, 3, 3), (Lines{"Line (787,1680)-(787,6557) pen black/1/dot/copy",
+                                            "Line (787,1646)-(787,1680) pen black/1/dot/copy",
+                                          "Text (755,1576) \"X1\" font MS Pゴシック/8/black brush clear"}));
+        EXPECT_EQ(Slice(grid, 57, 3), (Lines{"Line (3369,1680)-(3369,6557) pen black/1/dot/copy",
+                                           "Line (3369,1646)-(3369,1680) pen black/1/dot/copy",
+                                           "Text (3337,1576) \"X19\" font MS Pゴシック/8/black brush clear"}));
+        EXPECT_EQ(Slice(grid, 60, 3), (Lines{"Line (644,1680)-(3368,1680) pen black/1/dot/copy",
+                                             "Line (3368,1680)-(3381,1680) pen black/1/dot/copy",
+                                           "Text (3396,1643) \"Y34\" font MS Pゴシック/8/black brush clear"}));
+        EXPECT_EQ(Slice(grid, 162, 3), (Lines{"Line (644,6557)-(3368,6557) pen black/1/dot/copy",
+                                            "Line (3368,6557)-(3381,6557) pen black/1/dot/copy",
+                                            "Text (3396,6520) \"Y0\" font MS Pゴシック/8/black brush clear"}));
+        EXPECT_EQ(Matching(grid, "Line ", "/1/dot/").size(), 110u);
+        EXPECT_EQ(Matching(Matching(grid, "Text ", "/8/"), "Text ", " brush clear").size(), 55u);
     }
 }
 
@@ -190,28 +172,31 @@ TEST(RigidityPlanSheet, WallsAndOpeningsByDirectionCodeAndPlace) {
         {"outer X wall 72..252 on y 1260: x 461.292 × 1.4 = 645.81 → 646, 973.572 × 1.4 = 1363.0 → 1363; "
          "y 4685.96 × 1.4 = 6560.34 → 6560",
          DirX, false, {72, 1260, 252, 1260, 1, 0, 0},
-         {"rect (664,6571)-(1345,6549) w2 dot brush 000000"}},
+         {"Rectangle(664,6571,1345,6549) pen black/2/dot/copy brush black/solid"}},
         {"Y partition on x 288 (1076.028 × 1.4 → 1506) from y 1260 (6560) up to 1116 (4276.136 × 1.4 → 5987)",
          DirY, false, {288, 1260, 288, 1116, 2, 0, 0},
-         {"rect (1517,6542)-(1495,6005) w2 dot brush FFFFFF"}},
+         {"Rectangle(1517,6542,1495,6005) pen black/2/dot/copy brush white/solid"}},
         {"wall left of X0 is drawn: x 36 → 358.836 × 1.4 → 502, 108 → 563.748 × 1.4 → 789",
          DirX, false, {36, 1260, 108, 1260, 1, 0, 0},
-         {"rect (520,6571)-(771,6549) w2 dot brush 000000"}},
+         {"Rectangle(520,6571,771,6549) pen black/2/dot/copy brush black/solid"}},
         {"wall of another code", DirX, false, {72, 1260, 144, 1260, 3, 0, 0}, {}},
         {"X outer window 108..180 on y 1116: 789, 768.66 × 1.4 → 1076, y 5987; middle 144 → 666.204 × 1.4 → 933",
          DirX, true, {108, 1116, 180, 1116, 1, 0, 0},
-         {"line (807,5987)-(1058,5987) w6", "line (933,6001)-(933,5973) w6"}},
+         {"Line (807,5987)-(1058,5987) pen black/6/solid/copy", "Line (933,6001)-(933,5973) pen black/6/solid/copy"}},
         {"X outer door 396..468 on y 540: 1383.396 × 1.4 → 1937, 1588.308 × 1.4 → 2224, y 2636.84 × 1.4 → 3692; "
          "middle 432 → 1485.852 × 1.4 → 2080, ticks at 2075 and 2085",
          DirX, true, {396, 540, 468, 540, 2, 0, 0},
-         {"line (1955,3692)-(2206,3692) w6", "line (2075,3706)-(2075,3678) w6", "line (2085,3706)-(2085,3678) w6"}},
+         {"Line (1955,3692)-(2206,3692) pen black/6/solid/copy", "Line (2075,3706)-(2075,3678) pen black/6/solid/copy",
+          "Line (2085,3706)-(2085,3678) pen black/6/solid/copy"}},
         {"Y partition door on x 360 (1280.94 × 1.4 → 1793) from 900 (5126) to 828 (4839); middle 864 → "
          "3558.944 × 1.4 → 4983, ticks 4 above (4978) and 6 below (4991)",
          DirY, true, {360, 900, 360, 828, 4, 0, 0},
-         {"line (1793,5108)-(1793,4857) w3", "line (1779,4978)-(1807,4978) w3", "line (1779,4991)-(1807,4991) w3"}},
+         {"Line (1793,5108)-(1793,4857) pen black/3/solid/copy", "Line (1779,4978)-(1807,4978) pen black/3/solid/copy",
+          "Line (1779,4991)-(1807,4991) pen black/3/solid/copy"}},
         {"Y partition window on X19 (2407.956 × 1.4 → 3371) from 576 (3835) to 540 (3692); middle 558 → 3763",
          DirY, true, {756, 576, 756, 540, 3, 0, 0},
-         {"line (3371,3817)-(3371,3710) w3", "line (3357,3763)-(3385,3763) w3"}},
+         {"Line (3371,3817)-(3371,3710) pen black/3/solid/copy",
+          "Line (3357,3763)-(3385,3763) pen black/3/solid/copy"}},
         {"partition full opening leaves a gap", DirX, true, {72, 1260, 144, 1260, 5, 0, 0}, {}},
         {"outer full opening leaves a gap", DirY, true, {72, 1260, 72, 1188, 6, 0, 0}, {}},
     };
@@ -222,7 +207,8 @@ TEST(RigidityPlanSheet, WallsAndOpeningsByDirectionCodeAndPlace) {
         const Printed out = Print(SheetRoutine::RigidityPlan1F, *p, kScale14);
         EXPECT_EQ(Slice(out.body, 0, k.calls.size()), k.calls) << k.name;
         // The X table's first rule follows at once: T(2600 s) = 3640, T(931 s) = 1303.
-        EXPECT_EQ(Slice(out.body, k.calls.size(), 1), Lines{"line (3640,1303)-(4611,1303) w1"}) << k.name;
+        EXPECT_EQ(Slice(out.body, k.calls.size(), 1), Lines{"Line (3640,1303)-(4611,1303) pen black/1/solid/copy"})
+            << k.name;
     }
 }
 
@@ -245,12 +231,13 @@ TEST(RigidityPlanSheet, LayerOrderAndOpeningWidthsByPlanAndStorey) {
         r.Openings[DirX][++r.Openings[DirX].count] = {108, 1116, 180, 1116, 1, 0, 0};
         r.Walls[DirY][++r.Walls[DirY].count] = {288, 1260, 288, 1116, 2, 0, 0};
         r.Walls[DirX][++r.Walls[DirX].count] = {72, 1260, 252, 1260, 1, 0, 0};
-        const std::string w = " w" + std::to_string(plan.partition);
+        const std::string w = " pen black/" + std::to_string(plan.partition) + "/solid/copy";
         EXPECT_EQ(Slice(Print(plan.routine, *p, kScale14).body, 0, 6),
-                  (Lines{"rect (664,6571)-(1345,6549) w2 dot brush 000000",
-                         "rect (1517,6542)-(1495,6005) w2 dot brush FFFFFF", "line (807,5987)-(1058,5987) w6",
-                         "line (933,6001)-(933,5973) w6", "line (3371,3817)-(3371,3710)" + w,
-                         "line (3357,3763)-(3385,3763)" + w}));
+                  (Lines{"Rectangle(664,6571,1345,6549) pen black/2/dot/copy brush black/solid",
+                         "Rectangle(1517,6542,1495,6005) pen black/2/dot/copy brush white/solid",
+                         "Line (807,5987)-(1058,5987) pen black/6/solid/copy",
+                         "Line (933,6001)-(933,5973) pen black/6/solid/copy", "Line (3371,3817)-(3371,3710)" + w,
+                         "Line (3357,3763)-(3385,3763)" + w}));
     }
 }
 
@@ -262,7 +249,8 @@ TEST(RigidityPlanSheet, EmptyStoreyPrintsTheFramesAndOnlyTheMomentSum) {
         const Printed out = Print(r, *p);
         EXPECT_EQ(out.pages, 1u);
         EXPECT_EQ(out.all.size(), kGridCalls + 21);
-        EXPECT_EQ(out.body, Join({kRigidityXFrame, kRigidityYFrame, {"text (2458,358) 0 7pt on clear"}}));
+        EXPECT_EQ(out.body, Join({kRigidityXFrame, kRigidityYFrame,
+                                  {"Text (2458,358) \"0\" font MS Pゴシック/7/black brush clear"}}));
     }
 }
 
@@ -284,12 +272,17 @@ TEST(RigidityPlanSheet, XTableRowsByLineParityAndTheSums) {
     w.XLineMoment[3] = 99;
     w.XLineMoment[206] = 17318;
     EXPECT_EQ(Slice(Print(SheetRoutine::RigidityPlan1F, *p).body, kRigidityXFrame.size(), 12),
-              (Lines{"text (2710,1008) 512 7pt on clear", "text (2930,1008) 30.94 7pt on clear",
-                     "text (3150,1008) 15841 7pt on clear", "text (2604,1026) 48 7pt on clear",
-                     "text (2824,1026) 30.78 7pt on clear", "text (3044,1026) 1477 7pt on clear",
-                     "text (2710,4680) 1000 7pt on clear", "text (2930,4680) 0.00 7pt on clear",
-                     "text (3150,4680) 0 7pt on clear", "text (2604,4716) 1560 7pt on clear",
-                     "text (3044,4716) 17318 7pt on clear", kRigidityYFrame[0]}));
+              (Lines{"Text (2710,1008) \"512\" font MS Pゴシック/7/black brush clear",
+                     "Text (2930,1008) \"30.94\" font MS Pゴシック/7/black brush clear",
+                     "Text (3150,1008) \"15841\" font MS Pゴシック/7/black brush clear",
+                     "Text (2604,1026) \"48\" font MS Pゴシック/7/black brush clear",
+                     "Text (2824,1026) \"30.78\" font MS Pゴシック/7/black brush clear",
+                     "Text (3044,1026) \"1477\" font MS Pゴシック/7/black brush clear",
+                     "Text (2710,4680) \"1000\" font MS Pゴシック/7/black brush clear",
+                     "Text (2930,4680) \"0.00\" font MS Pゴシック/7/black brush clear",
+                     "Text (3150,4680) \"0\" font MS Pゴシック/7/black brush clear",
+                     "Text (2604,4716) \"1560\" font MS Pゴシック/7/black brush clear",
+                     "Text (3044,4716) \"17318\" font MS Pゴシック/7/black brush clear", kRigidityYFrame[0]}));
 }
 
 TEST(RigidityPlanSheet, YTableColumnsAndStaggeredRows) {
@@ -308,15 +301,23 @@ TEST(RigidityPlanSheet, YTableColumnsAndStaggeredRows) {
     const Lines body = Print(SheetRoutine::RigidityPlan1F, *p).body;
     const size_t at = kRigidityXFrame.size() + kRigidityYFrame.size();
     EXPECT_EQ(Slice(body, at, 100),
-              (Lines{"text (452,1010) 10 7pt on clear", "text (452,765) 0.01 7pt on clear",
-                     "text (452,510) 1 7pt on clear", "text (469,974) 20 7pt on clear",
-                     "text (469,727) 0.02 7pt on clear", "text (469,472) 2 7pt on clear",
-                     "text (520,866) 50 7pt on clear", "text (520,613) 0.05 7pt on clear",
-                     "text (520,358) 5 7pt on clear", "text (537,830) 60 7pt on clear",
-                     "text (537,575) 0.06 7pt on clear", "text (537,320) 6 7pt on clear",
-                     "text (2390,830) 1150 7pt on clear", "text (2390,575) 1.15 7pt on clear",
-                     "text (2390,320) 115 7pt on clear", "text (2458,866) 1290 7pt on clear",
-                     "text (2458,358) 129 7pt on clear"}));
+              (Lines{"Text (452,1010) \"10\" font MS Pゴシック/7/black brush clear",
+                     "Text (452,765) \"0.01\" font MS Pゴシック/7/black brush clear",
+                     "Text (452,510) \"1\" font MS Pゴシック/7/black brush clear",
+                     "Text (469,974) \"20\" font MS Pゴシック/7/black brush clear",
+                     "Text (469,727) \"0.02\" font MS Pゴシック/7/black brush clear",
+                     "Text (469,472) \"2\" font MS Pゴシック/7/black brush clear",
+                     "Text (520,866) \"50\" font MS Pゴシック/7/black brush clear",
+                     "Text (520,613) \"0.05\" font MS Pゴシック/7/black brush clear",
+                     "Text (520,358) \"5\" font MS Pゴシック/7/black brush clear",
+                     "Text (537,830) \"60\" font MS Pゴシック/7/black brush clear",
+                     "Text (537,575) \"0.06\" font MS Pゴシック/7/black brush clear",
+                     "Text (537,320) \"6\" font MS Pゴシック/7/black brush clear",
+                     "Text (2390,830) \"1150\" font MS Pゴシック/7/black brush clear",
+                     "Text (2390,575) \"1.15\" font MS Pゴシック/7/black brush clear",
+                     "Text (2390,320) \"115\" font MS Pゴシック/7/black brush clear",
+                     "Text (2458,866) \"1290\" font MS Pゴシック/7/black brush clear",
+                     "Text (2458,358) \"129\" font MS Pゴシック/7/black brush clear"}));
 }
 
 // The worksheet's Y list at plan x 108, 144, .., 324 (texts 0.91 .. 6.37).
@@ -342,13 +343,15 @@ TEST(RigidityPlanSheet, YDimensionsFitBetweenTheTopMostColumnAndTheGrid) {
         const Printed out = Print(s == Storey1F ? SheetRoutine::RigidityPlan1F : SheetRoutine::RigidityPlan2F, *p);
         const Lines dims = Slice(out.body, kRigidityXFrame.size() + kRigidityYFrame.size() + 1, 100);
         EXPECT_EQ(Slice(dims, 0, 4),
-                  (Lines{"line (460,1407)-(564,1407) w1", "ellipse (454,1401)-(466,1413) w1 brush 000000",
-                         "ellipse (558,1401)-(570,1413) w1 brush 000000",
-                         std::string("text (514,") + (s == Storey1F ? "1381" : "1394") + ") 0.91 8pt on FFFFFF"}));
+                  (Lines{"Line (460,1407)-(564,1407) pen black/1/solid/copy",
+                         "Ellipse(454,1401,466,1413) pen black/1/solid/copy brush black/solid",
+                         "Ellipse(558,1401,570,1413) pen black/1/solid/copy brush black/solid",
+                         std::string("Text (514,") + (s == Storey1F ? "1381" : "1394") +
+                             ") \"0.91\" font MS Pゴシック/8/black brush white/solid"}));
         // Entry 5: y 1201.62 → 1202, x 252 → Round(973.572) = 974.
-        const Lines lines = Matching(dims, "line ");
+        const Lines lines = Matching(dims, "Line ");
         ASSERT_EQ(lines.size(), 5u) << s;
-        EXPECT_EQ(lines[4], "line (460,1202)-(974,1202) w1");
+        EXPECT_EQ(lines[4], "Line (460,1202)-(974,1202) pen black/1/solid/copy");
         // The top-most column on Y34 leaves no room: C_top = 1100.
         SetExtents(*p, s, 72, 36);
         EXPECT_EQ(Print(s == Storey1F ? SheetRoutine::RigidityPlan1F : SheetRoutine::RigidityPlan2F, *p).body.size(),
@@ -362,9 +365,9 @@ TEST(RigidityPlanSheet, YDimensionsSkipNegativeLabelsAndUseTheStoreysOwnColumns)
     p->RigidityWorksheet[Storey2F].YLineText[1] = "-0.91";
     SetExtents(*p, Storey1F, 72, 36);   // the building's columns: no room
     SetExtents(*p, Storey2F, 72, 180);  // the storey's own
-    const Lines lines = Matching(Print(SheetRoutine::RigidityPlan2F, *p).body, "line (460,");
+    const Lines lines = Matching(Print(SheetRoutine::RigidityPlan2F, *p).body, "Line (460,");
     // Entry 2 only: y 1355.31 → 1355, x Round(666.204) = 666.
-    EXPECT_EQ(lines, Lines{"line (460,1355)-(666,1355) w1"});
+    EXPECT_EQ(lines, Lines{"Line (460,1355)-(666,1355) pen black/1/solid/copy"});
 }
 
 TEST(RigidityPlanSheet, XDimensionsRightOfTheRightMostColumn) {
@@ -386,8 +389,10 @@ TEST(RigidityPlanSheet, XDimensionsRightOfTheRightMostColumn) {
     const Lines body = Print(SheetRoutine::RigidityPlan1F, *p).body;
     const size_t at = kRigidityXFrame.size() + kRigidityYFrame.size() + 1;
     EXPECT_EQ(Slice(body, at, 100),
-              (Lines{"line (1176,4684)-(1176,4275) w1", "ellipse (1170,4678)-(1182,4690) w1 brush 000000",
-                     "ellipse (1170,4269)-(1182,4281) w1 brush 000000", "text (1163,4482) 3.64 8pt on FFFFFF"}));
+              (Lines{"Line (1176,4684)-(1176,4275) pen black/1/solid/copy",
+                     "Ellipse(1170,4678,1182,4690) pen black/1/solid/copy brush black/solid",
+                     "Ellipse(1170,4269,1182,4281) pen black/1/solid/copy brush black/solid",
+                     "Text (1163,4482) \"3.64\" font MS Pゴシック/8/black brush white/solid"}));
     // A column on X19: C_right = T(2406.74) = 2406, u_1 = 2508.46 > 2407.
     SetExtents(*p, Storey1F, 756, 1116);
     EXPECT_EQ(Print(SheetRoutine::RigidityPlan1F, *p).body.size(), at);
@@ -416,11 +421,13 @@ TEST(RigidityPlanSheet, ALineOfStiffnessZeroHasNoRowAndNoDimension) {
     CalcRigidityLines(*p, Storey1F);
     const Lines body = Print(SheetRoutine::RigidityPlan1F, *p).body;
     // Line 13: x 656, rows by 13 mod 6 = 1; X = 2 × 0.91 = 1.82, Ly·X = 546.
-    EXPECT_EQ(Matching(body, "text (", " 7pt"),
-              (Lines{"text (656,1010) 300 7pt on clear", "text (656,765) 1.82 7pt on clear",
-                     "text (656,510) 546 7pt on clear", "text (2458,866) 300 7pt on clear",
-                     "text (2458,358) 546 7pt on clear"}));
-    EXPECT_EQ(Matching(body, "line (460,"), Lines{"line (460,1407)-(666,1407) w1"});
+    EXPECT_EQ(Matching(body, "Text (", "/7/"),
+              (Lines{"Text (656,1010) \"300\" font MS Pゴシック/7/black brush clear",
+                     "Text (656,765) \"1.82\" font MS Pゴシック/7/black brush clear",
+                     "Text (656,510) \"546\" font MS Pゴシック/7/black brush clear",
+                     "Text (2458,866) \"300\" font MS Pゴシック/7/black brush clear",
+                     "Text (2458,358) \"546\" font MS Pゴシック/7/black brush clear"}));
+    EXPECT_EQ(Matching(body, "Line (460,"), Lines{"Line (460,1407)-(666,1407) pen black/1/solid/copy"});
 }
 
 TEST(RigidityPlanSheet, ADimensionTextThatIsNotANumberStopsTheSheet) {
@@ -445,28 +452,33 @@ TEST(RigidityPlanSheet, ADimensionTextThatIsNotANumberStopsTheSheet) {
 // ---- the torsional-stiffness plan
 
 const Lines kTorsionXHead = {
-    "line (2600,931)-(3294,931) w1",     "line (2600,1075)-(3294,1075) w1",  "line (2600,4760)-(3294,4760) w1",
-    "line (2600,4760)-(2600,931) w1",    "line (2820,4760)-(2820,931) w1",   "line (3040,4760)-(3040,931) w1",
-    "line (3294,4760)-(3294,931) w1",    "text (2680,992) Lx 8pt on FFFFFF", "text (2870,992) Y 8pt on FFFFFF",
-    "text (3070,992) LxY 8pt on FFFFFF", "line (2870,987)-(2900,987) w2",    "line (3120,984)-(3150,984) w2",
-    "text (3140,964) 2 7pt on FFFFFF",
+    "Line (2600,931)-(3294,931) pen black/1/solid/copy", "Line (2600,1075)-(3294,1075) pen black/1/solid/copy",
+    "Line (2600,4760)-(3294,4760) pen black/1/solid/copy",
+    "Line (2600,4760)-(2600,931) pen black/1/solid/copy", "Line (2820,4760)-(2820,931) pen black/1/solid/copy",
+    "Line (3040,4760)-(3040,931) pen black/1/solid/copy",
+    "Line (3294,4760)-(3294,931) pen black/1/solid/copy",
+    "Text (2680,992) \"Lx\" font MS Pゴシック/8/black brush white/solid",
+    "Text (2870,992) \"Y\" font MS Pゴシック/8/black brush white/solid",
+    "Text (3070,992) \"LxY\" font MS Pゴシック/8/black brush white/solid",
+    "Line (2870,987)-(2900,987) pen black/2/solid/copy", "Line (3120,984)-(3150,984) pen black/2/solid/copy",
+    "Text (3140,964) \"2\" font MS Pゴシック/7/black brush white/solid",
 };
 
 Lines TorsionYHead(Storey s) {
     const bool upper = s == Storey2F;
-    return {"line (280,1075)-(280,310) w1",
-            "line (400,1075)-(400,310) w1",
-            "line (2600,1075)-(2600,310) w1",
-            "line (280,310)-(2600,310) w1",
-            "line (280,565)-(2600,565) w1",
-            "line (280,820)-(2600,820) w1",
-            "line (280,1075)-(2600,1075) w1",
-            std::string("text (295,") + (upper ? "948" : "940") + ") Ly 8pt on clear",
-            "text (295,675) X 8pt on clear",
-            "text (295,388) LyX 8pt on clear",
-            "line (290,670)-(320,670) w2",
-            std::string("line (") + (upper ? "320" : "340") + ",380)-(370,380) w2",
-            "text (370,360) 2 7pt on clear"};
+    return {"Line (280,1075)-(280,310) pen black/1/solid/copy",
+            "Line (400,1075)-(400,310) pen black/1/solid/copy",
+            "Line (2600,1075)-(2600,310) pen black/1/solid/copy",
+            "Line (280,310)-(2600,310) pen black/1/solid/copy",
+            "Line (280,565)-(2600,565) pen black/1/solid/copy",
+            "Line (280,820)-(2600,820) pen black/1/solid/copy",
+            "Line (280,1075)-(2600,1075) pen black/1/solid/copy",
+            std::string("Text (295,") + (upper ? "948" : "940") + ") \"Ly\" font MS Pゴシック/8/black brush clear",
+            "Text (295,675) \"X\" font MS Pゴシック/8/black brush clear",
+            "Text (295,388) \"LyX\" font MS Pゴシック/8/black brush clear",
+            "Line (290,670)-(320,670) pen black/2/solid/copy",
+            std::string("Line (") + (upper ? "320" : "340") + ",380)-(370,380) pen black/2/solid/copy",
+            "Text (370,360) \"2\" font MS Pゴシック/7/black brush clear"};
 }
 
 TEST(TorsionPlanSheet, XTableInTwoPassesWithNegativeValuesPrinted) {
@@ -490,15 +502,23 @@ TEST(TorsionPlanSheet, XTableInTwoPassesWithNegativeValuesPrinted) {
         w.XLineKdd[206] = 14740;
         const Lines body = Print(s == Storey1F ? SheetRoutine::TorsionPlan1F : SheetRoutine::TorsionPlan2F, *p).body;
         EXPECT_EQ(body, Join({kTorsionXHead,
-                              {"text (2710,1008) 512 7pt on FFFFFF", "text (2604,1026) 48 7pt on FFFFFF",
-                               "text (2710,1044) 64 7pt on FFFFFF", "text (2604,1062) -50 7pt on FFFFFF",
-                               "text (2710,4680) 1000 7pt on FFFFFF", "text (2604,4716) 1574 7pt on FFFFFF",
-                               "text (2930,1008) 0.25 7pt on FFFFFF", "text (3150,1008) 5120 7pt on FFFFFF",
-                               "text (2824,1026) 0.50 7pt on FFFFFF", "text (3044,1026) 480 7pt on FFFFFF",
-                               "text (2930,1044) 0.75 7pt on FFFFFF", "text (3150,1044) 640 7pt on FFFFFF",
-                               "text (2824,1062) 1.00 7pt on FFFFFF", "text (3044,1062) -500 7pt on FFFFFF",
-                               "text (2930,4680) 3.00 7pt on FFFFFF", "text (3150,4680) 9000 7pt on FFFFFF",
-                               "text (3044,4716) 14740 7pt on FFFFFF"},
+                              {"Text (2710,1008) \"512\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (2604,1026) \"48\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (2710,1044) \"64\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (2604,1062) \"-50\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (2710,4680) \"1000\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (2604,4716) \"1574\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (2930,1008) \"0.25\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (3150,1008) \"5120\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (2824,1026) \"0.50\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (3044,1026) \"480\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (2930,1044) \"0.75\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (3150,1044) \"640\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (2824,1062) \"1.00\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (3044,1062) \"-500\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (2930,4680) \"3.00\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (3150,4680) \"9000\" font MS Pゴシック/7/black brush white/solid",
+                               "Text (3044,4716) \"14740\" font MS Pゴシック/7/black brush white/solid"},
                               TorsionYHead(s)}))
             << s;
     }
@@ -522,13 +542,20 @@ TEST(TorsionPlanSheet, YTableInTwoPassesWithLine115InTheFirstRows) {
         const Lines body = Print(s == Storey1F ? SheetRoutine::TorsionPlan1F : SheetRoutine::TorsionPlan2F, *p).body;
         EXPECT_EQ(Slice(body, kTorsionXHead.size(), 100),
                   Join({TorsionYHead(s),
-                        {"text (452,1010) 10 7pt on clear", "text (537,830) 60 7pt on clear",
-                         "text (2373,830) 1140 7pt on clear", "text (2390,830) 1150 7pt on clear",
-                         "text (2458,866) 2360 7pt on clear", "text (452,765) 0.01 7pt on clear",
-                         "text (452,510) 1 7pt on clear", "text (537,575) 0.06 7pt on clear",
-                         "text (537,320) 6 7pt on clear", "text (2373,575) 1.14 7pt on clear",
-                         "text (2373,320) 114 7pt on clear", "text (2390,575) 1.15 7pt on clear",
-                         "text (2390,320) 115 7pt on clear", "text (2458,358) 236 7pt on clear"}}))
+                        {"Text (452,1010) \"10\" font MS Pゴシック/7/black brush clear",
+                         "Text (537,830) \"60\" font MS Pゴシック/7/black brush clear",
+                         "Text (2373,830) \"1140\" font MS Pゴシック/7/black brush clear",
+                         "Text (2390,830) \"1150\" font MS Pゴシック/7/black brush clear",
+                         "Text (2458,866) \"2360\" font MS Pゴシック/7/black brush clear",
+                         "Text (452,765) \"0.01\" font MS Pゴシック/7/black brush clear",
+                         "Text (452,510) \"1\" font MS Pゴシック/7/black brush clear",
+                         "Text (537,575) \"0.06\" font MS Pゴシック/7/black brush clear",
+                         "Text (537,320) \"6\" font MS Pゴシック/7/black brush clear",
+                         "Text (2373,575) \"1.14\" font MS Pゴシック/7/black brush clear",
+                         "Text (2373,320) \"114\" font MS Pゴシック/7/black brush clear",
+                         "Text (2390,575) \"1.15\" font MS Pゴシック/7/black brush clear",
+                         "Text (2390,320) \"115\" font MS Pゴシック/7/black brush clear",
+                         "Text (2458,358) \"236\" font MS Pゴシック/7/black brush clear"}}))
             << s;
     }
 }
@@ -575,10 +602,14 @@ TEST(TorsionPlanSheet, DimensionLinesRoundedOnceFromUnroundedDevicePlaces) {
     P p = TorsionExample(Storey1F);
     const Lines dims = TorsionAfterTables(Print(SheetRoutine::TorsionPlan1F, *p, kScale14), Storey1F);
     EXPECT_EQ(Slice(dims, 0, 8),
-              (Lines{"line (1220,1823)-(933,1823) w1", "ellipse (1211,1814)-(1228,1831) w1 brush 000000",
-                     "ellipse (924,1814)-(941,1831) w1 brush 000000", "text (1044,1771) 2.00 8pt on FFFFFF",
-                     "line (1650,6273)-(1650,5983) w1", "ellipse (1641,6265)-(1658,6282) w1 brush 000000",
-                     "ellipse (1641,5974)-(1658,5991) w1 brush 000000", "text (1598,6150) 1.82 8pt on FFFFFF"}));
+              (Lines{"Line (1220,1823)-(933,1823) pen black/1/solid/copy",
+                     "Ellipse(1211,1814,1228,1831) pen black/1/solid/copy brush black/solid",
+                     "Ellipse(924,1814,941,1831) pen black/1/solid/copy brush black/solid",
+                     "Text (1044,1771) \"2.00\" font MS Pゴシック/8/black brush white/solid",
+                     "Line (1650,6273)-(1650,5983) pen black/1/solid/copy",
+                     "Ellipse(1641,6265,1658,6282) pen black/1/solid/copy brush black/solid",
+                     "Ellipse(1641,5974,1658,5991) pen black/1/solid/copy brush black/solid",
+                     "Text (1598,6150) \"1.82\" font MS Pゴシック/8/black brush white/solid"}));
 }
 
 TEST(TorsionPlanSheet, SecondStoreyPlacesLinesAndMarks3UnitsFurtherRight) {
@@ -592,23 +623,23 @@ TEST(TorsionPlanSheet, SecondStoreyPlacesLinesAndMarks3UnitsFurtherRight) {
     p->res(Storey2F, DirY).GravityMark = 1494;
     const Lines after = TorsionAfterTables(Print(SheetRoutine::TorsionPlan2F, *p, kScale14), Storey2F);
     EXPECT_EQ(after, (Lines{
-                         "line (1224,1823)-(937,1823) w1",
-                         "ellipse (1215,1814)-(1232,1831) w1 brush 000000",
-                         "ellipse (928,1814)-(945,1831) w1 brush 000000",
-                         "text (1044,1771) 2.00 8pt on FFFFFF",
-                         "line (1654,6273)-(1654,5983) w1",
-                         "ellipse (1646,6265)-(1662,6282) w1 brush 000000",
-                         "ellipse (1646,5974)-(1662,5991) w1 brush 000000",
-                         "text (1598,6150) 1.82 8pt on FFFFFF",
-                         "ellipse (1196,6245)-(1252,6301) w4 brush clear",
-                         "ellipse (1210,6259)-(1238,6287) w4 brush clear",
-                         "line (1189,6273)-(1259,6273) w4",
-                         "line (1224,6238)-(1224,6308) w4",
-                         "text (1196,6189) 剛 8pt on clear",
-                         "ellipse (1059,6248)-(1101,6290) w4 brush clear",
-                         "line (1045,6269)-(1115,6269) w4",
-                         "line (1080,6234)-(1080,6304) w4",
-                         "text (1052,6311) 重 8pt on clear",
+                         "Line (1224,1823)-(937,1823) pen black/1/solid/copy",
+                         "Ellipse(1215,1814,1232,1831) pen black/1/solid/copy brush black/solid",
+                         "Ellipse(928,1814,945,1831) pen black/1/solid/copy brush black/solid",
+                         "Text (1044,1771) \"2.00\" font MS Pゴシック/8/black brush white/solid",
+                         "Line (1654,6273)-(1654,5983) pen black/1/solid/copy",
+                         "Ellipse(1646,6265,1662,6282) pen black/1/solid/copy brush black/solid",
+                         "Ellipse(1646,5974,1662,5991) pen black/1/solid/copy brush black/solid",
+                         "Text (1598,6150) \"1.82\" font MS Pゴシック/8/black brush white/solid",
+                         "Ellipse(1196,6245,1252,6301) pen black/4/solid/copy brush clear",
+                         "Ellipse(1210,6259,1238,6287) pen black/4/solid/copy brush clear",
+                         "Line (1189,6273)-(1259,6273) pen black/4/solid/copy",
+                         "Line (1224,6238)-(1224,6308) pen black/4/solid/copy",
+                         "Text (1196,6189) \"剛\" font MS Pゴシック/8/black brush clear",
+                         "Ellipse(1059,6248,1101,6290) pen black/4/solid/copy brush clear",
+                         "Line (1045,6269)-(1115,6269) pen black/4/solid/copy",
+                         "Line (1080,6234)-(1080,6304) pen black/4/solid/copy",
+                         "Text (1052,6311) \"重\" font MS Pゴシック/8/black brush clear",
                      }));
 }
 
@@ -624,11 +655,15 @@ TEST(TorsionPlanSheet, MarksOfRigidityAndGravity) {
     p->res(Storey1F, DirX).GravityMark = 180;
     p->res(Storey1F, DirY).GravityMark = 1494;
     EXPECT_EQ(TorsionAfterTables(Print(SheetRoutine::TorsionPlan1F, *p, kScale14), Storey1F),
-              (Lines{"ellipse (1192,6245)-(1248,6301) w4 brush clear", "ellipse (1206,6259)-(1234,6287) w4 brush clear",
-                     "line (1185,6273)-(1255,6273) w4", "line (1220,6238)-(1220,6308) w4",
-                     "text (1192,6189) 剛 8pt on clear", "ellipse (1055,6248)-(1097,6290) w4 brush clear",
-                     "line (1041,6269)-(1111,6269) w4", "line (1076,6234)-(1076,6304) w4",
-                     "text (1048,6311) 重 8pt on clear"}));
+              (Lines{"Ellipse(1192,6245,1248,6301) pen black/4/solid/copy brush clear",
+                     "Ellipse(1206,6259,1234,6287) pen black/4/solid/copy brush clear",
+                     "Line (1185,6273)-(1255,6273) pen black/4/solid/copy",
+                     "Line (1220,6238)-(1220,6308) pen black/4/solid/copy",
+                     "Text (1192,6189) \"剛\" font MS Pゴシック/8/black brush clear",
+                     "Ellipse(1055,6248,1097,6290) pen black/4/solid/copy brush clear",
+                     "Line (1041,6269)-(1111,6269) pen black/4/solid/copy",
+                     "Line (1076,6234)-(1076,6304) pen black/4/solid/copy",
+                     "Text (1048,6311) \"重\" font MS Pゴシック/8/black brush clear"}));
 }
 
 TEST(TorsionPlanSheet, StoreyWithoutYWallsHasNoMarksAndStillItsXTable) {
@@ -641,15 +676,15 @@ TEST(TorsionPlanSheet, StoreyWithoutYWallsHasNoMarksAndStillItsXTable) {
     p->TorsionWorksheet[Storey1F].XLineText[0] = "1.00";
     SetExtents(*p, Storey1F, 72, 1260);
     const Lines body = Print(SheetRoutine::TorsionPlan1F, *p).body;
-    EXPECT_TRUE(Has(body, "text (2710,4680) 1000 7pt on FFFFFF"));
-    EXPECT_TRUE(Has(body, "text (2604,4716) 1000 7pt on FFFFFF"));
+    EXPECT_TRUE(Has(body, "Text (2710,4680) \"1000\" font MS Pゴシック/7/black brush white/solid"));
+    EXPECT_TRUE(Has(body, "Text (2604,4716) \"1000\" font MS Pゴシック/7/black brush white/solid"));
     // Its X dimension line still runs from the unplaced centre, page y 0 ×
     // 2.846 + 1100, to the line on Y0, (1566 − 307) × 2.846 + 1100 = 4683.114,
     // at x 108 × 2.846 + 256.38 = 563.748.
-    EXPECT_EQ(Matching(body, "line (564,1100)-(564,4683) w1").size(), 1u);
-    EXPECT_TRUE(Matching(body, "ellipse", " w4 ").empty());
-    EXPECT_TRUE(Matching(body, "text", "剛").empty());
-    EXPECT_TRUE(Matching(body, "text", "重").empty());
+    EXPECT_EQ(Matching(body, "Line (564,1100)-(564,4683) pen ", "/1").size(), 1u);
+    EXPECT_TRUE(Matching(body, "Ellipse", "/4/").empty());
+    EXPECT_TRUE(Matching(body, "Text", "剛").empty());
+    EXPECT_TRUE(Matching(body, "Text", "重").empty());
 }
 
 TEST(TorsionPlanSheet, WhichDimensionEntriesAreDrawn) {
@@ -668,7 +703,7 @@ TEST(TorsionPlanSheet, WhichDimensionEntriesAreDrawn) {
             w.YRowPx[k] = minY + 270 - 18 * static_cast<int32_t>(k);
             w.YLineText[k] = "1.00";
         }
-        const Lines lines = Matching(Print(SheetRoutine::TorsionPlan1F, *p).body, "line (871,", " w1");  // RX 871.116
+        const Lines lines = Matching(Print(SheetRoutine::TorsionPlan1F, *p).body, "Line (871,", "/1");  // RX 871.116
         EXPECT_EQ(lines.size(), minY == 90 ? 1u : 2u) << minY;
     }
     // A label "0.00" (a line through the centre of rigidity) draws nothing;
@@ -692,9 +727,9 @@ TEST(TorsionPlanSheet, WhichDimensionEntriesAreDrawn) {
     // BX = 324 × 2.846 + 256.38 = 1178.484, BY = 1115 × 2.846 + 1100 = 4273.29,
     // RY = 4481.048.
     const Lines body = Print(SheetRoutine::TorsionPlan1F, *p).body;
-    EXPECT_EQ(Matching(body, "line (", " w1"), Join({Matching(kTorsionXHead, "line", " w1"),
-                                                    Matching(TorsionYHead(Storey1F), "line", " w1"),
-                                                    {"line (1178,4481)-(1178,4273) w1"}}));
+    EXPECT_EQ(Matching(body, "Line (", "/1"), Join({Matching(kTorsionXHead, "Line", "/1"),
+                                                    Matching(TorsionYHead(Storey1F), "Line", "/1"),
+                                                    {"Line (1178,4481)-(1178,4273) pen black/1/solid/copy"}}));
 }
 
 // ---- the golden projects
@@ -729,11 +764,13 @@ TEST(RigidityPlanSheet, GoldenProjects) {
         std::vector<std::string> labels;
     } sheets[] = {
         {*two, SheetRoutine::RigidityPlan1F, SheetRoutine::TorsionPlan1F, "1階剛心算定伏図（雪なし) ", "1階ねじり剛性伏図（雪なし) ", "8327",
-         "3111", {"text (1629,6273) 3.64 8pt on FFFFFF", "text (934,5663) 3.64 8pt on FFFFFF"}},
+         "3111", {"Text (1629,6273) \"3.64\" font MS Pゴシック/8/black brush white/solid",
+                  "Text (934,5663) \"3.64\" font MS Pゴシック/8/black brush white/solid"}},
         {*two, SheetRoutine::RigidityPlan2F, SheetRoutine::TorsionPlan2F, "2階剛心算定伏図（雪なし) ", "2階ねじり剛性伏図（雪なし) ", "2516",
-         "2037", {"text (1342,6273) 3.64 8pt on FFFFFF"}},
+         "2037", {"Text (1342,6273) \"3.64\" font MS Pゴシック/8/black brush white/solid"}},
         {*one, SheetRoutine::RigidityPlan1F, SheetRoutine::TorsionPlan1F, "1階剛心算定伏図（雪なし) ", "1階ねじり剛性伏図（雪なし) ", "2751",
-         "2096", {"text (1342,6344) 2.73 8pt on FFFFFF", "text (790,5806) 1.82 8pt on FFFFFF"}},
+         "2096", {"Text (1342,6344) \"2.73\" font MS Pゴシック/8/black brush white/solid",
+                  "Text (790,5806) \"1.82\" font MS Pゴシック/8/black brush white/solid"}},
     };
     for (const auto& k : sheets) {
         for (bool torsion : {false, true}) {
@@ -743,12 +780,14 @@ TEST(RigidityPlanSheet, GoldenProjects) {
             EXPECT_EQ(job.pageStarts().size(), 1u);
             Lines all;
             for (const Call& c : job.recording().calls())
-                if (c.op == Op::Text) all.push_back(Describe(c));
+                if (c.op == Op::Text) all.push_back(test::Describe(c, kShown));
             const std::string title = torsion ? k.torsionTitle : k.rigidityTitle;
-            EXPECT_TRUE(Has(all, "text (364,252) " + title + " 12pt on clear")) << title;
-            const std::string on = torsion ? " 7pt on FFFFFF" : " 7pt on clear";
-            EXPECT_TRUE(Has(all, "text (3645,6602) " + std::string(k.xSum) + on)) << title;
-            EXPECT_TRUE(Has(all, "text (3441,1212) " + std::string(k.ySum) + " 7pt on clear")) << title;
+            EXPECT_TRUE(Has(all, "Text (364,252) \"" + title + "\" font MS Pゴシック/12/black brush clear")) << title;
+            const std::string on =
+                torsion ? "\" font MS Pゴシック/7/black brush white/solid" : "\" font MS Pゴシック/7/black brush clear";
+            EXPECT_TRUE(Has(all, "Text (3645,6602) \"" + std::string(k.xSum) + on)) << title;
+            EXPECT_TRUE(Has(all, "Text (3441,1212) \"" + std::string(k.ySum) + "\" font MS Pゴシック/7/black brush clear"))
+                << title;
             if (!torsion) {
                 for (const std::string& l : k.labels) EXPECT_TRUE(Has(all, l)) << title << " " << l;
             }
