@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <clocale>
 
-#include "gui/shell/app.h"
+#include "gui/app/app.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -35,6 +35,17 @@ const LayerTable kCoreLayers = {
     {"editor", 6},   // the plan window's controller
 };
 
+// Folders of src/gui and their layers, bottom first.
+const LayerTable kGuiLayers = {
+    {"platform", 0},  // our layer over Qt: controls, windows, dialogs, canvas, printing
+    {"project", 1},   // the one project and the general-items window that holds its items
+    {"plan", 2},      // the plan-input window and its room-name dialog
+    {"results", 2},   // the score, detail and N-value windows
+    {"calc", 3},      // the input-check window, which runs the calculation and shows its results
+    {"print", 3},     // the print-selection dialog
+    {"app", 4},       // the program's top: start-up, the main window, its project files and help windows
+};
+
 // The parts of src/ and their folders' layers. The core lies below the GUI
 // and knows nothing of it.
 struct Part {
@@ -136,6 +147,7 @@ private:
 const std::vector<Part>& TheParts() {
     static const std::vector<Part> parts = {
         {"core", 0, kCoreLayers},
+        {"gui", 1, kGuiLayers},
     };
     return parts;
 }

@@ -100,11 +100,11 @@
 #include "gui/platform/print_job.h"
 #include "gui/platform/string_grid.h"
 #include "gui/results/form_fes.h"
-#include "gui/shell/app.h"
-#include "gui/shell/form_ippan.h"
-#include "gui/shell/form_shitsu.h"
-#include "gui/shell/main_form.h"
-#include "gui/shell/the_project.h"
+#include "gui/app/app.h"
+#include "gui/project/form_ippan.h"
+#include "gui/plan/form_shitsu.h"
+#include "gui/app/main_form.h"
+#include "gui/project/the_project.h"
 
 namespace rk::gui {
 namespace {
@@ -214,7 +214,7 @@ void PrintState() {
 
 // Whether New would now ask about unsaved work.
 void PrintChanged() {
-    const bool changed = Main_Form()->ProjectChanged && Main_Form()->ProjectChanged();
+    const bool changed = Main_Form()->projectChanged();
     std::cout << "changed\t" << (changed ? "yes" : "no") << "\n";
 }
 

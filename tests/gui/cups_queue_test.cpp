@@ -29,8 +29,8 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/print_job.h"
 #include "gui/print/form_prn.h"
-#include "gui/shell/app.h"
-#include "gui/shell/main_form.h"
+#include "gui/app/app.h"
+#include "gui/app/main_form.h"
 
 #include "golden_project.h"
 #include "pdf_tools.h"

@@ -21,9 +21,9 @@
 #include "gui/results/form_fes.h"
 #include "gui/plan/form_fusezu.h"
 #include "gui/results/form_nchi.h"
-#include "gui/shell/app.h"
-#include "gui/shell/form_ippan.h"
-#include "gui/shell/main_form.h"
+#include "gui/app/app.h"
+#include "gui/project/form_ippan.h"
+#include "gui/app/main_form.h"
 
 namespace rk::gui {
 namespace {

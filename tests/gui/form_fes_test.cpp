@@ -18,10 +18,10 @@
 #include "gui/platform/paint_box.h"
 #include "gui/platform/string_grid.h"
 #include "gui/results/form_fes.h"
-#include "gui/shell/app.h"
-#include "gui/shell/form_ippan.h"
-#include "gui/shell/main_form.h"
-#include "gui/shell/the_project.h"
+#include "gui/app/app.h"
+#include "gui/project/form_ippan.h"
+#include "gui/app/main_form.h"
+#include "gui/project/the_project.h"
 #include "test_support.h"
 
 namespace rk::gui {

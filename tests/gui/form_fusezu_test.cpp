@@ -28,11 +28,11 @@
 #include "gui/platform/fonts.h"
 #include "gui/platform/form.h"
 #include "gui/platform/paint_box.h"
-#include "gui/shell/app.h"
-#include "gui/shell/form_ippan.h"
-#include "gui/shell/form_shitsu.h"
-#include "gui/shell/main_form.h"
-#include "gui/shell/the_project.h"
+#include "gui/app/app.h"
+#include "gui/project/form_ippan.h"
+#include "gui/plan/form_shitsu.h"
+#include "gui/app/main_form.h"
+#include "gui/project/the_project.h"
 #include "test_support.h"
 
 namespace rk::gui {

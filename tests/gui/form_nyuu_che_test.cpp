@@ -11,9 +11,9 @@
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/string_grid.h"
 #include "gui/results/form_fes.h"
-#include "gui/shell/app.h"
-#include "gui/shell/main_form.h"
-#include "gui/shell/the_project.h"
+#include "gui/app/app.h"
+#include "gui/app/main_form.h"
+#include "gui/project/the_project.h"
 #include "test_support.h"
 
 namespace rk::gui {

@@ -12,12 +12,12 @@
 
 #include "core/model/overview_text.h"
 #include "gui/platform/dialogs.h"
-#include "gui/shell/app.h"
-#include "gui/shell/form_shitsu.h"
-#include "gui/shell/form_sousa.h"
-#include "gui/shell/form_ver.h"
-#include "gui/shell/main_form.h"
-#include "gui/shell/the_project.h"
+#include "gui/app/app.h"
+#include "gui/plan/form_shitsu.h"
+#include "gui/app/form_sousa.h"
+#include "gui/app/form_ver.h"
+#include "gui/app/main_form.h"
+#include "gui/project/the_project.h"
 
 namespace rk::gui {
 namespace {

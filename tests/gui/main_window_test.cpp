@@ -16,13 +16,14 @@
 #include "gui/results/form_fes.h"
 #include "gui/results/form_hyouji.h"
 #include "gui/results/form_nchi.h"
-#include "gui/shell/app.h"
-#include "gui/shell/form_ippan.h"
-#include "gui/shell/form_shitsu.h"
-#include "gui/shell/form_sousa.h"
-#include "gui/shell/form_ver.h"
-#include "gui/shell/main_form.h"
-#include "gui/shell/the_project.h"
+#include "gui/app/app.h"
+#include "gui/project/form_ippan.h"
+#include "gui/plan/form_shitsu.h"
+#include "gui/app/form_sousa.h"
+#include "gui/app/form_ver.h"
+#include "gui/app/main_form.h"
+#include "gui/app/project_commands.h"
+#include "gui/project/the_project.h"
 #include "golden_project.h"
 #include "test_support.h"
 
@@ -105,6 +106,26 @@ TEST_F(MainWindowTest, StartUpCreatesTheWindowsWithTheirCaptionsAndKinds) {
     EXPECT_EQ(TheProject().ProjectFileName, "");
     EXPECT_EQ(TheProject().CalcOpenFlag, 0);
     EXPECT_TRUE(responder.requests.empty());
+}
+
+// The project-file hooks are attached at start-up; without one the program
+// does not start, and says which is missing.
+TEST(StartUp, AMissingHookStopsTheStartUpAndNamesIt) {
+    for (const char* hook : {"OpenProjectFile", "SaveProjectToImages", "WriteProjectFile"}) {
+        const auto leaveOut = [hook](TMain_Form& main) {
+            AttachProjectCommands(main);
+            if (std::string(hook) == "OpenProjectFile") main.OpenProjectFile = nullptr;
+            if (std::string(hook) == "SaveProjectToImages") main.SaveProjectToImages = nullptr;
+            if (std::string(hook) == "WriteProjectFile") main.WriteProjectFile = nullptr;
+        };
+        try {
+            StartProgram(leaveOut);
+            ADD_FAILURE() << hook << ": the program started";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("start-up: the main window's ") + hook + " is not attached");
+        }
+        EXPECT_EQ(Main_Form(), nullptr) << hook;
+    }
 }
 
 TEST_F(MainWindowTest, MenuHasEveryCaptionAndAccessKey) {
@@ -208,10 +229,10 @@ TEST_F(MainWindowTest, ACheckAfterOpenIsNoEditAnEditAfterItIs) {
     Main_Form()->N5->action()->trigger();
     ASSERT_TRUE(Form_nyuu_che()->visible());
     ASSERT_NE(TheProject().Plans[Storey1F].Walls, opened);  // the check did sort them
-    EXPECT_FALSE(Main_Form()->ProjectChanged());
+    EXPECT_FALSE(Main_Form()->projectChanged());
 
     TheProject().Plans[Storey1F].Walls[DirX][1].X2 += 18;
-    EXPECT_TRUE(Main_Form()->ProjectChanged());
+    EXPECT_TRUE(Main_Form()->projectChanged());
     responder.requests.clear();
     Main_Form()->N7->action()->trigger();
     EXPECT_EQ(responder.of(DialogKind::Question).size(), 1u);
@@ -252,35 +273,35 @@ TEST_F(MainWindowTest, GeneralItemsAndPlanInputBringTheirWindowUpMaximised) {
 }
 
 TEST_F(MainWindowTest, InputCheckBuildsTheTablesOncePerOpening) {
-    int builds = 0;
-    Main_Form()->BuildWallTables = [&] { ++builds; };
+    auto& walls = TheProject().plan(Storey1F).Walls[DirX];
+    walls[++walls.count] = {72, 540, 144, 540, 1, 1, 0};
     Form_Sousa()->show();
     Main_Form()->N5->action()->trigger();
+    walls[++walls.count] = {144, 540, 216, 540, 1, 1, 0};
     Main_Form()->N5->action()->trigger();
-    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(TheProject().wallTable(Storey1F, DirX).count, 1);  // built by the first command only
     EXPECT_EQ(TheProject().CalcOpenFlag, 1);
     EXPECT_TRUE(Form_nyuu_che()->visible());
     EXPECT_FALSE(Form_Sousa()->visible());
 }
 
 TEST_F(MainWindowTest, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
-    int builds = 0;
-    Main_Form()->BuildWallTables = [&] {
-        ++builds;
-        throw std::runtime_error("壁の表を作れません");
+    setPlanName("山田邸");
+    TheProject().ProjectFileName = "/tmp/a.rk5";
+    int writes = 0;
+    Main_Form()->WriteProjectFile = [&](const std::string&) {
+        ++writes;
+        throw std::runtime_error("書き込めません");
     };
-    Main_Form()->N5->action()->trigger();
+    Main_Form()->N10->action()->trigger();
 
     auto errors = responder.of(DialogKind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].caption, "ロクサム");
-    EXPECT_EQ(errors[0].text, "壁の表を作れません");
-    // The command ended at the failing step: the flag stays set and the
-    // input-check window is not shown; the next command shows it without a rebuild.
-    EXPECT_EQ(TheProject().CalcOpenFlag, 1);
-    EXPECT_FALSE(Form_nyuu_che()->visible());
+    EXPECT_EQ(errors[0].text, "書き込めません");
+    // The command ended at the failing step; the next command runs.
     Main_Form()->N5->action()->trigger();
-    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(writes, 1);
     EXPECT_TRUE(Form_nyuu_che()->visible());
     EXPECT_EQ(responder.of(DialogKind::Error).size(), 1u);
 }

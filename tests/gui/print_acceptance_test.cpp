@@ -20,9 +20,9 @@
 #include "gui/platform/controls.h"
 #include "gui/platform/dialogs.h"
 #include "gui/print/form_prn.h"
-#include "gui/shell/app.h"
-#include "gui/shell/main_form.h"
-#include "gui/shell/the_project.h"
+#include "gui/app/app.h"
+#include "gui/app/main_form.h"
+#include "gui/project/the_project.h"
 
 #include "pdf_tools.h"
 

@@ -13,10 +13,10 @@
 #include "core/model/model.h"
 #include "core/model/project_file.h"
 #include "core/text/linefile.h"
-#include "gui/shell/app.h"
-#include "gui/shell/form_ippan.h"
-#include "gui/shell/main_form.h"
-#include "gui/shell/the_project.h"
+#include "gui/app/app.h"
+#include "gui/project/form_ippan.h"
+#include "gui/app/main_form.h"
+#include "gui/project/the_project.h"
 #include "test_support.h"
 
 namespace rk::gui {
@@ -206,7 +206,7 @@ protected:
         // Edited, so that the project counts as changed until it is saved.
         TheProject().Plans[0].Columns.count = 2;
         TheProject().Plans[0].Columns[2] = {3640, 2730, 3, 0, 0, 0};
-        ASSERT_TRUE(Main_Form()->ProjectChanged());
+        ASSERT_TRUE(Main_Form()->projectChanged());
         responder.requests.clear();
     }
     // The questions asked whether to replace the file of the plan name.
@@ -222,7 +222,7 @@ protected:
         EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5"}));
         EXPECT_EQ(TheProject().ProjectFileName, old);
         EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + old);
-        EXPECT_TRUE(Main_Form()->ProjectChanged());
+        EXPECT_TRUE(Main_Form()->projectChanged());
         EXPECT_TRUE(responder.of(DialogKind::Error).empty());
     }
 
@@ -269,7 +269,7 @@ TEST_F(PreviousFormatBesideNewerTest, SaveAsksBeforeReplacingAndReplacesOnlyOnYe
     EXPECT_NE(Bytes(newer), newerBytes);
     EXPECT_EQ(TheProject().ProjectFileName, newer);
     EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -旧邸.rk5");
-    EXPECT_FALSE(Main_Form()->ProjectChanged());
+    EXPECT_FALSE(Main_Form()->projectChanged());
     EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5"}));
 }
 
@@ -286,7 +286,7 @@ TEST_F(PreviousFormatBesideNewerTest, NoSavesUnderTheNameChosenInTheSaveDialog) 
     EXPECT_EQ(ReadProjectFile(other).Registers, RegistersOf(TheProject()));
     EXPECT_EQ(TheProject().ProjectFileName, other);
     EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -" + other);
-    EXPECT_FALSE(Main_Form()->ProjectChanged());
+    EXPECT_FALSE(Main_Form()->projectChanged());
     EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5", "旧邸2.rk5"}));
 }
 

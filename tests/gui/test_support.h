@@ -16,7 +16,7 @@
 #include "gui/platform/controls.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/print_job.h"
-#include "gui/shell/main_form.h"
+#include "gui/app/main_form.h"
 
 namespace rk::gui::test {
 
@@ -100,7 +100,7 @@ public:
 // save: the next reply is No when the project counts as changed (by an edit
 // the test made), so the command goes on.
 inline void DiscardChanges(ScriptedResponder& responder) {
-    if (Main_Form() && Main_Form()->ProjectChanged && Main_Form()->ProjectChanged()) responder.answer(Answer::No);
+    if (Main_Form() && Main_Form()->projectChanged()) responder.answer(Answer::No);
 }
 
 // Installs recording print runs in place of the printer's: each print press

@@ -2,7 +2,6 @@
 
 #include "core/tables/check_input.h"
 #include "core/tables/clear_score_grids.h"
-#include "gui/calc/wall_table_commands.h"
 #include "core/results/calc_stop.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/fonts.h"
@@ -10,9 +9,8 @@
 #include "gui/results/form_fes.h"
 #include "gui/results/form_hyouji.h"
 #include "gui/results/form_nchi.h"
-#include "gui/shell/form_ippan.h"
-#include "gui/shell/main_form.h"
-#include "gui/shell/the_project.h"
+#include "gui/project/form_ippan.h"
+#include "gui/project/the_project.h"
 
 namespace rk::gui {
 
@@ -84,10 +82,6 @@ TForm_nyuu_che::TForm_nyuu_che() : Form(FormKind::StayOnTop, "入力チェック
         const TForm_Ippan* ippan = Form_Ippan();
         CheckInput(p, ippan ? ippan->ReadForm() : GeneralItemsForm{}, lines);
     };
-
-    // The input-check command of the main window builds the tables this
-    // window checks.
-    if (TMain_Form* main = Main_Form()) AttachWallTableCommands(*main);
 
     setOpensInsideFrame(true);
     setVisibleAtCreation(false, false);

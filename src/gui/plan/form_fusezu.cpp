@@ -6,8 +6,8 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/paint_box.h"
-#include "gui/shell/form_shitsu.h"
-#include "gui/shell/the_project.h"
+#include "gui/plan/form_shitsu.h"
+#include "gui/project/the_project.h"
 
 namespace rk::gui {
 

@@ -10,8 +10,8 @@
 #include "core/model/project_file.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/print_job.h"
-#include "gui/shell/form_ippan.h"
-#include "gui/shell/the_project.h"
+#include "gui/project/form_ippan.h"
+#include "gui/project/the_project.h"
 
 namespace rk::gui {
 

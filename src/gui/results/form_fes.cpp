@@ -11,7 +11,7 @@
 #include "gui/platform/fonts.h"
 #include "gui/platform/paint_box.h"
 #include "gui/platform/string_grid.h"
-#include "gui/shell/the_project.h"
+#include "gui/project/the_project.h"
 
 namespace rk::gui {
 

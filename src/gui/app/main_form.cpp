@@ -1,11 +1,15 @@
-#include "gui/shell/main_form.h"
+#include "gui/app/main_form.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cctype>
+#include <stdexcept>
+#include <utility>
 
 #include "core/model/model.h"
+#include "core/model/project_changes.h"
+#include "core/tables/build_tables.h"
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/fonts.h"
@@ -14,10 +18,10 @@
 #include "gui/results/form_fes.h"
 #include "gui/results/form_hyouji.h"
 #include "gui/results/form_nchi.h"
-#include "gui/shell/form_ippan.h"
-#include "gui/shell/form_sousa.h"
-#include "gui/shell/form_ver.h"
-#include "gui/shell/the_project.h"
+#include "gui/project/form_ippan.h"
+#include "gui/app/form_sousa.h"
+#include "gui/app/form_ver.h"
+#include "gui/project/the_project.h"
 
 namespace rk::gui {
 
@@ -83,6 +87,26 @@ TMain_Form::TMain_Form() {
     ClearProjectData(TheProject());
 }
 
+void TMain_Form::requireHooks() const {
+    const std::pair<const char*, bool> hooks[] = {{"OpenProjectFile", static_cast<bool>(OpenProjectFile)},
+                                                  {"SaveProjectToImages", static_cast<bool>(SaveProjectToImages)},
+                                                  {"WriteProjectFile", static_cast<bool>(WriteProjectFile)}};
+    for (const auto& [name, attached] : hooks)
+        if (!attached) throw std::logic_error(std::string("start-up: the main window's ") + name + " is not attached");
+}
+
+bool TMain_Form::projectChanged() const {
+    const TForm_Ippan* items = Form_Ippan();
+    if (!items) throw std::logic_error("the general-items window does not exist");
+    return ProjectChanged(TheProject(), items->ReadForm());
+}
+
+void TMain_Form::markProjectUnchanged() {
+    const TForm_Ippan* items = Form_Ippan();
+    if (!items) throw std::logic_error("the general-items window does not exist");
+    MarkProjectUnchanged(TheProject(), items->ReadForm());
+}
+
 void TMain_Form::HideTransientWindows() {
     if (Form_nyuu_che()) Form_nyuu_che()->hide();
     if (Form_Ver()) Form_Ver()->hide();
@@ -99,7 +123,7 @@ void TMain_Form::File1Click() { HideTransientWindows(); }
 void TMain_Form::N8Click() { HideTransientWindows(); }
 
 bool TMain_Form::SaveChangesFirst() {
-    if (!ProjectChanged || !ProjectChanged()) return true;
+    if (!projectChanged()) return true;
     switch (Dialogs::askYesNoCancel(kSaveChangesQuestion, kSaveChangesCaption)) {
         case Answer::Yes: return SaveProject();
         case Answer::No: return true;
@@ -120,7 +144,7 @@ void TMain_Form::N7Click() {
     ClearResultWindows();
     // The plan canvas shows the new project (nothing, until a sheet is chosen).
     if (Form_Fusezu()) Form_Fusezu()->ProjectReset();
-    if (MarkProjectUnchanged) MarkProjectUnchanged();
+    markProjectUnchanged();
 }
 
 void TMain_Form::N81Click() {
@@ -138,11 +162,10 @@ void TMain_Form::N82Click() {
 }
 
 void TMain_Form::OpenUnder(ProjectFormat format, const std::string& file) {
-    if (!OpenProjectFile) return;
     // Throws, with the project, the windows, the file name and the title as
     // they were, when the file cannot be read or does not fit the format.
     OpenProjectFile(format, file);
-    if (MarkProjectUnchanged) MarkProjectUnchanged();
+    markProjectUnchanged();
     ClearResultWindows();
     if (Form_Fusezu()) Form_Fusezu()->ProjectReset();
     TheProject().ProjectFileName = file;
@@ -150,8 +173,8 @@ void TMain_Form::OpenUnder(ProjectFormat format, const std::string& file) {
 }
 
 void TMain_Form::SaveUnder(const std::string& path) {
-    if (WriteProjectFile) WriteProjectFile(path);
-    if (MarkProjectUnchanged) MarkProjectUnchanged();
+    WriteProjectFile(path);
+    markProjectUnchanged();
 }
 
 bool TMain_Form::SaveThroughDialog(const std::string& plan, bool askBeforeReplacing) {
@@ -177,7 +200,7 @@ void TMain_Form::N10Click() { SaveProject(); }
 // as they were.
 bool TMain_Form::SaveProject() {
     Project& p = TheProject();
-    if (SaveProjectToImages) SaveProjectToImages();
+    SaveProjectToImages();
     std::string plan = Form_Ippan()->PlanName();
     if (plan.empty()) {
         Dialogs::showMessage("依頼人名が未入力です！（保存をキャンセルします）");
@@ -216,7 +239,7 @@ bool TMain_Form::SaveProject() {
 }
 
 void TMain_Form::SaveAs1Click() {
-    if (SaveProjectToImages) SaveProjectToImages();
+    SaveProjectToImages();
     std::string plan = Form_Ippan()->PlanName();
     if (plan.empty()) {
         Dialogs::showMessage("依頼人名がありません。保存をキャンセルします！");
@@ -268,7 +291,7 @@ void TMain_Form::N5Click() {
     if (p.CalcOpenFlag == 0) {
         p.CalcOpenFlag = 1;
         Form_Ippan()->ApplyGeneralItems();
-        if (BuildWallTables) BuildWallTables();
+        BuildWallTables(p);
     }
     Form_Ver()->hide();
     Form_Sousa()->hide();

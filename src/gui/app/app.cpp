@@ -1,4 +1,4 @@
-#include "gui/shell/app.h"
+#include "gui/app/app.h"
 
 #include <QApplication>
 
@@ -9,18 +9,24 @@
 #include "gui/results/form_fes.h"
 #include "gui/results/form_hyouji.h"
 #include "gui/results/form_nchi.h"
-#include "gui/shell/form_ippan.h"
-#include "gui/shell/form_shitsu.h"
-#include "gui/shell/form_sousa.h"
-#include "gui/shell/form_ver.h"
-#include "gui/shell/main_form.h"
-#include "gui/shell/project_commands.h"
+#include "gui/project/form_ippan.h"
+#include "gui/plan/form_shitsu.h"
+#include "gui/app/form_sousa.h"
+#include "gui/app/form_ver.h"
+#include "gui/app/main_form.h"
+#include "gui/app/project_commands.h"
 
 namespace rk::gui {
 
-TMain_Form* StartProgram() {
+TMain_Form* StartProgram(const std::function<void(TMain_Form&)>& attach) {
     auto* main = new TMain_Form();
-    AttachProjectCommands(*main);
+    try {
+        attach(*main);
+        main->requireHooks();
+    } catch (...) {
+        delete main;
+        throw;
+    }
     CreateForm<TForm_Prn>();
     CreateForm<TForm_Ver>();
     CreateForm<TForm_Shitsu>();
@@ -32,7 +38,7 @@ TMain_Form* StartProgram() {
     CreateForm<TForm_Nchi>();
     CreateForm<TForm_Ippan>();
     // The project of start-up is the unchanged one.
-    if (main->MarkProjectUnchanged) main->MarkProjectUnchanged();
+    main->markProjectUnchanged();
     return main;
 }
 

@@ -1,10 +1,10 @@
-#include "gui/shell/form_ippan.h"
+#include "gui/project/form_ippan.h"
 
 #include <QResizeEvent>
 
 #include "gui/platform/dialogs.h"
 #include "gui/platform/fonts.h"
-#include "gui/shell/the_project.h"
+#include "gui/project/the_project.h"
 
 namespace rk::gui {
 

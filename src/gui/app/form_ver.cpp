@@ -1,4 +1,4 @@
-#include "gui/shell/form_ver.h"
+#include "gui/app/form_ver.h"
 
 #include "gui/platform/fonts.h"
 

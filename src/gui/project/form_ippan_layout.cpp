@@ -2,7 +2,7 @@
 #include <string>
 
 #include "gui/platform/fonts.h"
-#include "gui/shell/form_ippan.h"
+#include "gui/project/form_ippan.h"
 
 namespace rk::gui {
 

@@ -14,8 +14,6 @@ class TMain_Form;
 // - SaveProjectToImages refreshes the project's general items from the window.
 // - WriteProjectFile writes the current format (atomically; throws
 //   EncodingError naming the field or InOutError, and writes nothing then).
-// - ProjectChanged and MarkProjectUnchanged compare and keep the file image
-//   of the project and the general-items window.
 void AttachProjectCommands(TMain_Form& main);
 
 }  // namespace rk::gui

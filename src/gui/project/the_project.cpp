@@ -4,7 +4,7 @@
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 
-#include "gui/shell/the_project.h"
+#include "gui/project/the_project.h"
 
 #include <memory>
 

@@ -1,12 +1,11 @@
-#include "gui/shell/project_commands.h"
+#include "gui/app/project_commands.h"
 
 #include "core/model/model.h"
-#include "core/model/project_changes.h"
 #include "core/model/project_file.h"
 #include "gui/platform/dialogs.h"
-#include "gui/shell/form_ippan.h"
-#include "gui/shell/main_form.h"
-#include "gui/shell/the_project.h"
+#include "gui/project/form_ippan.h"
+#include "gui/app/main_form.h"
+#include "gui/project/the_project.h"
 
 namespace rk::gui {
 
@@ -29,20 +28,12 @@ void SaveImages() { SaveProjectToImages(TheProject(), Form_Ippan()->ReadForm());
 
 void WriteFile(const std::string& path) { WriteProjectFile(TheProject(), path); }
 
-bool Changed() { return Form_Ippan() && ProjectChanged(TheProject(), Form_Ippan()->ReadForm()); }
-
-void MarkUnchanged() {
-    if (Form_Ippan()) MarkProjectUnchanged(TheProject(), Form_Ippan()->ReadForm());
-}
-
 }  // namespace
 
 void AttachProjectCommands(TMain_Form& main) {
     main.OpenProjectFile = OpenFile;
     main.SaveProjectToImages = SaveImages;
     main.WriteProjectFile = WriteFile;
-    main.ProjectChanged = Changed;
-    main.MarkProjectUnchanged = MarkUnchanged;
 }
 
 }  // namespace rk::gui

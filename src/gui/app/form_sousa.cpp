@@ -1,4 +1,4 @@
-#include "gui/shell/form_sousa.h"
+#include "gui/app/form_sousa.h"
 
 #include <QScrollBar>
 

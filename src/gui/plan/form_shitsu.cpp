@@ -1,8 +1,8 @@
-#include "gui/shell/form_shitsu.h"
+#include "gui/plan/form_shitsu.h"
 
 #include "gui/plan/form_fusezu.h"
 #include "gui/platform/fonts.h"
-#include "gui/shell/the_project.h"
+#include "gui/project/the_project.h"
 
 namespace rk::gui {
 

@@ -59,13 +59,15 @@ public:
     std::function<void(ProjectFormat format, const std::string& path)> OpenProjectFile;
     std::function<void()> SaveProjectToImages;
     std::function<void(const std::string& path)> WriteProjectFile;
-    // Attached by the project files: whether the file Save would write now
-    // differs from the one of the last New, Open or successful save, and
-    // making the project of now the unchanged one.
-    std::function<bool()> ProjectChanged;
-    std::function<void()> MarkProjectUnchanged;
-    // Attached by the wall tables: builds the tables of both storeys.
-    std::function<void()> BuildWallTables;
+    // Fails (std::logic_error) naming the first of the hooks above that is
+    // not attached: the program does not start without them.
+    void requireHooks() const;
+
+    // Whether the file Save would write now differs from the one of the last
+    // New, Open or successful save (the general items as their window holds
+    // them), and making the project of now the unchanged one.
+    bool projectChanged() const;
+    void markProjectUnchanged();
 
     // The dialogs' proposed save name (the plan name + ".rk5").
     std::string SaveDialogFileName;
