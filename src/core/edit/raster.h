@@ -1,21 +1,17 @@
 #pragma once
-// The plan's coordinates, its two input rasters and the conversions between
-// the 100 % model pixels that the registers store and the screen pixels of
-// the 200 % view.
+// The plan's two input rasters and the conversions between the 100 % model
+// pixels that the registers store and the screen pixels of the 200 % view.
 //
-// Model px: the pixels of the 100 % view, 36 per grid module; grid line Xi at
-// x = 72 + 36i (i = 0..19), grid line Yj at y = 1260 - 36j (j = 0..34). At
-// 200 % a model point (x, y) is shown at (2x, 2y).
+// Model px: the pixels of the 100 % view, kModulePx per grid module, grid
+// line X0 at kGridX0 and Y0 at kGridY0 (model/plan_geometry.h). At 200 % a
+// model point (x, y) is shown at (2x, 2y).
 #include "core/canvas/canvas.h"
+#include "core/model/plan_geometry.h"
 
 namespace rk {
 
-// The plan area holds segments, columns, footing stones and room names; the
-// rectangle area, one module wider to the left and downward, holds the
-// rectangles and the start of a gable wall. Bounds inclusive, model px.
-inline constexpr int kPlanLeft = 72, kPlanRight = 756, kPlanTop = 36, kPlanBottom = 1260;
-inline constexpr int kRectLeft = 36, kRectRight = 756, kRectTop = 36, kRectBottom = 1296;
-
+// Whether a point lies in the plan area or in the rectangle area
+// (model/plan_geometry.h), bounds included.
 constexpr bool InPlanArea(int x, int y) {
     return x >= kPlanLeft && x <= kPlanRight && y >= kPlanTop && y <= kPlanBottom;
 }
@@ -35,19 +31,21 @@ constexpr int SnapToRaster(int v, int lo, int hi, int step) {
 }
 
 // The snap functions of the two rasters at both zooms; v is a mouse
-// coordinate in screen px of the zoom, any value.
-constexpr int SnapPlanX100(int v) { return SnapToRaster(v, 72, 756, 18); }
-constexpr int SnapPlanY100(int v) { return SnapToRaster(v, 36, 1260, 18); }
-constexpr int SnapPlanX200(int v) { return SnapToRaster(v, 144, 1512, 12); }
-constexpr int SnapPlanY200(int v) { return SnapToRaster(v, 72, 2520, 12); }
-constexpr int SnapRectX100(int v) { return SnapToRaster(v, 36, 756, 18); }
-constexpr int SnapRectY100(int v) { return SnapToRaster(v, 36, 1296, 18); }
-constexpr int SnapRectX200(int v) { return SnapToRaster(v, 72, 1512, 12); }
-constexpr int SnapRectY200(int v) { return SnapToRaster(v, 72, 2592, 12); }
+// coordinate in screen px of the zoom, any value. Each raster spans its area
+// (at 200 % twice its model px); its points lie half a module (18 px) apart
+// at 100 % and 12 screen px (6 model px) apart at 200 %.
+constexpr int SnapPlanX100(int v) { return SnapToRaster(v, kPlanLeft, kPlanRight, 18); }
+constexpr int SnapPlanY100(int v) { return SnapToRaster(v, kPlanTop, kPlanBottom, 18); }
+constexpr int SnapPlanX200(int v) { return SnapToRaster(v, 2 * kPlanLeft, 2 * kPlanRight, 12); }
+constexpr int SnapPlanY200(int v) { return SnapToRaster(v, 2 * kPlanTop, 2 * kPlanBottom, 12); }
+constexpr int SnapRectX100(int v) { return SnapToRaster(v, kRectLeft, kRectRight, 18); }
+constexpr int SnapRectY100(int v) { return SnapToRaster(v, kRectTop, kRectBottom, 18); }
+constexpr int SnapRectX200(int v) { return SnapToRaster(v, 2 * kRectLeft, 2 * kRectRight, 12); }
+constexpr int SnapRectY200(int v) { return SnapToRaster(v, 2 * kRectTop, 2 * kRectBottom, 12); }
 
 // 200 % screen px to model px: Round((X - 144) / 2) + 72 and
-// Round((Y - 72) / 2) + 36, rounding halves to even. A raster value gives
-// exactly its half.
+// Round((Y - 72) / 2) + 36 (144 and 72 the plan area's left and top at
+// 200 %), rounding halves to even. A raster value gives exactly its half.
 int ModelX200(int X);
 int ModelY200(int Y);
 Point Model200(Point screen);
@@ -56,8 +54,8 @@ Point ModelPoint(int zoomPercent, Point screen);
 
 // Model px to 200 % screen px, worked out in 64 bits: any value has a
 // device position (kept within DevicePos's bounds).
-constexpr int ScreenX200(int x) { return DevicePos(2 * (int64_t{x} - 72) + 144); }
-constexpr int ScreenY200(int y) { return DevicePos(2 * (int64_t{y} - 36) + 72); }
+constexpr int ScreenX200(int x) { return DevicePos(2 * (int64_t{x} - kPlanLeft) + 2 * kPlanLeft); }
+constexpr int ScreenY200(int y) { return DevicePos(2 * (int64_t{y} - kPlanTop) + 2 * kPlanTop); }
 constexpr Point Screen200(Point model) { return {ScreenX200(model.x), ScreenY200(model.y)}; }
 // Model px to screen px of the zoom (100 or 200 %), kept as above.
 constexpr Point ScreenPoint(int zoomPercent, int x, int y) {
