@@ -1,7 +1,7 @@
 #include "core/draw/nvalue_views.h"
 
+#include "core/model/plan_geometry.h"
 #include "core/model/slots.h"
-#include "core/results/grid_texts.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -42,7 +42,7 @@ ElevationBand WindowBand(Dir d, int top, int bottom) {
 }  // namespace
 
 std::string FrameLineName(Dir d, Real lineCoord) {
-    return (d == DirX ? GridYText(lineCoord) : GridXText(lineCoord)) + "通";
+    return GridText(d == DirX ? GridAxis::Y : GridAxis::X, lineCoord, "0.00") + "通";
 }
 
 void DrawFrameElevation(Canvas& c, const Project& p, Dir d, const std::string& lineName) {

@@ -11,9 +11,10 @@
 
 namespace rk {
 
-// The name of a frame line as the line lists show it: an X-direction line
-// at plan y is "Y" + (1260 - y) / 36 + "通", a Y-direction line at plan x
-// "X" + (x - 72) / 36 + "通", the grid coordinate with two decimals.
+// The name of a frame line as the line lists show it: the grid text of the
+// line (GridText, two decimals) and "通": an X-direction line at plan y is
+// "Y" + (1260 - y) / 36 + "通", a Y-direction line at plan x
+// "X" + (x - 72) / 36 + "通".
 std::string FrameLineName(Dir d, Real lineCoord);
 
 // The frame elevation (軸組) of the line named `lineName` of direction d:

@@ -10,8 +10,8 @@
 
 #include "core/tables/module_factor.h"
 #include "core/model/numbered.h"
+#include "core/model/plan_geometry.h"
 #include "core/model/slots.h"
-#include "core/results/grid_texts.h"
 #include "core/results/nvalue_records.h"
 #include "core/text/numtext.h"
 
@@ -67,8 +67,9 @@ struct Axis {
     // Along the line: increasing x on an X-direction line, decreasing y on a
     // Y-direction line.
     bool before(Real a, Real b) const { return dir == DirX ? a < b : a > b; }
-    std::string lineName(Real c) const { return dir == DirX ? GridYText(c) : GridXText(c); }
-    std::string positionText(Real pos) const { return dir == DirX ? GridXText(pos) : GridYText(pos); }
+    // The line's grid text and a position's along it, with two decimals.
+    std::string lineName(Real c) const { return GridText(dir == DirX ? GridAxis::Y : GridAxis::X, c, "0.00"); }
+    std::string positionText(Real pos) const { return GridText(dir == DirX ? GridAxis::X : GridAxis::Y, pos, "0.00"); }
     Real planX(Real line, Real pos) const { return dir == DirX ? pos : line; }
     Real planY(Real line, Real pos) const { return dir == DirX ? line : pos; }
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/results/grid_texts.h"
+#include "core/model/plan_geometry.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -25,8 +25,9 @@ void FillRow(const TWallTableRow& r, Dir dir, TextGrid& g, int row) {
     const int32_t x1 = StrToInt(r[WallCell::X1]);
     const int32_t y1 = StrToInt(r[WallCell::Y1]);
     g.setCell(0, row, dir == DirX ? "X" : "Y");
-    g.setCell(2, row, dir == DirX ? GridYText(y1) : GridXText(x1));
-    g.setCell(3, row, dir == DirX ? GridXText(x1) : GridYText(y1));
+    const std::string x = GridText(GridAxis::X, x1, "0.00"), y = GridText(GridAxis::Y, y1, "0.00");
+    g.setCell(2, row, dir == DirX ? y : x);
+    g.setCell(3, row, dir == DirX ? x : y);
     g.setCell(4, row, r[WallCell::Kind]);
     if (r[WallCell::Kind] != "外全" && r[WallCell::Kind] != "間全") g.setCell(5, row, r[WallCell::Spec]);
     for (int col = 6; col <= 20; ++col) g.setCell(col, row, r[kShownCells[col - 6]]);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/model/numbered.h"
+#include "core/model/plan_geometry.h"
 #include "core/tables/module_factor.h"
 #include "core/tables/art88_weights.h"
 #include "core/text/numtext.h"
@@ -149,12 +150,12 @@ void CheckCounts(const Project& p, Findings& out) {
 
 // A start point (x1, y1) in grid numbers: "1階　Y3.0通 X2.0" on an X line (the
 // line first), "1階　X2.0通 Y3.0" on a Y line. `separator` follows "通".
-std::string PositionText(int storey, int dir, int64_t x1, int64_t y1, const char* separator) {
-    const std::string x = FormatFloat("0.0", static_cast<Real>(x1 - 72) / 36);
-    const std::string y = FormatFloat("0.0", static_cast<Real>(1260 - y1) / 36);
+std::string PositionText(int storey, int dir, int32_t x1, int32_t y1, const char* separator) {
+    const std::string x = GridText(GridAxis::X, x1, "0.0");
+    const std::string y = GridText(GridAxis::Y, y1, "0.0");
     const std::string head = storey == Storey2F ? "2階　" : "1階　";
-    if (dir == DirX) return head + "Y" + y + "通" + separator + "X" + x;
-    return head + "X" + x + "通" + separator + "Y" + y;
+    if (dir == DirX) return head + y + "通" + separator + x;
+    return head + x + "通" + separator + y;
 }
 
 // The start of a wall-table row.
@@ -310,9 +311,9 @@ void CheckAdjacency(const RectRegister& reg, const char* prefix, Findings& out) 
     for (int k = 1; k <= n; ++k) {
         if (joined[k]) continue;
         const TPlanRect& r = reg[k];
-        out.add(std::string(prefix) + FormatGeneral((static_cast<Real>(r.X1) - 72) / 36) + ",Y" +
-                FormatGeneral((1260 - static_cast<Real>(r.Y1)) / 36) + "-X" + FormatGeneral((static_cast<Real>(r.X2) - 72) / 36) +
-                ",Y" + FormatGeneral((1260 - static_cast<Real>(r.Y2)) / 36) + "が他の矩形と隣接していません");
+        out.add(std::string(prefix) + GridText(GridAxis::X, r.X1, kGeneralFormat) + "," +
+                GridText(GridAxis::Y, r.Y1, kGeneralFormat) + "-" + GridText(GridAxis::X, r.X2, kGeneralFormat) + "," +
+                GridText(GridAxis::Y, r.Y2, kGeneralFormat) + "が他の矩形と隣接していません");
     }
 }
 
@@ -344,8 +345,8 @@ void CheckInput(Project& p, const GeneralItemsForm& f, std::vector<std::string>&
     if (p.StoreyCount == 1 || p.StoreyCount == 2) {
         CheckWallTables(p, Storey1F, out);
         CheckWallsUnderOpenings(p, Storey1F, out);
-        CheckAdjacency(p.plan(Storey1F).FloorSpecRects, "1階床仕様矩形 X", out);
-        CheckAdjacency(p.plan(Storey2F).FloorSpecRects, "2階床仕様矩形 X", out);
+        CheckAdjacency(p.plan(Storey1F).FloorSpecRects, "1階床仕様矩形 ", out);
+        CheckAdjacency(p.plan(Storey2F).FloorSpecRects, "2階床仕様矩形 ", out);
     }
 }
 
