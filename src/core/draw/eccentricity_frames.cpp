@@ -1,5 +1,7 @@
 #include "core/draw/eccentricity_frames.h"
 
+#include "core/model/plan_geometry.h"
+
 namespace rk {
 
 namespace {
@@ -37,16 +39,16 @@ void BeginEccentricityView(Canvas& c) {
 }
 
 void DrawGravityGrid(Canvas& c) {
-    for (int i = 0; i <= 19; ++i) {
+    for (int i = 0; i <= kLastGridX; ++i) {
         SetPen(c, clBlue, 1);
-        c.line(72 + 36 * i, 342, 72 + 36 * i, 1566);
+        c.line(kGridX0 + kModulePx * i, 342, kGridX0 + kModulePx * i, 1566);
     }
-    for (int j = 0; j <= 34; ++j) {
+    for (int j = 0; j <= kLastGridY; ++j) {
         SetPen(c, clBlue, 1);
-        c.line(72, 342 + 36 * j, 756, 342 + 36 * j);
+        c.line(kPlanLeft, 342 + kModulePx * j, kPlanRight, 342 + kModulePx * j);
     }
     for (int k = 0; k <= 38; ++k)
-        for (int l = 0; l <= 68; ++l) c.setPixel(72 + 18 * k, 342 + 18 * l, clBlue);
+        for (int l = 0; l <= 68; ++l) c.setPixel(kPlanLeft + 18 * k, 342 + 18 * l, clBlue);
 }
 
 void DrawRigidityFrame(Canvas& c) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/model/plan_geometry.h"
 #include "core/model/slots.h"
 #include "core/results/line_sums.h"
 #include "core/results/rigidity.h"
@@ -57,7 +58,7 @@ void DrawWalls(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerStyl
     const LineRegister100& walls = p.plan(s).Walls[static_cast<size_t>(d)];
     for (int i : UsedSlots(walls)) {
         const TPlanSegment& w = walls[i];
-        if (st.onGridOnly && (w.X1 < 72 || w.X2 > 756)) continue;
+        if (st.onGridOnly && (w.X1 < kPlanLeft || w.X2 > kPlanRight)) continue;
         if (w.Code1 != 1 && w.Code1 != 2) continue;
         const size_t k = static_cast<size_t>(w.Code1 - 1);
         const PenStyle style = st.wallPenKeepsStyle ? c.pen.style : PenStyle::Solid;
@@ -75,7 +76,7 @@ void DrawOpenings(Canvas& c, const Project& p, Storey s, Dir d, const WallLayerS
     const LineRegister100& openings = p.plan(s).Openings[static_cast<size_t>(d)];
     for (int i : UsedSlots(openings)) {
         const TPlanSegment& o = openings[i];
-        if (st.onGridOnly && (o.X1 < 72 || o.X2 > 756)) continue;
+        if (st.onGridOnly && (o.X1 < kPlanLeft || o.X2 > kPlanRight)) continue;
         if (o.Code1 < 1 || o.Code1 > 4) continue;  // full openings are not drawn
         const size_t type = static_cast<size_t>(o.Code1);
         SetPen(c, st.openingPen[type], st.openingPenWidth[type]);
@@ -160,14 +161,14 @@ void DrawRigidityTables(Canvas& c, const Project& p, Storey s) {
         const size_t K = static_cast<size_t>(k);
         const int row = w.YDimRowPx[K], x = w.YLinePx[K];
         const bool below = upper ? row >= 342 : row > 294;
-        if (below && row < e.ViewRefBottom && x >= 72 && x <= 756 && w.YDimDist[K] > 0)
+        if (below && row < e.ViewRefBottom && x >= kPlanLeft && x <= kPlanRight && w.YDimDist[K] > 0)
             Dimension(c, e.ViewRefLeft, row, x, row, w.YDimLabelX[K], w.YDimLabelY[K], w.YLineText[K]);
     }
     for (int k = 1; k <= kXLines; ++k) {
         const size_t K = static_cast<size_t>(k);
         const int col = w.XDimColPx[K], y = w.XLinePx[K];
         const bool onPlan = upper ? y >= 342 : y > 342;
-        if (col > 72 && col < 792 && onPlan && w.XDimDist[K] > 0)
+        if (col > kPlanLeft && col < 792 && onPlan && w.XDimDist[K] > 0)
             Dimension(c, col, e.ViewRefBottom, col, y, w.XDimLabelX[K], w.XDimLabelY[K], w.XLineText[K]);
     }
 
@@ -233,13 +234,13 @@ void DrawTorsionTables(Canvas& c, const Project& p, Storey s) {
 
     for (int n = 0; n <= 114; ++n) {
         const size_t N = static_cast<size_t>(n);
-        if (w.YRowPx[N] >= 342 && w.YLinePx[N] >= 72 && w.YLinePx[N] <= 756 && Number(w.YLineText[N]) > 0)
+        if (w.YRowPx[N] >= 342 && w.YLinePx[N] >= kPlanLeft && w.YLinePx[N] <= kPlanRight && Number(w.YLineText[N]) > 0)
             Dimension(c, markX, w.YRowPx[N], w.YLinePx[N], w.YRowPx[N], w.YMarkPx[N], w.YRowPx[N] - 5,
                       w.YLineText[N]);
     }
     for (int n = 0; n <= 205; ++n) {
         const size_t N = static_cast<size_t>(n);
-        if (w.XLinePx[N] >= 342 && w.XColPx[N] <= 756 && Number(w.XLineText[N]) > 0)
+        if (w.XLinePx[N] >= 342 && w.XColPx[N] <= kPlanRight && Number(w.XLineText[N]) > 0)
             Dimension(c, w.XColPx[N], markViewY, w.XColPx[N], w.XLinePx[N], w.XTextPx[N], w.XMarkPx[N],
                       w.XLineText[N]);
     }

@@ -22,7 +22,7 @@ using F = FrameField;
 
 // The elevation's x of a plan position: 28 px per module, X0 or Y0 at x 28.
 int ElevationX(Dir d, Real planPos) {
-    const int n = StrToInt(FormatFloat("0", planPos * 28 / 36));
+    const int n = StrToInt(FormatFloat("0", planPos * 28 / kModulePx));
     return d == DirX ? n - 28 : 1008 - n;
 }
 
@@ -103,28 +103,30 @@ std::string HardwareShortName(int32_t code) {
 }
 
 void DrawHardwarePlanFrame(Canvas& c, Storey s, int scrollPosition) {
-    for (int i = 0; i <= 19; ++i) {
-        const int x = 72 + 36 * i;
+    for (int i = 0; i <= kLastGridX; ++i) {
+        const int x = kGridX0 + kModulePx * i;
         SetPen(c, clBlue, 1);
-        c.line(x, 36, x, 1260);
-        c.line(x, 18, x, 36);
+        c.line(x, kPlanTop, x, kPlanBottom);
+        c.line(x, 18, x, kPlanTop);
         c.line(x, 1305, x, 1314);
         SetBrush(c, clSilver);
         SetFont(c, kPlanFace, 10, clBlue);
         c.textOut(x - 8, 1314, "X" + IntToStr(i));
         c.textOut(x - 8, scrollPosition - 180, "X" + IntToStr(i));
     }
-    for (int j = 0; j <= 34; ++j) {
-        const int y = 36 + 36 * j;
+    // Rows from the top; the labels, 6 px above their lines, from Y0 up.
+    for (int j = 0; j <= kLastGridY; ++j) {
+        const int y = kPlanTop + kModulePx * j;
         SetPen(c, clBlue, 1);
-        c.line(72, y, 756, y);
-        c.line(756, y, 774, y);
+        c.line(kPlanLeft, y, kPlanRight, y);
+        c.line(kPlanRight, y, 774, y);
         SetBrush(c, clSilver);
         SetFont(c, kPlanFace, 10, clBlue);
-        c.textOut(774, 1254 - 36 * j, "Y" + IntToStr(j));
+        c.textOut(774, kGridY0 - 6 - kModulePx * j, "Y" + IntToStr(j));
     }
+    // A dot at every point of the rectangle raster.
     for (int i = 0; i <= 40; ++i)
-        for (int j = 0; j <= 70; ++j) c.setPixel(36 + 18 * i, 36 + 18 * j, clBlue);
+        for (int j = 0; j <= 70; ++j) c.setPixel(kRectLeft + 18 * i, kRectTop + 18 * j, clBlue);
 
     SetFont(c, kPlanFace, 10, clBlack);
     c.textOut(868, 1276, s == Storey1F ? "1階告示金物伏図" : "2階告示金物伏図");

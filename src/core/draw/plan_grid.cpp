@@ -1,5 +1,6 @@
 #include "core/draw/plan_grid.h"
 
+#include "core/model/plan_geometry.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -12,12 +13,16 @@ struct GridLayout {
     int step;                        // one module in screen px
     int left, right, top, bottom;    // the outer grid lines X0, X19, Y34, Y0
     int topTick, bottomTickFrom, bottomTickTo, rightTick;
-    int dotOrigin, dotStep, dotsX, dotsY;
+    int dotOrigin, dotStep, dotsX, dotsY;   // dotOrigin: the rectangle area's top-left corner, x and y
     bool halfLines;
 };
 
-constexpr GridLayout kLayout100{10, 36, 72, 756, 36, 1260, 18, 1305, 1314, 774, 36, 18, 41, 71, false};
-constexpr GridLayout kLayout200{11, 72, 144, 1512, 72, 2520, 63, 2601, 2610, 1521, 72, 12, 121, 211, true};
+// At 200 % every model px is two screen px.
+constexpr GridLayout kLayout100{10, kModulePx, kPlanLeft, kPlanRight, kPlanTop, kPlanBottom, 18, 1305, 1314, 774,
+                                kRectLeft, 18, 41, 71, false};
+constexpr GridLayout kLayout200{11, 2 * kModulePx, 2 * kPlanLeft, 2 * kPlanRight, 2 * kPlanTop, 2 * kPlanBottom, 63,
+                                2601, 2610, 1521, 2 * kRectLeft, 12, 121, 211, true};
+static_assert(kRectLeft == kRectTop, "one dot origin serves both axes");
 
 void Label(Canvas& c, const char* axis, int n, int x, int y) { c.textOut(x, y, axis + IntToStr(n)); }
 
@@ -35,7 +40,7 @@ void DrawPlanGrid(Canvas& c, int zoomPercent, int scrollH, int scrollV) {
     c.brush.color = clBtnFace;
 
     // Vertical lines X0..X19, their ticks and the two rows of labels.
-    for (int i = 0; i <= 19; ++i) {
+    for (int i = 0; i <= kLastGridX; ++i) {
         const int x = g.left + g.step * i;
         c.pen.color = clBlue;
         c.line(x, g.top, x, g.bottom);
@@ -46,7 +51,7 @@ void DrawPlanGrid(Canvas& c, int zoomPercent, int scrollH, int scrollV) {
     }
     if (g.halfLines) {
         c.pen.color = clSilver;
-        for (int i = 0; i <= 18; ++i) {
+        for (int i = 0; i < kLastGridX; ++i) {
             const int x = g.left + g.step / 2 + g.step * i;
             c.line(x, g.top, x, g.bottom);
         }
@@ -54,7 +59,7 @@ void DrawPlanGrid(Canvas& c, int zoomPercent, int scrollH, int scrollV) {
     // Horizontal lines Y0 (bottom) .. Y34, their ticks and labels; at 200 %
     // the labels follow the horizontal scroll position.
     const int labelX = zoomPercent == 100 ? 774 : scrollH + 774;
-    for (int j = 0; j <= 34; ++j) {
+    for (int j = 0; j <= kLastGridY; ++j) {
         const int y = g.bottom - g.step * j;
         c.pen.color = clBlue;
         c.line(g.left, y, g.right, y);
@@ -63,7 +68,7 @@ void DrawPlanGrid(Canvas& c, int zoomPercent, int scrollH, int scrollV) {
     }
     if (g.halfLines) {
         c.pen.color = clSilver;
-        for (int i = 0; i <= 33; ++i) {
+        for (int i = 0; i < kLastGridY; ++i) {
             const int y = g.top + g.step / 2 + g.step * i;
             c.line(g.left, y, g.right, y);
         }

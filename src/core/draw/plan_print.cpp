@@ -1,6 +1,7 @@
 #include "core/draw/plan_print.h"
 
 #include "core/edit/raster.h"
+#include "core/model/plan_geometry.h"
 #include "core/model/slots.h"
 #include "core/text/numtext.h"
 
@@ -79,7 +80,7 @@ void DrawPlanLabel(Canvas& c, int x, int y, int size, const std::string& text) {
     c.textOut(x, y, text);
 }
 
-bool PrintedColumnShown(const TPlanColumn& col) { return col.X >= 72 && col.Y >= 36; }
+bool PrintedColumnShown(const TPlanColumn& col) { return col.X >= kPlanLeft && col.Y >= kPlanTop; }
 
 bool PrintedBraceShown(const TPlanSegment& brace) { return InPlanArea(brace.X1, brace.Y1); }
 

@@ -103,7 +103,7 @@ protected:
 // is no bound on the right or below.
 bool PrintedColumnShown(const TPlanColumn& col);
 // A brace is printed only when its first point lies in the plan area
-// (72..756, 36..1260 plan pixels, bounds included).
+// (InPlanArea: 72..756, 36..1260 plan pixels, bounds included).
 bool PrintedBraceShown(const TPlanSegment& brace);
 
 // The storey's room names, each with its top-left corner at its mapped

@@ -7,6 +7,7 @@
 
 #include "core/draw/plan_print.h"
 #include "core/draw/sheet_drawings.h"
+#include "core/model/plan_geometry.h"
 #include "core/model/slots.h"
 
 namespace rk {
@@ -72,7 +73,7 @@ void Marks(Canvas& c, const PageUnits& u, const Project& p, Storey s, Dir d) {
     const int labelSize = s == Storey2F && d == DirY ? 7 : 6;
     for (size_t k = 1; k < marks.size(); ++k) {
         const THardwareMark& m = marks[k];
-        if (m.X < 72 || m.Y < 36) continue;
+        if (m.X < kPlanLeft || m.Y < kPlanTop) continue;
         const Point at = MapPlan(u, kColumnWallOrigin, m.X, m.Y);
         SetPen(c, clBlack, 2);
         c.brush = Brush{clWhite, BrushStyle::Solid};

@@ -8,6 +8,7 @@
 
 #include "core/draw/nvalue_views.h"
 #include "core/draw/sheet_drawings.h"
+#include "core/model/plan_geometry.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -51,9 +52,13 @@ void ElevationGrid(Canvas& c, const PageUnits& u, Dir d) {
 // Pw labels 35 units left of their column on two rows that alternate.
 ElevationBand PaperBand(const PageUnits& u, Dir d, Storey s) {
     const bool upper = s == Storey2F;
-    // Where a position along the line lies, in modules from X0 or Y0, read
-    // through its two-decimal text as every step of the N-values reads it.
-    auto modules = [d](Real along) { return RoundByPattern("0.00", d == DirX ? along / 36 : (1260 - along) / 36); };
+    // Where a position along the line lies, in modules, read through its
+    // two-decimal text as every step of the N-values reads it: from x = 0 on
+    // an X-direction line (X0 two modules in, where a Y-direction line's
+    // band starts at 160), from Y0 on a Y-direction line.
+    auto modules = [d](Real along) {
+        return RoundByPattern("0.00", d == DirX ? along / kModulePx : (kGridY0 - along) / kModulePx);
+    };
     const Real left = d == DirX ? 0 : 160;
     // Label rows for odd and even n.
     const Real odd = upper ? 500 : 700;

@@ -10,6 +10,7 @@
 #include "core/draw/plan_print.h"
 #include "core/draw/sheet_cells.h"
 #include "core/draw/sheet_drawings.h"
+#include "core/model/plan_geometry.h"
 #include "core/model/slots.h"
 #include "core/results/rigidity.h"
 #include "core/text/numtext.h"
@@ -231,8 +232,8 @@ void DrawGravitySheet(SheetState& st) {
     int32_t maxX = 0, minY = 0;
     ColumnExtents(p, s, maxX, minY);
     const int left = u.T(260), bottom = u.T(4034);
-    const int rightX = u.T((int64_t{maxX} - 72) * kGridPitch / 36 + 260);
-    const int topY = u.T((int64_t{minY} - 36) * kGridPitch / 36 + 550);
+    const int rightX = u.T((int64_t{maxX} - kGridX0) * kGridPitch / kModulePx + 260);
+    const int topY = u.T((int64_t{minY} - kPlanTop) * kGridPitch / kModulePx + 550);
     const GravitySums& sums = p.Gravity[static_cast<size_t>(s)];
     const RectRegister& reg = p.plan(s).GravityRects;
     for (int i : UsedSlots(reg)) {

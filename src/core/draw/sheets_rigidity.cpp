@@ -14,6 +14,7 @@
 
 #include "core/draw/eccentricity_views.h"
 #include "core/draw/sheet_drawings.h"
+#include "core/model/plan_geometry.h"
 #include "core/results/line_sums.h"
 #include "core/results/rigidity.h"
 #include "core/text/numtext.h"
@@ -25,11 +26,11 @@ namespace {
 constexpr int kXLines = kLineSlotsX.lastSlot, kXTotal = kLineSlotsX.totalSlot;
 constexpr int kYLines = kLineSlotsY.lastSlot, kYTotal = kLineSlotsY.totalSlot;
 
-// The plan block: a plan pixel is 2.846 page units, the module grid has its
-// own pitch of 102.46 units.
+// The plan block: a plan pixel is 2.846 page units from the block's corner
+// on the page, the module grid has its own pitch of 102.46 units.
 constexpr Real kPlanScale = 2.846L;
-constexpr Real kPlanLeft = 256.38L;
-constexpr Real kPlanTop = 1100.0L;
+constexpr Real kBlockLeft = 256.38L;
+constexpr Real kBlockTop = 1100.0L;
 constexpr Real kGridPitch = 102.46L;
 
 // What differs between the two plans and the two storeys.
@@ -53,10 +54,10 @@ std::string F2(Real v) { return FormatFloat("0.00", v); }
 // Device x of the right-most column and device y one module above the
 // top-most column, truncated.
 int ColumnsRight(const SheetState& st, int32_t maxX) {
-    return TruncToInt((static_cast<Real>(int64_t{maxX} - 72) * kGridPitch / 36 + 460) * st.units.s);
+    return TruncToInt((static_cast<Real>(int64_t{maxX} - kGridX0) * kGridPitch / kModulePx + 460) * st.units.s);
 }
 int ColumnsTop(const SheetState& st, int32_t minY) {
-    return TruncToInt((static_cast<Real>(int64_t{minY} - 36) * kGridPitch / 36 + kPlanTop) * st.units.s);
+    return TruncToInt((static_cast<Real>(int64_t{minY} - kPlanTop) * kGridPitch / kModulePx + kBlockTop) * st.units.s);
 }
 
 // Module grid X0..X19 and Y34..Y0 between x 460..2406 and y 1200..4684,
@@ -87,7 +88,7 @@ void DrawPlanBlock(SheetState& st, const Project& p, const PlanBlockStyle& b) {
     DrawPlanBlockGrid(st);
     const PageUnits u = st.units;
     WallLayerStyle w;
-    w.map = [u](int32_t x, int32_t y) { return Point{u.R(x * kPlanScale + kPlanLeft), u.R(y * kPlanScale + kPlanTop)}; };
+    w.map = [u](int32_t x, int32_t y) { return Point{u.R(x * kPlanScale + kBlockLeft), u.R(y * kPlanScale + kBlockTop)}; };
     w.inset = u.T(13);
     w.halfWidth = u.T(8);
     w.tickArm = u.T(10);
@@ -219,7 +220,7 @@ void DrawRigidityDimensions(SheetState& st, const Project& p, Storey s) {
     for (int k = 1; k <= kYLines; ++k) {
         const size_t K = static_cast<size_t>(k);
         const Real y = cTop - 51.23L * (k + 1) * sc;
-        const int x = RoundToInt((w.YLinePx[K] * kPlanScale + kPlanLeft) * sc);
+        const int x = RoundToInt((w.YLinePx[K] * kPlanScale + kBlockLeft) * sc);
         if (!(x >= 460 * sc && y >= 1200 * sc && y <= cTop && NotNegative(w.YLineText[K]))) continue;
         Dimension(c, sc, xLeft, y, x, y, RoundToInt(static_cast<Real>(int64_t{x} + xLeft) / 2 + 2), RoundToInt(y - textRise * sc),
                   w.YLineText[K]);
@@ -332,13 +333,13 @@ void DrawTorsionYTable(SheetState& st, const Project& p, Storey s) {
 // unrounded until they are drawn. The second storey places them 3 units
 // further right, and its gravity mark by the dimension lines' mapping.
 struct TorsionPlaces {
-    Real s = 1, left = kPlanLeft;
+    Real s = 1, left = kBlockLeft;
     Real x(Real px) const { return (px * kPlanScale + left) * s; }
     // The view y of a dimension line: one more than the views' shift lower.
-    Real lineY(Real vy) const { return ((vy - (kPlanViewShift + 1)) * kPlanScale + kPlanTop) * s; }
-    Real planY(Real py) const { return (py * kPlanScale + kPlanTop) * s; }
+    Real lineY(Real vy) const { return ((vy - (kPlanViewShift + 1)) * kPlanScale + kBlockTop) * s; }
+    Real planY(Real py) const { return (py * kPlanScale + kBlockTop) * s; }
     // Labels keep the plan's x origin on both storeys.
-    int labelX(Real px) const { return RoundToInt((px * kPlanScale + kPlanLeft) * s); }
+    int labelX(Real px) const { return RoundToInt((px * kPlanScale + kBlockLeft) * s); }
     int labelY(Real vy) const { return RoundToInt((vy * kPlanScale + 226) * s); }
 };
 
@@ -409,7 +410,7 @@ void DrawTorsionPlan(SheetState& st) {
     DrawPlanBlock(st, p, {s, 2});
     DrawTorsionXTable(st, p, s);
     DrawTorsionYTable(st, p, s);
-    const TorsionPlaces at{st.units.s, s == Storey1F ? kPlanLeft : 259.38L};
+    const TorsionPlaces at{st.units.s, s == Storey1F ? kBlockLeft : 259.38L};
     DrawTorsionDimensions(st, p, s, at);
     DrawTorsionMarks(st, p, s, at);
 }

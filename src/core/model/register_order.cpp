@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/model/plan_geometry.h"
 namespace rk {
 
 namespace {
@@ -50,24 +51,24 @@ bool X1Greater(const TPlanSegment& a, const TPlanSegment& b) { return a.X1 > b.X
 
 void SortWallRegisters1F(Project& p) {
     StoreyRegisters& r = p.plan(Storey1F);
-    BubbleSortRegister(r.Walls[DirX], BothX1In(72, 756), Y1Greater);
-    BubbleSortRegister(r.Walls[DirY], BothY1In(36, 1260), X1Greater);
-    BubbleSortRegister(r.Openings[DirX], BothX1In(36, 756), Y1Greater);
+    BubbleSortRegister(r.Walls[DirX], BothX1In(kPlanLeft, kPlanRight), Y1Greater);
+    BubbleSortRegister(r.Walls[DirY], BothY1In(kPlanTop, kPlanBottom), X1Greater);
+    BubbleSortRegister(r.Openings[DirX], BothX1In(kRectLeft, kRectRight), Y1Greater);
     BubbleSortRegister(
         r.Openings[DirX], [](const TPlanSegment& a, const TPlanSegment& b) {
-            return a.Y1 == b.Y1 && a.Y1 >= 36 && b.X1 >= 72;
+            return a.Y1 == b.Y1 && a.Y1 >= kPlanTop && b.X1 >= kPlanLeft;
         },
         X1Greater);
-    BubbleSortRegister(r.Openings[DirY], BothY1In(36, 1260), X1Greater);
+    BubbleSortRegister(r.Openings[DirY], BothY1In(kPlanTop, kPlanBottom), X1Greater);
 }
 
 void SortWallRegisters2F(Project& p) {
     // By line only; the order along a line is left to the row sort.
     StoreyRegisters& r = p.plan(Storey2F);
-    BubbleSortRegister(r.Walls[DirX], BothX1In(72, 756), Y1Greater);
-    BubbleSortRegister(r.Walls[DirY], BothY1In(36, 1260), X1Greater);
-    BubbleSortRegister(r.Openings[DirX], BothX1In(72, 756), Y1Greater);
-    BubbleSortRegister(r.Openings[DirY], BothY1In(36, 1260), X1Greater);
+    BubbleSortRegister(r.Walls[DirX], BothX1In(kPlanLeft, kPlanRight), Y1Greater);
+    BubbleSortRegister(r.Walls[DirY], BothY1In(kPlanTop, kPlanBottom), X1Greater);
+    BubbleSortRegister(r.Openings[DirX], BothX1In(kPlanLeft, kPlanRight), Y1Greater);
+    BubbleSortRegister(r.Openings[DirY], BothY1In(kPlanTop, kPlanBottom), X1Greater);
 }
 
 }  // namespace rk

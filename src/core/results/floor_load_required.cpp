@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/model/plan_geometry.h"
 #include "core/tables/module_factor.h"
 #include "core/model/slots.h"
 #include "core/text/numtext.h"
@@ -43,8 +44,8 @@ Real BuildStoreyTable(Project& p, Storey storey) {
     Real longestShort = 0;
     for (int i = 1; i <= n; ++i) {
         const TPlanRect& r = reg[i];
-        const Real dx = static_cast<Real>(std::llabs(static_cast<int64_t>(r.X1) - r.X2)) / 36 * m;
-        const Real dy = static_cast<Real>(std::llabs(static_cast<int64_t>(r.Y1) - r.Y2)) / 36 * m;
+        const Real dx = static_cast<Real>(std::llabs(static_cast<int64_t>(r.X1) - r.X2)) / kModulePx * m;
+        const Real dy = static_cast<Real>(std::llabs(static_cast<int64_t>(r.Y1) - r.Y2)) / kModulePx * m;
         const auto cell = [&p, storey, i](Column col) -> std::string& { return Cell(p, storey, i, col); };
         cell(Column::Number) = "(" + IntToStr(i) + ")";
         cell(Column::ShortSide) = FormatFloat("0.00", std::min(dx, dy));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/model/plan_geometry.h"
 #include "core/tables/module_factor.h"
 #include "core/model/slots.h"
 #include "core/results/calc_stop.h"
@@ -32,8 +33,8 @@ void BuildTable(Project& p, Storey s, Real module) {
     for (int n = 1; n <= count; ++n) {
         const TPlanRect& r = reg[n];
         auto& row = table[static_cast<size_t>(n)];
-        const Real dx = static_cast<Real>(std::llabs(static_cast<long long>(r.X1) - r.X2)) / 36 * module;
-        const Real dy = static_cast<Real>(std::llabs(static_cast<long long>(r.Y1) - r.Y2)) / 36 * module;
+        const Real dx = static_cast<Real>(std::llabs(static_cast<long long>(r.X1) - r.X2)) / kModulePx * module;
+        const Real dy = static_cast<Real>(std::llabs(static_cast<long long>(r.Y1) - r.Y2)) / kModulePx * module;
         row[1] = "(" + IntToStr(n) + ")";
         row[2] = FormatFloat("0.00", std::min(dx, dy));
         row[3] = FormatFloat("0.00", dx <= dy ? dy : dx);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/model/plan_geometry.h"
 #include "core/tables/module_factor.h"
 #include "core/model/slots.h"
 #include "core/results/line_sums.h"
@@ -85,9 +86,9 @@ void CalcGravityEccentricity(Project& p, Storey s) {
         const int64_t hw = RoundToInt((static_cast<Real>(r.X2) - r.X1) / 2);
         const int64_t hh = RoundToInt(static_cast<Real>(y1v - y2v) / 2);
         if (r.X1 > 0 && y1v > 0)
-            g.Area[i] = RoundByPattern("0.00", (static_cast<Real>(r.X2) - r.X1) * static_cast<Real>(y1v - y2v) * m2 / 1296);
-        g.CentroidXText[i] = FormatFloat("0.00", static_cast<Real>(int64_t{r.X1} - e.ViewRefLeft + hw) * m / 36);
-        g.CentroidYText[i] = FormatFloat("0.00", static_cast<Real>(int64_t{e.ViewRefBottom} - y1v + hh) * m / 36);
+            g.Area[i] = RoundByPattern("0.00", (static_cast<Real>(r.X2) - r.X1) * static_cast<Real>(y1v - y2v) * m2 / kModuleAreaPx);
+        g.CentroidXText[i] = FormatFloat("0.00", static_cast<Real>(int64_t{r.X1} - e.ViewRefLeft + hw) * m / kModulePx);
+        g.CentroidYText[i] = FormatFloat("0.00", static_cast<Real>(int64_t{e.ViewRefBottom} - y1v + hh) * m / kModulePx);
     }
 
     StoreyDirResults& rx = p.res(s, DirX);
@@ -153,8 +154,8 @@ void PlaceGravityMark(Project& p, Storey s) {
     const auto& strength = p.LineStrength[static_cast<size_t>(s)];
     if (!(strength[DirY][kYTotal] > 0 && strength[DirX][kXTotal] > 0)) return;
     const Real m = ModuleFactor(p.GridModule);
-    rx.GravityMark = RoundToInt(p.Extents.ViewRefLeft + rx.Gravity * 36 / m);
-    ry.GravityMark = RoundToInt(p.Extents.ViewRefBottom - ry.Gravity * 36 / m);
+    rx.GravityMark = RoundToInt(p.Extents.ViewRefLeft + rx.Gravity * kModulePx / m);
+    ry.GravityMark = RoundToInt(p.Extents.ViewRefBottom - ry.Gravity * kModulePx / m);
 }
 
 void FillGravityTable(const Project& p, Storey s, TextGrid& grid) {

@@ -468,8 +468,8 @@ void WriteUpperValues(const Project& p, TNValueRow& row, ColumnWork& e, const Co
         const ColumnWork& ref = before ? prev : e;
         Real a = 0, b = 0, w = 0;
         if (knownModule) {
-            a = std::fabs(slot.pos - ref.pos) / 36 * m;
-            b = std::fabs(slot.pos - ref.end) / 36 * m;
+            a = std::fabs(slot.pos - ref.pos) / kModulePx * m;
+            b = std::fabs(slot.pos - ref.end) / kModulePx * m;
         }
         if (a > 0 && b > 0) {
             w = a + b;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/canvas/canvas.h"
+#include "core/model/plan_geometry.h"
 #include "core/model/slots.h"
 #include "core/tables/module_factor.h"
 #include "core/results/line_sums.h"
@@ -61,20 +62,20 @@ void ColumnExtents(const Project& p, Storey s, int32_t& maxX, int32_t& minY) {
 void CalcPlanExtents(Project& p) {
     PlanExtents& e = p.Extents;
     e = PlanExtents{};
-    e.PlanRefLeft = 72;
-    e.ViewRefLeft = 72;
-    e.PlanRefBottom = 1260;
+    e.PlanRefLeft = kGridX0;
+    e.ViewRefLeft = kGridX0;
+    e.PlanRefBottom = kGridY0;
     e.ViewRefBottom = 1566;
     if (p.StoreyCount == 1) {
-        e.ColumnsMinY = 1260;
-        e.ColumnsMaxX = 72;
+        e.ColumnsMinY = kPlanBottom;
+        e.ColumnsMaxX = kPlanLeft;
         OverColumns(p.plan(Storey1F).Columns, e.ColumnsMaxX, e.ColumnsMinY);
     } else if (p.StoreyCount == 2) {
         e.ColumnsMinY1F = 1566;
-        e.ColumnsMaxX1F = 72;
+        e.ColumnsMaxX1F = kPlanLeft;
         OverColumns(p.plan(Storey1F).Columns, e.ColumnsMaxX1F, e.ColumnsMinY1F);
         e.ColumnsMinY2F = 1566;
-        e.ColumnsMaxX2F = 72;
+        e.ColumnsMaxX2F = kPlanLeft;
         OverColumns(p.plan(Storey2F).Columns, e.ColumnsMaxX2F, e.ColumnsMinY2F);
         e.ColumnsMaxX = std::max(e.ColumnsMaxX1F, e.ColumnsMaxX2F);
         e.ColumnsMinY = std::min(e.ColumnsMinY1F, e.ColumnsMinY2F);
@@ -98,14 +99,14 @@ void CalcRigidityLines(Project& p, Storey s) {
     // Distances from Y0 and X0 and the stiffness moments of the loaded lines.
     for (int i = 1; i <= kXLines; ++i) {
         if (!(xs[static_cast<size_t>(i)] > 0)) continue;
-        const Real d = RoundByPattern("0.00", (e.PlanRefBottom - XLineY(i)) * m / 36);
+        const Real d = RoundByPattern("0.00", (e.PlanRefBottom - XLineY(i)) * m / kModulePx);
         w.XLineY[static_cast<size_t>(i)] = d;
         w.XLineMoment[static_cast<size_t>(i)] = RoundByPattern("0", xs[static_cast<size_t>(i)] * d);
         w.XLineMoment[kXTotal] += w.XLineMoment[static_cast<size_t>(i)];
     }
     for (int i = 1; i <= kYLines; ++i) {
         if (!(ys[static_cast<size_t>(i)] > 0)) continue;
-        const Real d = RoundByPattern("0.00", (YLineX(i) - e.PlanRefLeft) * m / 36);
+        const Real d = RoundByPattern("0.00", (YLineX(i) - e.PlanRefLeft) * m / kModulePx);
         w.YLineX[static_cast<size_t>(i)] = d;
         w.YLineMoment[static_cast<size_t>(i)] = RoundByPattern("0", ys[static_cast<size_t>(i)] * d);
         w.YLineMoment[kYTotal] += w.YLineMoment[static_cast<size_t>(i)];
@@ -124,7 +125,7 @@ void CalcRigidityLines(Project& p, Storey s) {
     for (int r = 1; r <= ty.usedRows(); ++r)
         if (ty.row[static_cast<size_t>(r)][WallCell::LineStiffness] != "0") Append(w.YLinePx, n, ViewPx(StrToInt(ty.row[static_cast<size_t>(r)][WallCell::X1]), 0));
     for (auto& x : w.YLinePx)
-        if (x <= 72) x = 0;
+        if (x <= kGridX0) x = 0;
     n = 1;
     for (int i = 1; i <= kXLines; ++i)
         if (xs[static_cast<size_t>(i)] > 0) {
@@ -156,7 +157,7 @@ void CalcRigidityLines(Project& p, Storey s) {
         const size_t K = static_cast<size_t>(k);
         const int32_t row = w.YDimRowPx[K], x = w.YLinePx[K];
         const bool below = upper ? row >= 342 : row > 294;
-        if (below && row < e.ViewRefBottom && x >= 72 && x <= 756 && w.YDimDist[K] > 0) {
+        if (below && row < e.ViewRefBottom && x >= kPlanLeft && x <= kPlanRight && w.YDimDist[K] > 0) {
             w.YDimLabelX[K] = RoundToInt((static_cast<Real>(x) + e.ViewRefLeft) / 2 + 2);
             w.YDimLabelY[K] = row - 4;
         }
@@ -165,7 +166,7 @@ void CalcRigidityLines(Project& p, Storey s) {
         const size_t K = static_cast<size_t>(k);
         const int32_t col = w.XDimColPx[K], y = w.XLinePx[K];
         const bool onPlan = upper ? y >= 342 : y > 342;
-        if (col > 72 && col < 792 && onPlan && w.XDimDist[K] > 0) {
+        if (col > kPlanLeft && col < 792 && onPlan && w.XDimDist[K] > 0) {
             w.XDimLabelY[K] = RoundToInt((static_cast<Real>(y) + e.ViewRefBottom) / 2 + 2);
             w.XDimLabelX[K] = col - (upper ? 13 : 18);
         }
@@ -194,8 +195,8 @@ void CalcRigidityCentre(Project& p, Storey s) {
     const Real m = ModuleFactor(p.GridModule);
     rx.Rigidity = RoundByPattern("0.00", w.YLineMoment[kYTotal] / ys[kYTotal]);
     ry.Rigidity = RoundByPattern("0.00", w.XLineMoment[kXTotal] / xs[kXTotal]);
-    rx.RigidityMark = RoundToInt(p.Extents.PlanRefLeft + rx.Rigidity * 36 / m);
-    ry.RigidityMark = RoundToInt(p.Extents.PlanRefBottom - ry.Rigidity * 36 / m);
+    rx.RigidityMark = RoundToInt(p.Extents.PlanRefLeft + rx.Rigidity * kModulePx / m);
+    ry.RigidityMark = RoundToInt(p.Extents.PlanRefBottom - ry.Rigidity * kModulePx / m);
 }
 
 void CalcTorsion(Project& p, Storey s) {
@@ -214,7 +215,7 @@ void CalcTorsion(Project& p, Storey s) {
 
     for (int i = 1; i <= kXLines; ++i) {
         const size_t I = static_cast<size_t>(i);
-        const Real d = RoundByPattern("0.00", std::fabs(e.PlanRefBottom - Ys * 36 / m - XLineY(i)) * m / 36);
+        const Real d = RoundByPattern("0.00", std::fabs(e.PlanRefBottom - Ys * kModulePx / m - XLineY(i)) * m / kModulePx);
         w.XLineDist[I] = d;
         // A line without stiffness adds 0 to a total that is whole already.
         if (xs[I] == 0) continue;
@@ -224,7 +225,7 @@ void CalcTorsion(Project& p, Storey s) {
     for (int i = 1; i <= kYLines; ++i) {
         const size_t I = static_cast<size_t>(i);
         if (!(ys[I] > 0)) continue;
-        const Real d = RoundByPattern("0.00", std::fabs(e.PlanRefLeft + Xs * 36 / m - YLineX(i)) * m / 36);
+        const Real d = RoundByPattern("0.00", std::fabs(e.PlanRefLeft + Xs * kModulePx / m - YLineX(i)) * m / kModulePx);
         w.YLineDist[I] = d;
         w.YLineKdd[I] = RoundByPattern(yPattern, ys[I] * d * d);
         w.YLineKdd[kYTotal] = RoundByPattern(yPattern, w.YLineKdd[kYTotal] + w.YLineKdd[I]);
@@ -250,26 +251,26 @@ void CalcTorsion(Project& p, Storey s) {
     std::array<Real, 209> xDist{};
     for (int k = 0; k < nY; ++k) {
         const size_t K = static_cast<size_t>(k);
-        yDist[K] = RoundByPattern("0.00", std::fabs(w.YLinePx[K] - Xs * 36 / m - e.ViewRefLeft) * m / 36);
+        yDist[K] = RoundByPattern("0.00", std::fabs(w.YLinePx[K] - Xs * kModulePx / m - e.ViewRefLeft) * m / kModulePx);
         w.YLineText[K] = FormatFloat("0.00", yDist[K]);
     }
     for (int k = 0; k < nX; ++k) {
         const size_t K = static_cast<size_t>(k);
-        xDist[K] = RoundByPattern("0.00", std::fabs(e.ViewRefBottom - Ys * 36 / m - w.XLinePx[K]) * m / 36);
+        xDist[K] = RoundByPattern("0.00", std::fabs(e.ViewRefBottom - Ys * kModulePx / m - w.XLinePx[K]) * m / kModulePx);
         w.XLineText[K] = FormatFloat("0.00", xDist[K]);
     }
 
     // Label places of the dimension lines that the view draws.
     for (int k = 0; k <= 114 && k < nY; ++k) {
         const size_t K = static_cast<size_t>(k);
-        if (w.YRowPx[K] >= 342 && w.YLinePx[K] >= 72 && w.YLinePx[K] <= 756 && yDist[K] > 0) {
+        if (w.YRowPx[K] >= 342 && w.YLinePx[K] >= kPlanLeft && w.YLinePx[K] <= kPlanRight && yDist[K] > 0) {
             w.YMarkPx[K] = RoundToInt((static_cast<Real>(w.YLinePx[K]) + markX) / 2 - 8);
             w.YTextPx[K] = w.YRowPx[K] - (upper ? 5 : 13);
         }
     }
     for (int k = 0; k <= 205 && k < nX; ++k) {
         const size_t K = static_cast<size_t>(k);
-        if (w.XLinePx[K] >= 342 && w.XColPx[K] <= 756 && xDist[K] > 0) {
+        if (w.XLinePx[K] >= 342 && w.XColPx[K] <= kPlanRight && xDist[K] > 0) {
             w.XMarkPx[K] = RoundToInt((static_cast<Real>(w.XLinePx[K]) + markY + kPlanViewShift) / 2 + 6);
             w.XTextPx[K] = w.XColPx[K] - 13;
         }

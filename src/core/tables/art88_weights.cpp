@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/model/numbered.h"
+#include "core/model/plan_geometry.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -81,8 +82,8 @@ Module ModuleOf(int32_t gridModule) {
     }
 }
 
-Real Metres(int64_t px, const Module& m) { return static_cast<Real>(px) / 36 * m.length; }
-Real SquareMetres(Real px2, const Module& m) { return px2 / 1296 * m.area; }
+Real Metres(int64_t px, const Module& m) { return static_cast<Real>(px) / kModulePx * m.length; }
+Real SquareMetres(Real px2, const Module& m) { return px2 / kModuleAreaPx * m.area; }
 
 // In px², as long double: the sides are taken in 64 bits, and their product
 // (and a register's sum of them) is exact for every coordinate the load

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/plan_geometry.h"
 #include "core/tables/finish_tables.h"
 #include "core/tables/wall_table.h"
 #include "core/text/numtext.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr std::array<std::string_view, 4> kOuterKinds = {"外無", "外マド", "外戸", "外全"};
 constexpr std::array<std::string_view, 4> kPartitionKinds = {"間無", "間マド", "間戸", "間全"};
 
-constexpr int64_t kBraceMinLength = 36;  // one grid module: shorter braces carry nothing
+constexpr int64_t kBraceMinLength = kModulePx;  // one grid module: shorter braces carry nothing
 constexpr int64_t kShortWallLength = 24; // two thirds of a module: shorter solid walls carry nothing
 
 // A row or a record along its line: the line's coordinate and the two ends

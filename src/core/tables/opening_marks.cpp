@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/model/plan_geometry.h"
 #include "core/tables/module_factor.h"
 #include "core/tables/wall_row_kinds.h"
 #include "core/tables/wall_table.h"
@@ -72,7 +73,7 @@ void MarkBackwardChain(WallTable& t, const Axis& ax) {
 Real LengthOf(const TWallTableRow& row, const Axis& ax, Real f) {
     // In 64 bits: coordinates from a damaged file may lie far apart.
     const int64_t d = std::abs(static_cast<int64_t>(StrToInt(row[ax.end])) - StrToInt(row[ax.start]));
-    return static_cast<Real>(d) / 36 * f;
+    return static_cast<Real>(d) / kModulePx * f;
 }
 
 // The four passes, each on the X and then on the Y table of the storey; each

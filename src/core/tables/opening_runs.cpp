@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/plan_geometry.h"
 #include "core/tables/module_factor.h"
 #include "core/text/numtext.h"
 
@@ -62,7 +63,7 @@ struct Axis {
     WallCell line, start, end;
 };
 
-constexpr Real kPixelsPerModule = 36.0L;
+constexpr Real kPixelsPerModule = kModulePx;
 constexpr Real kLengthCap = 3.0L;
 constexpr Real kWindowCoefficient = 0.4L;
 constexpr Real kMixedCoefficient = 0.2L;
