@@ -136,9 +136,9 @@ void CalcFloorLoadRequired(Project& p, const GeneralItemsForm& f) {
 
     if (p.SnowCase == 0) {
         p.SnowLoadWs = 0;
-    } else if (p.SnowCase == 1 && (f.CheckBox[69] || f.CheckBox[70])) {
+    } else if (p.SnowCase == 1 && f.anyMark(FormCombo::SnowDepth)) {
         Real ws = 0;
-        if (SnowLoadOfText(f.ComboBox[35].text, ws)) p.SnowLoadWs = ws;
+        if (SnowLoadOfText(f.combo(FormCombo::SnowDepth).text, ws)) p.SnowLoadWs = ws;
     }
 
     const Real a1 = p.AreaA1, a2 = p.AreaA2, ws = p.SnowLoadWs, z = p.ZoneFactorZ, cg = p.GroundFactorCg;

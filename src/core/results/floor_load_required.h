@@ -65,10 +65,10 @@ bool SnowLoadOfText(const std::string& text, Real& ws);
 
 // Rfl, QKfl1, QKfl2, SnowLoadWs, ReqStrengthFL2F and ReqStrengthFL1F, each
 // rounded to two decimals where it is kept as text. Without snow Ws is 0;
-// with snow it is taken from the snow-depth box when one of its marks
-// (CheckBox69, CheckBox70) is ticked, otherwise it stays as applying the
-// general items left it. A weight class outside 1..3 leaves the factors and
-// the required strengths as they were (rounded).
+// with snow it is taken from the snow-depth box when one of the marks of its
+// row (現況 or 補強後: CheckBox69, CheckBox70) is ticked, otherwise it stays
+// as applying the general items left it. A weight class outside 1..3 leaves
+// the factors and the required strengths as they were (rounded).
 void CalcFloorLoadRequired(Project& p, const GeneralItemsForm& f);
 
 }  // namespace rk

@@ -57,7 +57,7 @@ void FillRequiredAreaTable(const Project& p, TextGrid& grid) {
             grid.setCell(0, row, label);
             for (int c = 1; c <= 5; ++c) grid.setCell(c, row, ReqAreaCell(p, s, i, c));
         }
-        if (n > 0) grid.setCell(6, firstRow + n - 1, ReqAreaCell(p, s, n, 6));
+        if (n > 0) grid.setCell(6, firstRow + n - 1, ReqAreaCell(p, s, n, ReqAreaColumn::AreaSum));
     };
     if (p.StoreyCount == 2) storeyRows(Storey2F, 1, n2, "2F");
     if (p.StoreyCount == 1 || p.StoreyCount == 2) storeyRows(Storey1F, n2 + 1, n1, "1F");
@@ -71,7 +71,7 @@ void FillAreaShapeTable(const Project& p, TextGrid& grid) {
     if (p.StoreyCount == 2) {
         grid.setCell(1, 1, " A2 =" + Two(p.AreaA2));
         grid.setCell(1, 2, " A1 =" + Two(p.AreaA1));
-        grid.setCell(2, 2, ReqAreaCell(p, Storey2F, p.ReqAreaTableRows[Storey2F], 7));
+        grid.setCell(2, 2, ReqAreaCell(p, Storey2F, p.ReqAreaTableRows[Storey2F], ReqAreaColumn::LongestShortSide));
         grid.setCurrent(2, 2);
     } else if (p.StoreyCount == 1) {
         grid.setCell(1, 2, Two(p.AreaA1));
