@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "core/model/plan_geometry.h"
 #include "core/tables/module_factor.h"
@@ -24,6 +25,12 @@ bool HasValues(const TPlanRect& r) {
     return FloorSpecValueText(r.Code1) != nullptr && BracingValueText(r.Code2) != nullptr;
 }
 
+using Column = FloorMagColumn;
+using FloorMagRow = decltype(Project::FloorMagTable)::value_type::value_type;
+
+// Cell `col` of a table row.
+std::string& Cell(FloorMagRow& row, Column col) { return row.at(static_cast<size_t>(col)); }
+const std::string& Cell(const FloorMagRow& row, Column col) { return row.at(static_cast<size_t>(col)); }
 
 void BuildTable(Project& p, Storey s, Real module) {
     const RectRegister& reg = p.plan(s).FloorSpecRects;
@@ -35,23 +42,23 @@ void BuildTable(Project& p, Storey s, Real module) {
         auto& row = table[static_cast<size_t>(n)];
         const Real dx = static_cast<Real>(std::llabs(static_cast<long long>(r.X1) - r.X2)) / kModulePx * module;
         const Real dy = static_cast<Real>(std::llabs(static_cast<long long>(r.Y1) - r.Y2)) / kModulePx * module;
-        row[1] = "(" + IntToStr(n) + ")";
-        row[2] = FormatFloat("0.00", std::min(dx, dy));
-        row[3] = FormatFloat("0.00", dx <= dy ? dy : dx);
-        const Real shortSide = StrToFloat(row[2]);
-        const Real longSide = StrToFloat(row[3]);
+        Cell(row, Column::Number) = "(" + IntToStr(n) + ")";
+        Cell(row, Column::ShortSide) = FormatFloat("0.00", std::min(dx, dy));
+        Cell(row, Column::LongSide) = FormatFloat("0.00", dx <= dy ? dy : dx);
+        const Real shortSide = StrToFloat(Cell(row, Column::ShortSide));
+        const Real longSide = StrToFloat(Cell(row, Column::LongSide));
         const Real mag = HasValues(r) ? StrToFloat(FloorSpecValueText(r.Code1)) + StrToFloat(BracingValueText(r.Code2))
                                       : 0.0L;
-        row[4] = FormatFloat("0.00", mag);
-        row[5] = FormatFloat("0.00", longSide * shortSide);
-        row[6] = FormatFloat("0.00", mag * longSide * shortSide);
-        sumArea += StrToFloat(row[5]);
-        sumAreaMag += StrToFloat(row[6]);
+        Cell(row, Column::Magnification) = FormatFloat("0.00", mag);
+        Cell(row, Column::Area) = FormatFloat("0.00", longSide * shortSide);
+        Cell(row, Column::AreaTimesMag) = FormatFloat("0.00", mag * longSide * shortSide);
+        sumArea += StrToFloat(Cell(row, Column::Area));
+        sumAreaMag += StrToFloat(Cell(row, Column::AreaTimesMag));
     }
     p.FloorMagTableRows[static_cast<size_t>(s)] = count;
     if (count > 0) {
-        table[static_cast<size_t>(count)][7] = FormatGeneral(sumArea);
-        table[static_cast<size_t>(count)][8] = FormatGeneral(sumAreaMag);
+        Cell(table[static_cast<size_t>(count)], Column::AreaSum) = FormatGeneral(sumArea);
+        Cell(table[static_cast<size_t>(count)], Column::AreaTimesMagSum) = FormatGeneral(sumAreaMag);
     }
 }
 
@@ -60,16 +67,18 @@ Real FillBlock(const Project& p, Storey s, int start, TextGrid& g) {
     const auto& table = p.FloorMagTable[static_cast<size_t>(s)];
     const int k = std::clamp<int>(p.FloorMagTableRows[static_cast<size_t>(s)], 0, RectRegister::capacity);
     if (k == 0) return 0;
+    // Number .. AreaTimesMag of every row in grid columns 1..6, the sums of
+    // the last row in 7 and 8.
     for (int j = 1; j <= k; ++j) {
         g.setCell(0, start + j - 1, s == Storey1F ? "1F" : "2F");
         for (int c = 1; c <= 6; ++c) g.setCell(c, start + j - 1, table[static_cast<size_t>(j)][static_cast<size_t>(c)]);
     }
     const auto& last = table[static_cast<size_t>(k)];
     const int lastRow = start + k - 1;
-    g.setCell(7, lastRow, last[7]);
-    g.setCell(8, lastRow, last[8]);
-    const Real area = StrToFloat(last[7]);
-    const Real areaMag = StrToFloat(last[8]);
+    g.setCell(7, lastRow, Cell(last, Column::AreaSum));
+    g.setCell(8, lastRow, Cell(last, Column::AreaTimesMagSum));
+    const Real area = StrToFloat(Cell(last, Column::AreaSum));
+    const Real areaMag = StrToFloat(Cell(last, Column::AreaTimesMagSum));
     if (!(area > 0)) return 0;
     const Real avg = RoundByPattern("0.00", areaMag / area);
     g.setCell(9, lastRow, FormatFloat("0.00", avg));

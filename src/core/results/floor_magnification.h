@@ -17,6 +17,19 @@ const char* BracingValueText(int32_t code2);
 // tables: "１階床仕様矩形(3)の仕様コードが正しくありません！".
 std::string FloorSpecCodeMessage(Storey s, int rectNumber);
 
+// The columns of a row of a floor-magnification table (Project::FloorMagTable
+// [storey][row][column]: rows 1..20, one per rectangle in register order).
+enum class FloorMagColumn : int {
+    Number = 1,           // "(n)": the rectangle's number in register order
+    ShortSide = 2,        // the shorter side, m, "0.00"
+    LongSide = 3,         // the longer side, m, "0.00"
+    Magnification = 4,    // the specification's value plus the bracing's, "0.00"
+    Area = 5,             // long side x short side, m², "0.00"
+    AreaTimesMag = 6,     // magnification x long side x short side, "0.00"
+    AreaSum = 7,          // on the last row: the storey's sum of the areas, general format
+    AreaTimesMagSum = 8,  // on the last row: the sum of area x magnification, general format
+};
+
 // One row per rectangle into FloorMagTable2F, then FloorMagTable1F: number,
 // short and long side, magnification, area and area x magnification, with
 // the sums on the last row. Every rectangle of the first storey, and of the
