@@ -3,7 +3,9 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/model/model.h"
 
@@ -223,6 +225,16 @@ TEST(WallTableRow, StartsWithEveryCellZero) {
     TWallTableRow r;
     for (int i = 1; i <= 42; ++i) EXPECT_EQ(r.cell(i), "0") << i;
     EXPECT_THROW(r.cell(43), std::out_of_range);
+}
+
+TEST(WallTable, RowsAreReadCheckedByNumber) {
+    auto table = std::make_unique<WallTable>();
+    WallTable& t = *table;
+    t.at(208)[WallCell::Kind] = "外無";
+    EXPECT_EQ(t.row[208][WallCell::Kind], "外無");
+    EXPECT_EQ(std::as_const(t).at(0)[WallCell::Kind], "0");  // row 0 exists and is kept
+    EXPECT_THROW(t.at(209), std::out_of_range);
+    EXPECT_THROW(std::as_const(t).at(-1), std::out_of_range);
 }
 
 }  // namespace

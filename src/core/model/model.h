@@ -192,6 +192,9 @@ struct WallTable {
     // The rows a loop visits: 1..count, within the table (none for a count
     // of 0 or below).
     int usedRows() const { return std::clamp<int>(count, 0, lastRow); }
+    // Row i, checked: an index outside 0..lastRow throws std::out_of_range.
+    TWallTableRow& at(int i) { return row.at(static_cast<size_t>(i)); }
+    const TWallTableRow& at(int i) const { return row.at(static_cast<size_t>(i)); }
     void clear() {
         for (auto& r : row) r.clear();
         count = 0;

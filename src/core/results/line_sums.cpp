@@ -18,7 +18,7 @@ void SumLines(Project& p, Storey s, Dir d) {
     // Each row goes to the one slot its line names; rows of one slot are
     // added in row order.
     for (int r = 1; r <= rows; ++r) {
-        const TWallTableRow& row = t.row[static_cast<size_t>(r)];
+        const TWallTableRow& row = t.at(r);
         const int64_t off = static_cast<int64_t>(StrToInt(row[slots.lineField])) - slots.offset;
         if (off % 6 != 0) continue;
         const int64_t i = off / 6;
@@ -27,7 +27,7 @@ void SumLines(Project& p, Storey s, Dir d) {
         stiffness[static_cast<size_t>(i)] += StrToInt(row[WallCell::LineStiffness]);
     }
     for (int r = 1; r <= rows; ++r) {
-        const TWallTableRow& row = t.row[static_cast<size_t>(r)];
+        const TWallTableRow& row = t.at(r);
         strength[static_cast<size_t>(slots.totalSlot)] += StrToFloat(row[WallCell::TotalStrength]);
         stiffness[static_cast<size_t>(slots.totalSlot)] += StrToInt(row[WallCell::TotalStiffness]);
     }

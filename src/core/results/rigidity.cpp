@@ -123,7 +123,7 @@ void CalcRigidityLines(Project& p, Storey s) {
     const WallTable& ty = p.wallTable(s, DirY);
     n = 1;
     for (int r = 1; r <= ty.usedRows(); ++r)
-        if (ty.row[static_cast<size_t>(r)][WallCell::LineStiffness] != "0") Append(w.YLinePx, n, ViewPx(StrToInt(ty.row[static_cast<size_t>(r)][WallCell::X1]), 0));
+        if (ty.at(r)[WallCell::LineStiffness] != "0") Append(w.YLinePx, n, ViewPx(StrToInt(ty.at(r)[WallCell::X1]), 0));
     for (auto& x : w.YLinePx)
         if (x <= kGridX0) x = 0;
     n = 1;
@@ -135,8 +135,8 @@ void CalcRigidityLines(Project& p, Storey s) {
     const WallTable& tx = p.wallTable(s, DirX);
     n = 1;
     for (int r = 1; r <= tx.usedRows(); ++r)
-        if (tx.row[static_cast<size_t>(r)][WallCell::LineStiffness] != "0")
-            Append(w.XLinePx, n, ViewPx(StrToInt(tx.row[static_cast<size_t>(r)][WallCell::Y1]), kPlanViewShift));
+        if (tx.at(r)[WallCell::LineStiffness] != "0")
+            Append(w.XLinePx, n, ViewPx(StrToInt(tx.at(r)[WallCell::Y1]), kPlanViewShift));
     Squeeze(w.YDimRowPx, kYLines);
     Squeeze(w.YLinePx, kYLines);
     Squeeze(w.XLinePx, kXLines);
@@ -237,13 +237,13 @@ void CalcTorsion(Project& p, Storey s) {
     const WallTable& ty = p.wallTable(s, DirY);
     int nY = 0;
     for (int r = 1; r <= ty.usedRows(); ++r)
-        if (ty.row[static_cast<size_t>(r)][WallCell::LineStrength] != "0") Append(w.YLinePx, nY, ViewPx(StrToInt(ty.row[static_cast<size_t>(r)][WallCell::X1]), 0));
+        if (ty.at(r)[WallCell::LineStrength] != "0") Append(w.YLinePx, nY, ViewPx(StrToInt(ty.at(r)[WallCell::X1]), 0));
     for (int k = 0; k <= 204; ++k) w.XColPx[static_cast<size_t>(k)] = ViewPx(maxX, 36 + 18 * k);
     const WallTable& tx = p.wallTable(s, DirX);
     int nX = 0;
     for (int r = 1; r <= tx.usedRows(); ++r)
-        if (tx.row[static_cast<size_t>(r)][WallCell::LineStrength] != "0")
-            Append(w.XLinePx, nX, ViewPx(StrToInt(tx.row[static_cast<size_t>(r)][WallCell::Y1]), kPlanViewShift));
+        if (tx.at(r)[WallCell::LineStrength] != "0")
+            Append(w.XLinePx, nX, ViewPx(StrToInt(tx.at(r)[WallCell::Y1]), kPlanViewShift));
     nY = std::min<int>(nY, static_cast<int>(w.YLinePx.size()));
     nX = std::min<int>(nX, static_cast<int>(w.XLinePx.size()));
 

@@ -38,9 +38,9 @@ void FillRow(const TWallTableRow& r, Dir dir, TextGrid& g, int row) {
 // The rows of one direction from grid row first on; the totals on the last.
 void FillDirection(const WallTable& t, int n, Dir dir, TextGrid& g, int first) {
     for (int r = 1; r <= n; ++r)
-        if (t.row[static_cast<size_t>(r)][WallCell::X1] != "0") FillRow(t.row[static_cast<size_t>(r)], dir, g, first + r - 1);
+        if (t.at(r)[WallCell::X1] != "0") FillRow(t.at(r), dir, g, first + r - 1);
     if (n > 0) {
-        const TWallTableRow& last = t.row[static_cast<size_t>(n)];
+        const TWallTableRow& last = t.at(n);
         g.setCell(23, first + n - 1, last[WallCell::TotalStrength]);
         g.setCell(24, first + n - 1, last[WallCell::TotalStiffness]);
     }

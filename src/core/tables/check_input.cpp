@@ -189,9 +189,6 @@ struct RowCheck {
 
 bool NotEmpty(const TWallTableRow& row) { return !IsEmpty(row); }
 
-// Row i of a wall table, checked (std::out_of_range beyond the table).
-const TWallTableRow& RowOf(const WallTable& t, int i) { return t.row.at(static_cast<size_t>(i)); }
-
 const RowCheck kRowChecks[6] = {
     {NotEmpty,
      {{{WallCell::ColumnMatch, nullptr, "を始点とするX方向壁・窓と柱が不一致です！", "を始点とするY方向壁・窓と柱が不一致です！"}, {}}},
@@ -228,7 +225,7 @@ void CheckWallTables(const Project& p, int storey, Findings& out) {
         for (int dir : {DirX, DirY}) {
             const WallTable& t = p.wallTable(storey, dir);
             for (int i = 1; i <= t.count; ++i) {
-                const TWallTableRow& row = RowOf(t, i);
+                const TWallTableRow& row = t.at(i);
                 if (!check.rows(row)) continue;
                 for (const Finding& f : check.findings) {
                     if (f.cell == WallCell{}) continue;

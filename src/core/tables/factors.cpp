@@ -14,7 +14,7 @@ template <class Table, class Rule>
 void ApplyByBand(WallTable& t, const Table& base, const Table* upper, Rule rule) {
     const int rows = std::clamp<int32_t>(t.count, 0, WallTable::lastRow);
     for (int r = 1; r <= rows; ++r) {
-        TWallTableRow& row = t.row[static_cast<size_t>(r)];
+        TWallTableRow& row = t.at(r);
         if (upper == nullptr) {
             rule(row, base);
             continue;

@@ -105,7 +105,7 @@ void ApplyFinishSpecs(const Project& p, int face, const LineRegister50& specs, W
     const int records = UsedRecords(specs);
     if (records == 0) return;
     for (int r = 1; r <= t.usedRows(); ++r) {
-        TWallTableRow& row = t.row[static_cast<size_t>(r)];
+        TWallTableRow& row = t.at(r);
         const Extent re = RowExtent(row, dir);
         for (int s = 1; s <= records; ++s) {
             const TPlanSegment& seg = specs[s];
@@ -137,7 +137,7 @@ void ApplyFrameElements(const LineRegister50& reg, WallTable& t, int dir, bool b
     const int records = UsedRecords(reg);
     if (records == 0) return;
     for (int r = 1; r <= t.usedRows(); ++r) {
-        TWallTableRow& row = t.row[static_cast<size_t>(r)];
+        TWallTableRow& row = t.at(r);
         const Extent re = RowExtent(row, dir);
         for (int b = 1; b <= records; ++b) {
             const TPlanSegment& rec = reg[b];
@@ -187,7 +187,7 @@ void ApplyShortWalls(Project& p, int storey) {
     for (int d : {DirX, DirY}) {
         WallTable& t = p.wallTable(storey, d);
         for (int r = 1; r <= t.usedRows(); ++r) {
-            TWallTableRow& row = t.row[static_cast<size_t>(r)];
+            TWallTableRow& row = t.at(r);
             if (!IsSolidWall(row[WallCell::Kind])) continue;
             if (Length(RowExtent(row, d)) < kShortWallLength) {
                 row[WallCell::BaseStrength] = "0";
@@ -204,7 +204,7 @@ void ApplyFoundations1F(Project& p) {
         const int records = UsedRecords(reg);
         if (records == 0) continue;
         for (int r = 1; r <= t.usedRows(); ++r) {
-            TWallTableRow& row = t.row[static_cast<size_t>(r)];
+            TWallTableRow& row = t.at(r);
             const Extent re = RowExtent(row, d);
             for (int b = 1; b <= records; ++b) {
                 const Extent fe = RecordExtent(reg[b], d);
@@ -226,7 +226,7 @@ void ApplyShortWallsAndFoundations(Project& p) {
 void SetFoundationClass2F(Project& p) {
     for (int d : {DirX, DirY}) {
         WallTable& t = p.wallTable(Storey2F, d);
-        for (int r = 1; r <= t.usedRows(); ++r) t.row[static_cast<size_t>(r)][WallCell::Foundation] = "基Ⅰ";
+        for (int r = 1; r <= t.usedRows(); ++r) t.at(r)[WallCell::Foundation] = "基Ⅰ";
     }
 }
 

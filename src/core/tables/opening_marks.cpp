@@ -20,8 +20,6 @@ using wallrow::IsSolidWall;
 using wallrow::SameLine;
 using wallrow::Touches;
 
-TWallTableRow& Row(WallTable& t, int i) { return t.row.at(static_cast<size_t>(i)); }
-
 bool TouchEitherWay(const TWallTableRow& a, const TWallTableRow& b, const Axis& ax) {
     return Touches(a, b, ax) || Touches(b, a, ax);
 }
@@ -29,8 +27,8 @@ bool TouchEitherWay(const TWallTableRow& a, const TWallTableRow& b, const Axis& 
 // An opening right after a solid wall it touches.
 void MarkAfterSolid(WallTable& t, const Axis& ax) {
     for (int i = 1; i <= t.count - 1; ++i) {
-        TWallTableRow& a = Row(t, i);
-        TWallTableRow& b = Row(t, i + 1);
+        TWallTableRow& a = t.at(i);
+        TWallTableRow& b = t.at(i + 1);
         if (IsSolidWall(a[WallCell::Kind]) && IsRunOpening(b[WallCell::Kind]) && SameLine(a, b, ax) && TouchEitherWay(a, b, ax)) b[WallCell::RunMark] = "3";
     }
 }
@@ -38,8 +36,8 @@ void MarkAfterSolid(WallTable& t, const Axis& ax) {
 // Forward along a chain: a mark set here is seen by the next row.
 void MarkForwardChain(WallTable& t, const Axis& ax) {
     for (int i = 1; i <= t.count - 1; ++i) {
-        TWallTableRow& a = Row(t, i);
-        TWallTableRow& b = Row(t, i + 1);
+        TWallTableRow& a = t.at(i);
+        TWallTableRow& b = t.at(i + 1);
         if (IsRunOpening(a[WallCell::Kind]) && a[WallCell::RunMark] == "3" && IsRunOpening(b[WallCell::Kind]) && SameLine(a, b, ax) && Touches(a, b, ax))
             b[WallCell::RunMark] = "3";
     }
@@ -53,8 +51,8 @@ enum class WallAfterOpening { TouchEitherWay, OpeningEndsAtWall };
 // An opening right before a solid wall it touches.
 void MarkBeforeSolid(WallTable& t, const Axis& ax, WallAfterOpening meet) {
     for (int i = t.count - 1; i >= 1; --i) {
-        TWallTableRow& a = Row(t, i);
-        TWallTableRow& b = Row(t, i + 1);
+        TWallTableRow& a = t.at(i);
+        TWallTableRow& b = t.at(i + 1);
         const bool meets = meet == WallAfterOpening::TouchEitherWay ? TouchEitherWay(a, b, ax) : Touches(a, b, ax);
         if (IsRunOpening(a[WallCell::Kind]) && IsSolidWall(b[WallCell::Kind]) && SameLine(a, b, ax) && meets) a[WallCell::RunMark] = "3";
     }
@@ -63,8 +61,8 @@ void MarkBeforeSolid(WallTable& t, const Axis& ax, WallAfterOpening meet) {
 // Backward along a chain.
 void MarkBackwardChain(WallTable& t, const Axis& ax) {
     for (int i = t.count - 1; i >= 1; --i) {
-        TWallTableRow& b = Row(t, i);
-        TWallTableRow& a = Row(t, i - 1);
+        TWallTableRow& b = t.at(i);
+        TWallTableRow& a = t.at(i - 1);
         if (IsRunOpening(b[WallCell::Kind]) && b[WallCell::RunMark] == "3" && IsRunOpening(a[WallCell::Kind]) && SameLine(a, b, ax) && Touches(a, b, ax))
             a[WallCell::RunMark] = "3";
     }
@@ -103,19 +101,19 @@ void SetLengthsAndOpeningCoefficients(Project& p, int storey, int dir) {
     const Axis ax = AxisOf(dir);
     const Real f = ModuleFactor(p.GridModule);
     for (int i = 1; i <= t.count; ++i) {
-        TWallTableRow& row = Row(t, i);
+        TWallTableRow& row = t.at(i);
         const std::string length = FormatFloat("0.00", LengthOf(row, ax, f));
         row[WallCell::Length] = length;
         row[WallCell::EffectiveLength] = length;
     }
     // Unmarked openings count for nothing.
     for (int i = 1; i <= t.count; ++i) {
-        TWallTableRow& row = Row(t, i);
+        TWallTableRow& row = t.at(i);
         if (row[WallCell::RunMark] != "3" && (IsRunOpening(row[WallCell::Kind]) || wallrow::IsFullOpening(row[WallCell::Kind]))) row[WallCell::EffectiveLength] = "0.00";
     }
     // A marked opening counts for 3 m at most; the coefficient by kind.
     for (int i = 1; i <= t.count; ++i) {
-        TWallTableRow& row = Row(t, i);
+        TWallTableRow& row = t.at(i);
         Real len = LengthOf(row, ax, f);
         if (len >= 3.0L && row[WallCell::RunMark] == "3") {
             len = 3.0L;

@@ -70,9 +70,9 @@ constexpr Real kMixedCoefficient = 0.2L;
 
 // Evaluates the candidate of m rows starting at row `first`.
 void EvaluateCandidate(WallTable& t, const Axis& a, int first, int m, Real f) {
-    const TWallTableRow& head = t.row[static_cast<size_t>(first)];
+    const TWallTableRow& head = t.at(first);
     auto member = [&t, first](int j) -> TWallTableRow& {
-        return t.row[static_cast<size_t>(first + j)];
+        return t.at(first + j);
     };
 
     // Run test: the head is marked, every member is on the head's line, and

@@ -43,7 +43,7 @@ void SetBand(WallTable& t, const RectRegister& rects, const std::array<RectTest,
     const int rows = std::clamp<int32_t>(t.count, 0, WallTable::lastRow);
     std::vector<RowPoints> points(static_cast<size_t>(rows) + 1);
     for (int r = 1; r <= rows; ++r) {
-        const auto& row = t.row[static_cast<size_t>(r)];
+        const auto& row = t.at(r);
         points[static_cast<size_t>(r)] = {StrToInt(row[WallCell::X1]), StrToInt(row[WallCell::Y1]), StrToInt(row[WallCell::X2]),
                                           StrToInt(row[WallCell::Y2])};
     }
@@ -54,7 +54,7 @@ void SetBand(WallTable& t, const RectRegister& rects, const std::array<RectTest,
             if (rect.Kind != 1 && rect.Kind != 3) continue;
             for (int r = 1; r <= rows; ++r) {
                 if (!Holds(test, rect, points[static_cast<size_t>(r)])) continue;
-                std::string& band = t.row[static_cast<size_t>(r)][WallCell::StoreyAboveBand];
+                std::string& band = t.at(r)[WallCell::StoreyAboveBand];
                 if (test == RectTest::Inside) band = "2.0";
                 else RaiseBand(band);
             }

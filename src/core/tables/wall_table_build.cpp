@@ -91,7 +91,7 @@ void FillWallTable(Project& p, int storey, int dir) {
     };
     for (int r = 1; r <= walls.count; ++r) {
         const TPlanSegment& w = walls[r];
-        TWallTableRow& row = t.row.at(static_cast<size_t>(r));
+        TWallTableRow& row = t.at(r);
         writePositivePositions(row, w);
         SetIf(row, WallCell::Kind, WallKind(w.Code1));
         SetIf(row, WallCell::Deterioration, Deterioration(w.Code2));
@@ -99,7 +99,7 @@ void FillWallTable(Project& p, int storey, int dir) {
     }
     for (int k = 1; k <= openings.count; ++k) {
         const TPlanSegment& o = openings[k];
-        TWallTableRow& row = t.row.at(static_cast<size_t>(walls.count + k));
+        TWallTableRow& row = t.at(walls.count + k);
         if (!firstStorey) {
             writePositivePositions(row, o);
         } else if (o.X1 > 0) {
@@ -125,7 +125,7 @@ void SortWallTableRows(WallTable& t, int dir) {
         int from;
     };
     std::vector<Entry> e(static_cast<size_t>(n) + 2);
-    for (int i = 1; i <= n; ++i) e[static_cast<size_t>(i)] = {PosOf(t.row.at(static_cast<size_t>(i))), i};
+    for (int i = 1; i <= n; ++i) e[static_cast<size_t>(i)] = {PosOf(t.at(i)), i};
     const Axis ax = AxisOf(dir);
     bool everyRowHasItsY = true;
     for (int i = 1; i <= n; ++i) everyRowHasItsY = everyRowHasItsY && e[static_cast<size_t>(i)].pos[WallCell::Y1] > 0;
@@ -161,10 +161,10 @@ void SortWallTableRows(WallTable& t, int dir) {
     for (int i = 1; i <= n; ++i)
         for (int k = 1; k <= 29; ++k)
             cells[static_cast<size_t>(i)][static_cast<size_t>(k - 1)] =
-                std::move(t.row.at(static_cast<size_t>(e[static_cast<size_t>(i)].from)).cell(k));
+                std::move(t.at(e[static_cast<size_t>(i)].from).cell(k));
     for (int i = 1; i <= n; ++i)
         for (int k = 1; k <= 29; ++k)
-            t.row.at(static_cast<size_t>(i)).cell(k) = std::move(cells[static_cast<size_t>(i)][static_cast<size_t>(k - 1)]);
+            t.at(i).cell(k) = std::move(cells[static_cast<size_t>(i)][static_cast<size_t>(k - 1)]);
 }
 
 void MatchColumns(Project& p, int storey, int dir) {
@@ -175,7 +175,7 @@ void MatchColumns(Project& p, int storey, int dir) {
     // the start and [EndJoint] at the end (the first-storey tables leave them "0").
     const bool endColumns = storey == Storey2F;
     std::vector<RowPos> pos(static_cast<size_t>(t.count) + 1);
-    for (int i = 1; i <= t.count; ++i) pos[static_cast<size_t>(i)] = PosOf(t.row.at(static_cast<size_t>(i)));
+    for (int i = 1; i <= t.count; ++i) pos[static_cast<size_t>(i)] = PosOf(t.at(i));
     // The columns standing at each point, in register order (a later column
     // at the same point has the last word, as in a pass over the register).
     std::unordered_map<uint64_t, std::vector<int>> at;
@@ -187,7 +187,7 @@ void MatchColumns(Project& p, int storey, int dir) {
     };
     // Start points.
     for (int i = 1; i <= t.count; ++i) {
-        TWallTableRow& row = t.row.at(static_cast<size_t>(i));
+        TWallTableRow& row = t.at(i);
         const RowPos& rp = pos[static_cast<size_t>(i)];
         if (const std::vector<int>* found = columnsAt(rp[WallCell::X1], rp[WallCell::Y1]))
             for (int c : *found) {
@@ -198,7 +198,7 @@ void MatchColumns(Project& p, int storey, int dir) {
     }
     // End points: the weaker joint, and both ends matched.
     for (int i = 1; i <= t.count; ++i) {
-        TWallTableRow& row = t.row.at(static_cast<size_t>(i));
+        TWallTableRow& row = t.at(i);
         const RowPos& rp = pos[static_cast<size_t>(i)];
         if (const std::vector<int>* found = columnsAt(rp[WallCell::X2], rp[WallCell::Y2]))
             for (int c : *found) {
@@ -213,7 +213,7 @@ void SetCorrectedValues(Project& p, int storey) {
     for (int d : {DirX, DirY}) {
         WallTable& t = p.wallTable(storey, d);
         for (int i = 1; i <= t.count; ++i) {
-            TWallTableRow& row = t.row.at(static_cast<size_t>(i));
+            TWallTableRow& row = t.at(i);
             const Real coefficient = StrToFloat(row[WallCell::OpeningFactor]);
             row[WallCell::CorrectedStrength] = FormatFloat("0.00", StrToFloat(row[WallCell::BaseStrength]) * coefficient);
             row[WallCell::CorrectedStiffness] = FormatFloat("0", static_cast<Real>(StrToInt(row[WallCell::BaseStiffness])) * coefficient);
@@ -226,7 +226,7 @@ void SetProductsAndSums(Project& p, int storey) {
     for (int d : {DirX, DirY}) {
         WallTable& t = p.wallTable(storey, d);
         for (int i = 1; i <= t.count; ++i) {
-            TWallTableRow& row = t.row.at(static_cast<size_t>(i));
+            TWallTableRow& row = t.at(i);
             row[WallCell::MinFactor] = StrToFloat(row[WallCell::JointFactor]) < StrToFloat(row[WallCell::DeteriorationFactor]) ? row[WallCell::JointFactor] : row[WallCell::DeteriorationFactor];
             const Real factor = StrToFloat(row[WallCell::MinFactor]);
             row[WallCell::ReducedStrength] = FormatFloat("0.00", StrToFloat(row[WallCell::CorrectedStrength]) * factor);
@@ -243,12 +243,12 @@ void SetProductsAndSums(Project& p, int storey) {
         const WallCell line = AxisOf(d).line;
         static const std::string kNoLine = "0";
         auto keyOf = [&](int i) -> const std::string& {
-            return i <= WallTable::lastRow ? t.row.at(static_cast<size_t>(i))[line] : kNoLine;
+            return i <= WallTable::lastRow ? t.at(i)[line] : kNoLine;
         };
         Real s = 0;
         int32_t k = 0;
         for (int i = 1; i <= t.count; ++i) {
-            TWallTableRow& row = t.row.at(static_cast<size_t>(i));
+            TWallTableRow& row = t.at(i);
             const std::string& key = keyOf(i);
             const std::string& next = keyOf(i + 1);
             if (key == next && next != "0") {
@@ -272,10 +272,10 @@ void SetProductsAndSums(Project& p, int storey) {
         Real s = 0;
         int32_t k = 0;
         for (int i = 1; i <= t.count; ++i) {
-            s += StrToFloat(t.row.at(static_cast<size_t>(i))[WallCell::Strength]);
-            k += StrToInt(t.row.at(static_cast<size_t>(i))[WallCell::Stiffness]);
+            s += StrToFloat(t.at(i)[WallCell::Strength]);
+            k += StrToInt(t.at(i)[WallCell::Stiffness]);
         }
-        TWallTableRow& last = t.row.at(static_cast<size_t>(t.count));
+        TWallTableRow& last = t.at(t.count);
         last[WallCell::TotalStrength] = FormatFloat("0.00", s);
         last[WallCell::TotalStiffness] = IntToStr(k);
     }
