@@ -237,5 +237,15 @@ TEST(WallTable, RowsAreReadCheckedByNumber) {
     EXPECT_THROW(std::as_const(t).at(-1), std::out_of_range);
 }
 
+TEST(UserElements, AreReadCheckedByTheirNumber) {
+    auto p = std::make_unique<Project>();
+    p->UserStrength[12] = 2.5L;
+    p->UserStiffness[1] = 400;
+    EXPECT_EQ(p->UserStrength[12], 2.5L);
+    EXPECT_EQ(p->UserStiffness[1], 400);
+    EXPECT_THROW(p->UserStrength[13], std::out_of_range);
+    EXPECT_THROW(p->UserStiffness[-1], std::out_of_range);
+}
+
 }  // namespace
 }  // namespace rk

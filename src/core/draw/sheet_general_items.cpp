@@ -332,10 +332,9 @@ void DrawUserElements(Page& pg) {
     pg.textAt(6, 5, "基準耐力");
     pg.textAt(12, 5, "基準剛性");
     for (int k = 1; k <= 12; ++k) {
-        const size_t i = static_cast<size_t>(k);
         pg.textAt(3, 5 + k, "U-" + IntToStr(k));
-        pg.textAt(6, 5 + k, FormatFloat("0.00", p.UserStrength[i]));
-        pg.textAt(12, 5 + k, FormatFloat("0", p.UserStiffness[i]));
+        pg.textAt(6, 5 + k, FormatFloat("0.00", p.UserStrength[k]));
+        pg.textAt(12, 5 + k, FormatFloat("0", p.UserStiffness[k]));
     }
     pg.rulePen();
     for (int j = 6; j <= 18; ++j) pg.hline(g.left(), g.mark(), g.rule(j));

@@ -63,10 +63,9 @@ private:
         const Project& p = st_.ctx.project;
         for (int k = 1; k <= 12; ++k) {
             const Real top = 1845 + 180 * (k - 1);
-            const auto at = static_cast<size_t>(k);
             text(2400, top, "U" + IntToStr(k) + "-ユーザー定義耐力要素");
-            text(2500, top + 60, "基準耐力 " + FormatFloat("0.0", p.UserStrength.at(at)) + " kN/m");
-            text(2500, top + 120, "基準剛性 " + FormatFloat("0", p.UserStiffness.at(at)) + " kN/Rad/m");
+            text(2500, top + 60, "基準耐力 " + FormatFloat("0.0", p.UserStrength[k]) + " kN/m");
+            text(2500, top + 120, "基準剛性 " + FormatFloat("0", p.UserStiffness[k]) + " kN/Rad/m");
         }
         // Both storeys' samples of the outer wall are 6 wide.
         c_.pen = Pen{clBlack, 6, PenStyle::Solid, PenMode::Copy};

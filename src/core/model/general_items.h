@@ -113,7 +113,7 @@ constexpr UserElementField UserElementFieldOf(int editNumber) {
 // The value of the field in the project: UserStrength or UserStiffness of
 // its element, checked (std::out_of_range outside 0..12).
 inline Real& UserElementValue(Project& p, const UserElementField& field) {
-    return (field.strength ? p.UserStrength : p.UserStiffness).at(static_cast<size_t>(field.element));
+    return (field.strength ? p.UserStrength : p.UserStiffness)[field.element];
 }
 
 // An editable combo box: its text and the selected entry (-1 when the text

@@ -448,8 +448,10 @@ struct Project {
     Real SnowLoadWs = 0;
     int32_t SnowDepthCm = 0;
     Real ZoneFactorZ = 0;
-    std::array<Real, 13> UserStrength{};   // [1..12]
-    std::array<Real, 13> UserStiffness{};  // [1..12]
+    // The user-defined elements U-1..U-12 by their number: base strength
+    // (kN/m) and base stiffness (kN/rad/m).
+    Numbered<Real, 12> UserStrength{};
+    Numbered<Real, 12> UserStiffness{};
     HeightValues Now, After;               // MaxHeightNow .. EavesOverhang1FAfter
     Real ShapeFactorCd = 0, VibrationRt = 0;
     int32_t SnowCase = 0;

@@ -94,9 +94,8 @@ bool HasSpecEntry(std::span<const SpecEntry> table, int32_t code) {
 SpecValues LookUpSpec(const Project& p, std::span<const SpecEntry> table, int32_t code) {
     const SpecEntry& e = table[HasSpecEntry(table, code) ? static_cast<size_t>(code) : 0];
     if (e.userElement > 0) {
-        const auto n = static_cast<size_t>(e.userElement);
-        return {std::string(e.label), FormatFloat("0.0", p.UserStrength.at(n)),
-                FormatFloat("0", p.UserStiffness.at(n))};
+        return {std::string(e.label), FormatFloat("0.0", p.UserStrength[e.userElement]),
+                FormatFloat("0", p.UserStiffness[e.userElement])};
     }
     return {std::string(e.label), std::string(e.strength), std::string(e.stiffness)};
 }
