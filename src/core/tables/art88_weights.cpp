@@ -209,7 +209,7 @@ Real RectArea(const RectRegister& reg, const Module& m, Keep keep) {
 
 }  // namespace
 
-int32_t PlanNumber(const Project& p) { return StrToInt(p.GeneralItems[kItemPlanNumber]); }
+int32_t PlanNumber(const Project& p) { return StrToInt(ItemText(p.GeneralItems, kItemPlanNumber)); }
 
 Real UnitLoadValue(const GeneralItemsForm& f, int n) {
     const ComboValue& c = f.ComboBox.at(static_cast<size_t>(n));

@@ -54,7 +54,7 @@ bool PlanNumberValid(const std::string& item) {
 }
 
 void CheckPlanNumber(const Project& p, Findings& out) {
-    const std::string& item = p.GeneralItems[kItemPlanNumber];
+    const std::string& item = ItemText(p.GeneralItems, kItemPlanNumber);
     if (item == "-1") {
         out.add("計画回数の入力がありません");
         return;
@@ -65,7 +65,7 @@ void CheckPlanNumber(const Project& p, Findings& out) {
 void CheckGeneralItems(const Project& p, const GeneralItemsForm& f, Findings& out) {
     if (p.StoreyCount == 0) out.add("階数の入力がありません");
     CheckPlanNumber(p, out);
-    if (p.GeneralItems[kItemPlanName] == "0") out.add("計画名の入力がありません");
+    if (ItemText(p.GeneralItems, kItemPlanName) == "0") out.add("計画名の入力がありません");
     const FormCombo weight = FormCombo::BuildingWeight;
     if (!f.anyMark(weight) && !f.anyMark(SecondRow(weight))) out.add("建物仕様の入力がありません");
     const struct {
@@ -349,7 +349,7 @@ void CheckInput(Project& p, const GeneralItemsForm& f, std::vector<std::string>&
 
 std::vector<std::string> CheckCalcInputs(const Project& p, const GeneralItemsForm& f) {
     std::vector<std::string> lines;
-    if (!PlanNumberValid(p.GeneralItems[kItemPlanNumber])) lines.push_back("計画回数が正しくありません！");
+    if (!PlanNumberValid(ItemText(p.GeneralItems, kItemPlanNumber))) lines.push_back("計画回数が正しくありません！");
     for (const UnitLoadName& load : kUnitLoads)
         if (UnitLoadApplies(load.combo, p.StoreyCount) && TypedAndNotANumber(f.combo(load.combo)))
             lines.push_back(std::string(load.name) + "の部位自重が正しくありません！");
