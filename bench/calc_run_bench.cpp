@@ -3,6 +3,7 @@
 // snow; and the copy alone.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,14 @@ BENCHMARK(BM_RunCalculation)
     ->Arg(static_cast<int>(rk::CalcItem::NValue))
     ->Unit(benchmark::kMillisecond);
 
+using rk::CalcStep;
+
+// A part of the run from step `first` to step `last`, as the benchmark's
+// arguments: the steps' numbers, which name the part in the report.
+std::vector<int64_t> Part(CalcStep first, CalcStep last) {
+    return {static_cast<int64_t>(first), static_cast<int64_t>(last)};
+}
+
 // Each part of the run on the result of a score run with snow, the steps
 // run again in their order: the wall tables (2, 3), the detail lists (4 to
 // 6), the required strength by floor area (7 to 14), the floor
@@ -43,28 +52,28 @@ void BM_RunSteps(benchmark::State& state) {
     const auto work = rk::RunCalculation(*p, f, rk::CalcItem::NValue, 1);
     work->CalcOpenFlag = 1;
     const rk::CalcSteps& steps = rk::DefaultCalcSteps();
-    const int first = static_cast<int>(state.range(0)), last = static_cast<int>(state.range(1));
+    const auto first = static_cast<CalcStep>(state.range(0)), last = static_cast<CalcStep>(state.range(1));
     for (auto _ : state) {
-        if (first <= 2) {
+        if (first <= CalcStep::CalcWallTable1F) {
             // The build sorts the registers in place: start from the stored order.
             state.PauseTiming();
             work->Plans = p->Plans;
             state.ResumeTiming();
         }
-        for (int n = first; n <= last; ++n) steps.step[static_cast<size_t>(n)](*work, f);
+        for (CalcStep s = first; s <= last; s = rk::Next(s)) steps[s](*work, f);
         benchmark::DoNotOptimize(work->Grids.Fes.StringGrid5.cell(1, 1));
     }
 }
 BENCHMARK(BM_RunSteps)
-    ->Args({2, 3})
-    ->Args({4, 6})
-    ->Args({7, 14})
-    ->Args({15, 20})
-    ->Args({21, 26})
-    ->Args({27, 38})
-    ->Args({39, 41})
-    ->Args({4, 41})
-    ->Args({42, 44})
+    ->Args(Part(CalcStep::CalcWallTable1F, CalcStep::CalcWallTable2F))
+    ->Args(Part(CalcStep::ClearScoreGrids, CalcStep::FillWallDetail2F))
+    ->Args(Part(CalcStep::CalcRequiredAreas, CalcStep::FillCdTable))
+    ->Args(Part(CalcStep::CalcFloorSpecRects, CalcStep::SumLines2FY))
+    ->Args(Part(CalcStep::CalcPlanExtents, CalcStep::CalcArt88Qi))
+    ->Args(Part(CalcStep::CalcRigidityLines2F, CalcStep::FillGravityTable1F))
+    ->Args(Part(CalcStep::CalcFe, CalcStep::FillScoreArt88))
+    ->Args(Part(CalcStep::ClearScoreGrids, CalcStep::FillScoreArt88))
+    ->Args(Part(CalcStep::CalcNValueX, CalcStep::FillNValueGrid))
     ->Unit(benchmark::kMicrosecond);
 
 // What the working copy and the commit cost: copying the project value.

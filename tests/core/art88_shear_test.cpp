@@ -436,14 +436,15 @@ TEST(Art88Steps, StepsTwentyFourToTwentySixOfTheRunAreTheTableRtAndShear) {
     p->ZoneFactorZ = 1;
     p->GroundFactorCg = 1;
     const CalcSteps& s = DefaultCalcSteps();
-    for (int n = 24; n <= 26; ++n) s.step[At(n)](*p, GeneralItemsForm{});
+    for (CalcStep step : {CalcStep::FillSelfWeightTable, CalcStep::CalcRt, CalcStep::CalcArt88Qi})
+        s[step](*p, GeneralItemsForm{});
     EXPECT_EQ(p->Grids.Fes.StringGrid57.cell(4, 1), "50.000");
     EXPECT_EQ(p->Grids.Fes.StringGrid58.cell(1, 1), "0.12");
     EXPECT_EQ(p->Art88Table[Art88Row::RequiredShear][Art88Storey::First], 10);
 
     SetPart(*p, Art88Part::OuterWall1FUpper, 1, 0);
-    s.step[24](*p, GeneralItemsForm{});
-    EXPECT_THROW(s.step[26](*p, GeneralItemsForm{}), CalcStop);
+    s[CalcStep::FillSelfWeightTable](*p, GeneralItemsForm{});
+    EXPECT_THROW(s[CalcStep::CalcArt88Qi](*p, GeneralItemsForm{}), CalcStop);
 }
 
 }  // namespace

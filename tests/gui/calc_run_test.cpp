@@ -244,7 +244,7 @@ TEST_F(CalcRunTest, AStepThatFailsKeepsTheLastGoodRun) {
 
     open("two_storey_finished");
     CalcSteps steps = DefaultCalcSteps();
-    steps.step[4] = [](Project&, const GeneralItemsForm&) { throw std::runtime_error("計算できません"); };
+    steps[CalcStep::ClearScoreGrids] = [](Project&, const GeneralItemsForm&) { throw std::runtime_error("計算できません"); };
     w->Steps = &steps;
     w->RadioButton2->click();
     w->RadioButton3->click();
