@@ -336,16 +336,7 @@ struct Calculated {
 };
 Calculated CalculatedWithNValues(const std::string& fixture) {
     Calculated c;
-    auto p = std::make_unique<Project>();
-    c.form = DefaultGeneralItemsForm();
-    OpenLoadedProject(*p, c.form, ReadProjectFile(rk::test::Golden(fixture + ".rk5")));
-    std::vector<std::string> messages;
-    ApplyGeneralItems(*p, c.form, messages);
-    p->CalcOpenFlag = 1;
-    p->SnowCase = 0;
-    BuildWallTables(*p);
-    auto scored = RunCalculation(*p, c.form, CalcItem::Score, 0);
-    c.project = RunCalculation(*scored, c.form, CalcItem::NValue, 0);
+    c.project = RunCalculation(*rk::test::Calculated(fixture, 0, c.form), c.form, CalcItem::NValue, 0);
     return c;
 }
 

@@ -289,7 +289,7 @@ TEST(PrintRunTest, IntoTheSetUpsFileEachRunAsksForItsFile) {
         std::shared_ptr<PrintRun> run;
         bool notReady = false;
         try {
-            run = PrintRuns::begin("A棟", "A棟_N値.pdf", dir.filePath("計画").toStdString());
+            run = PrintRuns::begin("A棟", "_N値", dir.filePath("計画").toStdString());
         } catch (const std::runtime_error& e) {
             notReady = std::string(e.what()) == kPrinterNotReady;
         }

@@ -20,10 +20,10 @@ namespace rk::test {
 inline std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
 
 // The project of a golden fixture after " 計算開始" of the score item with
-// snow case `snow`.
-inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t snow = 0) {
+// snow case `snow`; `f` becomes the general items the fixture opens with.
+inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t snow, GeneralItemsForm& f) {
     auto p = std::make_unique<Project>();
-    GeneralItemsForm f = DefaultGeneralItemsForm();
+    f = DefaultGeneralItemsForm();
     OpenLoadedProject(*p, f, ReadProjectFile(Golden(fixture + ".rk5")));
     std::vector<std::string> messages;
     ApplyGeneralItems(*p, f, messages);
@@ -31,6 +31,10 @@ inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t s
     p->SnowCase = snow;
     BuildWallTables(*p);
     return RunCalculation(*p, f, CalcItem::Score, snow);
+}
+inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t snow = 0) {
+    GeneralItemsForm f;
+    return Calculated(fixture, snow, f);
 }
 
 // Writes the golden fixture to `path` as an engineer may have saved it before

@@ -37,59 +37,56 @@ CalcSteps MakeDefaultSteps() {
         s.nameOf(n) = name;
         s[n] = std::move(f);
     };
+    // Each step under the name of its entry.
+#define STEP(name, fn) set(CalcStep::name, #name, fn)
     // Step 1 is the window's; its entry here does nothing.
     auto none = [](Project&, const GeneralItemsForm&) {};
 
-    set(CalcStep::ApplyGeneralItems, "ApplyGeneralItems", none);  // the window applies the items first
-    set(CalcStep::CalcWallTable1F, "CalcWallTable1F", P(CalcWallTable1F));
-    set(CalcStep::CalcWallTable2F, "CalcWallTable2F", P(CalcWallTable2F));
-    set(CalcStep::ClearScoreGrids, "ClearScoreGrids", P(ClearScoreGridsStep));
-    set(CalcStep::FillWallDetail1F, "FillWallDetail1F", P(FillWallDetail1F));
-    set(CalcStep::FillWallDetail2F, "FillWallDetail2F", P(FillWallDetail2F));
-    set(CalcStep::CalcRequiredAreas, "CalcRequiredAreas", P(CalcRequiredAreas));
-    set(CalcStep::FillAreaShapeTable, "FillAreaShapeTable", P(FillAreaShapeTable));
-    set(CalcStep::SnowStep, "SnowStep", P(SnowStep));
-    set(CalcStep::CalcFloorLoadRequired, "CalcFloorLoadRequired",
-        [](Project& p, const GeneralItemsForm& f) { CalcFloorLoadRequired(p, f); });
-    set(CalcStep::FillRflTable, "FillRflTable", P(FillRflTable));
-    set(CalcStep::FillRequiredAreaTable, "FillRequiredAreaTable", P(FillRequiredAreaTable));
-    set(CalcStep::FillRequiredFormulaTable, "FillRequiredFormulaTable", P(FillRequiredFormulaTable));
-    set(CalcStep::FillCdTable, "FillCdTable", P(FillCdTable));
-    set(CalcStep::CalcFloorSpecRects, "CalcFloorSpecRects", P(CalcFloorSpecRects));
-    set(CalcStep::FillFloorMagnification, "FillFloorMagnification", P(FillFloorMagnification));
-    set(CalcStep::SumLines1FX, "SumLines1FX", P(SumLines1FX));
-    set(CalcStep::SumLines1FY, "SumLines1FY", P(SumLines1FY));
-    set(CalcStep::SumLines2FX, "SumLines2FX", P(SumLines2FX));
-    set(CalcStep::SumLines2FY, "SumLines2FY", P(SumLines2FY));
-    set(CalcStep::CalcPlanExtents, "CalcPlanExtents", P(CalcPlanExtents));
-    set(CalcStep::CalcUnitWeights, "CalcUnitWeights",
-        [](Project& p, const GeneralItemsForm& f) { CalcUnitWeights(p, f); });
-    set(CalcStep::CalcWeightAreas, "CalcWeightAreas", P(CalcWeightAreas));
-    set(CalcStep::FillSelfWeightTable, "FillSelfWeightTable", P(FillSelfWeightTable));
-    set(CalcStep::CalcRt, "CalcRt", P(CalcRt));
-    set(CalcStep::CalcArt88Qi, "CalcArt88Qi", P(CalcArt88Qi));
-    set(CalcStep::CalcRigidityLines2F, "CalcRigidityLines2F", P([](Project& p) { CalcRigidityLines(p, Storey2F); }));
-    set(CalcStep::CalcRigidityCentre2F, "CalcRigidityCentre2F",
-        P([](Project& p) { CalcRigidityCentre(p, Storey2F); }));
-    set(CalcStep::CalcTorsion2F, "CalcTorsion2F", P([](Project& p) { CalcTorsion(p, Storey2F); }));
-    set(CalcStep::CalcGravityEccentricity2F, "CalcGravityEccentricity2F",
-        P([](Project& p) { CalcGravityEccentricity(p, Storey2F); }));
-    set(CalcStep::CalcRigidityLines1F, "CalcRigidityLines1F", P([](Project& p) { CalcRigidityLines(p, Storey1F); }));
-    set(CalcStep::CalcRigidityCentre1F, "CalcRigidityCentre1F",
-        P([](Project& p) { CalcRigidityCentre(p, Storey1F); }));
-    set(CalcStep::CalcTorsion1F, "CalcTorsion1F", P([](Project& p) { CalcTorsion(p, Storey1F); }));
-    set(CalcStep::CalcGravityEccentricity1F, "CalcGravityEccentricity1F",
-        P([](Project& p) { CalcGravityEccentricity(p, Storey1F); }));
-    set(CalcStep::CalcStiffnessRatio, "CalcStiffnessRatio", P(CalcStiffnessRatio));
-    set(CalcStep::CalcStrengthTotals, "CalcStrengthTotals", P(CalcStrengthTotals));
-    set(CalcStep::FillGravityTable2F, "FillGravityTable2F", P(FillGravityTable2F));
-    set(CalcStep::FillGravityTable1F, "FillGravityTable1F", P(FillGravityTable1F));
-    set(CalcStep::CalcFe, "CalcFe", P(CalcFe));
-    set(CalcStep::FillScoreFloorLoad, "FillScoreFloorLoad", P(FillScoreFloorLoad));
-    set(CalcStep::FillScoreArt88, "FillScoreArt88", P(FillScoreArt88));
-    set(CalcStep::CalcNValueX, "CalcNValueX", P(CalcNValueX));
-    set(CalcStep::CalcNValueY, "CalcNValueY", P(CalcNValueY));
-    set(CalcStep::FillNValueGrid, "FillNValueGrid", P(FillNValueGrid));
+    STEP(ApplyGeneralItems, none);  // the window applies the items first
+    STEP(CalcWallTable1F, P(CalcWallTable1F));
+    STEP(CalcWallTable2F, P(CalcWallTable2F));
+    STEP(ClearScoreGrids, P(ClearScoreGridsStep));
+    STEP(FillWallDetail1F, P(FillWallDetail1F));
+    STEP(FillWallDetail2F, P(FillWallDetail2F));
+    STEP(CalcRequiredAreas, P(CalcRequiredAreas));
+    STEP(FillAreaShapeTable, P(FillAreaShapeTable));
+    STEP(SnowStep, P(SnowStep));
+    STEP(CalcFloorLoadRequired, [](Project& p, const GeneralItemsForm& f) { CalcFloorLoadRequired(p, f); });
+    STEP(FillRflTable, P(FillRflTable));
+    STEP(FillRequiredAreaTable, P(FillRequiredAreaTable));
+    STEP(FillRequiredFormulaTable, P(FillRequiredFormulaTable));
+    STEP(FillCdTable, P(FillCdTable));
+    STEP(CalcFloorSpecRects, P(CalcFloorSpecRects));
+    STEP(FillFloorMagnification, P(FillFloorMagnification));
+    STEP(SumLines1FX, P(SumLines1FX));
+    STEP(SumLines1FY, P(SumLines1FY));
+    STEP(SumLines2FX, P(SumLines2FX));
+    STEP(SumLines2FY, P(SumLines2FY));
+    STEP(CalcPlanExtents, P(CalcPlanExtents));
+    STEP(CalcUnitWeights, [](Project& p, const GeneralItemsForm& f) { CalcUnitWeights(p, f); });
+    STEP(CalcWeightAreas, P(CalcWeightAreas));
+    STEP(FillSelfWeightTable, P(FillSelfWeightTable));
+    STEP(CalcRt, P(CalcRt));
+    STEP(CalcArt88Qi, P(CalcArt88Qi));
+    STEP(CalcRigidityLines2F, P([](Project& p) { CalcRigidityLines(p, Storey2F); }));
+    STEP(CalcRigidityCentre2F, P([](Project& p) { CalcRigidityCentre(p, Storey2F); }));
+    STEP(CalcTorsion2F, P([](Project& p) { CalcTorsion(p, Storey2F); }));
+    STEP(CalcGravityEccentricity2F, P([](Project& p) { CalcGravityEccentricity(p, Storey2F); }));
+    STEP(CalcRigidityLines1F, P([](Project& p) { CalcRigidityLines(p, Storey1F); }));
+    STEP(CalcRigidityCentre1F, P([](Project& p) { CalcRigidityCentre(p, Storey1F); }));
+    STEP(CalcTorsion1F, P([](Project& p) { CalcTorsion(p, Storey1F); }));
+    STEP(CalcGravityEccentricity1F, P([](Project& p) { CalcGravityEccentricity(p, Storey1F); }));
+    STEP(CalcStiffnessRatio, P(CalcStiffnessRatio));
+    STEP(CalcStrengthTotals, P(CalcStrengthTotals));
+    STEP(FillGravityTable2F, P(FillGravityTable2F));
+    STEP(FillGravityTable1F, P(FillGravityTable1F));
+    STEP(CalcFe, P(CalcFe));
+    STEP(FillScoreFloorLoad, P(FillScoreFloorLoad));
+    STEP(FillScoreArt88, P(FillScoreArt88));
+    STEP(CalcNValueX, P(CalcNValueX));
+    STEP(CalcNValueY, P(CalcNValueY));
+    STEP(FillNValueGrid, P(FillNValueGrid));
+#undef STEP
     return s;
 }
 

@@ -34,6 +34,13 @@ bool EndsWithRk4(const std::string& name) {
     return ext == ".rk4";
 }
 
+// The general items as their window holds them now.
+GeneralItemsForm ItemsOfTheWindow() {
+    const TForm_Ippan* items = Form_Ippan();
+    if (!items) throw std::logic_error("the general-items window does not exist");
+    return items->ReadForm();
+}
+
 }  // namespace
 
 TMain_Form* Main_Form() { return SingleInstance<TMain_Form>::instance(); }
@@ -95,17 +102,9 @@ void TMain_Form::requireHooks() const {
         if (!attached) throw std::logic_error(std::string("start-up: the main window's ") + name + " is not attached");
 }
 
-bool TMain_Form::projectChanged() const {
-    const TForm_Ippan* items = Form_Ippan();
-    if (!items) throw std::logic_error("the general-items window does not exist");
-    return ProjectChanged(TheProject(), items->ReadForm());
-}
+bool TMain_Form::projectChanged() const { return ProjectChanged(TheProject(), ItemsOfTheWindow()); }
 
-void TMain_Form::markProjectUnchanged() {
-    const TForm_Ippan* items = Form_Ippan();
-    if (!items) throw std::logic_error("the general-items window does not exist");
-    MarkProjectUnchanged(TheProject(), items->ReadForm());
-}
+void TMain_Form::markProjectUnchanged() { MarkProjectUnchanged(TheProject(), ItemsOfTheWindow()); }
 
 void TMain_Form::HideTransientWindows() {
     if (Form_nyuu_che()) Form_nyuu_che()->hide();

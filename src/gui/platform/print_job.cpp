@@ -375,14 +375,14 @@ void QtPrintRun::discard() {
 
 // ---- PrintRuns
 
-std::shared_ptr<PrintRun> PrintRuns::begin(const std::string& planName, const std::string& fileName,
+std::shared_ptr<PrintRun> PrintRuns::begin(const std::string& planName, const std::string& nameTail,
                                            const std::string& folder) {
     std::shared_ptr<PrintRun> run = Factory() ? Factory()() : std::make_shared<QtPrintRun>(ThePrinter());
     // Into the file of the set-up, each press would write the same file over
     // what the press before wrote: it asks, as without a printer.
     const bool intoFile = PrintsIntoFile(ThePrinter());
     if (run->ready() && !intoFile) return run;
-    std::string file = fileName.empty() && !planName.empty() ? planName + ".pdf" : fileName;
+    std::string file = planName.empty() ? std::string() : planName + nameTail + ".pdf";
     if (intoFile && !file.empty()) {
         const QDir in = folder.empty() ? QDir::current() : QDir(QString::fromStdString(folder));
         file = QDir::cleanPath(in.absoluteFilePath(QString::fromStdString(file))).toStdString();

@@ -148,15 +148,14 @@ class PrintRuns {
 public:
     // The run of one press. Where the printer set-up chose a printer, the
     // printer's. Where it chose a PDF file, every press first asks for the
-    // file to print into ("PDFファイルに印刷", proposing `fileName` in
-    // `folder`, the working folder when that is empty), so that no press
-    // replaces a file unasked. Without a printer and without a chosen file it
-    // asks likewise, proposing `fileName` in the working folder. `fileName`
-    // is the plan name + ".pdf" when empty; without a plan name nothing is
-    // proposed. Null when the question is cancelled. Throws
-    // std::runtime_error with kPrinterNotReady, before any job begins, when
-    // the question chose no file.
-    static std::shared_ptr<PrintRun> begin(const std::string& planName, const std::string& fileName = {},
+    // file to print into ("PDFファイルに印刷", proposing the plan name,
+    // `nameTail` and ".pdf" in `folder`, the working folder when that is
+    // empty), so that no press replaces a file unasked. Without a printer and
+    // without a chosen file it asks likewise, proposing that name in the
+    // working folder; without a plan name nothing is proposed. Null when the
+    // question is cancelled. Throws std::runtime_error with kPrinterNotReady,
+    // before any job begins, when the question chose no file.
+    static std::shared_ptr<PrintRun> begin(const std::string& planName, const std::string& nameTail = {},
                                            const std::string& folder = {});
 
     // Tests make the runs in place of the printer's; null restores it.

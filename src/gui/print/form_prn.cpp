@@ -234,31 +234,24 @@ std::string ProjectFolder() {
     return file.empty() ? std::string() : QFileInfo(QString::fromStdString(file)).absolutePath().toStdString();
 }
 
-// Prints the sheets as one run, as PrintSheetList does; a press that asks
-// for a PDF file proposes the plan name with `nameTail` and ".pdf", in the
-// project's folder.
-void PrintPress(const TForm_Prn& w, const std::vector<SheetToPrint>& sheets, const std::string& nameTail) {
+}  // namespace
+
+void TForm_Prn::PrintSheetList(const std::vector<SheetToPrint>& sheets, const std::string& nameTail) const {
     if (sheets.empty()) return;
     const TForm_Ippan* ippan = Form_Ippan();
-    const SheetContext ctx{TheProject(), ippan ? ippan->ReadForm() : GeneralItemsForm{}, w.Clock};
+    const SheetContext ctx{TheProject(), ippan ? ippan->ReadForm() : GeneralItemsForm{}, Clock};
     std::vector<SheetPrinter> printers;
     for (const SheetToPrint& sheet : sheets)
         printers.push_back([&ctx, sheet](PrintJob& job) { PrintSheet(job, ctx, sheet.routine, sheet.entry); });
-    const std::string plan = ctx.planName();
-    const std::string file = plan.empty() ? std::string() : plan + nameTail + ".pdf";
-    std::shared_ptr<PrintRun> run = PrintRuns::begin(plan, file, ProjectFolder());
+    std::shared_ptr<PrintRun> run = PrintRuns::begin(ctx.planName(), nameTail, ProjectFolder());
     if (!run) return;  // the question for a file was cancelled
     // An error goes on to the handler's error box; the dialog stays open.
     PrintSheets(*run, printers);
 }
 
-}  // namespace
-
-void TForm_Prn::PrintSheetList(const std::vector<SheetToPrint>& sheets) const { PrintPress(*this, sheets, {}); }
-
-void TForm_Prn::Button4Click() { PrintPress(*this, CheckedDiagnosisSheets(), {}); }
+void TForm_Prn::Button4Click() { PrintSheetList(CheckedDiagnosisSheets()); }
 // The N-value sheets go to a file of their own name, beside the diagnosis sheets'.
-void TForm_Prn::Button9Click() { PrintPress(*this, CheckedNValueSheets(), "_N値"); }
+void TForm_Prn::Button9Click() { PrintSheetList(CheckedNValueSheets(), "_N値"); }
 
 void TForm_Prn::Close() {
     setModalResult(mrCancel);

@@ -47,8 +47,10 @@ public:
     std::vector<SheetToPrint> CheckedDiagnosisSheets() const;
     std::vector<SheetToPrint> CheckedNValueSheets() const;
     // Prints the sheets as one run, each as one job, on the general-items
-    // window's values as they are now; nothing to print begins no run.
-    void PrintSheetList(const std::vector<SheetToPrint>& sheets) const;
+    // window's values as they are now; nothing to print begins no run. A
+    // press that asks for a PDF file proposes the plan name with `nameTail`
+    // and ".pdf" in the project's folder.
+    void PrintSheetList(const std::vector<SheetToPrint>& sheets, const std::string& nameTail = {}) const;
 
     // The clock of the sheets' date texts: the machine's unless replaced.
     SheetClock Clock = NowLocal;
