@@ -13,6 +13,7 @@
 #include "core/results/calc_run.h"
 #include "core/results/calc_stop.h"
 #include "core/text/numtext.h"
+#include "golden_project.h"
 #include "test_helpers.h"
 
 namespace rk {
@@ -231,8 +232,9 @@ TEST(VibrationFactor, ByMeanHeightAndGroundClass) {
         // plan 2 takes the heights after reinforcement: h 20, T 0.6, Rt 0.95
         {"after reinforcement", "2", 7.0L, 5.8L, 20, 20, 1, 20, 0.6L, 0.4L, 0.95L, 0.95L,
          {"20.00", "0.60", "0.40", "0.95"}},
-        {"heights 0", "0", 0, 0, 0, 0, 1, 0, 0, 0.4L, 0, 0, {"0.00", "0.00", "0.40", "0.00"}},
-        // a negative plan number chooses no height pair
+        // h = (0.02 + 0.015) / 2 = 0.0175; T = 0.000525 -> 0.001, the least T that goes on
+        {"T 0.001", "0", 0.02L, 0.015L, 0, 0, 1, 0.0175L, 0.001L, 0.4L, 1, 1, {"0.02", "0.00", "0.40", "1.00"}},
+        // a negative plan number chooses no height pair (the input check refuses it)
         {"plan -1", "-1", 7.0L, 5.8L, 7.0L, 5.8L, 1, 0, 0, 0.4L, 0, 0, {"0.00", "0.00", "0.40", "0.00"}},
     };
     for (const Case& c : cases) {
@@ -266,6 +268,59 @@ TEST(VibrationFactor, ByMeanHeightAndGroundClass) {
         EXPECT_EQ(g.fixedCols(), 0);
         EXPECT_EQ(GridRow(g, 0), (Row{"　h", "　T", "　Tc", "　Rt"}));
         EXPECT_EQ(GridRow(g, 1), c.row);
+    }
+}
+
+// Heights whose mean gives T = 0.03 h of 0.000 or less would give Rt 0 and a
+// required strength of 0.00 kN: the run stops with a message that names the
+// stage and its two heights, and writes nothing.
+TEST(VibrationFactor, HeightsWithoutAPositivePeriodStopTheRunAndWriteNothing) {
+    struct Case {
+        const char* what;
+        int storeys;
+        const char* plan;
+        Real max, eaves;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one storey, heights 0", 1, "0", 0, 0,
+         "現況の最高の高さ 0 m と軒高 0 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！"},
+        {"two storeys, heights 0", 2, "0", 0, 0,
+         "現況の最高の高さ 0 m と軒高 0 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！"},
+        // h = (0 - 1) / 2 = -0.5; T = -0.015
+        {"one storey, eaves -1", 1, "0", 0, -1,
+         "現況の最高の高さ 0 m と軒高 -1 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！"},
+        {"two storeys, both -1", 2, "0", -1, -1,
+         "現況の最高の高さ -1 m と軒高 -1 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！"},
+        // h = (0.01 + 0.02) / 2 = 0.015; T = 0.00045 -> 0.000
+        {"T rounds to 0.000", 2, "0", 0.01L, 0.02L,
+         "現況の最高の高さ 0.01 m と軒高 0.02 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！"},
+        {"after reinforcement", 2, "1", 0, -1,
+         "補強後の最高の高さ 0 m と軒高 -1 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        P p = NewProject(c.storeys);
+        p->GeneralItems[1] = c.plan;
+        // The other stage's heights are good: only the stage used counts.
+        HeightValues& used = std::string(c.plan) == "0" ? p->Now : p->After;
+        HeightValues& other = std::string(c.plan) == "0" ? p->After : p->Now;
+        other.MaxHeight = 7.0L;
+        other.EavesHeight = 5.8L;
+        used.MaxHeight = c.max;
+        used.EavesHeight = c.eaves;
+        p->SoilClass = 1;
+        for (auto& row : p->Art88RtTable.v) row = {9, 9, 9};
+        p->VibrationRt = 9;
+        try {
+            CalcRt(*p);
+            ADD_FAILURE() << "no stop";
+        } catch (const CalcStop& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(p->VibrationRt, 9);
+        EXPECT_EQ(p->Art88RtTable[Art88RtRow::Rt][Art88Column::Value], 9);
+        EXPECT_EQ(p->Grids.Fes.StringGrid58.rowCount(), 0);
     }
 }
 
@@ -445,6 +500,33 @@ TEST(Art88Steps, StepsTwentyFourToTwentySixOfTheRunAreTheTableRtAndShear) {
     SetPart(*p, Art88Part::OuterWall1FUpper, 1, 0);
     s[CalcStep::FillSelfWeightTable](*p, GeneralItemsForm{});
     EXPECT_THROW(s[CalcStep::CalcArt88Qi](*p, GeneralItemsForm{}), CalcStop);
+}
+
+// The whole run of every item stops on such heights, on one and on two
+// storeys (a run that stops keeps nothing it computed).
+TEST(Art88Steps, HeightsWithoutAPositivePeriodStopEveryItemOfTheRun) {
+    for (const char* fixture : {"one_storey_finished", "two_storey_finished"}) {
+        GeneralItemsForm f;
+        const P good = test::Calculated(fixture, 0, f);
+        for (Real eaves : {Real(0), Real(-1)}) {
+            P p = std::make_unique<Project>(*good);
+            p->Now.MaxHeight = 0;
+            p->Now.EavesHeight = eaves;
+            p->GeneralItems[1] = "0";
+            const std::string message = "現況の最高の高さ 0 m と軒高 " + FormatGeneral(eaves) +
+                                        " m では固有周期Tが0以下のため令88条の必要耐力を計算できません！";
+            for (CalcItem item : {CalcItem::Score, CalcItem::Detail, CalcItem::NValue}) {
+                SCOPED_TRACE(std::string(fixture) + " eaves " + FormatGeneral(eaves) + " item " +
+                             std::to_string(static_cast<int>(item)));
+                try {
+                    RunCalculation(*p, f, item, 0);
+                    ADD_FAILURE() << "no stop";
+                } catch (const CalcStop& e) {
+                    EXPECT_EQ(e.what(), message);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -338,18 +339,70 @@ TEST_F(SaveOnDisk, LongFileNameSaves) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{name, japanese}));
 }
 
-// Targets that are no regular file are refused before anything is written.
+// Targets that are no regular file are refused before anything is written,
+// by the save and by the check before it: a pipe, a device node, a link to
+// a device and a loop of links stay what they were, and nothing is left in
+// the folder. (Bytes of a printed document go the same way as a project's.)
 TEST_F(SaveOnDisk, NoRegularFileIsReplaced) {
-    const fs::path fifo = dir_ / "pipe.rk5";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_NE(IoMessage([&] { TwoLines().CommitTo(fifo.string()); }).find("通常のファイルではありません"),
-              std::string::npos);
-    fs::create_symlink("/dev/null", dir_ / "null.rk5");
-    EXPECT_NE(IoMessage([&] { TwoLines().CommitTo((dir_ / "null.rk5").string()); }).find("通常のファイル"),
-              std::string::npos);
-    EXPECT_TRUE(fs::is_fifo(fifo));
-    EXPECT_TRUE(fs::is_symlink(dir_ / "null.rk5"));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"null.rk5", "pipe.rk5"}));
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    // A character device with the numbers of /dev/null, where this user may
+    // make one (root, outside a container that forbids it).
+    const bool device = ::mknod((dir_ / "device").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+    fs::create_symlink("/dev/null", dir_ / "null");
+    fs::create_symlink("loop", dir_ / "loop");
+    struct Case {
+        const char* name;
+        const char* cause;
+        fs::file_type type;
+    };
+    std::vector<Case> cases = {{"pipe", "通常のファイルではありません", fs::file_type::fifo},
+                               {"null", "通常のファイルではありません", fs::file_type::symlink},
+                               {"loop", nullptr, fs::file_type::symlink}};
+    if (device) cases.push_back({"device", "通常のファイルではありません", fs::file_type::character});
+    const std::vector<std::string> before = Entries();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (dir_ / c.name).string();
+        for (int entry = 0; entry < 2; ++entry) {
+            std::string message, cause;
+            try {
+                if (entry == 0) CheckCommitTarget(path);
+                else CommitFile("%PDF-1.4\n", path);
+            } catch (const InOutError& e) {
+                message = e.what();
+                cause = e.cause();
+            }
+            EXPECT_EQ(message.rfind("ファイル「" + path + "」を書き込めません（", 0), 0u) << message;
+            EXPECT_EQ(cause, c.cause ? std::string(c.cause) : std::string(std::strerror(ELOOP)));
+            EXPECT_EQ(fs::symlink_status(dir_ / c.name).type(), c.type);
+        }
+    }
+    EXPECT_EQ(Entries(), before);
+    if (!device) GTEST_SKIP() << "no device node could be made here; the other targets were checked";
+}
+
+// The folder of the target is moved away right after the file was renamed
+// into it: the save is done (no error), and the file holds the new bytes in
+// the folder's new place.
+TEST_F(SaveOnDisk, AFolderMovedAwayRightAfterTheRenameIsASaveDone) {
+    static fs::path from, to;
+    from = dir_ / "project";
+    to = dir_ / "moved";
+    fs::create_directory(from);
+    const fs::path file = from / "plan.rk5";
+    Put(file, "old\r\n");
+    struct Hook {
+        Hook() {
+            detail::afterCommitRename = [] { fs::rename(from, to); };
+        }
+        ~Hook() { detail::afterCommitRename = nullptr; }
+    } hook;
+    EXPECT_NO_THROW(TwoLines().CommitTo(file.string()));
+    EXPECT_FALSE(fs::exists(from));
+    EXPECT_EQ(Slurp(to / "plan.rk5"), TwoLines().Bytes());
+    std::vector<std::string> moved;
+    for (const auto& e : fs::directory_iterator(to)) moved.push_back(e.path().filename().string());
+    EXPECT_EQ(moved, std::vector<std::string>{"plan.rk5"});
 }
 
 // The folder of the target is moved away (renamed) after the temporary file

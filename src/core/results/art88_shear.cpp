@@ -171,12 +171,21 @@ void FillSelfWeightTable(Project& p) {
     }
 }
 
+std::string Art88NoPeriodMessage(bool afterReinforcement, Real maxHeight, Real eavesHeight) {
+    return std::string(afterReinforcement ? "補強後" : "現況") + "の最高の高さ " + FormatGeneral(maxHeight) +
+           " m と軒高 " + FormatGeneral(eavesHeight) + " m では固有周期Tが0以下のため令88条の必要耐力を計算できません！";
+}
+
 void CalcRt(Project& p) {
     const int32_t plan = PlanNumber(p);
     Real h = 0;
     if (plan == 0) h = (p.Now.MaxHeight + p.Now.EavesHeight) / 2;
     if (plan > 0) h = (p.After.MaxHeight + p.After.EavesHeight) / 2;
     const Real T = RoundByPattern("0.000", 0.03L * h);
+    if (!(T > 0) && plan >= 0 && (p.StoreyCount == 1 || p.StoreyCount == 2)) {
+        const HeightValues& used = plan > 0 ? p.After : p.Now;
+        throw CalcStop(Art88NoPeriodMessage(plan > 0, used.MaxHeight, used.EavesHeight));
+    }
     const Real Tc = TcOf(p.SoilClass);
     const Real Rt = RtOf(T, Tc);
 

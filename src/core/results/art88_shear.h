@@ -36,11 +36,18 @@ extern const char* const kArt88NoUpperRatioMessage;  // α2 ≤ 0 (two storeys)
 // storey count does nothing.
 void FillSelfWeightTable(Project& p);
 
+// The message of heights whose mean gives no positive natural period T: it
+// names the stage (現況 or 補強後) and its two heights as the values in m,
+// e.g. "現況の最高の高さ 0 m と軒高 -1 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！".
+std::string Art88NoPeriodMessage(bool afterReinforcement, Real maxHeight, Real eavesHeight);
+
 // Mean height h (by the plan number; 0 for a negative one), T = 0.03 h to
 // three decimals, Tc by the ground class and Rt by the three ranges into
-// Art88RtTable, VibrationRt (unrounded, 0 for T ≤ 0) and StringGrid58.
-// Throws ConvertError for a plan number that is not an integer, before
-// anything is written.
+// Art88RtTable, VibrationRt (unrounded) and StringGrid58. Throws, writing
+// nothing: ConvertError for a plan number that is not an integer; CalcStop
+// with Art88NoPeriodMessage when, with one or two storeys, T is 0 or less
+// (heights of 0, negative heights, a mean below 0.017 m), since the required
+// strength would come out as 0.
 void CalcRt(Project& p);
 
 // ΣWi, αi, Ai, 0.2Ci and Qi of each storey into Art88Table and StringGrid59.

@@ -18,13 +18,13 @@ namespace rk {
 namespace {
 
 // what: "開けません", "読み込めません" or "書き込めません".
-[[noreturn]] void ThrowIo(const char* what, const std::string& path, int err) {
-    throw InOutError("ファイル「" + path + "」を" + what + "（" + std::strerror(err) + "）");
+[[noreturn]] void ThrowIo(const char* what, const std::string& path, const std::string& cause) {
+    throw InOutError("ファイル「" + path + "」を" + what + "（" + cause + "）", cause);
 }
 
-// The same with a cause of our own in place of the system's.
-[[noreturn]] void ThrowIo(const char* what, const std::string& path, const std::string& cause) {
-    throw InOutError("ファイル「" + path + "」を" + what + "（" + cause + "）");
+// The same with the system's cause.
+[[noreturn]] void ThrowIo(const char* what, const std::string& path, int err) {
+    ThrowIo(what, path, std::string(std::strerror(err)));
 }
 
 // Closes a descriptor on scope exit unless released.
@@ -200,45 +200,72 @@ void LineWriter::WriteLine(std::string_view utf8, std::string_view field) {
     ++count_;
 }
 
-void LineWriter::CommitTo(const std::string& path) const {
-    // Through a link to the file it leads to, so the link stays a link.
-    const std::string target = FollowLinks(path);
+void LineWriter::CommitTo(const std::string& path) const { CommitFile(bytes_, path); }
+
+namespace {
+
+// Where a save of path writes: the file its links lead to, and the
+// permissions the new file gets. Throws as CommitFile does.
+struct CommitTarget {
+    std::string file;
     mode_t mode = 0;
+};
+
+CommitTarget TargetOf(const std::string& path) {
+    // Through a link to the file it leads to, so the link stays a link.
+    CommitTarget t{FollowLinks(path), 0};
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
+    if (::stat(t.file.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) ThrowIo("書き込めません", path, NotRegularCause(st.st_mode));
         // A file without write permission is refused even where the system
         // would let this user replace it (the folder is writable, or the
         // user is root): its owner marked it read-only.
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-            ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            throw InOutError("ファイル「" + path + "」は読み取り専用です（保存をキャンセルします）");
-        mode = st.st_mode & 07777;
+            ::faccessat(AT_FDCWD, t.file.c_str(), W_OK, AT_EACCESS) != 0)
+            throw InOutError("ファイル「" + path + "」は読み取り専用です（保存をキャンセルします）", "読み取り専用です");
+        t.mode = st.st_mode & 07777;
     } else if (errno == ENOENT) {
-        mode = ModeOfNewFiles();
+        t.mode = ModeOfNewFiles();
     } else {
         ThrowIo("書き込めません", path, errno);
     }
+    return t;
+}
 
+// The folder of the target, opened; throws as CommitFile does.
+int OpenFolderOf(const std::string& file, const std::string& path) {
+    const int fd = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) ThrowIo("書き込めません", path, errno);
+    return fd;
+}
+
+}  // namespace
+
+void CheckCommitTarget(const std::string& path) {
+    const CommitTarget t = TargetOf(path);
+    Fd dir;
+    dir.fd = OpenFolderOf(t.file, path);
+}
+
+void CommitFile(std::string_view bytes, const std::string& path) {
+    const CommitTarget t = TargetOf(path);
     // A short name of its own beside the target, so the rename stays on one
     // file system and any name the target may have fits. The temporary file
     // is made and, on failure, removed through the folder it is in, so it
     // never stays behind even when the folder is moved meanwhile.
-    const std::string folder = FolderOf(target);
     Fd dir;
-    dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir.fd < 0) ThrowIo("書き込めません", path, errno);
+    dir.fd = OpenFolderOf(t.file, path);
     std::string tmp;
     Fd f;
     f.fd = CreateTemporaryIn(dir.fd, tmp);
     if (f.fd < 0) ThrowIo("書き込めません", path, errno);
     int err = 0;
     bool ok = true;
-    if (::fchmod(f.fd, mode) != 0) {
+    if (::fchmod(f.fd, t.mode) != 0) {
         ok = false;
         err = errno;
     }
-    ok = ok && WriteAll(f.fd, bytes_.data(), bytes_.size(), err);
+    ok = ok && WriteAll(f.fd, bytes.data(), bytes.size(), err);
     if (ok && ::fsync(f.fd) != 0) {
         ok = false;
         err = errno;
@@ -248,7 +275,7 @@ void LineWriter::CommitTo(const std::string& path) const {
         err = errno;
     }
     if (ok && detail::beforeCommitRename) detail::beforeCommitRename();
-    if (ok && ::renameat(dir.fd, tmp.c_str(), AT_FDCWD, target.c_str()) != 0) {
+    if (ok && ::renameat(dir.fd, tmp.c_str(), AT_FDCWD, t.file.c_str()) != 0) {
         ok = false;
         err = errno;
     }
@@ -256,14 +283,12 @@ void LineWriter::CommitTo(const std::string& path) const {
         ::unlinkat(dir.fd, tmp.c_str(), 0);
         ThrowIo("書き込めません", path, err);
     }
-    dir.Close();
-    // The rename is kept only once the folder is on the disk: the folder
-    // the target's path names, which the file was renamed into.
-    Fd targetDir;
-    targetDir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (targetDir.fd < 0) ThrowIo("書き込めません", path, errno);
-    if (::fsync(targetDir.fd) != 0 && errno != EINVAL) ThrowIo("書き込めません", path, errno);
-    if (!targetDir.Close()) ThrowIo("書き込めません", path, errno);
+    // The file is in place: the save is done. The rename is made durable
+    // through the folder opened at the start, whatever its path names now;
+    // the folder may have been moved since, and a failing sync no longer
+    // undoes a file that is there.
+    if (detail::afterCommitRename) detail::afterCommitRename();
+    ::fsync(dir.fd);
 }
 
 }  // namespace rk

@@ -4,15 +4,23 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rk {
 
 // A failing open, read, write or rename. what() names the file and the cause,
-// e.g. "ファイル「a.rk5」を開けません（No such file or directory）".
+// e.g. "ファイル「a.rk5」を開けません（No such file or directory）"; cause()
+// holds the cause alone ("No such file or directory"), empty where the
+// message has none of its own.
 class InOutError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit InOutError(const std::string& message, std::string cause = {})
+        : std::runtime_error(message), cause_(std::move(cause)) {}
+    const std::string& cause() const { return cause_; }
+
+private:
+    std::string cause_;
 };
 
 // The lines of a file, taken one at a time as the reader asks for them.
@@ -65,16 +73,7 @@ public:
     const std::string& Bytes() const { return bytes_; }
     size_t LineCount() const { return count_; }
 
-    // Writes the bytes to path through a temporary file with a short name
-    // of its own in the same folder, renamed over the target and followed by
-    // a sync of the folder, so a failure never damages the file that was
-    // there and a reported success survives a power loss. A symbolic link is
-    // followed: the file it leads to is replaced and the link stays. The new
-    // file keeps the permissions of the file it replaces (a new file gets
-    // those of the umask). Throws InOutError naming path, with nothing
-    // changed and no temporary file left: when the target exists and is not
-    // writable ("ファイル「…」は読み取り専用です（保存をキャンセルします）"),
-    // when it is not a regular file, or when writing fails.
+    // Writes the bytes to path as CommitFile does.
     void CommitTo(const std::string& path) const;
 
 private:
@@ -82,11 +81,33 @@ private:
     size_t count_ = 0;
 };
 
+// Writes bytes to path through a temporary file with a short name of its
+// own in the same folder, renamed over the target and followed by a sync of
+// the folder, so a failure never damages the file that was there and a
+// reported success survives a power loss. A symbolic link is followed: the
+// file it leads to is replaced and the link stays. The new file keeps the
+// permissions of the file it replaces (a new file gets those of the umask).
+// Throws InOutError naming path, with nothing changed and no temporary file
+// left: when the target exists and is not writable
+// ("ファイル「…」は読み取り専用です（保存をキャンセルします）"), when it is
+// not a regular file (a folder, a pipe, a device, a loop of links), or when
+// writing or the rename fails. Once the rename has succeeded the file is
+// written: what happens to its folder after that is no failure of the save.
+void CommitFile(std::string_view bytes, const std::string& path);
+
+// Throws the InOutError that CommitFile would throw, before anything is
+// written, where path cannot be written by it at all: an existing target
+// that is no regular file or is read-only, a link that leads nowhere
+// readable, a folder that cannot be opened. Writes nothing.
+void CheckCommitTarget(const std::string& path);
+
 namespace detail {
-// Test hook: when set, CommitTo calls it once the temporary file is written
-// and closed, just before it is renamed onto the target, so a test can
-// change the folder under a save. Null in the program.
+// Test hooks: when set, CommitFile calls the first once the temporary file
+// is written and closed, just before it is renamed onto the target, and the
+// second right after the rename, so a test can change the folder under a
+// save. Null in the program.
 inline void (*beforeCommitRename)() = nullptr;
+inline void (*afterCommitRename)() = nullptr;
 }  // namespace detail
 
 }  // namespace rk
