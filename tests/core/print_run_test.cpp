@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "core/draw/print_run.h"
 
@@ -56,6 +57,46 @@ TEST(RecordingPrintRunTest, AnErrorAbortsItsJobAndDiscardsTheRun) {
     EXPECT_TRUE(run.jobs()[1]->begun());
     EXPECT_TRUE(run.jobs()[1]->aborted());
     EXPECT_FALSE(run.jobs()[1]->ended());
+}
+
+// A run refused part-way says what went out: on a printer, after the
+// error's first line, how many of the sheets were handed over and the first
+// that was not; into a PDF file (which the error leaves unwritten) and
+// before the first sheet went out the message stays as it was.
+TEST(RecordingPrintRunTest, AnErrorAfterSheetsWentOutNamesThemOnAPrinter) {
+    const std::string notReady = std::string(kPrinterNotReady) + "\n用紙切れ";
+    struct Case {
+        const char* what;
+        bool intoFile;
+        size_t failAt;
+        std::string error, message;
+    };
+    const Case cases[] = {
+        {"first sheet refused", false, 0, notReady, notReady},
+        {"third sheet refused", false, 2, notReady,
+         std::string(kPrinterNotReady) + "\n4枚のシートのうち2枚をプリンターに渡しました。3枚目の「c」から後は印刷されていません。\n用紙切れ"},
+        {"a one-line error", false, 1, "書けません",
+         "書けません\n4枚のシートのうち1枚をプリンターに渡しました。2枚目の「b」から後は印刷されていません。"},
+        {"into a PDF file", true, 2, notReady, notReady},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingPrintRun run;
+        if (c.intoFile) {
+            run.setHasPrinter(false);
+            run.printToFile("/tmp/x.pdf");
+        }
+        run.failInJob(c.failAt, c.error);
+        std::string message;
+        try {
+            PrintSheets(run, {Sheet("a", 1), Sheet("b", 2), Sheet("c", 1), Sheet("d", 1)}, {"a", "b", "c", "d"});
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_TRUE(run.discarded());
+        EXPECT_EQ(run.jobs().size(), c.failAt + 1);
+    }
 }
 
 TEST(RecordingPrintRunTest, AnOpenJobBlocksTheNextAndTheEnd) {

@@ -59,6 +59,19 @@ TEST(QtTranslation, StandardButtonsOfDialogsAndMessageBoxesSpeakJapanese) {
     EXPECT_NE(replace.toStdString(), "%1 already exists.\nDo you want to replace it?");
 }
 
+// The Yes / No / Cancel box: Japanese buttons, Escape cancels, and Enter
+// presses the default the question gives (No where Yes would replace a file).
+TEST(QuestionBox, EnterPressesTheDefaultAnswerAndEscapeCancels) {
+    for (Answer a : {Answer::Yes, Answer::No}) {
+        QMessageBox box;
+        ConfigureQuestionBox(box, a);
+        ASSERT_NE(box.defaultButton(), nullptr);
+        EXPECT_EQ(box.defaultButton()->text().toStdString(), a == Answer::No ? "いいえ(&N)" : "はい(&Y)");
+        EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Cancel));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), "キャンセル");
+    }
+}
+
 TEST(FileDialogFilter, ShowsTheDescriptionOnceAndFiltersByThePattern) {
     EXPECT_EQ(QtNameFilters("ロクサム(*.rk5)|*.rk5").toStdString(), "ロクサム(*.rk5)");
     EXPECT_EQ(QtNameFilters("ロクサム(*.rk4)|*.rk4").toStdString(), "ロクサム(*.rk4)");

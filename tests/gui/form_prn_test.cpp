@@ -264,7 +264,10 @@ TEST_F(FormPrnTest, AnErrorInTheSecondSheetEndsTheRunAndTheDialogStaysOpen) {
     printing.prepare = [](RecordingPrintRun& run) { run.failInJob(1, "用紙がありません"); };
     for (int i : {0, 1, 2}) w->CheckListBox1->setChecked(i, true);
     w->Button4->click();
-    EXPECT_EQ(responder.messages(), std::vector<std::string>{"用紙がありません"});
+    // The message says which of the sheets the printer has.
+    EXPECT_EQ(responder.messages(),
+              std::vector<std::string>{"用紙がありません\n3枚のシートのうち1枚をプリンターに渡しました。"
+                                       "2枚目の「１階壁・柱 伏図」から後は印刷されていません。"});
     ASSERT_EQ(printing.runs.size(), 1u);
     const RecordingPrintRun& run = *printing.runs[0];
     ASSERT_EQ(run.jobs().size(), 2u);
@@ -359,6 +362,37 @@ TEST_F(FormPrnTest, IntoAPdfFileEachPressAsksForItsFileAndCancelPrintsNothing) {
     EXPECT_EQ(Checked(w->CheckListBox1), (std::vector<int>{1}));
     EXPECT_EQ(Checked(w->CheckListBox2), (std::vector<int>{2}));
 
+    ThePrinter().setOutputFileName(QString());
+    ThePrinter().setOutputFormat(QPrinter::NativeFormat);
+}
+
+// The PDF file proposed for a plan name that holds a slash or starts with
+// "../" is a file in the project's folder, its name made a file name.
+TEST_F(FormPrnTest, TheProposedPdfIsAFileInTheProjectsFolderWhateverThePlanName) {
+    open("two_storey_finished.rk5");
+    PrintRuns::setFactory(nullptr);
+    QTemporaryDir dir;
+    ThePrinter().setOutputFormat(QPrinter::PdfFormat);
+    ThePrinter().setOutputFileName(dir.filePath("setup.pdf"));
+    const std::string folder =
+        QFileInfo(QString::fromStdString(Golden("two_storey_finished.rk5"))).absolutePath().toStdString();
+    const struct {
+        const char* plan;
+        const char* proposed;
+    } cases[] = {{"山田邸 第1/2期", "山田邸 第1_2期.pdf"}, {"../上の邸", "_._上の邸.pdf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan);
+        Form_Ippan()->Edit2->setText(c.plan);
+        w->show();
+        w->CheckListBox1->setChecked(0, true);
+        responder.requests.clear();
+        responder.answer(Answer::Cancel);
+        w->Button4->click();
+        const auto asked = responder.of(DialogKind::SaveFile);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].fileName, folder + "/" + c.proposed);
+        w->hide();
+    }
     ThePrinter().setOutputFileName(QString());
     ThePrinter().setOutputFormat(QPrinter::NativeFormat);
 }

@@ -499,8 +499,9 @@ TEST_F(MainWindowTest, SaveOfAPreviousFormatProjectWritesTheCurrentFormatUnderTh
     ASSERT_EQ(responder.of(DialogKind::Information).size(), 1u);
     EXPECT_EQ(responder.of(DialogKind::Information)[0].text, "ロクサムv5形式で保存します。");
     EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
-    // Written in the working folder, and named by its full path from then on.
-    const std::string path = QDir::current().absoluteFilePath("山田邸.rk5").toStdString();
+    // Written beside the previous-format file, whatever the working folder,
+    // and named by its full path from then on.
+    const std::string path = "/data/山田邸.rk5";
     EXPECT_EQ(written, (std::vector<std::string>{path}));
     EXPECT_EQ(TheProject().ProjectFileName, path);
     EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -山田邸.rk5");

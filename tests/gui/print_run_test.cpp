@@ -4,13 +4,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "core/draw/print_run.h"
 #include "gui/platform/dialogs.h"
@@ -190,29 +196,56 @@ TEST(PrintRunTest, AFailedSheetLeavesTheFileAtTheTargetAsItWas) {
     EXPECT_EQ(Entries(dir.path()), QStringList{"old.pdf"});
 }
 
+// A PDF target is saved as a project file is: onto a new name or a regular
+// file only. Anything else is refused with the PDF message and the reason,
+// before a sheet is drawn, and stays what it was; nothing is left beside it.
 TEST(PrintRunTest, AFileThatCannotBeWrittenShowsTheMessageAndLeavesNothing) {
     QTemporaryDir dir;
+    QFile(dir.filePath("plain")).open(QIODevice::WriteOnly);
+    QDir(dir.path()).mkdir("sub");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    const bool device =
+        ::mknod(QFile::encodeName(dir.filePath("device")).constData(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+    ASSERT_TRUE(QFile::link("loop", dir.filePath("loop")));
+    struct Case {
+        QString target;
+        std::string reason;
+    };
     // A folder that cannot be written in: for everybody, one that is a file;
     // for users other than root, one without write permission too.
-    QFile(dir.filePath("plain")).open(QIODevice::WriteOnly);
-    std::vector<QString> targets = {dir.filePath("plain/out.pdf"), dir.filePath("sub")};
-    QDir(dir.path()).mkdir("sub");
+    std::vector<Case> cases = {{dir.filePath("plain/out.pdf"), std::strerror(ENOTDIR)},
+                               {dir.filePath("sub"), "フォルダです"},
+                               {dir.filePath("pipe"), "通常のファイルではありません"},
+                               {dir.filePath("loop"), std::strerror(ELOOP)}};
+    if (device) cases.push_back({dir.filePath("device"), "通常のファイルではありません"});
     if (geteuid() != 0) {
         QDir(dir.path()).mkdir("locked");
         QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
-        targets.push_back(dir.filePath("locked/out.pdf"));
+        cases.push_back({dir.filePath("locked/out.pdf"), std::strerror(EACCES)});
     }
-    for (const QString& target : targets) {
+    const QStringList before = Entries(dir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
         QPrinter printer(QPrinter::HighResolution);
-        PrintToPdf(printer, target);
+        PrintToPdf(printer, c.target);
         QtPrintRun run(printer);
+        int drawn = 0;
+        std::vector<SheetPrinter> sheets = ThreeSheets();
+        sheets[0] = [&drawn, first = sheets[0]](PrintJob& job) {
+            first(job);
+            ++drawn;
+        };
         try {
-            PrintSheets(run, ThreeSheets());
-            ADD_FAILURE() << "no error for " << target.toStdString();
+            PrintSheets(run, sheets);
+            ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), "PDFファイルに書き込めません！\n" + target.toStdString());
+            EXPECT_EQ(e.what(), "PDFファイルに書き込めません！\n" + c.target.toStdString() + "\n（" + c.reason + "）");
         }
+        EXPECT_EQ(drawn, 0);
     }
+    EXPECT_EQ(Entries(dir.path()), before);
+    EXPECT_TRUE(QFileInfo(dir.filePath("pipe")).isFile() == false && QFileInfo::exists(dir.filePath("pipe")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("loop")).isSymLink());
     EXPECT_EQ(Entries(dir.filePath("sub")), QStringList{});
     if (geteuid() != 0) {
         EXPECT_EQ(Entries(dir.filePath("locked")), QStringList{});

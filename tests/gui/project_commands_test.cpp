@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,8 @@
 #include "core/model/project_file.h"
 #include "core/text/linefile.h"
 #include "gui/app/app.h"
+#include "gui/platform/dialogs.h"
+#include "gui/print/form_prn.h"
 #include "gui/project/form_ippan.h"
 #include "gui/app/main_form.h"
 #include "gui/project/the_project.h"
@@ -240,8 +244,11 @@ TEST_F(PreviousFormatBesideNewerTest, SaveAsksBeforeReplacingAndReplacesOnlyOnYe
     EXPECT_EQ(texts(DialogKind::Information), (std::vector<std::string>{"ロクサムv5形式で保存します。"}));
     ASSERT_EQ(replaceQuestions().size(), 1u);
     EXPECT_EQ(replaceQuestions()[0].caption, "　 ロクサムv5");
+    // Enter keeps the newer file: the question's default is No.
+    EXPECT_EQ(replaceQuestions()[0].defaultAnswer, Answer::No);
     ASSERT_EQ(responder.of(DialogKind::SaveFile).size(), 1u);
     EXPECT_EQ(responder.of(DialogKind::SaveFile)[0].fileName, "旧邸.rk5");
+    EXPECT_EQ(responder.of(DialogKind::SaveFile)[0].folder, folder);  // beside the .rk4
     EXPECT_TRUE(responder.of(DialogKind::SaveFile)[0].askBeforeReplacing);  // the same name is asked about again
     expectNothingSaved();
 
@@ -253,6 +260,9 @@ TEST_F(PreviousFormatBesideNewerTest, SaveAsksBeforeReplacingAndReplacesOnlyOnYe
     responder.answer(Answer::Cancel);
     EXPECT_FALSE(Main_Form()->close());
     EXPECT_FALSE(Main_Form()->closed());
+    // The other questions keep Yes as their default.
+    EXPECT_EQ(responder.of(DialogKind::Question).at(0).text, " 終了の前に保存しますか？ ");
+    EXPECT_EQ(responder.of(DialogKind::Question).at(0).defaultAnswer, Answer::Yes);
     EXPECT_EQ(replaceQuestions().size(), 1u);
     EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
     expectNothingSaved();
@@ -288,6 +298,69 @@ TEST_F(PreviousFormatBesideNewerTest, NoSavesUnderTheNameChosenInTheSaveDialog) 
     EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -" + other);
     EXPECT_FALSE(Main_Form()->projectChanged());
     EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5", "旧邸2.rk5"}));
+}
+
+// Only the main window's open and save dialogs move the working folder. A
+// print into a PDF file in another folder leaves it where it was, and a
+// project converted from the previous format is saved beside its .rk4 (by
+// Save and by the close question's Yes), never into the PDF's folder.
+TEST_F(ProjectCommandsTest, AConvertedProjectIsSavedBesideItsRk4AfterAPrintIntoAnotherFolder) {
+    QTemporaryDir pdfDir, otherDir;
+    const std::string pdfFolder = QDir(pdfDir.path()).canonicalPath().toStdString();
+    const std::string otherFolder = QDir(otherDir.path()).canonicalPath().toStdString();
+    const std::string old = at("old.rk4");
+    WriteLines(Rk4Lines("旧邸"), old);
+    ThePrinter().setOutputFormat(QPrinter::PdfFormat);
+    ThePrinter().setOutputFileName(QString::fromStdString(pdfFolder + "/setup.pdf"));
+    auto pdfFiles = [&] { return QDir(pdfDir.path()).entryList(QDir::Files, QDir::Name); };
+    // Opens the .rk4 from elsewhere and prints the general-items sheet into
+    // a PDF file in the other folder.
+    auto openAndPrint = [&] {
+        responder.requests.clear();
+        QDir::setCurrent(QDir::tempPath());
+        open(ProjectFormat::V4, old);
+        ASSERT_TRUE(responder.of(DialogKind::Error).empty());
+        EXPECT_EQ(QDir::currentPath().toStdString(), folder);  // the open dialog moved it
+        ASSERT_EQ(Form_Ippan()->PlanName(), "旧邸");
+        TForm_Prn* prn = Form_Prn();
+        prn->show();
+        prn->CheckListBox1->setChecked(0, true);
+        responder.answer(Answer::Ok, pdfFolder + "/旧邸.pdf");
+        prn->Button4->click();
+        prn->hide();
+        EXPECT_EQ(pdfFiles(), QStringList{"旧邸.pdf"});
+        EXPECT_TRUE(responder.messages().empty());
+        EXPECT_EQ(QDir::currentPath().toStdString(), folder);  // the print-to-file dialog did not
+        responder.requests.clear();
+    };
+
+    openAndPrint();
+    responder.answer(Answer::Ok);  // "ロクサムv5形式で保存します。"
+    Main_Form()->N10->action()->trigger();
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+    EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5"}));
+    EXPECT_EQ(pdfFiles(), QStringList{"旧邸.pdf"});
+    EXPECT_EQ(TheProject().ProjectFileName, at("旧邸.rk5"));
+    EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -旧邸.rk5");
+
+    // Save As to another folder moves the working folder there.
+    responder.answer(Answer::Ok, otherFolder + "/別名.rk5");
+    Main_Form()->SaveAs1->action()->trigger();
+    EXPECT_EQ(QDir::currentPath().toStdString(), otherFolder);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(at("旧邸.rk5"))));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(pdfFolder + "/旧邸.pdf")));
+
+    openAndPrint();
+    responder.answer(Answer::Yes);  // the close question
+    responder.answer(Answer::Ok);   // "ロクサムv5形式で保存します。"
+    EXPECT_TRUE(Main_Form()->close());
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+    EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5"}));
+    EXPECT_EQ(pdfFiles(), QStringList{"旧邸.pdf"});
+    EXPECT_EQ(ReadProjectFile(at("旧邸.rk5")).Registers, RegistersOf(TheProject()));
+
+    ThePrinter().setOutputFileName(QString());
+    ThePrinter().setOutputFormat(QPrinter::NativeFormat);
 }
 
 TEST_F(ProjectCommandsTest, NewThenSaveWithTheDialogCancelledWritesNothingAndNamesNoFile) {

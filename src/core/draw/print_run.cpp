@@ -4,19 +4,76 @@
 
 namespace rk {
 
-void PrintSheets(PrintRun& run, const std::vector<SheetPrinter>& sheets) {
-    for (const SheetPrinter& sheet : sheets) {
+namespace {
+
+// Prints the sheets; on an error, aborts the open job, discards the run and
+// calls failed with the index of the sheet that failed, inside the handler.
+template <typename Failed>
+void PrintEach(PrintRun& run, const std::vector<SheetPrinter>& sheets, Failed failed) {
+    for (size_t k = 0; k < sheets.size(); ++k) {
         PrintJob* job = nullptr;
         try {
             job = &run.nextJob();
-            sheet(*job);
+            sheets[k](*job);
         } catch (...) {
             if (job) job->abort();
             run.discard();
+            failed(k);
             throw;
         }
     }
     run.finish();
+}
+
+}  // namespace
+
+void PrintSheets(PrintRun& run, const std::vector<SheetPrinter>& sheets) {
+    PrintEach(run, sheets, [](size_t) {});
+}
+
+void PrintSheets(PrintRun& run, const std::vector<SheetPrinter>& sheets, const std::vector<std::string>& names) {
+    const bool handsOver = run.handsOverEachSheet();
+    PrintEach(run, sheets, [&](size_t failed) {
+        if (!handsOver || failed == 0) return;
+        std::string message;
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            message = e.what();
+        } catch (...) {
+            return;
+        }
+        const std::string line =
+            PartlyPrintedLine(failed, sheets.size(), failed < names.size() ? names[failed] : std::string());
+        const size_t end = message.find('\n');
+        if (end == std::string::npos) message += "\n" + line;
+        else message.insert(end, "\n" + line);
+        throw std::runtime_error(message);
+    });
+}
+
+std::string PartlyPrintedLine(size_t handedOver, size_t total, const std::string& firstNotPrinted) {
+    return std::to_string(total) + "枚のシートのうち" + std::to_string(handedOver) + "枚をプリンターに渡しました。" +
+           std::to_string(handedOver + 1) + "枚目の「" + firstNotPrinted + "」から後は印刷されていません。";
+}
+
+std::string PdfFileProposal(std::string_view planName, std::string_view nameTail) {
+    if (planName.empty()) return {};
+    const std::string name = std::string(planName) + std::string(nameTail);
+    std::string out;
+    out.reserve(name.size() + 4);
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F || (c == '.' && i == 0)) {
+            out += '_';
+        } else if (c == 0xC2 && i + 1 < name.size() && (static_cast<unsigned char>(name[i + 1]) & 0xE0) == 0x80) {
+            out += '_';  // U+0080..U+009F
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + ".pdf";
 }
 
 void RecordingPrintRun::failInJob(size_t index, std::string message) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/canvas/canvas.h"
@@ -20,6 +21,10 @@ public:
 
     // Whether the run has somewhere to print: a printer, or a PDF file.
     virtual bool ready() const = 0;
+    // Whether each sheet is handed over as its job ends (a printer), so that
+    // the sheets before an error are out; not into a PDF file, which an
+    // error leaves unwritten.
+    virtual bool handsOverEachSheet() const { return false; }
     // Prints the run into this PDF file in place of the printer.
     virtual void printToFile(const std::string& path) = 0;
 
@@ -44,6 +49,24 @@ using SheetPrinter = std::function<void(PrintJob&)>;
 // to the caller, so the sheets after it are not begun.
 void PrintSheets(PrintRun& run, const std::vector<SheetPrinter>& sheets);
 
+// The same for sheets with names (one per sheet, the sheet's title). When
+// an error ends a run that hands over each sheet after at least one sheet
+// went out, the error goes on as a std::runtime_error whose message holds,
+// after its first line, PartlyPrintedLine: the user sees what is on the
+// printer and what is not.
+void PrintSheets(PrintRun& run, const std::vector<SheetPrinter>& sheets, const std::vector<std::string>& names);
+
+// "26枚のシートのうち12枚をプリンターに渡しました。13枚目の「…」から後は印刷されていません。"
+std::string PartlyPrintedLine(size_t handedOver, size_t total, const std::string& firstNotPrinted);
+
+// The name of the PDF file proposed for a press: the plan name, the tail
+// ("_N値" for the N-value sheets) and ".pdf", with every character that
+// cannot stand in a file name replaced by "_": a slash or backslash, a
+// control character, and a dot at the start (so the name is never "." or
+// "..", nor a hidden file). Always the name of a file in the folder it is
+// proposed in; empty (nothing proposed) without a plan name.
+std::string PdfFileProposal(std::string_view planName, std::string_view nameTail = {});
+
 // The message of a run that has neither a printer nor a file to print to.
 inline constexpr const char* kPrinterNotReady = "プリンターの準備ができていません";
 
@@ -60,6 +83,7 @@ public:
     void failInJob(size_t index, std::string message);
 
     bool ready() const override { return hasPrinter_ || !file_.empty(); }
+    bool handsOverEachSheet() const override { return hasPrinter_ && file_.empty(); }
     void printToFile(const std::string& path) override { file_ = path; }
     PrintJob& nextJob() override;
     void finish() override;

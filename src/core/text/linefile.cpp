@@ -245,6 +245,8 @@ void CheckCommitTarget(const std::string& path) {
     const CommitTarget t = TargetOf(path);
     Fd dir;
     dir.fd = OpenFolderOf(t.file, path);
+    // The temporary file is made in the folder.
+    if (::faccessat(dir.fd, ".", W_OK, AT_EACCESS) != 0) ThrowIo("書き込めません", path, errno);
 }
 
 void CommitFile(std::string_view bytes, const std::string& path) {

@@ -98,7 +98,7 @@ void CommitFile(std::string_view bytes, const std::string& path);
 // Throws the InOutError that CommitFile would throw, before anything is
 // written, where path cannot be written by it at all: an existing target
 // that is no regular file or is read-only, a link that leads nowhere
-// readable, a folder that cannot be opened. Writes nothing.
+// readable, a folder that cannot be opened or written in. Writes nothing.
 void CheckCommitTarget(const std::string& path);
 
 namespace detail {

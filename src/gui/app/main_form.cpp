@@ -1,5 +1,6 @@
 #include "gui/app/main_form.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -150,6 +151,7 @@ void TMain_Form::N81Click() {
     if (!SaveChangesFirst()) return;
     std::string file;
     if (!Dialogs::openFile(kFilterV4, file)) return;
+    MoveWorkingFolderTo(file);
     OpenUnder(ProjectFormat::V4, file);
 }
 
@@ -157,6 +159,7 @@ void TMain_Form::N82Click() {
     if (!SaveChangesFirst()) return;
     std::string file;
     if (!Dialogs::openFile(kFilterV5, file)) return;
+    MoveWorkingFolderTo(file);
     OpenUnder(ProjectFormat::V5, file);
 }
 
@@ -176,10 +179,15 @@ void TMain_Form::SaveUnder(const std::string& path) {
     markProjectUnchanged();
 }
 
-bool TMain_Form::SaveThroughDialog(const std::string& plan, bool askBeforeReplacing) {
+void TMain_Form::MoveWorkingFolderTo(const std::string& chosenFile) {
+    if (!chosenFile.empty()) QDir::setCurrent(QFileInfo(QString::fromStdString(chosenFile)).absolutePath());
+}
+
+bool TMain_Form::SaveThroughDialog(const std::string& plan, bool askBeforeReplacing, const std::string& folder) {
     SaveDialogFileName = plan + ".rk5";
     std::string file = SaveDialogFileName;
-    if (!Dialogs::saveFile(kFilterV5, file, {}, askBeforeReplacing)) return false;
+    if (!Dialogs::saveFile(kFilterV5, file, {}, askBeforeReplacing, folder)) return false;
+    MoveWorkingFolderTo(file);
     SaveUnder(file);
     TheProject().ProjectFileName = file;
     setCaption(kTitleSaved + file);
@@ -208,20 +216,23 @@ bool TMain_Form::SaveProject() {
     if (RefusePlanName(plan)) return false;
     if (EndsWithRk4(p.ProjectFileName)) {
         // A previous-format project is saved in the current format under the
-        // plan name, in the working folder, without a dialog. A file already
-        // there under that name (often the newer project of the same plan)
-        // is replaced only when the user says so: No chooses another name
-        // through the save dialog, Cancel saves nothing.
+        // plan name, beside the file it was opened from, without a dialog. A
+        // file already there under that name (often the newer project of the
+        // same plan) is replaced only when the user says so, and Enter says
+        // No: No chooses another name through the save dialog, Cancel saves
+        // nothing.
         Dialogs::showMessage("ロクサムv5形式で保存します。");
         const std::string name = plan + ".rk5";
         SaveDialogFileName = name;
-        const QFileInfo info(QString::fromStdString(name));
+        const QDir besideOld = QFileInfo(QString::fromStdString(p.ProjectFileName)).absoluteDir();
+        const QFileInfo info(besideOld, QString::fromStdString(name));
         const std::string path = info.absoluteFilePath().toStdString();
         if (info.exists()) {
-            switch (Dialogs::askYesNoCancel("「" + name + "」は既にあります。置き換えますか？", kSaveChangesCaption)) {
+            switch (Dialogs::askYesNoCancel("「" + name + "」は既にあります。置き換えますか？", kSaveChangesCaption,
+                                            Answer::No)) {
                 case Answer::Yes: break;
                 // Another name; the same one chosen again is asked about again.
-                case Answer::No: return SaveThroughDialog(plan, true);
+                case Answer::No: return SaveThroughDialog(plan, true, besideOld.absolutePath().toStdString());
                 default: return false;
             }
         }

@@ -112,10 +112,14 @@ private:
     // Writes the project to path and marks it unchanged; throws when it
     // cannot (see WriteProjectFile).
     void SaveUnder(const std::string& path);
-    // Proposes plan + ".rk5" in the save dialog and writes the chosen file;
-    // false when the dialog was cancelled. With askBeforeReplacing the
-    // dialog confirms a chosen file that exists.
-    bool SaveThroughDialog(const std::string& plan, bool askBeforeReplacing = false);
+    // Proposes plan + ".rk5" in the save dialog (in `folder`, or the working
+    // folder) and writes the chosen file; false when the dialog was
+    // cancelled. With askBeforeReplacing the dialog confirms a chosen file
+    // that exists.
+    bool SaveThroughDialog(const std::string& plan, bool askBeforeReplacing = false, const std::string& folder = {});
+    // The main window's open and save dialogs make the folder of the file
+    // chosen in them the working folder; no other dialog moves it.
+    static void MoveWorkingFolderTo(const std::string& chosenFile);
     // Shows the message and returns true when the plan name cannot name a file.
     static bool RefusePlanName(const std::string& plan);
 };

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <string_view>
+#include <utility>
 
 #include "gui/platform/application.h"
 
@@ -47,6 +48,16 @@ std::string Shown(std::string_view text) {
     return out;
 }
 
+// A request of this kind with its caption and text; the rest as a request
+// starts.
+DialogRequest Request(DialogKind kind, std::string caption, std::string text = {}) {
+    DialogRequest r;
+    r.kind = kind;
+    r.caption = std::move(caption);
+    r.text = std::move(text);
+    return r;
+}
+
 QMessageBox::StandardButton Exec(QMessageBox& box) {
     ModalScope scope;
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -69,14 +80,14 @@ QString QtNameFilters(const std::string& filter) {
 }
 
 void ConfigureFileDialog(QFileDialog& dlg, bool save, const std::string& filter, const std::string& fileName,
-                         bool askBeforeReplacing) {
+                         bool askBeforeReplacing, const std::string& folder) {
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !(save && askBeforeReplacing));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setDefaultSuffix(QString());
     dlg.setNameFilter(QtNameFilters(filter));
-    dlg.setDirectory(QDir::current());
+    dlg.setDirectory(folder.empty() ? QDir::current() : QDir(QString::fromStdString(folder)));
     if (!fileName.empty()) dlg.selectFile(QString::fromStdString(fileName));
 }
 
@@ -102,7 +113,7 @@ bool Dialogs::hasResponder() { return static_cast<bool>(Responder()); }
 void Dialogs::showMessage(const std::string& message) {
     const std::string text = Shown(message);
     if (hasResponder()) {
-        Responder()({DialogKind::Information, ApplicationTitle(), text, {}, {}});
+        Responder()(Request(DialogKind::Information, ApplicationTitle(), text));
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(ApplicationTitle()),
@@ -111,16 +122,27 @@ void Dialogs::showMessage(const std::string& message) {
     Exec(box);
 }
 
-Answer Dialogs::askYesNoCancel(const std::string& question, const std::string& caption) {
-    const std::string text = Shown(question);
-    if (hasResponder()) return Responder()({DialogKind::Question, caption, text, {}, {}}).answer;
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), MessageBoxText(text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, DialogParent());
+void ConfigureQuestionBox(QMessageBox& box, Answer defaultAnswer) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.button(QMessageBox::Yes)->setText("はい(&Y)");
     box.button(QMessageBox::No)->setText("いいえ(&N)");
     box.button(QMessageBox::Cancel)->setText("キャンセル");
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == Answer::No       ? QMessageBox::No
+                         : defaultAnswer == Answer::Cancel ? QMessageBox::Cancel
+                                                           : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
+}
+
+Answer Dialogs::askYesNoCancel(const std::string& question, const std::string& caption, Answer defaultAnswer) {
+    const std::string text = Shown(question);
+    if (hasResponder()) {
+        DialogRequest request = Request(DialogKind::Question, caption, text);
+        request.defaultAnswer = defaultAnswer;
+        return Responder()(request).answer;
+    }
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), MessageBoxText(text),
+                    QMessageBox::NoButton, DialogParent());
+    ConfigureQuestionBox(box, defaultAnswer);
     switch (Exec(box)) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
@@ -131,7 +153,7 @@ Answer Dialogs::askYesNoCancel(const std::string& question, const std::string& c
 void Dialogs::error(const std::string& message) {
     const std::string text = Shown(message);
     if (hasResponder()) {
-        Responder()({DialogKind::Error, ApplicationTitle(), text, {}, {}});
+        Responder()(Request(DialogKind::Error, ApplicationTitle(), text));
         return;
     }
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(ApplicationTitle()),
@@ -141,16 +163,20 @@ void Dialogs::error(const std::string& message) {
 }
 
 bool Dialogs::fileDialog(bool save, const std::string& filter, std::string& fileName,
-                         const std::string& caption, bool askBeforeReplacing) {
+                         const std::string& caption, bool askBeforeReplacing, const std::string& folder) {
     std::string chosen;
     if (hasResponder()) {
-        DialogReply reply = Responder()({save ? DialogKind::SaveFile : DialogKind::OpenFile, caption, {}, filter,
-                                         fileName, save && askBeforeReplacing});
+        DialogRequest request = Request(save ? DialogKind::SaveFile : DialogKind::OpenFile, caption);
+        request.filter = filter;
+        request.fileName = fileName;
+        request.askBeforeReplacing = save && askBeforeReplacing;
+        request.folder = folder;
+        DialogReply reply = Responder()(request);
         if (reply.answer != Answer::Ok) return false;
         chosen = reply.fileName;
     } else {
         QFileDialog dlg(DialogParent());
-        ConfigureFileDialog(dlg, save, filter, fileName, askBeforeReplacing);
+        ConfigureFileDialog(dlg, save, filter, fileName, askBeforeReplacing, folder);
         if (!caption.empty()) dlg.setWindowTitle(QString::fromStdString(caption));
         {
             ModalScope scope;
@@ -159,28 +185,28 @@ bool Dialogs::fileDialog(bool save, const std::string& filter, std::string& file
         chosen = dlg.selectedFiles().first().toStdString();
     }
     if (chosen.empty()) {
-        // An answer without a file: nothing to resolve, nothing to move to.
+        // An answer without a file: nothing to resolve.
         fileName.clear();
         return true;
     }
-    QFileInfo info(QString::fromStdString(chosen));
-    QDir::setCurrent(info.absolutePath());
-    fileName = info.absoluteFilePath().toStdString();
+    // A relative answer is resolved against the folder the dialog showed.
+    const QDir shown = folder.empty() ? QDir::current() : QDir(QString::fromStdString(folder));
+    fileName = QFileInfo(shown, QString::fromStdString(chosen)).absoluteFilePath().toStdString();
     return true;
 }
 
 bool Dialogs::openFile(const std::string& filter, std::string& fileName) {
-    return fileDialog(false, filter, fileName, {}, false);
+    return fileDialog(false, filter, fileName, {}, false, {});
 }
 
 bool Dialogs::saveFile(const std::string& filter, std::string& fileName, const std::string& caption,
-                       bool askBeforeReplacing) {
-    return fileDialog(true, filter, fileName, caption, askBeforeReplacing);
+                       bool askBeforeReplacing, const std::string& folder) {
+    return fileDialog(true, filter, fileName, caption, askBeforeReplacing, folder);
 }
 
 bool Dialogs::printerSetup(const std::string& caption) {
     if (hasResponder())
-        return Responder()({DialogKind::PrinterSetup, caption, {}, {}, {}}).answer == Answer::Ok;
+        return Responder()(Request(DialogKind::PrinterSetup, caption)).answer == Answer::Ok;
     // OK puts the choice into the program's printer; Cancel leaves it as it was.
     QPrintDialog dlg(&ThePrinter(), DialogParent());
     ConfigurePrinterSetupDialog(dlg, caption);
@@ -190,7 +216,7 @@ bool Dialogs::printerSetup(const std::string& caption) {
 
 Answer Dialogs::respondToModalWindow(const std::string& caption) {
     if (!hasResponder()) return Answer::Cancel;
-    return Responder()({DialogKind::ModalWindow, caption, {}, {}, {}}).answer;
+    return Responder()(Request(DialogKind::ModalWindow, caption)).answer;
 }
 
 QPrinter& ThePrinter() {

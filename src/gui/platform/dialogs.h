@@ -8,6 +8,7 @@
 #include <string>
 
 class QFileDialog;
+class QMessageBox;
 class QPrintDialog;
 class QPrinter;
 class QString;
@@ -33,6 +34,8 @@ struct DialogRequest {
     std::string filter;    // file dialogs: "Description(*.ext)|*.ext|..."
     std::string fileName;  // file dialogs: the proposed name
     bool askBeforeReplacing = false;  // save dialogs: a chosen file that exists is confirmed first
+    Answer defaultAnswer = Answer::Yes;  // questions: the button that Enter presses
+    std::string folder;    // file dialogs: the folder they open in (empty: the working folder)
 };
 
 struct DialogReply {
@@ -49,8 +52,10 @@ class Dialogs {
 public:
     // A message with an OK button, captioned with the application title.
     static void showMessage(const std::string& text);
-    // Yes, No or Cancel, with a question icon.
-    static Answer askYesNoCancel(const std::string& text, const std::string& caption);
+    // Yes, No or Cancel, with a question icon; Enter presses the default
+    // answer (Yes, unless the question is one where No is the safe answer).
+    static Answer askYesNoCancel(const std::string& text, const std::string& caption,
+                                 Answer defaultAnswer = Answer::Yes);
     // The error box: the message with the application title as caption.
     static void error(const std::string& text);
 
@@ -59,11 +64,12 @@ public:
     // path. No default extension is added, and no question is asked before a
     // file is replaced unless askBeforeReplacing is set: then the dialog asks
     // whether to replace a chosen file that exists, and No keeps it open. The
-    // chosen file's folder becomes the working folder. A caption, where
-    // given, titles the dialog.
+    // dialog opens in `folder`, or in the working folder where that is empty;
+    // it leaves the working folder as it was (the main window moves it after
+    // its own dialogs). A caption, where given, titles the dialog.
     static bool openFile(const std::string& filter, std::string& fileName);
     static bool saveFile(const std::string& filter, std::string& fileName, const std::string& caption = {},
-                         bool askBeforeReplacing = false);
+                         bool askBeforeReplacing = false, const std::string& folder = {});
 
     // The printer set-up dialog on the program's printer, with its caption:
     // the printer (or a PDF file) and its properties; OK keeps the choice
@@ -78,7 +84,7 @@ public:
 
 private:
     static bool fileDialog(bool save, const std::string& filter, std::string& fileName,
-                           const std::string& caption, bool askBeforeReplacing);
+                           const std::string& caption, bool askBeforeReplacing, const std::string& folder);
 };
 
 // The text a message box shows for a message: control characters as "?",
@@ -94,7 +100,10 @@ QPrinter& ThePrinter();
 QString QtNameFilters(const std::string& filter);
 // How the open and save dialogs and the printer set-up dialog are set up.
 void ConfigureFileDialog(QFileDialog& dlg, bool save, const std::string& filter, const std::string& fileName,
-                         bool askBeforeReplacing = false);
+                         bool askBeforeReplacing = false, const std::string& folder = {});
+// How the Yes / No / Cancel question box is set up: its buttons' Japanese
+// texts, the default button (the answer Enter gives) and Cancel on Escape.
+void ConfigureQuestionBox(QMessageBox& box, Answer defaultAnswer);
 void ConfigurePrinterSetupDialog(QPrintDialog& dlg, const std::string& caption);
 
 }  // namespace rk::gui

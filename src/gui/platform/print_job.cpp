@@ -1,5 +1,6 @@
 #include "gui/platform/print_job.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMarginsF>
@@ -7,10 +8,10 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/text/linefile.h"
 #include "gui/platform/dialogs.h"
 
 #ifdef RK_HAVE_CUPS
@@ -37,7 +38,11 @@ std::function<std::shared_ptr<PrintRun>()>& Factory() {
     return f;
 }
 
-[[noreturn]] void Refuse(const std::string& reason = {}) { throw std::runtime_error(PrinterRefusedMessage(reason)); }
+// A refusal with the reason the queue's operator gave, or with the printer
+// system's own text (systemText).
+[[noreturn]] void Refuse(const std::string& reason = {}, bool systemText = false) {
+    throw std::runtime_error(PrinterRefusedMessage(reason, systemText));
+}
 
 // The least margins of the printer's page in points.
 QMarginsF LeastMargins(const QPrinter& printer) {
@@ -81,30 +86,58 @@ std::string StateMessage(const char* uri) {
 }
 #endif
 
-// Throws the refusal when the printer system does not take jobs for the
-// queue now: the queue is gone or rejects jobs.
-void CheckQueue(const QString& printerName) {
+// What the printer system says of the queue now: whether it is there and
+// takes jobs, and the reason given when it was set to reject them.
+struct QueueState {
+    bool found = false;
+    bool accepting = true;
+    std::string reason;
+};
+
+QueueState StateOf(const QString& printerName) {
+    QueueState state;
 #ifdef RK_HAVE_CUPS
     const QueueName name(printerName);
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.constData(),
                                          name.instance.isEmpty() ? nullptr : name.instance.constData());
-    if (!dest) Refuse(cupsLastErrorString());
+    if (!dest) return state;
+    state.found = true;
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
-    const bool rejecting = accepting && std::string(accepting) == "false";
-    const std::string reason = rejecting && uri ? StateMessage(uri) : std::string();
+    state.accepting = !(accepting && std::string(accepting) == "false");
+    if (!state.accepting && uri) state.reason = StateMessage(uri);
     cupsFreeDests(1, dest);
-    if (rejecting) Refuse(reason);
+#else
+    (void)printerName;
+    state.found = true;
+#endif
+    return state;
+}
+
+// Throws the refusal when the printer system does not take jobs for the
+// queue now: the queue is gone or rejects jobs.
+void CheckQueue(const QString& printerName) {
+#ifdef RK_HAVE_CUPS
+    const QueueState state = StateOf(printerName);
+    if (!state.found) Refuse(cupsLastErrorString(), true);
+    if (!state.accepting) Refuse(state.reason.empty() ? std::string(kQueueRejectsJobs) : state.reason);
 #else
     (void)printerName;
 #endif
 }
 
 // Throws the refusal when the printer system did not take the document
-// that the job has just handed over.
-void CheckHandedOver() {
+// that the job has just handed over: with the reason the queue's operator
+// gave where the queue now rejects jobs, else with the system's own text.
+void CheckHandedOver(const QString& printerName) {
 #ifdef RK_HAVE_CUPS
-    if (cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST) Refuse(cupsLastErrorString());
+    if (cupsLastError() < IPP_STATUS_ERROR_BAD_REQUEST) return;
+    const std::string systemText = cupsLastErrorString() ? cupsLastErrorString() : "";
+    const QueueState state = StateOf(printerName);
+    if (state.found && !state.accepting && !state.reason.empty()) Refuse(state.reason);
+    Refuse(systemText, true);
+#else
+    (void)printerName;
 #endif
 }
 
@@ -114,12 +147,17 @@ bool PrintsIntoFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
-std::string PdfWriteFailedMessage(const QString& path) {
-    return "PDFファイルに書き込めません！\n" + QDir::toNativeSeparators(path).toStdString();
+std::string PdfWriteFailedMessage(const QString& path, const std::string& reason) {
+    std::string message = "PDFファイルに書き込めません！\n" + QDir::toNativeSeparators(path).toStdString();
+    if (!reason.empty()) message += "\n（" + reason + "）";
+    return message;
 }
 
-std::string PrinterRefusedMessage(const std::string& reason) {
-    return reason.empty() ? std::string(kPrinterNotReady) : std::string(kPrinterNotReady) + "\n" + reason;
+std::string PrinterRefusedMessage(const std::string& reason, bool systemText) {
+    std::string message = kPrinterNotReady;
+    if (reason.empty()) return message;
+    if (systemText) message += "\n" + std::string(kPrinterSystemRefused);
+    return message + "\n" + reason;
 }
 
 // ---- QtPrintJob
@@ -226,7 +264,7 @@ void QtPrintJob::endDoc() {
     canvas_.setPainter(nullptr, nullptr);
     ended_ = true;
     if (!handedOver) Refuse();
-    if (toPrinter) CheckHandedOver();
+    if (toPrinter) CheckHandedOver(run_.printer_.printerName());
 }
 
 void QtPrintJob::abort() {
@@ -313,18 +351,24 @@ PrintJob& QtPrintRun::nextJob() {
     return *job_;
 }
 
-void QtPrintRun::writeFailed() {
+void QtPrintRun::writeFailed(const std::string& reason) {
     const QString path = target_;
     closePdf(false);
     over_ = true;
-    throw std::runtime_error(PdfWriteFailedMessage(path));
+    throw std::runtime_error(PdfWriteFailedMessage(path, reason));
 }
 
 QPainter* QtPrintRun::beginPdfSheet(const QPageLayout& pageLayout) {
     if (!writer_) {
-        file_ = std::make_unique<QSaveFile>(target_);
-        file_->setDirectWriteFallback(false);
-        if (QFileInfo(target_).isDir() || !file_->open(QIODevice::WriteOnly)) writeFailed();
+        // A target the document could not be saved onto is refused before
+        // anything is drawn.
+        try {
+            CheckCommitTarget(target_.toStdString());
+        } catch (const InOutError& e) {
+            writeFailed(e.cause());
+        }
+        file_ = std::make_unique<QBuffer>();
+        if (!file_->open(QIODevice::WriteOnly)) writeFailed();
         writer_ = std::make_unique<QPdfWriter>(file_.get());
         writer_->setResolution(kDpi);
         writer_->setCreator(QStringLiteral("ロクサム"));
@@ -343,14 +387,18 @@ void QtPrintRun::newPdfPage() {
 }
 
 void QtPrintRun::closePdf(bool keep) {
-    if (pdfPainter_.isActive()) pdfPainter_.end();
+    const bool ended = !pdfPainter_.isActive() || pdfPainter_.end();
     writer_.reset();
     if (!file_) return;
-    bool written = false;
-    if (keep) written = file_->commit();
-    else file_->cancelWriting();
-    file_.reset();  // removes the temporary file unless committed
-    if (keep && !written) throw std::runtime_error(PdfWriteFailedMessage(target_));
+    const std::unique_ptr<QBuffer> document = std::move(file_);
+    if (!keep) return;
+    if (!ended) throw std::runtime_error(PdfWriteFailedMessage(target_));
+    try {
+        const QByteArray& bytes = document->data();
+        CommitFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), target_.toStdString());
+    } catch (const InOutError& e) {
+        throw std::runtime_error(PdfWriteFailedMessage(target_, e.cause()));
+    }
 }
 
 void QtPrintRun::finish() {
@@ -382,7 +430,7 @@ std::shared_ptr<PrintRun> PrintRuns::begin(const std::string& planName, const st
     // what the press before wrote: it asks, as without a printer.
     const bool intoFile = PrintsIntoFile(ThePrinter());
     if (run->ready() && !intoFile) return run;
-    std::string file = planName.empty() ? std::string() : planName + nameTail + ".pdf";
+    std::string file = PdfFileProposal(planName, nameTail);
     if (intoFile && !file.empty()) {
         const QDir in = folder.empty() ? QDir::current() : QDir(QString::fromStdString(folder));
         file = QDir::cleanPath(in.absoluteFilePath(QString::fromStdString(file))).toStdString();

@@ -23,8 +23,9 @@
 // on it: on any printer a sheet is the PDF page, only smaller where the
 // printer needs it. A job that the printer system refuses (a queue that
 // rejects jobs or is gone, a document that cannot be handed over) ends with
-// kPrinterNotReady and, where the system gives one, its reason on a second
-// line.
+// kPrinterNotReady and the reason (PrinterRefusedMessage): the one the
+// queue's operator gave where the queue rejects jobs, else the system's
+// own text after a Japanese line that says so.
 //
 // A sheet laid out on a page larger than its page (fitLayout) is drawn
 // reduced by one factor more on every page of its job.
@@ -38,10 +39,10 @@
 #include "core/draw/print_run.h"
 #include "gui/platform/qt_canvas.h"
 
+class QBuffer;
 class QPageLayout;
 class QPdfWriter;
 class QPrinter;
-class QSaveFile;
 
 namespace rk::gui {
 
@@ -109,6 +110,7 @@ public:
     ~QtPrintRun() override;
 
     bool ready() const override;
+    bool handsOverEachSheet() const override { return !toFile(); }
     void printToFile(const std::string& path) override;
     PrintJob& nextJob() override;
     void finish() override;
@@ -131,11 +133,11 @@ private:
     QPainter* beginPdfSheet(const QPageLayout& layout);
     void newPdfPage();
     void closePdf(bool keep);
-    [[noreturn]] void writeFailed();
+    [[noreturn]] void writeFailed(const std::string& reason = {});
 
     QPrinter& printer_;
     QString target_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QBuffer> file_;  // the document until the run finishes
     std::unique_ptr<QPdfWriter> writer_;
     QPainter pdfPainter_;
     std::unique_ptr<QtPrintJob> job_;
@@ -166,11 +168,17 @@ public:
 // set-up leaves it when it chose a file.
 bool PrintsIntoFile(const QPrinter& printer);
 
-// The message of a PDF file that cannot be written, with its path.
-std::string PdfWriteFailedMessage(const QString& path);
+// The message of a PDF file that cannot be written, with its path and,
+// where there is one, the reason on a line of its own.
+std::string PdfWriteFailedMessage(const QString& path, const std::string& reason = {});
 
 // The message of a job the printer refuses: kPrinterNotReady, and the
-// system's reason on a line of its own where there is one.
-std::string PrinterRefusedMessage(const std::string& reason);
+// reason on a line of its own where there is one. The reason is the one the
+// queue's operator gave, or the printer system's own text (systemText,
+// often English), which follows kPrinterSystemRefused.
+std::string PrinterRefusedMessage(const std::string& reason, bool systemText = false);
+inline constexpr const char* kPrinterSystemRefused = "印刷システムが受け付けませんでした。システムからの説明：";
+// The reason of a queue set to reject jobs without a reason of its own.
+inline constexpr const char* kQueueRejectsJobs = "プリンターがジョブを受け付けない状態です。";
 
 }  // namespace rk::gui

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/draw/print_selection.h"
+#include "core/draw/sheet_registry.h"
 #include "core/model/project_file.h"
 #include "gui/platform/fonts.h"
 #include "gui/platform/print_job.h"
@@ -241,12 +242,16 @@ void TForm_Prn::PrintSheetList(const std::vector<SheetToPrint>& sheets, const st
     const TForm_Ippan* ippan = Form_Ippan();
     const SheetContext ctx{TheProject(), ippan ? ippan->ReadForm() : GeneralItemsForm{}, Clock};
     std::vector<SheetPrinter> printers;
-    for (const SheetToPrint& sheet : sheets)
+    std::vector<std::string> titles;
+    for (const SheetToPrint& sheet : sheets) {
         printers.push_back([&ctx, sheet](PrintJob& job) { PrintSheet(job, ctx, sheet.routine, sheet.entry); });
+        titles.push_back(JobTitle(SheetRowOf(sheet.routine), ctx.project.SnowCase, sheet.entry, {}));
+    }
     std::shared_ptr<PrintRun> run = PrintRuns::begin(ctx.planName(), nameTail, ProjectFolder());
     if (!run) return;  // the question for a file was cancelled
-    // An error goes on to the handler's error box; the dialog stays open.
-    PrintSheets(*run, printers);
+    // An error goes on to the handler's error box, saying which sheets a
+    // printer already has; the dialog stays open with its ticks.
+    PrintSheets(*run, printers, titles);
 }
 
 void TForm_Prn::Button4Click() { PrintSheetList(CheckedDiagnosisSheets()); }
