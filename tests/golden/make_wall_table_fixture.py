@@ -11,7 +11,8 @@ one_storey_bad_floor_code.rk5 (one_storey_finished with a floor-specification
 rectangle whose bracing code 22 is outside the table) and two_storey_empty_plan.rk5
 (the general items of two_storey_finished with an empty plan: the start of the
 plan drawn by mouse in plan/whole_plan.script) and one_storey_eccentric.rk5 (strong
-walls on two sides only).
+walls on two sides only) and two_storey_upper_columns.rk5 (second-storey columns
+in and off the middle of first-storey walls, for the N-values).
 Plan pixels: x = 72 + 36 i, y = 1260 - 36 j; module 910 everywhere.
 
 one_storey_walls.rk5 / one_storey_finished.rk5: a one-storey house of 4 x 3
@@ -89,6 +90,15 @@ first-storey room name at "100000", "-100000": every coordinate at a bound.
 room_name_y_int_max adds a first-storey room name "納戸" at "132",
 "2147483647": its y text is no coordinate Open accepts, so the name is not
 drawn. The working is in damaged_files.md.
+
+two_storey_upper_columns.rk5: a two-storey house of 5 x 3 modules, the second
+storey over the whole first storey, every column 告示 and every wall sound, so
+that each wall value is the strength of its finish. The first storey has the
+walls y = 1260 x 72..144 and 144..252 and x = 72, x = 252 (1260..1152); the
+second storey stands on y = 1260 with columns at x 72, 108, 144, 180 and 252
+(108 in the middle of 72..144, 180 a third into 144..252) and on x = 72 with
+a column at y 1188 (two thirds along 1260..1152). Its N-value table is worked
+out in calc/two_storey_upper_columns.Form_Nchi.StringGrid1.md.
 
 Checked by hand: the expected files of every fixture were worked out from the
 rules, not from the program's output, and the working of each is committed
@@ -226,6 +236,48 @@ TWO_STOREY = {
     "FootingStones": [(144, 1188, 0, 0, 0, 0, 0)],   # under the second storey's partition end
     "RoomNames1F": [("96", "1164", "居間"), ("240", "1164", "台所")],
     "RoomNames2F": [("96", "1164", "寝室"), ("168", "1212", "洋室")],
+}
+
+# A two-storey house of 5 x 3 modules, both storeys over the same plan, for
+# the shares of the upper columns in the N-values: on the line y = 1260 the
+# first storey has walls 72..144 and 144..252 and the second storey columns
+# at 72, 108 (the middle of 72..144), 144, 180 (a third into 144..252) and
+# 252; on the line x = 72 one first-storey wall 1260..1152 carries a
+# second-storey column at 1188 (two thirds along it). Neighbouring walls
+# have different finishes, so that no column between two of them has a wall
+# value of 0; every column is 告示 and every wall sound (on 基Ⅰ in the first
+# storey), so each wall value is the strength of its finish.
+UPPER_COLUMNS = {
+    "Columns1F": [(72, 1260, 3, 0, 0, 0), (144, 1260, 3, 0, 0, 0), (252, 1260, 3, 0, 0, 0),
+                  (72, 1152, 3, 0, 0, 0), (252, 1152, 3, 0, 0, 0)],
+    "Walls1FX": [(72, 1260, 144, 1260, 1, 1, 0), (144, 1260, 252, 1260, 1, 1, 0)],
+    "Walls1FY": [(72, 1260, 72, 1152, 1, 1, 0), (252, 1260, 252, 1152, 1, 1, 0)],
+    "OuterSpecs1FX": [(72, 1260, 144, 1260, 3, 8, 0),     # P1 + G1
+                      (144, 1260, 252, 1260, 1, 1, 0)],   # M + ﾗ1
+    "OuterSpecs1FY": [(72, 1260, 72, 1152, 2, 4, 0),      # S3 + G3
+                      (252, 1260, 252, 1152, 2, 4, 0)],
+    "FoundationsX": [(72, 1260, 252, 1260, 1, 0, 0)],
+    "FoundationsY": [(72, 1260, 72, 1152, 1, 0, 0), (252, 1260, 252, 1152, 1, 0, 0)],
+    "ReqAreaRects1F": [(72, 1260, 252, 1152, 0, 0, 1)],
+    "GravityRects1F": [(72, 1260, 252, 1152, 0, 0, 1)],    # 1-2階床 over the whole storey
+    "FloorSpecRects1F": [(72, 1260, 252, 1152, 2, 12, 0)],
+    "Columns2F": [(72, 1260, 3, 0, 0, 0), (108, 1260, 3, 0, 0, 0), (144, 1260, 3, 0, 0, 0),
+                  (180, 1260, 3, 0, 0, 0), (252, 1260, 3, 0, 0, 0), (72, 1188, 3, 0, 0, 0),
+                  (72, 1152, 3, 0, 0, 0), (252, 1152, 3, 0, 0, 0)],
+    "Walls2FX": [(72, 1260, 108, 1260, 1, 1, 0), (108, 1260, 144, 1260, 1, 1, 0),
+                 (144, 1260, 180, 1260, 1, 1, 0), (180, 1260, 252, 1260, 1, 1, 0)],
+    "Walls2FY": [(72, 1260, 72, 1188, 1, 1, 0), (72, 1188, 72, 1152, 1, 1, 0),
+                 (252, 1260, 252, 1152, 1, 1, 0)],
+    "OuterSpecs2FX": [(72, 1260, 108, 1260, 1, 1, 0),     # M + ﾗ1
+                      (108, 1260, 144, 1260, 3, 8, 0),    # P1 + G1
+                      (144, 1260, 180, 1260, 2, 4, 0),    # S3 + G3
+                      (180, 1260, 252, 1260, 3, 8, 0)],   # P1 + G1
+    "OuterSpecs2FY": [(72, 1260, 72, 1188, 1, 1, 0),      # M + ﾗ1
+                      (72, 1188, 72, 1152, 3, 8, 0),      # P1 + G1
+                      (252, 1260, 252, 1152, 1, 1, 0)],   # M + ﾗ1
+    "ReqAreaRects2F": [(72, 1260, 252, 1152, 0, 0, 3)],
+    "GravityRects2F": [(72, 1260, 252, 1152, 0, 0, 4)],
+    "FloorSpecRects2F": [(72, 1260, 252, 1152, 8, 12, 0)],
 }
 
 # two_storey_finished with a coordinate at each bound of the accepted range.
@@ -366,7 +418,8 @@ def main():
                 ("one_storey_gravity.rk5", GRAVITY, True, 1, "一般地", ()),
                 ("one_storey_eccentric.rk5", ECCENTRIC, True, 1, "1.0m", ()),
                 ("coordinates_at_bounds.rk5", AT_BOUNDS, True, 2, "1.5m", TWO_STOREY_POLICY),
-                ("room_name_y_int_max.rk5", ROOM_NAME_Y_INT_MAX, True, 2, "1.5m", TWO_STOREY_POLICY))
+                ("room_name_y_int_max.rk5", ROOM_NAME_Y_INT_MAX, True, 2, "1.5m", TWO_STOREY_POLICY),
+                ("two_storey_upper_columns.rk5", UPPER_COLUMNS, True, 2, "一般地", ()))
     for name, plan, complete, storeys, snow, policy in fixtures:
         with open(os.path.join(out, name), "wb") as f:
             lines = project_lines(plan, complete, storeys, snow, policy)
