@@ -14,6 +14,7 @@
 #   rk_reject  rejects jobs, with a reason
 #   rk_late    takes jobs until a test sets it to reject them
 #   rk_gone    deleted by a test after it chose the queue
+#   rk_partial takes jobs until a test sets it to reject them between jobs
 # With a4_wide_margins.ppd beside the PPD (30 pt at the sides, 50 pt at the
 # top and bottom):
 #   rk_wide    takes jobs
@@ -109,7 +110,7 @@ done
 # A scheduler that answers may still be busy starting (a loaded machine):
 # each queue gets a few tries. lpadmin warns that printer drivers are
 # deprecated; the queue is one all the same.
-for queue in rk_a4 rk_reject rk_late rk_gone rk_wide; do
+for queue in rk_a4 rk_reject rk_late rk_gone rk_partial rk_wide; do
   ppd=$PPD
   if [ "$queue" = rk_wide ]; then ppd=$WIDE_PPD; fi
   tries=0

@@ -31,6 +31,7 @@
 #include "gui/print/form_prn.h"
 #include "gui/app/app.h"
 #include "gui/app/main_form.h"
+#include "gui/project/form_ippan.h"
 
 #include "golden_project.h"
 #include "pdf_tools.h"
@@ -64,6 +65,18 @@ QString SpooledDocument(const std::string& title) {
         if (m.hasMatch() && m.captured(1).trimmed() == QString::fromStdString(title).trimmed()) return spool.filePath(f);
     }
     return {};
+}
+
+// Every spooled document by its title.
+std::map<QString, QString> SpooledDocuments() {
+    std::map<QString, QString> out;
+    const QDir spool(Spool());
+    static const QRegularExpression line(QStringLiteral("^Title: +(.*)$"), QRegularExpression::MultilineOption);
+    for (const QString& f : spool.entryList({"d*"}, QDir::Files, QDir::Name)) {
+        const auto m = line.match(test::ToolOutput("pdfinfo", {spool.filePath(f)}));
+        if (m.hasMatch()) out[m.captured(1).trimmed()] = spool.filePath(f);
+    }
+    return out;
 }
 
 SheetContext Context(const Project& p) {
@@ -528,6 +541,142 @@ TEST(CupsQueue, ARejectingQueueEndsThePrintRunWithItsReasonAndTheDialogKeepsItsT
         if (w->CheckListBox1->checked(i)) ticked.push_back(i);
     EXPECT_EQ(ticked, (std::vector<int>{0, 1, 2}));
     w->hide();
+    ThePrinter().setPrinterName(before);
+    EndProgram();
+}
+
+// A run whose queue starts rejecting jobs part-way: before the job of sheet
+// `at` is handed out (the operator rejects jobs between two sheets, with a
+// reason), or while that sheet is drawn, so that its document is refused
+// when it is handed over (rejected without a reason: the system's words).
+class RejectingPartWay : public PrintRun {
+public:
+    RejectingPartWay(std::shared_ptr<PrintRun> run, std::string queue, size_t at, bool betweenJobs,
+                     std::string reason)
+        : run_(std::move(run)), queue_(std::move(queue)), at_(at), betweenJobs_(betweenJobs),
+          reason_(std::move(reason)) {}
+    bool ready() const override { return run_->ready(); }
+    bool handsOverEachSheet() const override { return run_->handsOverEachSheet(); }
+    void printToFile(const std::string& path) override { run_->printToFile(path); }
+    PrintJob& nextJob() override {
+        const size_t index = jobs_++;
+        if (index == at_ && betweenJobs_) reject();
+        PrintJob& job = run_->nextJob();
+        if (index != at_ || betweenJobs_) return job;
+        late_ = std::make_unique<LateJob>(job, *this);
+        return *late_;
+    }
+    void finish() override { run_->finish(); }
+    void discard() override { run_->discard(); }
+    void reject() {
+        QStringList args;
+        if (!reason_.empty()) args << "-r" << QString::fromStdString(reason_);
+        ASSERT_TRUE(Cups("cupsreject", args << QString::fromStdString(queue_)));
+    }
+
+private:
+    // The job of the sheet while whose end the queue starts rejecting.
+    class LateJob : public PrintJob {
+    public:
+        LateJob(PrintJob& job, RejectingPartWay& run) : job_(job), run_(run) {}
+        void setOrientation(Orientation o) override { job_.setOrientation(o); }
+        Orientation orientation() const override { return job_.orientation(); }
+        int pageWidth() const override { return job_.pageWidth(); }
+        int pageHeight() const override { return job_.pageHeight(); }
+        void setTitle(const std::string& title) override { job_.setTitle(title); }
+        void fitLayout(int width, int height) override { job_.fitLayout(width, height); }
+        void beginDoc() override { job_.beginDoc(); }
+        void newPage() override { job_.newPage(); }
+        void endDoc() override {
+            run_.reject();
+            job_.endDoc();
+        }
+        void abort() override { job_.abort(); }
+        bool aborted() const override { return job_.aborted(); }
+        Canvas& canvas() override { return job_.canvas(); }
+
+    private:
+        PrintJob& job_;
+        RejectingPartWay& run_;
+    };
+
+    std::shared_ptr<PrintRun> run_;
+    std::string queue_;
+    size_t at_;
+    bool betweenJobs_;
+    std::string reason_;
+    size_t jobs_ = 0;
+    std::unique_ptr<LateJob> late_;
+};
+
+// A queue that starts rejecting part-way through a print of five sheets:
+// the message names how many of them the printer was handed and the first
+// it was not, and gives the operator's reason, or the system's text after a
+// Japanese line that says what it is. Each sheet handed over is whole in
+// the spool; the refused one is not there at all; the ticks stay.
+TEST(CupsQueue, AQueueThatStartsRejectingPartWaySaysWhatWentOut) {
+    REQUIRE_QUEUES();
+    StartProgram();
+    test::ScriptedResponder responder;
+    responder.answer(Answer::Ok, test::Golden("one_storey_finished.rk5"));
+    Main_Form()->N82->action()->trigger();
+    const QString before = ThePrinter().printerName();
+    ThePrinter().setPrinterName("rk_partial");
+    TForm_Prn* w = Form_Prn();
+    w->Clock = [] { return LocalTime{2024, 3, 5, 14, 7, 9}; };
+    // The titles of the five sheets of one storey without results, and the
+    // pages of each.
+    const std::vector<std::string> titles = {"一般事項・補強方針", "１階壁・柱 伏図", "１階･壁仕様 伏図",
+                                             "１階軸組要素伏図", "基礎伏図"};
+    const int pages[] = {3, 1, 1, 1, 1};
+    const struct {
+        const char* plan;  // a plan name of its own, so that its jobs are told apart in the spool
+        size_t at;
+        bool betweenJobs;
+        const char* reason;
+        std::string message;
+    } cases[] = {
+        {"途中拒否邸", 2, true, "トナーを交換してください",
+         std::string(kPrinterNotReady) +
+             "\n5枚のシートのうち2枚をプリンターに渡しました。3枚目の「１階･壁仕様 伏図」から後は印刷されていません。"
+             "\nトナーを交換してください"},
+        {"受渡拒否邸", 3, false, "",
+         std::string(kPrinterNotReady) +
+             "\n5枚のシートのうち3枚をプリンターに渡しました。4枚目の「１階軸組要素伏図」から後は印刷されていません。"
+             "\n" + kPrinterSystemRefused + "\nDestination \"rk_partial\" is not accepting jobs."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan);
+        Form_Ippan()->Edit2->setText(c.plan);
+        PrintRuns::setFactory([&] {
+            return std::make_shared<RejectingPartWay>(std::make_shared<QtPrintRun>(ThePrinter()), "rk_partial", c.at,
+                                                      c.betweenJobs, c.reason);
+        });
+        w->show();
+        for (int i = 0; i < 5; ++i) w->CheckListBox1->setChecked(i, true);
+        responder.requests.clear();
+        w->Button4->click();
+        EXPECT_EQ(responder.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(w->CheckListBox1->itemCount(), 5);
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(w->CheckListBox1->checked(i)) << i;
+        const std::map<QString, QString> spooled = SpooledDocuments();
+        for (size_t k = 0; k < titles.size(); ++k) {
+            SCOPED_TRACE(titles[k]);
+            const auto it = spooled.find(QString::fromStdString(titles[k] + " " + c.plan));
+            const QString doc = it == spooled.end() ? QString() : it->second;
+            if (k >= c.at) {
+                EXPECT_TRUE(doc.isEmpty()) << doc.toStdString();
+                continue;
+            }
+            ASSERT_FALSE(doc.isEmpty());
+            const QString info = test::ToolOutput("pdfinfo", {doc});
+            EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\\n").arg(pages[k]))))
+                << info.toStdString();
+        }
+        w->hide();
+        ASSERT_TRUE(Cups("cupsaccept", {"rk_partial"}));
+    }
+    PrintRuns::setFactory(nullptr);
     ThePrinter().setPrinterName(before);
     EndProgram();
 }

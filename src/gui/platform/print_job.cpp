@@ -84,7 +84,6 @@ std::string StateMessage(const char* uri) {
     }
     return message;
 }
-#endif
 
 // What the printer system says of the queue now: whether it is there and
 // takes jobs, and the reason given when it was set to reject them.
@@ -92,11 +91,11 @@ struct QueueState {
     bool found = false;
     bool accepting = true;
     std::string reason;
+    bool systemReason = false;  // the scheduler's own words, not the operator's
 };
 
 QueueState StateOf(const QString& printerName) {
     QueueState state;
-#ifdef RK_HAVE_CUPS
     const QueueName name(printerName);
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.constData(),
                                          name.instance.isEmpty() ? nullptr : name.instance.constData());
@@ -106,13 +105,12 @@ QueueState StateOf(const QString& printerName) {
     const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
     state.accepting = !(accepting && std::string(accepting) == "false");
     if (!state.accepting && uri) state.reason = StateMessage(uri);
+    // The state message the scheduler sets where no reason was given.
+    state.systemReason = state.reason == "Rejecting Jobs";
     cupsFreeDests(1, dest);
-#else
-    (void)printerName;
-    state.found = true;
-#endif
     return state;
 }
+#endif
 
 // Throws the refusal when the printer system does not take jobs for the
 // queue now: the queue is gone or rejects jobs.
@@ -120,7 +118,8 @@ void CheckQueue(const QString& printerName) {
 #ifdef RK_HAVE_CUPS
     const QueueState state = StateOf(printerName);
     if (!state.found) Refuse(cupsLastErrorString(), true);
-    if (!state.accepting) Refuse(state.reason.empty() ? std::string(kQueueRejectsJobs) : state.reason);
+    if (!state.accepting)
+        Refuse(state.reason.empty() ? std::string(kQueueRejectsJobs) : state.reason, state.systemReason);
 #else
     (void)printerName;
 #endif
@@ -134,7 +133,7 @@ void CheckHandedOver(const QString& printerName) {
     if (cupsLastError() < IPP_STATUS_ERROR_BAD_REQUEST) return;
     const std::string systemText = cupsLastErrorString() ? cupsLastErrorString() : "";
     const QueueState state = StateOf(printerName);
-    if (state.found && !state.accepting && !state.reason.empty()) Refuse(state.reason);
+    if (state.found && !state.accepting && !state.reason.empty() && !state.systemReason) Refuse(state.reason);
     Refuse(systemText, true);
 #else
     (void)printerName;
