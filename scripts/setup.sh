@@ -6,7 +6,7 @@
 # Does nothing when they are all present already.
 set -e
 PKGS="cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils xvfb xauth clang libclang-rt-14-dev \
+fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils xvfb xauth x11-utils clang libclang-rt-14-dev \
 qt6-translations-l10n desktop-file-utils locales \
 libcups2-dev cups cups-daemon cups-client cups-filters"
 missing=""

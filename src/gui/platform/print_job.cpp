@@ -161,7 +161,7 @@ std::string PrinterRefusedMessage(const std::string& reason, bool systemText) {
 
 // ---- QtPrintJob
 
-QtPrintJob::QtPrintJob(QtPrintRun& run) : run_(run), canvas_(nullptr, kDpi) {}
+QtPrintJob::QtPrintJob(QtPrintRun& run) : run_(run), canvas_(nullptr, kDpi) { canvas_.setUnhintedText(true); }
 
 QtPrintJob::~QtPrintJob() {
     if (painter_.isActive()) {

@@ -141,6 +141,7 @@ void QtCanvas::applyMode() {
 QFont QtCanvas::qfont() const {
     QFont f = MakeFont(font.name, font.size, font.style, dpi_);
     if (font.stretch != 100) f.setStretch(std::clamp(font.stretch, 1, 4000));
+    if (unhinted_) f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -56,6 +56,15 @@ public:
     }
     QPainter* painter() const { return painter_; }
     int dpi() const { return dpi_; }
+    // Texts measured and drawn from the fonts' outlines without hinting, so
+    // that their widths do not depend on the platform's font settings (a
+    // desktop's hint style): the printed sheets, which must come out the
+    // same wherever the program runs.
+    void setUnhintedText(bool on) {
+        unhinted_ = on;
+        fonts_.clear();
+        fontSet_ = -1;
+    }
 
     void rectangle(int x1, int y1, int x2, int y2) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
@@ -141,6 +150,7 @@ private:
     QPainter* painter_;
     QImage* image_;
     int dpi_;
+    bool unhinted_ = false;
     mutable std::vector<FontEntry> fonts_;
     int fontSet_ = -1;  // the entry the painter was last given (the canvas owns the painter's font)
     // The image's scan lines as last found, and the cache key of the data
