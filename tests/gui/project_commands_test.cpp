@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -515,6 +520,121 @@ TEST_F(ProjectCommandsTest, AFailedSaveLeavesTheFileTheNameAndTheTitleAsTheyWere
     EXPECT_EQ(p.ProjectFileName, opened);
     EXPECT_EQ(Main_Form()->caption(), title);
     EXPECT_EQ(files(), (std::vector<std::string>{"opened.rk5", "plain"}));
+}
+
+// A write that fails, by any command that writes and however it fails (a
+// read-only file, a full disk, the folder moved away under the save): the
+// project stays changed, so New and Open ask about it again; the file name,
+// the title and the files on disk stay as they were.
+TEST_F(ProjectCommandsTest, AFailedWriteLeavesTheProjectChangedAndAllElseAsItWas) {
+    enum class Command { Save, SaveAs, ConvertedSave, CloseQuestionYes };
+    enum class Failure { ReadOnlyFile, DiskFull, FolderMoved };
+    const std::pair<Command, const char*> commands[] = {{Command::Save, "Save"},
+                                                        {Command::SaveAs, "Save As"},
+                                                        {Command::ConvertedSave, "the converted .rk4 save"},
+                                                        {Command::CloseQuestionYes, "the close question's Yes"}};
+    const std::pair<Failure, const char*> failures[] = {
+        {Failure::ReadOnlyFile, "a read-only file"}, {Failure::DiskFull, "a full disk"},
+        {Failure::FolderMoved, "the folder moved away"}};
+    // The folder the save writes in, and where a moved one goes.
+    static std::string sub, moved;
+    int n = 0;
+    for (const auto& [command, commandName] : commands)
+        for (const auto& [failure, failureName] : failures) {
+            SCOPED_TRACE(std::string(commandName) + ", " + failureName);
+            sub = at("case" + std::to_string(++n));
+            moved = sub + "-moved";
+            ASSERT_TRUE(QDir().mkdir(QString::fromStdString(sub)));
+            const std::string project = sub + (command == Command::ConvertedSave ? "/old.rk4" : "/opened.rk5");
+            if (command == Command::ConvertedSave) WriteLines(Rk4Lines("旧邸"), project);
+            else WriteLines(Rk5Lines(*SmallPlan(), "山田邸"), project);
+            if (Main_Form()->projectChanged()) responder.answer(Answer::No);  // the case before's project
+            open(command == Command::ConvertedSave ? ProjectFormat::V4 : ProjectFormat::V5, project);
+            ASSERT_EQ(TheProject().ProjectFileName, project);
+            // The file the command writes.
+            const std::string target = command == Command::SaveAs          ? sub + "/別名.rk5"
+                                       : command == Command::ConvertedSave ? sub + "/旧邸.rk5"
+                                                                           : project;
+            if (failure == Failure::ReadOnlyFile) {
+                if (target != project) WriteLines({"x"}, target);
+                ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(target), QFile::ReadOwner | QFile::ReadOther));
+            }
+            const std::string targetBytes = Bytes(target);
+            TheProject().Plans[0].Columns.count = 2;
+            TheProject().Plans[0].Columns[2] = {3640, 2730, 3, 0, 0, 0};
+            ASSERT_TRUE(Main_Form()->projectChanged());
+            const std::string name = TheProject().ProjectFileName;
+            const std::string title = Main_Form()->caption();
+            responder.requests.clear();
+
+            // The failure, while the command writes.
+            struct rlimit limit {};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            void (*sigxfsz)(int) = SIG_DFL;
+            if (failure == Failure::DiskFull) {
+                sigxfsz = std::signal(SIGXFSZ, SIG_IGN);
+                struct rlimit small = limit;
+                small.rlim_cur = 256;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+            if (failure == Failure::FolderMoved)
+                detail::beforeCommitRename = [] { std::rename(sub.c_str(), moved.c_str()); };
+            switch (command) {
+                case Command::Save: Main_Form()->N10->action()->trigger(); break;
+                case Command::SaveAs:
+                    responder.answer(Answer::Ok, target);
+                    Main_Form()->SaveAs1->action()->trigger();
+                    break;
+                case Command::ConvertedSave:
+                    responder.answer(Answer::Ok);  // "ロクサムv5形式で保存します。"
+                    if (failure == Failure::ReadOnlyFile) responder.answer(Answer::Yes);  // replace it
+                    Main_Form()->N10->action()->trigger();
+                    break;
+                case Command::CloseQuestionYes:
+                    responder.answer(Answer::Yes);
+                    EXPECT_FALSE(Main_Form()->close());
+                    EXPECT_FALSE(Main_Form()->closed());
+                    break;
+            }
+            detail::beforeCommitRename = nullptr;
+            if (failure == Failure::DiskFull) {
+                setrlimit(RLIMIT_FSIZE, &limit);
+                std::signal(SIGXFSZ, sigxfsz);
+            }
+            if (failure == Failure::FolderMoved) {
+                ASSERT_EQ(std::rename(moved.c_str(), sub.c_str()), 0);
+            }
+
+            const auto errors = texts(DialogKind::Error);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(failure == Failure::ReadOnlyFile ? "読み取り専用" : "書き込めません"),
+                      std::string::npos)
+                << errors[0];
+            EXPECT_TRUE(Main_Form()->projectChanged());
+            EXPECT_EQ(TheProject().ProjectFileName, name);
+            EXPECT_EQ(Main_Form()->caption(), title);
+            EXPECT_EQ(Bytes(target), targetBytes);
+            std::vector<std::string> there;
+            for (const QString& f :
+                 QDir(QString::fromStdString(sub)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+                there.push_back(f.toStdString());
+            std::vector<std::string> want = {QFileInfo(QString::fromStdString(project)).fileName().toStdString()};
+            if (target != project && failure == Failure::ReadOnlyFile)
+                want.push_back(QFileInfo(QString::fromStdString(target)).fileName().toStdString());
+            std::sort(want.begin(), want.end());
+            EXPECT_EQ(there, want);
+
+            // New and Open ask about the changed project again (Cancel keeps it).
+            for (MenuItem* item : {Main_Form()->N7, Main_Form()->N82}) {
+                responder.requests.clear();
+                item->action()->trigger();
+                ASSERT_EQ(responder.requests.size(), 1u);
+                EXPECT_EQ(responder.requests[0].text, TMain_Form::kSaveChangesQuestion);
+                EXPECT_EQ(TheProject().ProjectFileName, name);
+                EXPECT_EQ(Main_Form()->caption(), title);
+            }
+            QFile::setPermissions(QString::fromStdString(target), QFile::ReadOwner | QFile::WriteOwner);
+        }
 }
 
 TEST_F(ProjectCommandsTest, APlanNameWithAFolderSeparatorIsRefusedBeforeSaving) {
