@@ -12,6 +12,7 @@
 #include "core/draw/sheet_drawings.h"
 #include "core/model/plan_geometry.h"
 #include "core/model/slots.h"
+#include "core/results/gravity.h"
 #include "core/results/rigidity.h"
 #include "core/text/numtext.h"
 
@@ -198,18 +199,20 @@ void Dot(Canvas& c, const PageUnits& u, int x, int y) {
     c.ellipse(TruncToInt(x - r), TruncToInt(y - r), TruncToInt(x + r), TruncToInt(y + r));
 }
 
-// The table turned: grid column 0 (the captions) and grid columns first..last
-// become printed rows 0, 1, 2 ...; grid rows 0..7 and 9..11 printed columns.
+// The table turned: the captions and grid columns first..last become
+// printed rows 0, 1, 2 ...; the rectangle rows and the storey's sums printed
+// columns, without the spacer row between them.
 void PrintGravityRows(Canvas& c, const PageUnits& u, const TextGrid& g, Real top, Real pitch, int first, int last) {
+    using G = GravityGrid;
     auto row = [&](int col, int k) {
         const int y = u.T(top + pitch * k);
-        for (int r = 0; r <= 11; ++r) {
-            if (r == 8) continue;
-            const int j = r < 8 ? r : r - 1;
+        for (int r = G::kFirstRectRow; r <= G::kLastSumRow; ++r) {
+            if (r == G::kSpacerRow) continue;
+            const int j = r < G::kSpacerRow ? r : r - 1;
             sheet::Put(c, u.T(260 + 270 * j), y, g.cell(col, r));
         }
     };
-    row(0, 0);
+    row(G::kCaptionCol, 0);
     int k = 1;
     for (int col = first; col <= last; ++col, ++k) row(col, k);
 }

@@ -5,6 +5,7 @@
 #include "core/draw/sheet_drawings.h"
 #include "core/draw/sheets_score.h"
 #include "core/results/fe.h"
+#include "core/results/gravity.h"
 
 namespace rk {
 
@@ -203,15 +204,17 @@ void DrawStiffnessEccentricitySheet(SheetState& st) {
 
     const int top = ratio.rowCount() + 2;  // the storey captions' row
     Put(c, x(0), y(top) - T(120), "偏心率");
-    // Each storey's eccentricity rows of its gravity table, 1F from column
+    // Each storey's sums and results of its gravity table, 1F from column
     // 0, 2F from column 3.
     for (Storey s : {Storey1F, Storey2F}) {
         const int col = s == Storey1F ? 0 : 3;
         Put(c, x(col), y(top), s == Storey1F ? "1階" : "2階");
         const TextGrid& g = st.ctx.gravityTable(s);
-        for (int r = 9; r < g.rowCount(); ++r) {
-            Put(c, x(col), y(top + 1 + r - 9), g.cell(0, r));
-            Put(c, x(col + 2), y(top + 1 + r - 9), g.cell(1, r));
+        using G = GravityGrid;
+        for (int r = G::kFirstSumRow; r <= G::kLastRow; ++r) {
+            const int line = top + 1 + r - G::kFirstSumRow;
+            Put(c, x(col), y(line), g.cell(G::kCaptionCol, r));
+            Put(c, x(col + 2), y(line), g.cell(G::kValueCol, r));
         }
     }
 }
