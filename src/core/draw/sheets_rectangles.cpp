@@ -12,6 +12,8 @@
 #include "core/draw/sheet_drawings.h"
 #include "core/model/plan_geometry.h"
 #include "core/model/slots.h"
+#include "core/results/floor_load_tables.h"
+#include "core/results/floor_magnification.h"
 #include "core/results/gravity.h"
 #include "core/results/rigidity.h"
 #include "core/text/numtext.h"
@@ -60,14 +62,17 @@ void DrawLegend(SheetState& st, const std::vector<LegendLine>& lines) {
     }
 }
 
-// The table under the plan: the grid rows from row 1 whose column 0 holds
-// the storey's text, in grid order, ten on page 1 and the rest on page 2,
-// each page with the headers of columns 1..lastCol. Column c stands at
-// 260 + pitch·c, column 0 at 360; line k at 4100 + 50k (page 2: 350 + 50k).
+// The table under the plan: the grid rows from row 1 whose storey column
+// (column 0 of both tables) holds the storey's text, in grid order, ten on
+// page 1 and the rest on page 2, each page with the headers of columns
+// 1..lastCol. Column c stands at 260 + pitch·c, column 0 at 360; line k at
+// 4100 + 50k (page 2: 350 + 50k).
+constexpr int kStoreyCol = FloorMagGrid::kStoreyCol;
+static_assert(ReqAreaGrid::kStoreyCol == kStoreyCol);
 void PrintStoreyTable(SheetState& st, const TextGrid& g, Storey s, int lastCol, Real pitch) {
     std::vector<int> rows;
     for (int r = 1; r < g.rowCount(); ++r)
-        if (g.cell(0, r) == StoreyText(s)) rows.push_back(r);
+        if (g.cell(kStoreyCol, r) == StoreyText(s)) rows.push_back(r);
     if (static_cast<int>(rows.size()) > kMaxTableRows) return;
 
     const PageUnits& u = st.units;
@@ -78,7 +83,7 @@ void PrintStoreyTable(SheetState& st, const TextGrid& g, Storey s, int lastCol, 
         int k = 1;
         for (size_t i = from; i < to; ++i, ++k) {
             const int y = u.T(top + 50 * k);
-            sheet::Put(c, u.T(360), y, g.cell(0, rows[i]));
+            sheet::Put(c, u.T(360), y, g.cell(kStoreyCol, rows[i]));
             for (int col = 1; col <= lastCol; ++col) sheet::Put(c, u.T(260 + pitch * col), y, g.cell(col, rows[i]));
         }
     };
@@ -140,7 +145,7 @@ void DrawFloorMagnificationSheet(SheetState& st) {
         c.textOut(p.x1 + st.units.R(20), p.y1 - st.units.R(60), IntToStr(r.Code1) + "+" + IntToStr(r.Code2));
     }
     DrawLegend(st, FloorMagLegend());
-    PrintStoreyTable(st, project.Grids.Fes.StringGrid4, st.row.storey, 9, 250);
+    PrintStoreyTable(st, project.Grids.Fes.StringGrid4, st.row.storey, FloorMagGrid::kAverageCol, 250);
 }
 
 // ---- required-strength areas
@@ -169,7 +174,7 @@ void DrawRequiredAreaSheet(SheetState& st) {
                        {2550, 705, 8, "2 -跳出しバルコニー"},
                        {2550, 765, 8, "3 -2階屋根"},
                    });
-    PrintStoreyTable(st, project.Grids.Fes.StringGrid51, s, 6, s == Storey1F ? 350 : 300);
+    PrintStoreyTable(st, project.Grids.Fes.StringGrid51, s, ReqAreaGrid::kSumCol, s == Storey1F ? 350 : 300);
 }
 
 namespace {

@@ -76,10 +76,10 @@ struct FeGroup {
     const char* re;  // the letters of the labels
 };
 const FeGroup kFeGroups[] = {
-    {1, Storey2F, DirX, "Rex"},
-    {4, Storey1F, DirX, "Rex"},
-    {7, Storey2F, DirY, "Rey"},
-    {10, Storey1F, DirY, "Rey"},
+    {FeBlockRow(Storey2F, DirX), Storey2F, DirX, "Rex"},
+    {FeBlockRow(Storey1F, DirX), Storey1F, DirX, "Rex"},
+    {FeBlockRow(Storey2F, DirY), Storey2F, DirY, "Rey"},
+    {FeBlockRow(Storey1F, DirY), Storey1F, DirY, "Rey"},
 };
 
 // The fixed texts of the table: at column col and row row, moved by dx and

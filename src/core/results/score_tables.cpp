@@ -1,6 +1,7 @@
 #include "core/results/score_tables.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/results/line_sums.h"
 #include "core/text/numtext.h"
@@ -21,11 +22,12 @@ void FillScoreTable(Project& p, TextGrid& g, const std::array<Real, 2>& qr) {
     g.resize(G::kCols, G::kRows);
     g.setFixed(1, 2);
     g.clear();
-    static const char* const kLabels[G::kRows] = {"方向",           "階",
-                                                  "必要耐力(kN)",   "耐力",
-                                                  "剛性率低減(Fs)", "偏心率・床仕様低減(Fe)",
-                                                  "保有する耐力(kN)", "評点(保耐/必耐)",
-                                                  "上部構造評点"};
+    static const char* const kLabels[] = {"方向",           "階",
+                                          "必要耐力(kN)",   "耐力",
+                                          "剛性率低減(Fs)", "偏心率・床仕様低減(Fe)",
+                                          "保有する耐力(kN)", "評点(保耐/必耐)",
+                                          "上部構造評点"};
+    static_assert(std::size(kLabels) == G::kRows);
     for (int r = 0; r < G::kRows; ++r) g.setCell(G::kLabelCol, r, kLabels[r]);
 
     const int storeys = p.StoreyCount;

@@ -1,5 +1,7 @@
 #include "core/results/stiffness_ratio.h"
 
+#include <iterator>
+
 #include "core/results/line_sums.h"
 #include "core/text/numtext.h"
 
@@ -11,9 +13,10 @@ using G = StiffnessRatioGrid;
 int ColumnOf(int s, int d) { return G::Column(s, d); }
 
 void WriteLabels(TextGrid& g) {
-    static const char* const kRowLabels[G::kRows] = {"方向",       "階", "必要耐力", "剛性", "層間変形角",
-                                              "rs",         "rsの1～2F平均", "剛性率(Rs=rs/rs平均)",
-                                              "剛性率低減係数"};
+    static const char* const kRowLabels[] = {"方向",       "階", "必要耐力", "剛性", "層間変形角",
+                                             "rs",         "rsの1～2F平均", "剛性率(Rs=rs/rs平均)",
+                                             "剛性率低減係数"};
+    static_assert(std::size(kRowLabels) == G::kRows);
     for (int r = 0; r < G::kRows; ++r) g.setCell(G::kLabelCol, r, kRowLabels[r]);
     g.setCell(ColumnOf(Storey1F, DirX), 0, "X方向");
     g.setCell(ColumnOf(Storey1F, DirY), 0, "Y方向");
