@@ -19,9 +19,11 @@ namespace rk::test {
 // The path of a file among the golden fixtures.
 inline std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
 
-// The project of a golden fixture after " 計算開始" of the score item with
-// snow case `snow`; `f` becomes the general items the fixture opens with.
-inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t snow, GeneralItemsForm& f) {
+// The project of a golden fixture after " 計算開始" of the item (the score
+// unless given) with snow case `snow`; `f` becomes the general items the
+// fixture opens with.
+inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t snow, GeneralItemsForm& f,
+                                           CalcItem item = CalcItem::Score) {
     auto p = std::make_unique<Project>();
     f = DefaultGeneralItemsForm();
     OpenLoadedProject(*p, f, ReadProjectFile(Golden(fixture + ".rk5")));
@@ -30,11 +32,12 @@ inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t s
     p->CalcOpenFlag = 1;
     p->SnowCase = snow;
     BuildWallTables(*p);
-    return RunCalculation(*p, f, CalcItem::Score, snow);
+    return RunCalculation(*p, f, item, snow);
 }
-inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t snow = 0) {
+inline std::unique_ptr<Project> Calculated(const std::string& fixture, int32_t snow = 0,
+                                           CalcItem item = CalcItem::Score) {
     GeneralItemsForm f;
-    return Calculated(fixture, snow, f);
+    return Calculated(fixture, snow, f, item);
 }
 
 // Writes the golden fixture to `path` as an engineer may have saved it before

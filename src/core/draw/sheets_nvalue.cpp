@@ -9,6 +9,7 @@
 #include "core/draw/nvalue_views.h"
 #include "core/draw/sheet_drawings.h"
 #include "core/model/plan_geometry.h"
+#include "core/results/nvalue.h"
 #include "core/text/numtext.h"
 
 namespace rk {
@@ -17,8 +18,8 @@ namespace {
 
 constexpr const char* kFace = "MS Pゴシック";
 
-// The x of each of the table's 14 columns (page units).
-constexpr Real kColumnX[14] = {180, 290, 400, 510, 620, 730, 840, 1170, 1500, 1830, 2160, 2490, 2930, 3150};
+// The x of each of the table's columns (page units).
+constexpr Real kColumnX[kNValueGridColumns] = {180, 290, 400, 510, 620, 730, 840, 1170, 1500, 1830, 2160, 2490, 2930, 3150};
 
 // Table rows on the first page and on each further page.
 constexpr int kFirstPageRows = 26;
@@ -81,10 +82,10 @@ ElevationBand PaperBand(const PageUnits& u, Dir d, Storey s) {
     return band;
 }
 
-// One table row: the 14 cells of a grid row at their columns; empty cells
+// One table row: the cells of a grid row at their columns; empty cells
 // print nothing.
 void TableRow(Canvas& c, const PageUnits& u, const TextGrid& g, int gridRow, int y) {
-    for (int col = 0; col < 14; ++col) {
+    for (int col = 0; col < kNValueGridColumns; ++col) {
         const std::string& text = g.cell(col, gridRow);
         if (!text.empty()) c.textOut(u.T(kColumnX[col]), y, text);
     }
@@ -122,7 +123,7 @@ void DrawNValueSheet(SheetState& st) {
     // The grid rows of the line: data and separator rows of the four tables,
     // no further than the table reaches.
     const TextGrid& g = ctx.NValueTable;
-    int64_t last = 3;
+    int64_t last = kNValueGridSeparators;
     for (const auto& storey : p.NValueRows)
         for (int32_t n : storey) last += n;
     last = std::min<int64_t>(last, g.rowCount() - 1);

@@ -12,6 +12,9 @@
 #include "core/draw/sheet_drawings.h"
 #include "core/model/plan_geometry.h"
 #include "core/model/slots.h"
+#include "core/results/floor_load_tables.h"
+#include "core/results/floor_magnification.h"
+#include "core/results/gravity.h"
 #include "core/results/rigidity.h"
 #include "core/text/numtext.h"
 
@@ -59,14 +62,17 @@ void DrawLegend(SheetState& st, const std::vector<LegendLine>& lines) {
     }
 }
 
-// The table under the plan: the grid rows from row 1 whose column 0 holds
-// the storey's text, in grid order, ten on page 1 and the rest on page 2,
-// each page with the headers of columns 1..lastCol. Column c stands at
-// 260 + pitch·c, column 0 at 360; line k at 4100 + 50k (page 2: 350 + 50k).
+// The table under the plan: the grid rows from row 1 whose storey column
+// (column 0 of both tables) holds the storey's text, in grid order, ten on
+// page 1 and the rest on page 2, each page with the headers of columns
+// 1..lastCol. Column c stands at 260 + pitch·c, column 0 at 360; line k at
+// 4100 + 50k (page 2: 350 + 50k).
+constexpr int kStoreyCol = FloorMagGrid::kStoreyCol;
+static_assert(ReqAreaGrid::kStoreyCol == kStoreyCol);
 void PrintStoreyTable(SheetState& st, const TextGrid& g, Storey s, int lastCol, Real pitch) {
     std::vector<int> rows;
     for (int r = 1; r < g.rowCount(); ++r)
-        if (g.cell(0, r) == StoreyText(s)) rows.push_back(r);
+        if (g.cell(kStoreyCol, r) == StoreyText(s)) rows.push_back(r);
     if (static_cast<int>(rows.size()) > kMaxTableRows) return;
 
     const PageUnits& u = st.units;
@@ -77,7 +83,7 @@ void PrintStoreyTable(SheetState& st, const TextGrid& g, Storey s, int lastCol, 
         int k = 1;
         for (size_t i = from; i < to; ++i, ++k) {
             const int y = u.T(top + 50 * k);
-            sheet::Put(c, u.T(360), y, g.cell(0, rows[i]));
+            sheet::Put(c, u.T(360), y, g.cell(kStoreyCol, rows[i]));
             for (int col = 1; col <= lastCol; ++col) sheet::Put(c, u.T(260 + pitch * col), y, g.cell(col, rows[i]));
         }
     };
@@ -139,7 +145,7 @@ void DrawFloorMagnificationSheet(SheetState& st) {
         c.textOut(p.x1 + st.units.R(20), p.y1 - st.units.R(60), IntToStr(r.Code1) + "+" + IntToStr(r.Code2));
     }
     DrawLegend(st, FloorMagLegend());
-    PrintStoreyTable(st, project.Grids.Fes.StringGrid4, st.row.storey, 9, 250);
+    PrintStoreyTable(st, project.Grids.Fes.StringGrid4, st.row.storey, FloorMagGrid::kAverageCol, 250);
 }
 
 // ---- required-strength areas
@@ -168,7 +174,7 @@ void DrawRequiredAreaSheet(SheetState& st) {
                        {2550, 705, 8, "2 -跳出しバルコニー"},
                        {2550, 765, 8, "3 -2階屋根"},
                    });
-    PrintStoreyTable(st, project.Grids.Fes.StringGrid51, s, 6, s == Storey1F ? 350 : 300);
+    PrintStoreyTable(st, project.Grids.Fes.StringGrid51, s, ReqAreaGrid::kSumCol, s == Storey1F ? 350 : 300);
 }
 
 namespace {
@@ -198,18 +204,20 @@ void Dot(Canvas& c, const PageUnits& u, int x, int y) {
     c.ellipse(TruncToInt(x - r), TruncToInt(y - r), TruncToInt(x + r), TruncToInt(y + r));
 }
 
-// The table turned: grid column 0 (the captions) and grid columns first..last
-// become printed rows 0, 1, 2 ...; grid rows 0..7 and 9..11 printed columns.
+// The table turned: the captions and grid columns first..last become
+// printed rows 0, 1, 2 ...; the rectangle rows and the storey's sums printed
+// columns, without the spacer row between them.
 void PrintGravityRows(Canvas& c, const PageUnits& u, const TextGrid& g, Real top, Real pitch, int first, int last) {
+    using G = GravityGrid;
     auto row = [&](int col, int k) {
         const int y = u.T(top + pitch * k);
-        for (int r = 0; r <= 11; ++r) {
-            if (r == 8) continue;
-            const int j = r < 8 ? r : r - 1;
+        for (int r = G::kFirstRectRow; r <= G::kLastSumRow; ++r) {
+            if (r == G::kSpacerRow) continue;
+            const int j = r < G::kSpacerRow ? r : r - 1;
             sheet::Put(c, u.T(260 + 270 * j), y, g.cell(col, r));
         }
     };
-    row(0, 0);
+    row(G::kCaptionCol, 0);
     int k = 1;
     for (int col = first; col <= last; ++col, ++k) row(col, k);
 }

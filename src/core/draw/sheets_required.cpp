@@ -5,6 +5,8 @@
 #include "core/draw/sheet_cells.h"
 #include "core/draw/sheet_drawings.h"
 #include "core/draw/sheets_score.h"
+#include "core/results/art88_shear.h"
+#include "core/results/floor_load_tables.h"
 
 namespace rk {
 
@@ -96,22 +98,24 @@ void DrawRequiredStrengthFloorLoad(SheetState& st) {
     Gothic(c, 10);
     if (st.ctx.project.SnowCase == 1)
         for (int col = 0; col < g.StringGrid56.colCount(); ++col)
-            for (int r = 0; r < 2; ++r)
+            for (int r = SnowGrid::kDepthRow; r <= SnowGrid::kLoadRow; ++r)
                 Put(c, T(280) + T(165 * col), T(1500 + 60 * r), g.StringGrid56.cell(col, r));
 
-    // Formulas: the class labels, then each filled cell on three lines.
+    // Formulas: the heads, the class labels, then each filled cell on three
+    // lines, the k-th class from line 3k - 2 under the heads.
+    using F = FormulaGrid;
     const TextGrid& f = g.StringGrid55;
-    for (int col = 0; col < f.colCount(); ++col) Put(c, T(360) + T(460 * col), T(1740), f.cell(col, 0));
-    Put(c, T(360), T(1800), f.cell(0, 1));
-    Put(c, T(360), T(1980), f.cell(0, 2));
-    Put(c, T(360), T(2160), f.cell(0, 3) + "建物");
-    for (int col = 1; col < f.colCount(); ++col)
-        for (int r = 1; r <= 3; ++r) {
+    auto line = [](int classRow, int k) { return 60 * (3 * (classRow - F::kFirstClassRow + 1) - 2 + k); };
+    for (int col = 0; col < f.colCount(); ++col) Put(c, T(360) + T(460 * col), T(1740), f.cell(col, F::kHeadRow));
+    for (int r = F::kFirstClassRow; r <= F::kLastClassRow; ++r)
+        Put(c, T(360), T(1740 + line(r, 0)), f.cell(F::kLabelCol, r) + (r == F::kLastClassRow ? "建物" : ""));
+    for (int col = F::kFirstCaseCol; col < f.colCount(); ++col)
+        for (int r = F::kFirstClassRow; r <= F::kLastClassRow; ++r) {
             const std::string& text = f.cell(col, r);
             if (text.empty()) continue;
             const std::array<std::string, 3> pieces = FormulaPieces(text);
             for (int k = 0; k < 3; ++k)
-                Put(c, T(360) + T(460 * col), T(1740) + T(60 * (3 * r - 2 + k)), pieces[static_cast<size_t>(k)]);
+                Put(c, T(360) + T(460 * col), T(1740) + T(line(r, k)), pieces[static_cast<size_t>(k)]);
         }
 
     Gothic(c, 9);
@@ -138,23 +142,24 @@ void DrawRequiredStrengthArt88(SheetState& st) {
     // Self weights: as many rows as the grid has; the frame holds 26.
     const TextGrid& w = g.StringGrid57;
     Put(c, T(660) - T(420), T(480) - T(120), "自重");
-    for (int r = 0; r < w.rowCount(); ++r) Put(c, T(660) - T(420), T(480) + T(60 * r), w.cell(0, r));
-    for (int col = 1; col <= 4; ++col)
+    for (int r = 0; r < w.rowCount(); ++r)
+        Put(c, T(660) - T(420), T(480) + T(60 * r), w.cell(SelfWeightGrid::kPartCol, r));
+    for (int col = SelfWeightGrid::kPartCol + 1; col <= SelfWeightGrid::kGroupCol; ++col)
         for (int r = 0; r < w.rowCount(); ++r) Put(c, T(660) + T(320 * col), T(480) + T(60 * r), w.cell(col, r));
     TablePen(c, 2);
     frame(470, 2030);
 
     // Rt.
     Put(c, T(660) - T(420), T(2220) - T(140), "Rt（振動特性係数）");
-    for (int col = 0; col <= 3; ++col)
-        for (int r = 0; r <= 1; ++r)
+    for (int col = 0; col < RtGrid::kCols; ++col)
+        for (int r = RtGrid::kHeadRow; r <= RtGrid::kValueRow; ++r)
             Put(c, T(660) + T(320 * col), T(2220) + T(60 * r), g.StringGrid58.cell(col, r));
     frame(2200, 2340);
 
     // Qi.
     Put(c, T(240), T(2520) - T(140), "必要耐力");
-    for (int col = 0; col <= 9; ++col)
-        for (int r = 0; r <= 2; ++r)
+    for (int col = 0; col <= ShearGrid::kLastCol; ++col)
+        for (int r = ShearGrid::kHeadRow; r <= ShearGrid::kFirstStoreyRow; ++r)
             Put(c, T(240) + T(200 * col), T(2520) + T(60 * r), g.StringGrid59.cell(col, r));
     frame(2500, 2700);
 }

@@ -5,6 +5,9 @@
 #include "core/draw/sheet_drawings.h"
 #include "core/draw/sheets_score.h"
 #include "core/results/fe.h"
+#include "core/results/gravity.h"
+#include "core/results/score_tables.h"
+#include "core/results/stiffness_ratio.h"
 
 namespace rk {
 
@@ -39,24 +42,29 @@ void DrawJudgement(SheetState& st, const TextGrid& g) {
     c.line(T(260), T(2330), T(260), T(2570));
     c.line(T(2240), T(2330), T(2240), T(2570));
 
+    // Cell (i, j) of the score table at (x(i), y(j)); the direction heads
+    // of the first storey's columns stand over both storeys' columns.
+    using G = ScoreGrid;
+    const int n = p.StoreyCount;
+    const int xHead = ScoreColumn(n, Storey1F, DirX), yHead = ScoreColumn(n, Storey1F, DirY);
     Gothic(c, 10);
-    Put(c, T(x(0)), T(y(0)), g.cell(0, 0));
-    if (p.StoreyCount == 1) {
-        Put(c, T(x(1)) + T(100), T(y(0)), g.cell(1, 0));
-        Put(c, T(x(2)) + T(50), T(y(0)), g.cell(2, 0));
+    Put(c, T(x(G::kLabelCol)), T(y(G::kDirectionRow)), g.cell(G::kLabelCol, G::kDirectionRow));
+    if (n == 1) {
+        Put(c, T(x(xHead)) + T(100), T(y(G::kDirectionRow)), g.cell(xHead, G::kDirectionRow));
+        Put(c, T(x(yHead)) + T(50), T(y(G::kDirectionRow)), g.cell(yHead, G::kDirectionRow));
         c.line(T(1115), T(410), T(1115), T(530));  // still the heavy pen
-    } else if (p.StoreyCount == 2) {
-        Put(c, T(x(1)) + T(200), T(y(0)), g.cell(1, 0));
-        Put(c, T(x(3)) + T(200), T(y(0)), g.cell(3, 0));
+    } else if (n == 2) {
+        Put(c, T(x(xHead)) + T(200), T(y(G::kDirectionRow)), g.cell(xHead, G::kDirectionRow));
+        Put(c, T(x(yHead)) + T(200), T(y(G::kDirectionRow)), g.cell(yHead, G::kDirectionRow));
     }
-    for (int i = 0; i <= 4; ++i)
-        for (int j = 1; j <= 8; ++j) Put(c, T(x(i)), T(y(j)), g.cell(i, j));
+    for (int i = G::kLabelCol; i <= G::kLastCaseCol; ++i)
+        for (int j = G::kStoreyRow; j <= G::kUpperScoreRow; ++j) Put(c, T(x(i)), T(y(j)), g.cell(i, j));
 
     Gothic(c, 8);
-    Put(c, T(x(0)), T(y(6)) + T(45), "=耐力*Fs*Fe");
-    Put(c, T(x(0)), T(y(7)) + T(40), "(小数点3桁以下切捨て、");
-    Put(c, T(x(0)), T(y(7)) + T(70), "小数点以下2桁表示)");
-    Put(c, T(x(0)), T(y(8)) + T(45), "(各階各方向評点の最小値)");
+    Put(c, T(x(G::kLabelCol)), T(y(G::kHoldingRow)) + T(45), "=耐力*Fs*Fe");
+    Put(c, T(x(G::kLabelCol)), T(y(G::kScoreRow)) + T(40), "(小数点3桁以下切捨て、");
+    Put(c, T(x(G::kLabelCol)), T(y(G::kScoreRow)) + T(70), "小数点以下2桁表示)");
+    Put(c, T(x(G::kLabelCol)), T(y(G::kUpperScoreRow)) + T(45), "(各階各方向評点の最小値)");
 }
 
 // ---- Fe sheet ---------------------------------------------------------------
@@ -68,10 +76,10 @@ struct FeGroup {
     const char* re;  // the letters of the labels
 };
 const FeGroup kFeGroups[] = {
-    {1, Storey2F, DirX, "Rex"},
-    {4, Storey1F, DirX, "Rex"},
-    {7, Storey2F, DirY, "Rey"},
-    {10, Storey1F, DirY, "Rey"},
+    {FeBlockRow(Storey2F, DirX), Storey2F, DirX, "Rex"},
+    {FeBlockRow(Storey1F, DirX), Storey1F, DirX, "Rex"},
+    {FeBlockRow(Storey2F, DirY), Storey2F, DirY, "Rey"},
+    {FeBlockRow(Storey1F, DirY), Storey1F, DirY, "Rey"},
 };
 
 // The fixed texts of the table: at column col and row row, moved by dx and
@@ -195,23 +203,27 @@ void DrawStiffnessEccentricitySheet(SheetState& st) {
     for (int v : {1280, 2690}) c.line(T(v), T(1910), T(v), T(4070));
 
     Gothic(c, 10);
+    // The ratio table's labels at x(0), its columns at x(2) to x(5).
+    using R = StiffnessRatioGrid;
     const TextGrid& ratio = st.ctx.project.Grids.Fes.StringGrid2;
     Put(c, x(0), y(0) - T(120), "剛性率");
-    for (int r = 0; r < ratio.rowCount(); ++r) Put(c, x(0), y(r), ratio.cell(0, r));
-    for (int col = 1; col <= 4; ++col)
+    for (int r = 0; r < ratio.rowCount(); ++r) Put(c, x(0), y(r), ratio.cell(R::kLabelCol, r));
+    for (int col = R::kFirstCaseCol; col <= R::kLastCaseCol; ++col)
         for (int r = 0; r < ratio.rowCount(); ++r) Put(c, x(col + 1), y(r), ratio.cell(col, r));
 
     const int top = ratio.rowCount() + 2;  // the storey captions' row
     Put(c, x(0), y(top) - T(120), "偏心率");
-    // Each storey's eccentricity rows of its gravity table, 1F from column
+    // Each storey's sums and results of its gravity table, 1F from column
     // 0, 2F from column 3.
     for (Storey s : {Storey1F, Storey2F}) {
         const int col = s == Storey1F ? 0 : 3;
         Put(c, x(col), y(top), s == Storey1F ? "1階" : "2階");
         const TextGrid& g = st.ctx.gravityTable(s);
-        for (int r = 9; r < g.rowCount(); ++r) {
-            Put(c, x(col), y(top + 1 + r - 9), g.cell(0, r));
-            Put(c, x(col + 2), y(top + 1 + r - 9), g.cell(1, r));
+        using G = GravityGrid;
+        for (int r = G::kFirstSumRow; r <= G::kLastRow; ++r) {
+            const int line = top + 1 + r - G::kFirstSumRow;
+            Put(c, x(col), y(line), g.cell(G::kCaptionCol, r));
+            Put(c, x(col + 2), y(line), g.cell(G::kValueCol, r));
         }
     }
 }

@@ -5,12 +5,13 @@
 #include "core/draw/sheet_cells.h"
 #include "core/draw/sheet_drawings.h"
 #include "core/draw/sheets_score.h"
+#include "core/results/wall_detail.h"
 
 namespace rk {
 
 namespace {
 
-constexpr int kListColumns = 25;
+constexpr int kListColumns = kWallDetailColumns;
 constexpr int kColumnSlots = 27;
 
 // The slot of list column c: "タイプ" and "仕様" each take two slots.

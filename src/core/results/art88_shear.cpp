@@ -1,6 +1,7 @@
 #include "core/results/art88_shear.h"
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -69,28 +70,35 @@ std::vector<WeightGroup> GroupsOf(int32_t storeys) {
     return {{parts, kArt88OneStoreyWeightAt}};
 }
 
-const char* const kWeightHeaders[5] = {"　部位", "単位自重", "面積(㎡)", "部位自重", "　計 (Wi)"};
+const char* const kWeightHeaders[] = {"　部位", "単位自重", "面積(㎡)", "部位自重", "　計 (Wi)"};
+static_assert(std::size(kWeightHeaders) == SelfWeightGrid::kCols);
 // The columns of the vibration-factor grid.
 struct RtColumn {
     const char* header;
     Art88RtRow row;
 };
-const RtColumn kRtColumns[4] = {{"　h", Art88RtRow::MeanHeight},
-                                 {"　T", Art88RtRow::Period},
-                                 {"　Tc", Art88RtRow::Tc},
-                                 {"　Rt", Art88RtRow::Rt}};
+const RtColumn kRtColumns[] = {{"　h", Art88RtRow::MeanHeight},
+                               {"　T", Art88RtRow::Period},
+                               {"　Tc", Art88RtRow::Tc},
+                               {"　Rt", Art88RtRow::Rt}};
+static_assert(std::size(kRtColumns) == RtGrid::kCols);
 // Row 0 of the storey-shear grid; the two sets differ in their leading
 // spaces and in the unit after ΣWi.
-const char* const kShearHeaders2F[10] = {"　階", "　Wi (kN)", " ΣWi",     "　αi",    "　Ai ",
-                                         "　Z",   "　Rt",       " 0.2Ci",   "Cg(地盤)", " Qi (kN)"};
-const char* const kShearHeaders1F[10] = {"　階", "　Wi (kN)", "　ΣWi (kN)", "　αi",       "　Ai ",
-                                         "　Z",   "　Rt",       "　0.2Ci",     "　Cg(地盤)", "　Qi (kN)"};
-// The rows of the storey-shear table in grid columns 1..9.
-const Art88Row kShearColumns[9] = {Art88Row::Weight,           Art88Row::WeightCarried, Art88Row::WeightRatio,
-                                   Art88Row::ShearDistribution, Art88Row::ZoneFactor,    Art88Row::Rt,
-                                   Art88Row::ShearCoefficient,  Art88Row::GroundFactor,  Art88Row::RequiredShear};
-// The grid row of a storey: 1 the second, 2 the first.
-int GridRow(Art88Storey s) { return s == Art88Storey::Second ? 1 : 2; }
+const char* const kShearHeaders2F[] = {"　階", "　Wi (kN)", " ΣWi",     "　αi",    "　Ai ",
+                                       "　Z",   "　Rt",       " 0.2Ci",   "Cg(地盤)", " Qi (kN)"};
+const char* const kShearHeaders1F[] = {"　階", "　Wi (kN)", "　ΣWi (kN)", "　αi",       "　Ai ",
+                                       "　Z",   "　Rt",       "　0.2Ci",     "　Cg(地盤)", "　Qi (kN)"};
+static_assert(std::size(kShearHeaders2F) == ShearGrid::kLastCol + 1 &&
+              std::size(kShearHeaders1F) == ShearGrid::kLastCol + 1);
+// The rows of the storey-shear table in grid columns 1..kLastCol.
+const Art88Row kShearColumns[] = {Art88Row::Weight,           Art88Row::WeightCarried, Art88Row::WeightRatio,
+                                  Art88Row::ShearDistribution, Art88Row::ZoneFactor,    Art88Row::Rt,
+                                  Art88Row::ShearCoefficient,  Art88Row::GroundFactor,  Art88Row::RequiredShear};
+static_assert(std::size(kShearColumns) == ShearGrid::kLastCol);
+// The grid row of a storey.
+int GridRow(Art88Storey s) {
+    return s == Art88Storey::Second ? ShearGrid::kSecondStoreyRow : ShearGrid::kFirstStoreyRow;
+}
 
 Real TcOf(int32_t soilClass) {
     switch (soilClass) {
@@ -150,24 +158,25 @@ void FillSelfWeightTable(Project& p) {
     }
 
     TextGrid& grid = p.Grids.Fes.StringGrid57;
-    grid.resize(5, shown + 1);
+    grid.resize(SelfWeightGrid::kCols, shown + 1);
     grid.setFixed(0, 1);
     grid.clear();
-    for (int c = 0; c < 5; ++c) grid.setCell(c, 0, kWeightHeaders[c]);
+    for (int c = 0; c < SelfWeightGrid::kCols; ++c) grid.setCell(c, 0, kWeightHeaders[c]);
     int row = 0;
     for (const WeightGroup& g : groups) {
         int lastRow = 0;
         for (Art88Part i : g.parts) {
             if (!(weights[i] > 0)) continue;
             ++row;
-            grid.setCell(0, row, kPartNames[i]);
+            grid.setCell(SelfWeightGrid::kPartCol, row, kPartNames[i]);
             grid.setCell(1, row, FormatFloat("0.00", units[i]));
             grid.setCell(2, row, FormatFloat("0.00", areas[i]));
             grid.setCell(3, row, FormatFloat("0.000", weights[i]));
             lastRow = row;
         }
         if (lastRow > 0)
-            grid.setCell(4, lastRow, FormatFloat("0.000", t[Art88WeightRow::StoreyWeight][g.weightColumn]));
+            grid.setCell(SelfWeightGrid::kGroupCol, lastRow,
+                         FormatFloat("0.000", t[Art88WeightRow::StoreyWeight][g.weightColumn]));
     }
 }
 
@@ -198,12 +207,12 @@ void CalcRt(Project& p) {
     p.VibrationRt = Rt;
 
     TextGrid& grid = p.Grids.Fes.StringGrid58;
-    grid.resize(4, 2);
+    grid.resize(RtGrid::kCols, RtGrid::kValueRow + 1);
     grid.setFixed(0, 1);
     grid.clear();
-    for (int c = 0; c < 4; ++c) {
-        grid.setCell(c, 0, kRtColumns[c].header);
-        grid.setCell(c, 1, FormatFloat("0.00", t[kRtColumns[c].row][Art88Column::Value]));
+    for (int c = 0; c < RtGrid::kCols; ++c) {
+        grid.setCell(c, RtGrid::kHeadRow, kRtColumns[c].header);
+        grid.setCell(c, RtGrid::kValueRow, FormatFloat("0.00", t[kRtColumns[c].row][Art88Column::Value]));
     }
 }
 
@@ -253,15 +262,15 @@ void CalcArt88Qi(Project& p) {
     }
 
     TextGrid& grid = p.Grids.Fes.StringGrid59;
-    grid.resize(10, 3);
+    grid.resize(ShearGrid::kLastCol + 1, ShearGrid::kFirstStoreyRow + 1);
     grid.setFixed(0, 1);
     grid.clear();
     const char* const* headers = two ? kShearHeaders2F : kShearHeaders1F;
-    for (int c = 0; c < 10; ++c) grid.setCell(c, 0, headers[c]);
-    grid.setCell(0, 1, "　2");
-    grid.setCell(0, 2, "　1");
+    for (int c = 0; c <= ShearGrid::kLastCol; ++c) grid.setCell(c, ShearGrid::kHeadRow, headers[c]);
+    grid.setCell(0, ShearGrid::kSecondStoreyRow, "　2");
+    grid.setCell(0, ShearGrid::kFirstStoreyRow, "　1");
     for (S c = top; c <= S::First; c = Next(c))
-        for (int col = 1; col <= 9; ++col)
+        for (int col = 1; col <= ShearGrid::kLastCol; ++col)
             grid.setCell(col, GridRow(c), FormatFloat("0.000", t[kShearColumns[col - 1]][c]));
 }
 

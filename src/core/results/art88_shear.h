@@ -24,6 +24,32 @@ inline constexpr Art88Part kArt88OneStoreyWeightAt = Art88Part::Snow1F;   // W1 
 extern const char* const kArt88NoWeightMessage;      // ΣW1 ≤ 0
 extern const char* const kArt88NoUpperRatioMessage;  // α2 ≤ 0 (two storeys)
 
+// The self-weight grid (StringGrid57): a head row, then one row per part of
+// positive weight with its name in column kPartCol and its unit weight, area
+// and weight in the columns after it; a group's weight in column kGroupCol,
+// the last column, of the group's last row.
+struct SelfWeightGrid {
+    static constexpr int kPartCol = 0;
+    static constexpr int kGroupCol = 4;
+    static constexpr int kCols = kGroupCol + 1;
+};
+// The Rt grid (StringGrid58): one column per value, h, T, Tc and Rt, with
+// its head in row kHeadRow and its value in row kValueRow.
+struct RtGrid {
+    static constexpr int kHeadRow = 0;
+    static constexpr int kValueRow = 1;
+    static constexpr int kCols = 4;
+};
+// The shear grid (StringGrid59): the head row, the second storey's row and
+// the first storey's; the storey's number in column 0, Wi .. Qi in columns 1
+// to kLastCol.
+struct ShearGrid {
+    static constexpr int kHeadRow = 0;
+    static constexpr int kSecondStoreyRow = 1;
+    static constexpr int kFirstStoreyRow = 2;
+    static constexpr int kLastCol = 9;
+};
+
 // Rows UnitWeight, Area and PartWeight of Art88WeightTable and the storey
 // weights in row StoreyWeight, from Art88UnitWeights and Art88PartAreas, and
 // the self-weight grid StringGrid57 (one row per part of positive weight).

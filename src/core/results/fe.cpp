@@ -55,8 +55,7 @@ void CalcFe(Project& p) {
             StoreyDirResults& r = p.res(s, d);
             const Real a = p.AvgFloorMag[static_cast<size_t>(s)];
             r.Fe = FeFactor(r.EccRatio, a);
-            // Blocks: X 2F, X 1F, Y 2F, Y 1F, three rows each.
-            const int start = 1 + 6 * d + (s == Storey1F ? 3 : 0);
+            const int start = FeBlockRow(static_cast<Storey>(s), static_cast<Dir>(d));
             g.setCell(EccRatioBand(r.EccRatio), start + FloorMagClass(a) - 1, FormatFloat("0.00", r.Fe));
         }
 }

@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "core/model/model.h"
+#include "core/results/gravity.h"
 
 namespace rk {
 
 const std::vector<FesGridShape>& FesGridTable() {
     static const std::vector<FesGridShape> table = {
-        {"StringGrid13", &FesGrids::StringGrid13, 2, 25, 1, 0},
-        {"StringGrid23", &FesGrids::StringGrid23, 2, 25, 1, 0},
+        {"StringGrid13", &FesGrids::StringGrid13, 2, GravityGrid::kRows, 1, 0},
+        {"StringGrid23", &FesGrids::StringGrid23, 2, GravityGrid::kRows, 1, 0},
         {"StringGrid51", &FesGrids::StringGrid51, 7, 3, 0, 1},
         {"StringGrid52", &FesGrids::StringGrid52, 3, 3, 0, 1},
         {"StringGrid53", &FesGrids::StringGrid53, 3, 2, 0, 1},
@@ -46,7 +47,7 @@ void EmptyRectCells(TextGrid& g, int count) {
     if (count < 1) return;
     const int64_t last = std::min<int64_t>(int64_t{count} + 1, g.colCount() - 1);
     for (int c = 1; c <= last; ++c)
-        for (int r = 0; r <= 8; ++r) g.setCell(c, r, "");
+        for (int r = GravityGrid::kFirstRectRow; r <= GravityGrid::kSpacerRow; ++r) g.setCell(c, r, "");
 }
 
 }  // namespace
@@ -57,6 +58,8 @@ void EmptyGravityRectCells(Project& p) {
     if (p.StoreyCount == 2) EmptyRectCells(p.Grids.Fes.StringGrid23, p.plan(Storey2F).GravityRects.count);
 }
 
-bool HoldsGravityTable(const TextGrid& g) { return !g.cell(0, 0).empty(); }
+bool HoldsGravityTable(const TextGrid& g) {
+    return !g.cell(GravityGrid::kCaptionCol, GravityGrid::kFirstRectRow).empty();
+}
 
 }  // namespace rk

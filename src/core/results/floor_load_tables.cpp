@@ -49,15 +49,17 @@ const std::array<const char*, 11> kSnowHeads = {"一般地", " 1m",   " 1.1m", "
 void FillRequiredAreaTable(const Project& p, TextGrid& grid) {
     const int n1 = p.ReqAreaTableRows[Storey1F];
     const int n2 = p.ReqAreaTableRows[Storey2F];
-    Shape(grid, 7, n2 + 1 + n1, 0);
+    using G = ReqAreaGrid;
+    Shape(grid, G::kCols, n2 + 1 + n1, 0);
     WriteRow(grid, 0, {"　階", "矩形No", "短辺(m)", "長辺(m)", "種別", "矩形面積", "面積計(m2)"});
     const auto storeyRows = [&](Storey s, int firstRow, int n, const char* label) {
         for (int i = 1; i <= n; ++i) {
             const int row = firstRow + i - 1;
-            grid.setCell(0, row, label);
-            for (int c = 1; c <= 5; ++c) grid.setCell(c, row, ReqAreaCell(p, s, i, c));
+            grid.setCell(G::kStoreyCol, row, label);
+            for (int c = static_cast<int>(ReqAreaColumn::Number); c <= static_cast<int>(ReqAreaColumn::Area); ++c)
+                grid.setCell(c, row, ReqAreaCell(p, s, i, c));
         }
-        if (n > 0) grid.setCell(6, firstRow + n - 1, ReqAreaCell(p, s, n, ReqAreaColumn::AreaSum));
+        if (n > 0) grid.setCell(G::kSumCol, firstRow + n - 1, ReqAreaCell(p, s, n, ReqAreaColumn::AreaSum));
     };
     if (p.StoreyCount == 2) storeyRows(Storey2F, 1, n2, "2F");
     if (p.StoreyCount == 1 || p.StoreyCount == 2) storeyRows(Storey1F, n2 + 1, n1, "1F");
@@ -111,38 +113,42 @@ void FillCdTable(const Project& p, TextGrid& grid) {
 }
 
 void FillRequiredFormulaTable(const Project& p, TextGrid& grid) {
-    Shape(grid, 4, 4, 1);
-    WriteRow(grid, 0, {"　建物仕様", "２階建２Fの必要耐力", "２階建１Fの必要耐力", "　　平屋の必要耐力"});
-    grid.setCell(0, 1, "　軽い建物");
-    grid.setCell(0, 2, "　重い建物");
-    grid.setCell(0, 3, "　非常に重い");
+    using G = FormulaGrid;
+    Shape(grid, G::kLastCaseCol + 1, G::kLastClassRow + 1, 1);
+    WriteRow(grid, G::kHeadRow, {"　建物仕様", "２階建２Fの必要耐力", "２階建１Fの必要耐力", "　　平屋の必要耐力"});
+    static const char* const kClassLabels[3] = {"　軽い建物", "　重い建物", "　非常に重い"};
+    for (int r = G::kFirstClassRow; r <= G::kLastClassRow; ++r)
+        grid.setCell(G::kLabelCol, r, kClassLabels[r - G::kFirstClassRow]);
     const int k = p.BuildingWeightClass;
     if (k < 1 || k > 3) return;
     const FormulaTexts& f = kFormulas[k - 1];
+    const int row = G::kFirstClassRow + k - 1;
+    const int upper = G::kFirstCaseCol, lower = G::kFirstCaseCol + 1, single = G::kLastCaseCol;
     if (p.StoreyCount == 2) {
-        grid.setCell(1, k, f.upper + Two(p.ReqStrengthFL[Storey2F]));
-        grid.setCell(2, k, f.lower + Two(p.ReqStrengthFL[Storey1F]));
-        if (k == 1) grid.setCurrent(1, 1);
+        grid.setCell(upper, row, f.upper + Two(p.ReqStrengthFL[Storey2F]));
+        grid.setCell(lower, row, f.lower + Two(p.ReqStrengthFL[Storey1F]));
+        if (k == 1) grid.setCurrent(upper, row);
     } else if (p.StoreyCount == 1) {
-        grid.setCell(3, k, f.single + Two(p.ReqStrengthFL[Storey1F]));
-        if (k == 1) grid.setCurrent(3, 1);
+        grid.setCell(single, row, f.single + Two(p.ReqStrengthFL[Storey1F]));
+        if (k == 1) grid.setCurrent(single, row);
     }
 }
 
 void FillSnowTable(const Project& p, TextGrid& grid) {
-    Shape(grid, 12, 2, 0);
+    using G = SnowGrid;
+    Shape(grid, G::kCols, G::kLoadRow + 1, 0);
     const auto& table = SnowDepthTable();
     for (size_t i = 0; i < table.size(); ++i) {
         const int col = static_cast<int>(i);
-        grid.setCell(col, 0, kSnowHeads[i]);
-        grid.setCell(col, 1, " " + Two(table[i].load));
-        if (p.SnowLoadWs == table[i].load) grid.setCurrent(col, 1);
+        grid.setCell(col, G::kDepthRow, kSnowHeads[i]);
+        grid.setCell(col, G::kLoadRow, " " + Two(table[i].load));
+        if (p.SnowLoadWs == table[i].load) grid.setCurrent(col, G::kLoadRow);
     }
 }
 
 void EmptySnowTable(TextGrid& grid) {
-    Shape(grid, 12, 2, 0);
-    for (int c = 0; c < grid.colCount(); ++c) grid.setCell(c, 0, "");
+    Shape(grid, SnowGrid::kCols, SnowGrid::kLoadRow + 1, 0);
+    for (int c = 0; c < grid.colCount(); ++c) grid.setCell(c, SnowGrid::kDepthRow, "");
     grid.clearCurrent();
 }
 

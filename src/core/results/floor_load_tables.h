@@ -15,9 +15,16 @@
 
 namespace rk {
 
-// StringGrid51: 7 columns, a header row, the second-storey rows ("2F")
-// first, then the first-storey rows ("1F"), each storey's area sum in
-// column 6 of its last row.
+// StringGrid51: a header row, the second-storey rows ("2F") first, then the
+// first-storey rows ("1F"): the storey in column kStoreyCol, the columns
+// Number..Area of the storey's required-area table (ReqAreaColumn) in the
+// grid columns of the same numbers, each storey's area sum in column
+// kSumCol of its last row, the last column.
+struct ReqAreaGrid {
+    static constexpr int kStoreyCol = 0;
+    static constexpr int kSumCol = 6;
+    static constexpr int kCols = kSumCol + 1;
+};
 void FillRequiredAreaTable(const Project& p, TextGrid& grid);
 // StringGrid52: A2 and A1 and the largest second-storey short side; with
 // one storey A1 alone, without its " A1 =" prefix.
@@ -26,11 +33,26 @@ void FillAreaShapeTable(const Project& p, TextGrid& grid);
 void FillRflTable(const Project& p, TextGrid& grid);
 // StringGrid54: the three shape factors, the one of ShapeFactorCd selected.
 void FillCdTable(const Project& p, TextGrid& grid);
-// StringGrid55: the formula of the weight class with the required strength
-// of each storey case.
+// StringGrid55: under the head row one row per weight class (light, heavy,
+// very heavy) with its label in column kLabelCol and, in the class of the
+// building, the formula with the required strength of each storey case in
+// columns kFirstCaseCol..kLastCaseCol (2F and 1F of two storeys, one storey).
+struct FormulaGrid {
+    static constexpr int kLabelCol = 0;
+    static constexpr int kFirstCaseCol = 1;
+    static constexpr int kLastCaseCol = 3;
+    static constexpr int kHeadRow = 0;
+    static constexpr int kFirstClassRow = 1;  // the row of weight class 1
+    static constexpr int kLastClassRow = 3;
+};
 void FillRequiredFormulaTable(const Project& p, TextGrid& grid);
-// StringGrid56: the snow depths and their loads, the load equal to
-// SnowLoadWs selected.
+// StringGrid56: one column per snow depth, its depth in row kDepthRow and
+// its load in row kLoadRow, the load equal to SnowLoadWs selected.
+struct SnowGrid {
+    static constexpr int kDepthRow = 0;
+    static constexpr int kLoadRow = 1;
+    static constexpr int kCols = 12;
+};
 void FillSnowTable(const Project& p, TextGrid& grid);
 // StringGrid56 of a run without snow: the grid's shape, every cell empty and
 // no cell selected.

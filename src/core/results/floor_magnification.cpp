@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "core/model/plan_geometry.h"
@@ -70,18 +71,19 @@ Real FillBlock(const Project& p, Storey s, int start, TextGrid& g) {
     // Number .. AreaTimesMag of every row in grid columns 1..6, the sums of
     // the last row in 7 and 8.
     for (int j = 1; j <= k; ++j) {
-        g.setCell(0, start + j - 1, s == Storey1F ? "1F" : "2F");
-        for (int c = 1; c <= 6; ++c) g.setCell(c, start + j - 1, table[static_cast<size_t>(j)][static_cast<size_t>(c)]);
+        g.setCell(FloorMagGrid::kStoreyCol, start + j - 1, s == Storey1F ? "1F" : "2F");
+        for (int c = static_cast<int>(Column::Number); c <= static_cast<int>(Column::AreaTimesMag); ++c)
+            g.setCell(c, start + j - 1, table[static_cast<size_t>(j)][static_cast<size_t>(c)]);
     }
     const auto& last = table[static_cast<size_t>(k)];
     const int lastRow = start + k - 1;
-    g.setCell(7, lastRow, Cell(last, Column::AreaSum));
-    g.setCell(8, lastRow, Cell(last, Column::AreaTimesMagSum));
+    g.setCell(static_cast<int>(Column::AreaSum), lastRow, Cell(last, Column::AreaSum));
+    g.setCell(static_cast<int>(Column::AreaTimesMagSum), lastRow, Cell(last, Column::AreaTimesMagSum));
     const Real area = StrToFloat(Cell(last, Column::AreaSum));
     const Real areaMag = StrToFloat(Cell(last, Column::AreaTimesMagSum));
     if (!(area > 0)) return 0;
     const Real avg = RoundByPattern("0.00", areaMag / area);
-    g.setCell(9, lastRow, FormatFloat("0.00", avg));
+    g.setCell(FloorMagGrid::kAverageCol, lastRow, FormatFloat("0.00", avg));
     return avg;
 }
 
@@ -114,12 +116,13 @@ void FillFloorMagnification(Project& p) {
     const int rows1 = std::clamp<int>(p.FloorMagTableRows[Storey1F], 0, RectRegister::capacity);
     const int rows2 = std::clamp<int>(p.FloorMagTableRows[Storey2F], 0, RectRegister::capacity);
     TextGrid& g = p.Grids.Fes.StringGrid4;
-    g.resize(10, rows1 + rows2 + 1);
+    g.resize(FloorMagGrid::kCols, rows1 + rows2 + 1);
     g.setFixed(0, 1);
     g.clear();
-    static const char* const kHeads[10] = {"階",       "矩形No",   "短辺(m)", "長辺(m)", "床倍率",
-                                           "矩形面積", "面積x倍率", "面積計",  "面倍計",  "平均床倍率"};
-    for (int c = 0; c < 10; ++c) g.setCell(c, 0, kHeads[c]);
+    static const char* const kHeads[] = {"階",       "矩形No",   "短辺(m)", "長辺(m)", "床倍率",
+                                         "矩形面積", "面積x倍率", "面積計",  "面倍計",  "平均床倍率"};
+    static_assert(std::size(kHeads) == FloorMagGrid::kCols);
+    for (int c = 0; c < FloorMagGrid::kCols; ++c) g.setCell(c, 0, kHeads[c]);
 
     p.AvgFloorMag = {};
     if (p.StoreyCount == 1) {

@@ -39,6 +39,17 @@ enum class FloorMagColumn : int {
 // magnification of 0.
 void CalcFloorSpecRects(Project& p);
 
+// StringGrid4: a head row, then the rows of the second storey's table and
+// those of the first storey's: the storey ("2F" / "1F") in column
+// kStoreyCol, the columns of the table (FloorMagColumn) in the grid columns
+// of the same numbers, and on a storey's last row its average floor
+// magnification in column kAverageCol, the last column.
+struct FloorMagGrid {
+    static constexpr int kStoreyCol = 0;
+    static constexpr int kAverageCol = 9;
+    static constexpr int kCols = kAverageCol + 1;
+};
+
 // StringGrid4 from both tables, and AvgFloorMag1F / AvgFloorMag2F =
 // Σ(area x magnification) / Σ area of the storeys in use (0 otherwise).
 void FillFloorMagnification(Project& p);

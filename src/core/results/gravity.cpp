@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "core/model/plan_geometry.h"
@@ -29,31 +30,32 @@ constexpr KindRow kKinds[8] = {{0.0L, "", "0.0"},          {3.5L, "2F床", "3.5"
 
 const KindRow& KindOf(int32_t kind) { return kKinds[kind >= 1 && kind <= 7 ? kind : 0]; }
 
-const char* const kLabels[25] = {"No",
-                                 "屋根・床",
-                                 "重み係",
-                                 "矩形面積",
-                                 "図心(X)",
-                                 "面*係*(X)",
-                                 "図心(Y)",
-                                 "面*係*(Y)",
-                                 "",
-                                 "面*係計",
-                                 "面係(X)計",
-                                 "面係(Y)計",
-                                 "1,2階面積×係計",
-                                 "1,2階面×係×(X)",
-                                 "1,2階面×係×(Y)",
-                                 "1階重心(Xg)",
-                                 "1階重心(Yg)",
-                                 "剛心(Xs)",
-                                 "剛心(Ys)",
-                                 "偏心距離(ex)",
-                                 "偏心距離(ey)",
-                                 "弾力半径(rex)",
-                                 "弾力半径(rey)",
-                                 "Rex = ey / rex",
-                                 "Rey = ex / rey"};
+const char* const kLabels[] = {"No",
+                               "屋根・床",
+                               "重み係",
+                               "矩形面積",
+                               "図心(X)",
+                               "面*係*(X)",
+                               "図心(Y)",
+                               "面*係*(Y)",
+                               "",
+                               "面*係計",
+                               "面係(X)計",
+                               "面係(Y)計",
+                               "1,2階面積×係計",
+                               "1,2階面×係×(X)",
+                               "1,2階面×係×(Y)",
+                               "1階重心(Xg)",
+                               "1階重心(Yg)",
+                               "剛心(Xs)",
+                               "剛心(Ys)",
+                               "偏心距離(ex)",
+                               "偏心距離(ey)",
+                               "弾力半径(rex)",
+                               "弾力半径(rey)",
+                               "Rex = ey / rex",
+                               "Rey = ex / rey"};
+static_assert(std::size(kLabels) == GravityGrid::kRows);
 
 }  // namespace
 
@@ -159,56 +161,60 @@ void PlaceGravityMark(Project& p, Storey s) {
 }
 
 void FillGravityTable(const Project& p, Storey s, TextGrid& grid) {
+    using G = GravityGrid;
     const GravitySums& g = p.Gravity[static_cast<size_t>(s)];
     const bool upper = s == Storey2F;
     const int n = std::clamp<int>(g.RectCount, 0, RectRegister::capacity);
-    grid.resize(n + 2, 25);
+    grid.resize(n + 2, G::kRows);
     grid.setFixed(1, 0);
     for (int c = 1; c <= n + 1; ++c)
-        for (int r = 0; r <= 8; ++r) grid.setCell(c, r, "");
+        for (int r = G::kFirstRectRow; r <= G::kSpacerRow; ++r) grid.setCell(c, r, "");
     if (upper)
-        for (int r = 12; r <= 14; ++r) grid.setCell(1, r, "");
-    for (int r = 0; r < 25; ++r) grid.setCell(0, r, kLabels[r]);
+        for (int r = G::kFirstBuildingRow; r <= G::kLastBuildingRow; ++r) grid.setCell(G::kValueCol, r, "");
+    for (int r = 0; r < G::kRows; ++r) grid.setCell(G::kCaptionCol, r, kLabels[r]);
     if (upper) {
-        for (int r = 12; r <= 14; ++r) grid.setCell(0, r, "");
-        grid.setCell(0, 15, "2階重心(Xg)");
-        grid.setCell(0, 16, "2階重心(Yg)");
+        for (int r = G::kFirstBuildingRow; r <= G::kLastBuildingRow; ++r) grid.setCell(G::kCaptionCol, r, "");
+        grid.setCell(G::kCaptionCol, G::kFirstResultRow, "2階重心(Xg)");
+        grid.setCell(G::kCaptionCol, G::kFirstResultRow + 1, "2階重心(Yg)");
     }
 
+    // Column i, rows kFirstRectRow..kLastRectRow: rectangle i's name, kind,
+    // weight coefficient and area, its centroid X and moment X, its centroid
+    // Y and moment Y; a centroid or moment of 0.00 stays empty.
+    auto unlessZero = [](const std::string& t) { return t == "0.00" ? std::string() : t; };
     for (int i = 1; i <= n; ++i) {
         if (g.Rects[i].X1 < 0) continue;
         const KindRow& k = KindOf(g.Rects[i].Kind);
-        grid.setCell(i, 0, (upper ? "A2-" : "A1-") + IntToStr(i));
-        grid.setCell(i, 1, k.text);
-        grid.setCell(i, 2, k.coefficientText);
-        grid.setCell(i, 3, FormatFloat("0.00", g.Area[i]));
-        if (g.CentroidXText[i] != "0.00") grid.setCell(i, 4, g.CentroidXText[i]);
-        if (const std::string t = FormatFloat("0.00", g.MomentX[i]); t != "0.00") grid.setCell(i, 5, t);
-        if (g.CentroidYText[i] != "0.00") grid.setCell(i, 6, g.CentroidYText[i]);
-        if (const std::string t = FormatFloat("0.00", g.MomentY[i]); t != "0.00") grid.setCell(i, 7, t);
+        const std::string cells[] = {(upper ? "A2-" : "A1-") + IntToStr(i),
+                                     k.text,
+                                     k.coefficientText,
+                                     FormatFloat("0.00", g.Area[i]),
+                                     unlessZero(g.CentroidXText[i]),
+                                     unlessZero(FormatFloat("0.00", g.MomentX[i])),
+                                     unlessZero(g.CentroidYText[i]),
+                                     unlessZero(FormatFloat("0.00", g.MomentY[i]))};
+        static_assert(std::size(cells) == G::kLastRectRow - G::kFirstRectRow + 1);
+        for (size_t r = 0; r < std::size(cells); ++r) grid.setCell(i, G::kFirstRectRow + static_cast<int>(r), cells[r]);
     }
 
+    // Column kValueCol from kFirstSumRow on: the storey's sums, the building's
+    // (the first storey's table only) and the results.
     const StoreyDirResults& rx = p.res(s, DirX);
     const StoreyDirResults& ry = p.res(s, DirY);
-    auto put = [&grid](int row, Real v) { grid.setCell(1, row, FormatFloat("0.00", v)); };
-    put(9, g.StoreyTotal.Weight);
-    put(10, g.StoreyTotal.MomentX);
-    put(11, g.StoreyTotal.MomentY);
-    if (!upper) {
-        put(12, g.BuildingTotal.Weight);
-        put(13, g.BuildingTotal.MomentX);
-        put(14, g.BuildingTotal.MomentY);
-    }
-    put(15, rx.Gravity);
-    put(16, ry.Gravity);
-    put(17, rx.Rigidity);
-    put(18, ry.Rigidity);
-    put(19, rx.EccDist);
-    put(20, ry.EccDist);
-    put(21, rx.ElasticRadius);
-    put(22, ry.ElasticRadius);
-    put(23, rx.EccRatio);
-    put(24, ry.EccRatio);
+    auto put = [&grid](int row, Real v) { grid.setCell(G::kValueCol, row, FormatFloat("0.00", v)); };
+    const GravityTotal& own = g.StoreyTotal;
+    const GravityTotal& all = g.BuildingTotal;
+    const Real sums[] = {own.Weight, own.MomentX, own.MomentY};
+    const Real building[] = {all.Weight, all.MomentX, all.MomentY};
+    const Real results[] = {rx.Gravity,       ry.Gravity,       rx.Rigidity, ry.Rigidity, rx.EccDist,
+                            ry.EccDist,       rx.ElasticRadius, ry.ElasticRadius, rx.EccRatio, ry.EccRatio};
+    static_assert(std::size(sums) == G::kLastSumRow - G::kFirstSumRow + 1);
+    static_assert(std::size(building) == G::kLastBuildingRow - G::kFirstBuildingRow + 1);
+    static_assert(std::size(results) == G::kLastRow - G::kFirstResultRow + 1);
+    for (size_t k = 0; k < std::size(sums); ++k) put(G::kFirstSumRow + static_cast<int>(k), sums[k]);
+    if (!upper)
+        for (size_t k = 0; k < std::size(building); ++k) put(G::kFirstBuildingRow + static_cast<int>(k), building[k]);
+    for (size_t k = 0; k < std::size(results); ++k) put(G::kFirstResultRow + static_cast<int>(k), results[k]);
 }
 
 void FillGravityTable1F(Project& p) {

@@ -586,7 +586,7 @@ void CalcNValueY(Project& p) { CalcNValue(p, DirY); }
 
 namespace {
 
-const char* const kHeaders[14] = {"通", "階", "位置", "Pw1", "補正", "B1", "Pw2（補正値込）", "    B2", "     a",
+const char* const kHeaders[kNValueGridColumns] = {"通", "階", "位置", "Pw1", "補正", "B1", "Pw2（補正値込）", "    B2", "     a",
                                   "     b", "    W", "1.96xL)x2.7", "To", "告示金物"};
 
 // The rows of a table, within its size.
@@ -615,11 +615,11 @@ void FillBlock(const Project& p, TextGrid& g, Storey s, Dir d, int top, bool upp
 }
 
 void Shape(TextGrid& g, int rowCount) {
-    g.resize(14, rowCount);
+    g.resize(kNValueGridColumns, rowCount);
     g.setFixed(0, 1);
-    for (int c = 0; c < 14; ++c) g.setCell(c, 0, kHeaders[c]);
+    for (int c = 0; c < kNValueGridColumns; ++c) g.setCell(c, 0, kHeaders[c]);
     for (int r = 1; r < rowCount; ++r)
-        for (int c = 0; c < 14; ++c) g.setCell(c, r, "");
+        for (int c = 0; c < kNValueGridColumns; ++c) g.setCell(c, r, "");
 }
 
 }  // namespace
@@ -632,7 +632,7 @@ void FillNValueGrid(const Project& p, TextGrid& g) {
         FillBlock(p, g, Storey1F, DirY, n1x + 2, false);
     } else if (p.StoreyCount == 2) {
         const int n2x = Rows(p, Storey2F, DirX), n2y = Rows(p, Storey2F, DirY);
-        Shape(g, n2x + n1x + n2y + n1y + 4);
+        Shape(g, 1 + n2x + n1x + n2y + n1y + kNValueGridSeparators);
         FillBlock(p, g, Storey2F, DirX, 1, false);
         FillBlock(p, g, Storey1F, DirX, n2x + 2, true);
         FillBlock(p, g, Storey2F, DirY, n2x + n1x + 3, false);

@@ -44,6 +44,12 @@ void CalcNValue(Project& p, Dir d);
 void CalcNValueX(Project& p);
 void CalcNValueY(Project& p);
 
+// The N-value table grid (Form_Nchi.StringGrid1): kNValueGridColumns
+// columns, "通" .. "告示金物"; a two-storey grid has kNValueGridSeparators
+// empty rows between its four blocks (one storey: one between its two).
+inline constexpr int kNValueGridColumns = 14;
+inline constexpr int kNValueGridSeparators = 3;
+
 // Fills the N-value table grid from the stored rows alone: headers, then
 // the blocks 2F X, 1F X, 2F Y, 1F Y (two storeys) or 1F X, 1F Y (one
 // storey) with an empty row between blocks. Any other storey count leaves

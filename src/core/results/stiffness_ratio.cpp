@@ -1,5 +1,7 @@
 #include "core/results/stiffness_ratio.h"
 
+#include <iterator>
+
 #include "core/results/line_sums.h"
 #include "core/text/numtext.h"
 
@@ -7,17 +9,17 @@ namespace rk {
 
 namespace {
 
-
-// Grid column of a storey and direction: X 1F, X 2F, Y 1F, Y 2F.
-int ColumnOf(int s, int d) { return 1 + 2 * d + s; }
+using G = StiffnessRatioGrid;
+int ColumnOf(int s, int d) { return G::Column(s, d); }
 
 void WriteLabels(TextGrid& g) {
-    static const char* const kRowLabels[9] = {"方向",       "階", "必要耐力", "剛性", "層間変形角",
-                                              "rs",         "rsの1～2F平均", "剛性率(Rs=rs/rs平均)",
-                                              "剛性率低減係数"};
-    for (int r = 0; r < 9; ++r) g.setCell(0, r, kRowLabels[r]);
-    g.setCell(1, 0, "X方向");
-    g.setCell(3, 0, "Y方向");
+    static const char* const kRowLabels[] = {"方向",       "階", "必要耐力", "剛性", "層間変形角",
+                                             "rs",         "rsの1～2F平均", "剛性率(Rs=rs/rs平均)",
+                                             "剛性率低減係数"};
+    static_assert(std::size(kRowLabels) == G::kRows);
+    for (int r = 0; r < G::kRows; ++r) g.setCell(G::kLabelCol, r, kRowLabels[r]);
+    g.setCell(ColumnOf(Storey1F, DirX), 0, "X方向");
+    g.setCell(ColumnOf(Storey1F, DirY), 0, "Y方向");
     for (int d = 0; d < 2; ++d)
         for (int s = 0; s < 2; ++s) g.setCell(ColumnOf(s, d), 1, s == Storey1F ? "1F" : "2F");
 }
@@ -31,7 +33,7 @@ Real FsOfStiffRatio(Real rs) {
 
 void CalcStiffnessRatio(Project& p) {
     TextGrid& g = p.Grids.Fes.StringGrid2;
-    g.resize(5, 9);
+    g.resize(G::kLastCaseCol + 1, G::kRows);
     g.setFixed(1, 2);
     g.clear();
     WriteLabels(g);

@@ -5,6 +5,17 @@
 
 namespace rk {
 
+// Where the stiffness-ratio table keeps its texts: the row labels in column
+// kLabelCol, one column per storey and direction from kFirstCaseCol to
+// kLastCaseCol (X 1F, X 2F, Y 1F, Y 2F whatever the storey count), kRows rows.
+struct StiffnessRatioGrid {
+    static constexpr int kLabelCol = 0;
+    static constexpr int kFirstCaseCol = 1;
+    static constexpr int kLastCaseCol = 4;
+    static constexpr int kRows = 9;
+    static constexpr int Column(int s, int d) { return kFirstCaseCol + 2 * d + s; }
+};
+
 // Fs for a stiffness ratio Rs (as rounded): 1 / D rounded to two decimals,
 // D = 1.0 for Rs >= 0.6 and 2 - Rs / 0.6 below.
 Real FsOfStiffRatio(Real rs);

@@ -9,7 +9,7 @@ namespace rk {
 
 namespace {
 
-constexpr const char* kHeaders[25] = {"方向", "補No", "通",   "始点", "タイプ", "仕様", "壁長", "基耐", "基剛",
+constexpr const char* kHeaders[kWallDetailColumns] = {"方向", "補No", "通",   "始点", "タイプ", "仕様", "壁長", "基耐", "基剛",
                                       "開口", "修耐", "金物", "基礎", "接係",   "劣化", "劣係", "最小", "修小",
                                       "有効", "耐力", "剛性", "耐小", "剛小",   "耐計", "剛計"};
 
@@ -53,10 +53,10 @@ void FillWallDetail(const Project& p, Storey storey, TextGrid& g) {
     const WallTable& ty = p.wallTable(storey, DirY);
     const int nX = tx.usedRows();
     const int nY = ty.usedRows();
-    g.resize(25, nX + nY + 2);
+    g.resize(kWallDetailColumns, nX + nY + 2);
     g.setFixed(0, 1);
     g.clear();
-    for (int c = 0; c < 25; ++c) g.setCell(c, 0, kHeaders[c]);
+    for (int c = 0; c < kWallDetailColumns; ++c) g.setCell(c, 0, kHeaders[c]);
     FillDirection(tx, nX, DirX, g, 1);
     FillDirection(ty, nY, DirY, g, nX + 2);
 }

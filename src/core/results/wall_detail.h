@@ -5,8 +5,11 @@
 
 namespace rk {
 
+// The columns of a detail list, one per header "方向" .. "剛計".
+inline constexpr int kWallDetailColumns = 25;
+
 // Fills grid (StringGrid11 for the first storey, StringGrid21 for the
-// second) from the storey's X and Y wall tables: 25 columns, one fixed header
+// second) from the storey's X and Y wall tables: kWallDetailColumns columns, one fixed header
 // row, the X rows, an empty separator row, the Y rows. The totals of each
 // direction stand in columns 23 and 24 of its last grid row; a direction
 // without rows gets none. A table row whose field 1 is "0" leaves its grid
