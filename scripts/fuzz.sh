@@ -12,8 +12,8 @@ cd "$(dirname "$0")/.."
 B=build-fuzz
 SECS="${RK_FUZZ_SECONDS:-30}"
 CALC_SECS="${RK_FUZZ_CALC_SECONDS:-30}"
-CC=clang CXX=clang++ cmake -S fuzz -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$B" -j"$(nproc)" >/dev/null
+CC=clang CXX=clang++ cmake -S fuzz -B "$B" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$B" -j"${RK_JOBS:-$(nproc)}"
 rm -rf "$B/seeds"
 "$B/make_seeds" "$B/seeds"
 

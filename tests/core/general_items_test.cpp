@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model/general_items.h"
@@ -186,7 +187,17 @@ TEST(NamedControls, TheMarksOfARow) {
         SCOPED_TRACE("ComboBox" + std::to_string(ComboNumber(c.row)));
         EXPECT_EQ(MarkBox(c.row, Stage::Now), c.now);
         EXPECT_EQ(MarkBox(c.row, Stage::After), c.now + 1);
+        EXPECT_EQ(MarkStage(c.now), Stage::Now);
+        EXPECT_EQ(MarkStage(c.now + 1), Stage::After);
     }
+    // Rows without a name, by number: 用途, 地階, 基礎仕様, 地盤の破壊 and
+    // the second row of 瓦等の落下防止.
+    for (auto [combo, now] : {std::pair{3, 5}, {6, 11}, {21, 41}, {25, 49}, {34, 67}}) {
+        EXPECT_EQ(MarkBox(combo, Stage::Now), now) << combo;
+        EXPECT_EQ(MarkBox(combo, Stage::After), now + 1) << combo;
+    }
+    for (int unmarked : {0, 37, 56, 63})
+        EXPECT_THROW(MarkBox(unmarked, Stage::After), std::out_of_range) << unmarked;
     for (FormCombo unmarked : {FormCombo::Grid, FormCombo::SoilClass, FormCombo::RoofLoad2F})
         EXPECT_THROW(MarkBox(unmarked, Stage::Now), std::out_of_range) << ComboNumber(unmarked);
 

@@ -6,15 +6,29 @@
 // from src/), whatever its spelling, so that "../draw/x.h" or <core/draw/x.h>
 // is checked like "core/draw/x.h". The tables below are the order; a new
 // folder has to be placed in them.
+//
+// Every regular file under src/ is read, whatever its name (.hpp, .inc,
+// .ipp, a generated table...): any of them can be included. A file directly
+// in src/core or src/gui (today only their CMakeLists.txt) lies below every
+// folder of its part: each folder may include it, and it may include only
+// the files beside it and the parts below, so a loose file of the core
+// includes only other loose files of the core. A file directly in src/ (the
+// program's main) is above both parts: it may include anything, and no part
+// may include it. A folder of src/ that is not a part is reported, as is a
+// folder of a part without a layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -59,21 +73,26 @@ struct SourceFile {
     std::string text;
 };
 
-// Where a file lies: its part and folder (empty for a file outside them).
+// Where a file lies: its part and its folder in the part. A file directly
+// in src/ has no part; one directly in a part's folder has no folder.
 struct Place {
     std::string part, folder;
 };
 
 Place PlaceOf(const std::string& path) {
-    const fs::path p(path);
-    auto it = p.begin();
-    Place place;
-    if (it == p.end()) return place;
-    place.part = (it++)->string();
-    if (it == p.end() || std::next(it) == p.end()) return {};  // no folder: src/main.cpp
-    place.folder = it->string();
-    return place;
+    std::vector<std::string> names;
+    for (const fs::path& name : fs::path(path)) names.push_back(name.string());
+    if (names.size() < 2) return {};                // src/main.cpp
+    if (names.size() == 2) return {names[0], {}};   // src/core/x.h
+    return {names[0], names[1]};
 }
+
+// The layer of a file directly in a part's folder: below every folder.
+constexpr int kLooseFiles = -1;
+
+// How a place is named in a message: "core/model", or "core" for the files
+// directly in src/core.
+std::string Name(const Place& p) { return p.folder.empty() ? p.part : p.part + "/" + p.folder; }
 
 class Checker {
 public:
@@ -81,17 +100,21 @@ public:
         for (const SourceFile& f : files) paths_.emplace(f.path, true);
     }
 
-    // One message per include of a header that the file may not use, and per
-    // file in a folder without a layer.
+    // One message per include of a file that the including file may not use,
+    // per file in a folder without a layer and per file outside the parts.
     std::vector<std::string> violations(const std::vector<SourceFile>& files) const {
         static const std::regex include(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re");
         std::vector<std::string> out;
         for (const SourceFile& f : files) {
             const Place own = PlaceOf(f.path);
+            if (own.part.empty()) continue;  // the program's main, above both parts
             const Part* ownPart = part(own.part);
-            if (!ownPart) continue;  // outside the parts: the program's main
-            auto ownLayer = ownPart->layers.find(own.folder);
-            if (ownLayer == ownPart->layers.end()) {
+            if (!ownPart) {
+                out.push_back(f.path + ": '" + own.part + "' is not a part");
+                continue;
+            }
+            const std::optional<int> ownLayer = layer(*ownPart, own.folder);
+            if (!ownLayer) {
                 out.push_back(f.path + ": folder '" + own.folder + "' has no layer");
                 continue;
             }
@@ -103,17 +126,20 @@ public:
                 const std::string target = resolve(f.path, m[2], m[1] == "\"");
                 if (target.empty()) continue;  // a library's header
                 const Place to = PlaceOf(target);
-                const Part* toPart = part(to.part);
                 const std::string at = f.path + ":" + std::to_string(n) + ": ";
-                if (!toPart) continue;
+                if (to.part.empty()) {
+                    out.push_back(at + own.part + " includes " + target);
+                    continue;
+                }
+                const Part* toPart = part(to.part);
+                if (!toPart) continue;  // reported as a file outside the parts
                 if (toPart->rank > ownPart->rank) {
                     out.push_back(at + own.part + " includes " + to.part);
                     continue;
                 }
                 if (toPart != ownPart || to.folder == own.folder) continue;
-                auto toLayer = ownPart->layers.find(to.folder);
-                if (toLayer == ownPart->layers.end() || toLayer->second >= ownLayer->second)
-                    out.push_back(at + own.part + "/" + own.folder + " includes " + to.part + "/" + to.folder);
+                const std::optional<int> toLayer = layer(*ownPart, to.folder);
+                if (!toLayer || *toLayer >= *ownLayer) out.push_back(at + Name(own) + " includes " + Name(to));
             }
         }
         return out;
@@ -124,6 +150,14 @@ private:
         for (const Part& p : parts_)
             if (p.name == name) return &p;
         return nullptr;
+    }
+
+    // The layer of a folder of `part`; none for a folder outside its table.
+    static std::optional<int> layer(const Part& part, const std::string& folder) {
+        if (folder.empty()) return kLooseFiles;
+        auto it = part.layers.find(folder);
+        if (it == part.layers.end()) return std::nullopt;
+        return it->second;
     }
 
     // The file an include names, relative to src/, as the compiler finds it:
@@ -152,13 +186,13 @@ const std::vector<Part>& TheParts() {
     return parts;
 }
 
-std::vector<SourceFile> Sources() {
-    const fs::path src = fs::path(RK_GOLDEN_DIR) / ".." / ".." / "src";
+fs::path SrcDir() { return fs::path(RK_GOLDEN_DIR) / ".." / ".." / "src"; }
+
+// Every regular file under `src`, whatever its name.
+std::vector<SourceFile> Sources(const fs::path& src) {
     std::vector<SourceFile> files;
     for (const auto& e : fs::recursive_directory_iterator(src)) {
         if (!e.is_regular_file()) continue;
-        const auto ext = e.path().extension();
-        if (ext != ".h" && ext != ".cpp") continue;
         std::ifstream in(e.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
@@ -186,6 +220,12 @@ TEST(Layers, CheckerResolvesEveryIncludeForm) {
         {"gui/platform/back.cpp", "#include \"gui/results/form_nchi.h\"\n"},
         {"gui/results/form_nchi.h", "#include \"../platform/dialogs.h\"\n#include <QWidget>\n"},
         {"main.cpp", "#include \"gui/results/form_nchi.h\"\n"},
+        // Files directly in a part's folder lie below its folders.
+        {"core/loose.h", "#include \"text/numtext.h\"\n#include \"loose_too.h\"\n"},
+        {"core/loose_too.h", ""},
+        {"core/canvas/uses_loose.h", "#include \"../loose_too.h\"\n#include \"../../main.cpp\"\n"},
+        {"gui/loose.h", "#include \"core/model/model.h\"\n#include \"platform/dialogs.h\"\n"},
+        {"tools/gen.cpp", "#include \"core/model/model.h\"\n"},
     };
     const Checker checker(parts, files);
     EXPECT_EQ(checker.violations(files), (std::vector<std::string>{
@@ -195,11 +235,51 @@ TEST(Layers, CheckerResolvesEveryIncludeForm) {
                                              "core/text/sideways.h:2: core/text includes core/canvas",
                                              "core/widgets/f.h: folder 'widgets' has no layer",
                                              "gui/platform/back.cpp:1: gui/platform includes gui/results",
+                                             "core/loose.h:1: core includes core/text",
+                                             "core/canvas/uses_loose.h:2: core includes main.cpp",
+                                             "gui/loose.h:2: gui includes gui/platform",
+                                             "tools/gen.cpp: 'tools' is not a part",
                                          }));
 }
 
+// The tree as it is read from disk: a copy of src/ with one bad include in a
+// file directly in src/core and one directly in src/gui, and one in each of
+// a .hpp, an .inc and an .ipp file.
+TEST(Layers, EveryFileOfACopyOfTheTreeIsChecked) {
+    const fs::path copy = fs::temp_directory_path() / ("rk_layers_" + std::to_string(::getpid()));
+    fs::remove_all(copy);
+    struct Gone {
+        fs::path dir;
+        ~Gone() { fs::remove_all(dir); }
+    } gone{copy};
+    fs::copy(SrcDir(), copy, fs::copy_options::recursive);
+    const struct {
+        const char* path;
+        const char* include;
+        const char* violation;
+    } bad[] = {
+        {"core/loose.h", "gui/platform/dialogs.h", "core/loose.h:1: core includes gui"},
+        {"gui/loose.h", "gui/app/main_form.h", "gui/loose.h:1: gui includes gui/app"},
+        {"core/model/up.hpp", "../draw/sheet_registry.h", "core/model/up.hpp:1: core/model includes core/draw"},
+        {"core/text/up.inc", "core/model/model.h", "core/text/up.inc:1: core/text includes core/model"},
+        {"gui/platform/up.ipp", "gui/project/form_ippan.h", "gui/platform/up.ipp:1: gui/platform includes gui/project"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& b : bad) {
+        const fs::path beside = (copy / b.path).parent_path() / b.include;
+        ASSERT_TRUE(fs::exists(beside) || fs::exists(copy / b.include)) << b.include;
+        std::ofstream(copy / b.path) << "#include \"" << b.include << "\"\n";
+        expected.push_back(b.violation);
+    }
+    const auto files = Sources(copy);
+    std::vector<std::string> found = Checker(TheParts(), files).violations(files);
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+}
+
 TEST(Layers, EveryIncludePointsDown) {
-    const auto files = Sources();
+    const auto files = Sources(SrcDir());
     ASSERT_GT(files.size(), 200u);
     const Checker checker(TheParts(), files);
     for (const std::string& v : checker.violations(files)) ADD_FAILURE() << v;

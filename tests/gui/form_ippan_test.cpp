@@ -489,6 +489,16 @@ TEST_F(FormIppanTest, UnitLoadPresetsFromTheBuildingRows) {
     }
     EXPECT_EQ(w->ComboBoxes[57]->text(), "軽い屋根0.70");
     EXPECT_TRUE(messages().empty());  // presets set positions and run no guard
+
+    // Each of the four boxes presets from its own row when the user ticks it.
+    for (int box = 37; box <= 40; ++box) {
+        w->FillGeneralItemsForm();
+        TheProject().StoreyCount = 2;
+        w->ComboBoxes[box <= 38 ? 19 : 20]->setItemIndex(1);  // 重い建物, by code
+        ASSERT_EQ(unitLoadIndexes(), (std::vector<int>{1, 2, 1, 1, 1, 2, 1})) << box;
+        w->CheckBoxes[At(box)]->setChecked(true);
+        EXPECT_EQ(unitLoadIndexes(), (std::vector<int>{2, 2, 2, 1, 2, 2, 2})) << box;
+    }
 }
 
 TEST_F(FormIppanTest, OneStoreyGuardOfTheSecondStoreyLoads) {

@@ -83,16 +83,22 @@ constexpr bool UnitLoadApplies(FormCombo load, int32_t storeyCount) {
 // after the reinforcement.
 enum class Stage { Now, After };
 
-// The check box that marks `row` for `stage`. The marks follow the rows two
-// by two: ComboBox1..36 have CheckBox1..72, ComboBox38..55 CheckBox73..108;
-// the grid, the soil class and the unit loads have none (std::out_of_range).
-constexpr int MarkBox(FormCombo row, Stage stage) {
-    const int c = ComboNumber(row);
+// The check box that marks the row of ComboBox `comboNumber` for `stage`.
+// The marks follow the rows two by two: ComboBox1..36 have CheckBox1..72,
+// ComboBox38..55 CheckBox73..108; the grid, the soil class and the unit
+// loads have none (std::out_of_range).
+constexpr int MarkBox(int comboNumber, Stage stage) {
+    const int c = comboNumber;
     const int after = stage == Stage::After ? 1 : 0;
     if (c >= 1 && c <= 36) return 2 * c - 1 + after;
     if (c >= 38 && c <= 55) return 2 * c - 3 + after;
     throw std::out_of_range("MarkBox: a combo box without marks");
 }
+// The check box that marks `row` for `stage`.
+constexpr int MarkBox(FormCombo row, Stage stage) { return MarkBox(ComboNumber(row), stage); }
+// The stage check box `box` (1..108) marks: the first box of a row (odd) is
+// 現況, the second (even) 補強後.
+constexpr Stage MarkStage(int box) { return box % 2 == 1 ? Stage::Now : Stage::After; }
 
 // The user-defined elements U-1..U-12 (ユーザー定義耐力要素): the base strength
 // of U-k is Edit(29 + 2k), its base stiffness Edit(30 + 2k).

@@ -10,8 +10,6 @@ namespace rk::gui {
 
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
-
 bool IsFloorArea(int n) { return (n >= 11 && n <= 15) || (n >= 21 && n <= 25); }
 
 }  // namespace
@@ -36,12 +34,12 @@ void TForm_Ippan::resizeEvent(QResizeEvent* e) {
 // ---- Plain values in and out
 
 ComboValue TForm_Ippan::ReadCombo(int n) const {
-    const ComboBox* c = ComboBoxes.at(At(n));
+    const ComboBox* c = comboBox(n);
     return {c->text(), c->itemIndex()};
 }
 
 void TForm_Ippan::PutCombo(int n, const ComboValue& v) {
-    ComboBox* c = ComboBoxes.at(At(n));
+    ComboBox* c = comboBox(n);
     if (v.index >= 0 && v.index < c->itemCount()) {
         c->setItemIndex(v.index);
     } else {
@@ -54,24 +52,24 @@ void TForm_Ippan::PutCombo(int n, const ComboValue& v) {
 
 GeneralItemsForm TForm_Ippan::ReadForm() const {
     GeneralItemsForm f;
-    for (size_t n = 0; n < Edits.size(); ++n)
-        if (Edits[n]) f.Edit[n] = Edits[n]->text();
+    for (int n = 1; n <= GeneralItemsForm::lastEdit; ++n)
+        if (edit(n)) f.edit(n) = edit(n)->text();
     f.MemoLines = Memo1->lines();
-    for (int n = 1; n <= 63; ++n) f.ComboBox[At(n)] = ReadCombo(n);
-    for (int n = 1; n <= 108; ++n) f.CheckBox[At(n)] = CheckBoxes[At(n)]->checked();
+    for (int n = 1; n <= GeneralItemsForm::lastCombo; ++n) f.comboBox(n) = ReadCombo(n);
+    for (int n = 1; n <= GeneralItemsForm::lastCheckBox; ++n) f.checkBox(n) = checkBox(n)->checked();
     return f;
 }
 
 void TForm_Ippan::PutForm(const GeneralItemsForm& f) {
-    for (int n : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25}) Edits[At(n)]->setText(f.Edit[At(n)]);
+    for (int n : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25}) edit(n)->setText(f.edit(n));
     Memo1->setLines(f.MemoLines);
-    for (int n = 1; n <= 63; ++n) PutCombo(n, f.ComboBox[At(n)]);
-    for (int n = 1; n <= 108; ++n) CheckBoxes[At(n)]->setChecked(f.CheckBox[At(n)]);
-    for (int n = 31; n <= 54; ++n) Edits[At(n)]->setText(f.Edit[At(n)]);
+    for (int n = 1; n <= GeneralItemsForm::lastCombo; ++n) PutCombo(n, f.comboBox(n));
+    for (int n = 1; n <= GeneralItemsForm::lastCheckBox; ++n) checkBox(n)->setChecked(f.checkBox(n));
+    for (int n = kFirstUserElementEdit; n <= kLastUserElementEdit; ++n) edit(n)->setText(f.edit(n));
 }
 
 void TForm_Ippan::PutUnitLoads(const GeneralItemsForm& f) {
-    for (int n = kFirstUnitLoadCombo; n <= kLastUnitLoadCombo; ++n) PutCombo(n, f.ComboBox[At(n)]);
+    for (FormCombo load : kUnitLoadCombos) PutCombo(ComboNumber(load), f.combo(load));
 }
 
 void TForm_Ippan::PutFormAssignments(const std::vector<FormAssignment>& assignments) {
@@ -79,7 +77,7 @@ void TForm_Ippan::PutFormAssignments(const std::vector<FormAssignment>& assignme
     for (const FormAssignment& a : assignments) {
         switch (a.kind) {
             case FormAssignment::EditText:
-                Edits.at(At(a.number))->setText(a.text);
+                edit(a.number)->setText(a.text);
                 break;
             case FormAssignment::MemoAppend:
                 Memo1->addLine(a.text);
@@ -88,16 +86,16 @@ void TForm_Ippan::PutFormAssignments(const std::vector<FormAssignment>& assignme
                 Memo1->clear();
                 break;
             case FormAssignment::CheckTick:
-                CheckBoxes.at(At(a.number))->setChecked(a.value != 0);
+                checkBox(a.number)->setChecked(a.value != 0);
                 break;
             case FormAssignment::ComboText:
             case FormAssignment::ComboIndex:
             case FormAssignment::ComboTyped: {
                 // What the setting makes of the box is the core's rule.
                 GeneralItemsForm scratch;
-                scratch.ComboBox.at(At(a.number)) = ReadCombo(a.number);
+                scratch.comboBox(a.number) = ReadCombo(a.number);
                 ApplyFormAssignments({a}, scratch, p);
-                PutCombo(a.number, scratch.ComboBox[At(a.number)]);
+                PutCombo(a.number, scratch.comboBox(a.number));
                 break;
             }
             case FormAssignment::SetStoreyCount:
@@ -132,23 +130,33 @@ std::string TForm_Ippan::PlanName() const { return Edit2 ? Edit2->text() : std::
 // ---- Handlers
 
 void TForm_Ippan::WireHandlers() {
-    Edits[1]->OnChange = [this] { Edit1Change(); };
+    edit(1)->OnChange = [this] { Edit1Change(); };
     for (int n = 1; n <= 25; ++n) {
-        if (!Edits[At(n)] || NextInEnterChain(n) == 0) continue;
-        Edits[At(n)]->OnKeyPress = [this, n](int& key) { EditKeyPress(n, key); };
+        if (!edit(n) || NextInEnterChain(n) == 0) continue;
+        edit(n)->OnKeyPress = [this, n](int& key) { EditKeyPress(n, key); };
     }
     for (int n = 11; n <= 25; ++n) {
         if (!IsFloorArea(n)) continue;
-        Edits[At(n)]->OnChange = [this, n] { FloorAreaCheck(n); };
-        Edits[At(n)]->OnExit = [this, n] { FloorAreaCheck(n); };
+        edit(n)->OnChange = [this, n] { FloorAreaCheck(n); };
+        edit(n)->OnExit = [this, n] { FloorAreaCheck(n); };
     }
-    for (int n = 31; n <= 54; ++n) Edits[At(n)]->OnExit = [this, n] { UserElementExit(n); };
+    for (int n = kFirstUserElementEdit; n <= kLastUserElementEdit; ++n)
+        edit(n)->OnExit = [this, n] { UserElementExit(n); };
     Memo1->OnChange = [this] { Memo1Change(); };
     Memo1->OnKeyPress = [this](int& key) { Memo1KeyPress(key); };
-    for (int n = 37; n <= 40; ++n) CheckBoxes[At(n)]->OnClick = [this] { WeightBoxClick(); };
-    ComboBoxes[19]->OnChange = [this] { WeightComboChange(); };
-    ComboBoxes[20]->OnChange = [this] { WeightComboChange(); };
-    for (int n = 57; n <= 60; ++n) ComboBoxes[At(n)]->OnChange = [this, n] { SecondStoreyLoadChange(n); };
+    // The two 建物仕様 rows: their boxes preset the unit loads, their combo
+    // boxes set the weight class first.
+    const FormCombo weight = FormCombo::BuildingWeight;
+    for (FormCombo row : {weight, SecondRow(weight)}) {
+        for (Stage stage : {Stage::Now, Stage::After}) mark(row, stage)->OnClick = [this] { WeightBoxClick(); };
+        combo(row)->OnChange = [this] { WeightComboChange(); };
+    }
+    // The second storey's unit loads: those one storey does not ask for.
+    for (FormCombo load : kUnitLoadCombos) {
+        if (UnitLoadApplies(load, 1)) continue;
+        const int n = ComboNumber(load);
+        combo(load)->OnChange = [this, n] { SecondStoreyLoadChange(n); };
+    }
 }
 
 int TForm_Ippan::NextInEnterChain(int editNumber) {
@@ -171,12 +179,12 @@ void TForm_Ippan::EditKeyPress(int editNumber, int& key) {
     if (key != 13) return;
     const int next = NextInEnterChain(editNumber);
     if (next == 0) return;
-    Edits[At(next)]->focusAtEnd();
+    edit(next)->focusAtEnd();
     key = 0;
 }
 
 void TForm_Ippan::Edit1Change() {
-    const PlanNumberResult r = PlanNumberChanged(Edits[1]->text());
+    const PlanNumberResult r = PlanNumberChanged(edit(1)->text());
     // A plan number that is not an integer is only reported: the file load
     // sets this field too, and must go on.
     if (r.message) Dialogs::showMessage(*r.message);
@@ -190,13 +198,13 @@ void TForm_Ippan::SetPlanColumn(PlanColumn column) {
         e->setReadOnly(!editable);
         e->setColor(editable ? clWindow : clBtnFace);
     };
-    for (int n = 11; n <= 15; ++n) field(Edits[At(n)], current);
-    for (int n = 21; n <= 25; ++n) field(Edits[At(n)], !current);
+    for (int n = 11; n <= 15; ++n) field(edit(n), current);
+    for (int n = 21; n <= 25; ++n) field(edit(n), !current);
     Memo1->setReadOnly(current);
     Memo1->setColor(current ? clBtnFace : clWindow);
-    for (int n = 1; n <= 108; ++n) {
-        const bool editable = (n % 2 == 1) == current;
-        CheckBox* b = CheckBoxes[At(n)];
+    for (int n = 1; n <= GeneralItemsForm::lastCheckBox; ++n) {
+        const bool editable = (MarkStage(n) == Stage::Now) == current;
+        CheckBox* b = checkBox(n);
         b->setEnabled(editable);
         // An editable box is white on the silver window, the other one grey.
         QPalette pal = b->palette();
@@ -208,11 +216,11 @@ void TForm_Ippan::SetPlanColumn(PlanColumn column) {
 }
 
 void TForm_Ippan::FloorAreaCheck(int editNumber) {
-    if (auto m = CheckFloorArea(editNumber, Edits[At(editNumber)]->text())) Dialogs::showMessage(*m);
+    if (auto m = CheckFloorArea(editNumber, edit(editNumber)->text())) Dialogs::showMessage(*m);
 }
 
 void TForm_Ippan::UserElementExit(int editNumber) {
-    if (auto m = CheckUserElement(TheProject(), editNumber, Edits[At(editNumber)]->text())) Dialogs::showMessage(*m);
+    if (auto m = CheckUserElement(TheProject(), editNumber, edit(editNumber)->text())) Dialogs::showMessage(*m);
 }
 
 void TForm_Ippan::Memo1Change() {
@@ -224,7 +232,7 @@ void TForm_Ippan::Memo1Change() {
 }
 
 void TForm_Ippan::Memo1KeyPress(int& key) {
-    if (key == 13 && Memo1->lineCount() > 8) key = 0;
+    if (key == 13 && Memo1->lineCount() > GeneralItemsForm::memoLines) key = 0;
 }
 
 void TForm_Ippan::WeightComboChange() {
@@ -243,7 +251,7 @@ void TForm_Ippan::SecondStoreyLoadChange(int comboNumber) {
     GeneralItemsForm f = ReadForm();
     if (auto m = OneStoreyGuard(TheProject(), f, comboNumber)) {
         Dialogs::showMessage(*m);
-        PutCombo(comboNumber, f.ComboBox[At(comboNumber)]);
+        PutCombo(comboNumber, f.comboBox(comboNumber));
     }
 }
 

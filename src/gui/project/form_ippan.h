@@ -39,9 +39,19 @@ public:
     // CheckBox1..CheckBox108); index 0 and the numbers the window does not
     // have (Edit7..Edit10, Edit16..Edit20, Edit26..Edit30) are null. Each
     // control also carries its designer name as its object name.
-    std::array<gui::Edit*, 55> Edits{};
-    std::array<gui::ComboBox*, 64> ComboBoxes{};
-    std::array<gui::CheckBox*, 109> CheckBoxes{};
+    std::array<gui::Edit*, GeneralItemsForm::lastEdit + 1> Edits{};
+    std::array<gui::ComboBox*, GeneralItemsForm::lastCombo + 1> ComboBoxes{};
+    std::array<gui::CheckBox*, GeneralItemsForm::lastCheckBox + 1> CheckBoxes{};
+    // The same, checked (std::out_of_range outside the arrays).
+    gui::Edit*& edit(int n) { return Edits.at(static_cast<size_t>(n)); }
+    gui::Edit* edit(int n) const { return Edits.at(static_cast<size_t>(n)); }
+    gui::ComboBox*& comboBox(int n) { return ComboBoxes.at(static_cast<size_t>(n)); }
+    gui::ComboBox* comboBox(int n) const { return ComboBoxes.at(static_cast<size_t>(n)); }
+    gui::CheckBox*& checkBox(int n) { return CheckBoxes.at(static_cast<size_t>(n)); }
+    gui::CheckBox* checkBox(int n) const { return CheckBoxes.at(static_cast<size_t>(n)); }
+    // The controls the core names (FormCombo, Stage).
+    gui::ComboBox* combo(FormCombo c) const { return comboBox(ComboNumber(c)); }
+    gui::CheckBox* mark(FormCombo row, Stage stage) const { return checkBox(MarkBox(row, stage)); }
     Memo* Memo1 = nullptr;
     // The plan-name field (Edits[2]).
     gui::Edit* Edit2 = nullptr;

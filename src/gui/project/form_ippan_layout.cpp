@@ -8,8 +8,6 @@ namespace rk::gui {
 
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
-
 constexpr int kRowHeight = 20;  // height of an edit field or combo box
 constexpr int kPairPitch = 22;  // the second row of a pair, below the first
 constexpr int kGroupPitch = 48;  // from one pair of rows to the next
@@ -39,7 +37,7 @@ public:
         auto* e = new Edit(page_);
         e->setName("Edit" + std::to_string(n));
         e->setBounds(x, y, width, kRowHeight);
-        form_.Edits.at(At(n)) = e;
+        form_.edit(n) = e;
         return e;
     }
 
@@ -49,7 +47,7 @@ public:
         c->setBounds(x, y, width, kRowHeight);
         c->setMaxVisibleItems(20);
         c->setItems(ComboEntries(n));
-        form_.ComboBoxes.at(At(n)) = c;
+        form_.comboBox(n) = c;
         return c;
     }
 
@@ -57,7 +55,7 @@ public:
         auto* b = new CheckBox(page_);
         b->setName("CheckBox" + std::to_string(n));
         b->setBounds(x, y + (kRowHeight - kBoxSize) / 2, kBoxSize, kBoxSize);
-        form_.CheckBoxes.at(At(n)) = b;
+        form_.checkBox(n) = b;
         return b;
     }
 
@@ -74,18 +72,22 @@ public:
         return l;
     }
 
-    // A pair of rows: the label (with its required mark), two combo boxes one
-    // below the other and the four boxes 現況, 補強後 of each row.
-    void pair(int y, const std::string& caption, bool required, int firstCombo, int firstBox,
-              const Columns& c) {
+    // A combo box with its two marks, 現況 and 補強後, in the box columns.
+    void markedCombo(int n, int y, int width, const Columns& c) {
+        combo(n, c.combo, y, width);
+        box(MarkBox(n, Stage::Now), c.box0, y);
+        box(MarkBox(n, Stage::After), c.box1, y);
+    }
+
+    // A pair of rows: the label (with its required mark) and two marked combo
+    // boxes one below the other, ComboBox `firstCombo` and the next.
+    void pair(int y, const std::string& caption, bool required, int firstCombo, const Columns& c) {
         label(c.label, y, caption);
         if (required) label(c.mark, y, kRequired);
-        for (int row = 0; row < 2; ++row) {
-            const int top = y + row * kPairPitch;
-            combo(firstCombo + row, c.combo, top, c.comboWidth);
-            box(firstBox + 2 * row, c.box0, top);
-            box(firstBox + 2 * row + 1, c.box1, top);
-        }
+        for (int row = 0; row < 2; ++row) markedCombo(firstCombo + row, y + row * kPairPitch, c.comboWidth, c);
+    }
+    void pair(int y, const std::string& caption, bool required, FormCombo first, const Columns& c) {
+        pair(y, caption, required, ComboNumber(first), c);
     }
 
 private:
@@ -139,9 +141,9 @@ void TForm_Ippan::CreateControls() {
 
         const PageBuilder::Columns left{12, 78, 130, 244, 386, 420};
         b.headings(left.box0, left.box1, 264);
-        b.pair(282, "階  数", true, 1, 1, left);
-        b.pair(282 + kGroupPitch, "用途", false, 3, 5, left);
-        b.pair(282 + 2 * kGroupPitch, "地階・地下車庫", false, 5, 9, left);
+        b.pair(282, "階  数", true, FormCombo::StoreyCount, left);
+        b.pair(282 + kGroupPitch, "用途", false, 3, left);
+        b.pair(282 + 2 * kGroupPitch, "地階・地下車庫", false, 5, left);
 
         const int areaTop = 446;
         b.centred(130 + 45, areaTop - 20, "現況");
@@ -167,10 +169,9 @@ void TForm_Ippan::CreateControls() {
 
         const PageBuilder::Columns right{456, 508, 556, 346, 908, 940};
         b.headings(right.box0, right.box1, 240);
-        const char* const rows[7] = {"2階床下地", "下屋下地", "屋根下地", "筋カイ仕様",
-                                     "2階柱頭柱脚", "1階柱頭柱脚", "建物仕様"};
-        for (int i = 0; i < 7; ++i)
-            b.pair(258 + i * kGroupPitch, rows[i], i == 6, 7 + 2 * i, 13 + 4 * i, right);
+        const char* const rows[6] = {"2階床下地", "下屋下地", "屋根下地", "筋カイ仕様", "2階柱頭柱脚", "1階柱頭柱脚"};
+        for (int i = 0; i < 6; ++i) b.pair(258 + i * kGroupPitch, rows[i], false, 7 + 2 * i, right);
+        b.pair(258 + 6 * kGroupPitch, "建物仕様", true, FormCombo::BuildingWeight, right);
     }
 
     // ---- 一般事項(2): foundation, ground, snow, zone, grid, unit loads, user elements
@@ -178,40 +179,42 @@ void TForm_Ippan::CreateControls() {
         PageBuilder b(*this, TabSheet2);
         const PageBuilder::Columns c{12, 96, 150, 290, 452, 488};
         b.headings(c.box0, c.box1, 6);
-        b.pair(24, "基礎仕様", false, 21, 41, c);
+        b.pair(24, "基礎仕様", false, 21, c);
 
-        // Single rows with their two boxes (or none).
+        // Single rows with their two marks (or none).
         struct Single {
             int y;
             const char* caption;
             bool required;
-            int combo, width, firstBox;  // firstBox 0: no boxes
+            FormCombo combo;
+            int width;
+            bool marked;
         };
         const Single singles[] = {
-            {78, "地　　盤", true, 23, 290, 45},
-            {102, "地盤種（Rｔ計算用）", false, 56, 120, 0},
-            {126, "地　　形", false, 24, 290, 47},
-            {150, "積雪 深", true, 35, 120, 69},
-            {174, "地震地域係数", true, 36, 120, 71},
-            {198, "グリッド", false, 37, 120, 0},
+            {78, "地　　盤", true, FormCombo::Ground, 290, true},
+            {102, "地盤種（Rｔ計算用）", false, FormCombo::SoilClass, 120, false},
+            {126, "地　　形", false, FormCombo::Terrain, 290, true},
+            {150, "積雪 深", true, FormCombo::SnowDepth, 120, true},
+            {174, "地震地域係数", true, FormCombo::ZoneFactor, 120, true},
+            {198, "グリッド", false, FormCombo::Grid, 120, false},
         };
         for (const Single& s : singles) {
             b.label(c.label, s.y, s.caption);
             if (s.required) b.label(c.mark, s.y, kRequired);
-            b.combo(s.combo, c.combo, s.y, s.width);
-            if (s.firstBox) {
-                b.box(s.firstBox, c.box0, s.y);
-                b.box(s.firstBox + 1, c.box1, s.y);
-            }
+            if (s.marked)
+                b.markedCombo(ComboNumber(s.combo), s.y, s.width, c);
+            else
+                b.combo(ComboNumber(s.combo), c.combo, s.y, s.width);
         }
 
         b.label(12, 240, "部位自重");
         b.label(76, 240, "(kN/㎡)");
+        // In the order of kUnitLoadCombos.
         const char* const loads[7] = {"2階屋根", "2階外壁", "2階内壁", "2階　 床", "1階屋根", "1階外壁", "1階内壁"};
-        for (int i = 0; i < 7; ++i) {
-            const int y = 264 + i * 24;
+        for (size_t i = 0; i < kUnitLoadCombos.size(); ++i) {
+            const int y = 264 + static_cast<int>(i) * 24;
             b.label(24, y, loads[i]);
-            b.combo(57 + i, 100, y, 180);
+            b.combo(ComboNumber(kUnitLoadCombos[i]), 100, y, 180);
         }
         b.label(24, 264 + 7 * 24 + 6, "1)一覧にない場合は数値のみ書き込み");
         b.label(24, 264 + 7 * 24 + 26, "2)平屋のとき2階部位は「０」入力");
@@ -220,7 +223,7 @@ void TForm_Ippan::CreateControls() {
         b.label(590, 30, "記号");
         b.label(640, 30, "   基準耐力");
         b.label(750, 30, "   基準剛性");
-        for (int k = 1; k <= 12; ++k) {
+        for (int k = 1; k <= kUserElementCount; ++k) {
             const int y = 52 + (k - 1) * 24;
             b.label(590, y, "U-" + std::to_string(k));
             b.edit(29 + 2 * k, 640, y, 90);
@@ -237,14 +240,21 @@ void TForm_Ippan::CreateControls() {
         b.headings(c.box0, c.box1, 28);
         struct Height {
             const char* caption;
+            FormCombo first;
             bool slope;
         };
-        const Height heights[9] = {{"最高の高さ", false},    {"軒高", false},         {"2F階高", false},
-                                   {"1F階高", false},        {"1F床高", false},       {"2階妻壁勾配", true},
-                                   {"2階屋根軒の出", false}, {"１階妻壁勾配", true}, {"１階屋根軒の出", false}};
+        const Height heights[9] = {{"最高の高さ", FormCombo::MaxHeight, false},
+                                   {"軒高", FormCombo::EavesHeight, false},
+                                   {"2F階高", FormCombo::StoreyHeight2F, false},
+                                   {"1F階高", FormCombo::StoreyHeight1F, false},
+                                   {"1F床高", FormCombo::FloorHeight1F, false},
+                                   {"2階妻壁勾配", FormCombo::GableSlope2F, true},
+                                   {"2階屋根軒の出", FormCombo::EavesOverhang2F, false},
+                                   {"１階妻壁勾配", FormCombo::GableSlope1F, true},
+                                   {"１階屋根軒の出", FormCombo::EavesOverhang1F, false}};
         for (int i = 0; i < 9; ++i) {
             const int y = 46 + i * kGroupPitch;
-            b.pair(y, heights[i].caption, true, 38 + 2 * i, 73 + 4 * i, c);
+            b.pair(y, heights[i].caption, true, heights[i].first, c);
             if (heights[i].slope) b.label(c.combo + c.comboWidth + 4, y, "（寸）");
         }
 
@@ -252,7 +262,7 @@ void TForm_Ippan::CreateControls() {
         const PageBuilder::Columns r{420, 0, 520, 260, 800, 836};
         b.headings(r.box0, r.box1, 28);
         const char* const problems[5] = {"地盤の破壊", "基礎の破壊", "床面等の損傷", "横架材の接合", "瓦等の落下防止"};
-        for (int i = 0; i < 5; ++i) b.pair(46 + i * kGroupPitch, problems[i], false, 25 + 2 * i, 49 + 4 * i, r);
+        for (int i = 0; i < 5; ++i) b.pair(46 + i * kGroupPitch, problems[i], false, 25 + 2 * i, r);
     }
 
     PageControl1->setActivePage(TabSheet2);
