@@ -381,54 +381,57 @@ TEST_F(SaveOnDisk, NoRegularFileIsReplaced) {
     if (!device) GTEST_SKIP() << "no device node could be made here; the other targets were checked";
 }
 
+// A save of project/plan.rk5 ("old" before it) during which the folder is
+// moved to "moved" by another process, at the hook the test chooses.
+class FolderMovedUnderTheSave : public SaveOnDisk {
+protected:
+    void SetUp() override {
+        SaveOnDisk::SetUp();
+        from = dir_ / "project";
+        to = dir_ / "moved";
+        fs::create_directory(from);
+        Put(file(), "old\r\n");
+    }
+    void TearDown() override {
+        detail::beforeCommitRename = nullptr;
+        detail::afterCommitRename = nullptr;
+        SaveOnDisk::TearDown();
+    }
+    static fs::path file() { return from / "plan.rk5"; }
+    static void MoveAt(void (*&hook)()) {
+        hook = [] { fs::rename(from, to); };
+    }
+    // The names in the folder's new place.
+    static std::vector<std::string> Moved() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(to)) names.push_back(e.path().filename().string());
+        return names;
+    }
+    static inline fs::path from, to;
+};
+
 // The folder of the target is moved away right after the file was renamed
 // into it: the save is done (no error), and the file holds the new bytes in
 // the folder's new place.
-TEST_F(SaveOnDisk, AFolderMovedAwayRightAfterTheRenameIsASaveDone) {
-    static fs::path from, to;
-    from = dir_ / "project";
-    to = dir_ / "moved";
-    fs::create_directory(from);
-    const fs::path file = from / "plan.rk5";
-    Put(file, "old\r\n");
-    struct Hook {
-        Hook() {
-            detail::afterCommitRename = [] { fs::rename(from, to); };
-        }
-        ~Hook() { detail::afterCommitRename = nullptr; }
-    } hook;
-    EXPECT_NO_THROW(TwoLines().CommitTo(file.string()));
+TEST_F(FolderMovedUnderTheSave, RightAfterTheRenameIsASaveDone) {
+    MoveAt(detail::afterCommitRename);
+    EXPECT_NO_THROW(TwoLines().CommitTo(file().string()));
     EXPECT_FALSE(fs::exists(from));
     EXPECT_EQ(Slurp(to / "plan.rk5"), TwoLines().Bytes());
-    std::vector<std::string> moved;
-    for (const auto& e : fs::directory_iterator(to)) moved.push_back(e.path().filename().string());
-    EXPECT_EQ(moved, std::vector<std::string>{"plan.rk5"});
+    EXPECT_EQ(Moved(), std::vector<std::string>{"plan.rk5"});
 }
 
 // The folder of the target is moved away (renamed) after the temporary file
 // is written and before it is renamed onto the target: the save is refused,
 // the old file stays as it was, and the temporary file is gone from both the
 // old and the new place of the folder.
-TEST_F(SaveOnDisk, AFolderMovedAwayDuringTheSaveKeepsNoTemporaryFile) {
-    static fs::path from, to;
-    from = dir_ / "project";
-    to = dir_ / "moved";
-    fs::create_directory(from);
-    const fs::path file = from / "plan.rk5";
-    Put(file, "old\r\n");
-    struct Hook {
-        Hook() {
-            detail::beforeCommitRename = [] { fs::rename(from, to); };
-        }
-        ~Hook() { detail::beforeCommitRename = nullptr; }
-    } hook;
-    const std::string message = IoMessage([&] { TwoLines().CommitTo(file.string()); });
-    EXPECT_EQ(message, "ファイル「" + file.string() + "」を書き込めません（" + std::strerror(ENOENT) + "）");
+TEST_F(FolderMovedUnderTheSave, BeforeTheRenameKeepsNoTemporaryFile) {
+    MoveAt(detail::beforeCommitRename);
+    const std::string message = IoMessage([&] { TwoLines().CommitTo(file().string()); });
+    EXPECT_EQ(message, "ファイル「" + file().string() + "」を書き込めません（" + std::strerror(ENOENT) + "）");
     EXPECT_FALSE(fs::exists(from));
     EXPECT_EQ(Slurp(to / "plan.rk5"), "old\r\n");
-    std::vector<std::string> moved;
-    for (const auto& e : fs::directory_iterator(to)) moved.push_back(e.path().filename().string());
-    EXPECT_EQ(moved, std::vector<std::string>{"plan.rk5"});
+    EXPECT_EQ(Moved(), std::vector<std::string>{"plan.rk5"});
     EXPECT_EQ(Entries(), std::vector<std::string>{"moved"});
 }
 

@@ -91,6 +91,7 @@
 #include "core/model/model.h"
 #include "core/model/project_file.h"
 #include "core/model/slots.h"
+#include "forwarding_print.h"
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/plan/form_fusezu.h"
 #include "gui/print/form_prn.h"
@@ -470,15 +471,9 @@ int Views(Driver& d, const std::vector<std::string>& args) {
 }
 
 // A print run that counts the pages of each job it hands out.
-class CountingJob : public PrintJob {
+class CountingJob : public rk::test::ForwardingPrintJob {
 public:
-    explicit CountingJob(PrintJob& job) : job_(job) {}
-    void setOrientation(Orientation o) override { job_.setOrientation(o); }
-    Orientation orientation() const override { return job_.orientation(); }
-    int pageWidth() const override { return job_.pageWidth(); }
-    int pageHeight() const override { return job_.pageHeight(); }
-    void setTitle(const std::string& title) override { job_.setTitle(title); }
-    void fitLayout(int width, int height) override { job_.fitLayout(width, height); }
+    using ForwardingPrintJob::ForwardingPrintJob;
     void beginDoc() override {
         job_.beginDoc();
         pages = 1;
@@ -491,22 +486,14 @@ public:
         job_.endDoc();
         ended = true;
     }
-    void abort() override { job_.abort(); }
-    bool aborted() const override { return job_.aborted(); }
-    Canvas& canvas() override { return job_.canvas(); }
 
     int pages = 0;
     bool ended = false;
-
-private:
-    PrintJob& job_;
 };
 
-class CountingRun : public PrintRun {
+class CountingRun : public rk::test::ForwardingPrintRun {
 public:
-    explicit CountingRun(std::shared_ptr<PrintRun> run) : run_(std::move(run)) {}
-    bool ready() const override { return run_->ready(); }
-    void printToFile(const std::string& path) override { run_->printToFile(path); }
+    using ForwardingPrintRun::ForwardingPrintRun;
     PrintJob& nextJob() override {
         jobs.push_back(std::make_unique<CountingJob>(run_->nextJob()));
         return *jobs.back();
@@ -515,13 +502,9 @@ public:
         run_->finish();
         finished = true;
     }
-    void discard() override { run_->discard(); }
 
     std::vector<std::unique_ptr<CountingJob>> jobs;
     bool finished = false;
-
-private:
-    std::shared_ptr<PrintRun> run_;
 };
 
 // Entry I of list L, from "L.I".

@@ -33,6 +33,7 @@
 #include "gui/app/main_form.h"
 #include "gui/project/form_ippan.h"
 
+#include "forwarding_print.h"
 #include "golden_project.h"
 #include "pdf_tools.h"
 #include "test_support.h"
@@ -549,15 +550,12 @@ TEST(CupsQueue, ARejectingQueueEndsThePrintRunWithItsReasonAndTheDialogKeepsItsT
 // `at` is handed out (the operator rejects jobs between two sheets, with a
 // reason), or while that sheet is drawn, so that its document is refused
 // when it is handed over (rejected without a reason: the system's words).
-class RejectingPartWay : public PrintRun {
+class RejectingPartWay : public rk::test::ForwardingPrintRun {
 public:
     RejectingPartWay(std::shared_ptr<PrintRun> run, std::string queue, size_t at, bool betweenJobs,
                      std::string reason)
-        : run_(std::move(run)), queue_(std::move(queue)), at_(at), betweenJobs_(betweenJobs),
+        : ForwardingPrintRun(std::move(run)), queue_(std::move(queue)), at_(at), betweenJobs_(betweenJobs),
           reason_(std::move(reason)) {}
-    bool ready() const override { return run_->ready(); }
-    bool handsOverEachSheet() const override { return run_->handsOverEachSheet(); }
-    void printToFile(const std::string& path) override { run_->printToFile(path); }
     PrintJob& nextJob() override {
         const size_t index = jobs_++;
         if (index == at_ && betweenJobs_) reject();
@@ -566,8 +564,6 @@ public:
         late_ = std::make_unique<LateJob>(job, *this);
         return *late_;
     }
-    void finish() override { run_->finish(); }
-    void discard() override { run_->discard(); }
     void reject() {
         QStringList args;
         if (!reason_.empty()) args << "-r" << QString::fromStdString(reason_);
@@ -576,31 +572,18 @@ public:
 
 private:
     // The job of the sheet while whose end the queue starts rejecting.
-    class LateJob : public PrintJob {
+    class LateJob : public rk::test::ForwardingPrintJob {
     public:
-        LateJob(PrintJob& job, RejectingPartWay& run) : job_(job), run_(run) {}
-        void setOrientation(Orientation o) override { job_.setOrientation(o); }
-        Orientation orientation() const override { return job_.orientation(); }
-        int pageWidth() const override { return job_.pageWidth(); }
-        int pageHeight() const override { return job_.pageHeight(); }
-        void setTitle(const std::string& title) override { job_.setTitle(title); }
-        void fitLayout(int width, int height) override { job_.fitLayout(width, height); }
-        void beginDoc() override { job_.beginDoc(); }
-        void newPage() override { job_.newPage(); }
+        LateJob(PrintJob& job, RejectingPartWay& run) : ForwardingPrintJob(job), run_(run) {}
         void endDoc() override {
             run_.reject();
             job_.endDoc();
         }
-        void abort() override { job_.abort(); }
-        bool aborted() const override { return job_.aborted(); }
-        Canvas& canvas() override { return job_.canvas(); }
 
     private:
-        PrintJob& job_;
         RejectingPartWay& run_;
     };
 
-    std::shared_ptr<PrintRun> run_;
     std::string queue_;
     size_t at_;
     bool betweenJobs_;

@@ -6,10 +6,22 @@ namespace rk {
 
 namespace {
 
-// Prints the sheets; on an error, aborts the open job, discards the run and
-// calls failed with the index of the sheet that failed, inside the handler.
-template <typename Failed>
-void PrintEach(PrintRun& run, const std::vector<SheetPrinter>& sheets, Failed failed) {
+// The message of the error being handled; empty for one that is no
+// std::exception.
+std::string MessageOfCurrentError() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace
+
+void PrintSheets(PrintRun& run, const std::vector<SheetPrinter>& sheets, const std::vector<std::string>& names) {
+    const bool tellWhatWentOut = run.handsOverEachSheet() && !names.empty();
     for (size_t k = 0; k < sheets.size(); ++k) {
         PrintJob* job = nullptr;
         try {
@@ -18,38 +30,15 @@ void PrintEach(PrintRun& run, const std::vector<SheetPrinter>& sheets, Failed fa
         } catch (...) {
             if (job) job->abort();
             run.discard();
-            failed(k);
-            throw;
+            std::string message = tellWhatWentOut && k > 0 ? MessageOfCurrentError() : std::string();
+            if (message.empty()) throw;
+            const std::string line = PartlyPrintedLine(k, sheets.size(), k < names.size() ? names[k] : std::string());
+            const size_t end = message.find('\n');
+            message.insert(end == std::string::npos ? message.size() : end, "\n" + line);
+            throw std::runtime_error(message);
         }
     }
     run.finish();
-}
-
-}  // namespace
-
-void PrintSheets(PrintRun& run, const std::vector<SheetPrinter>& sheets) {
-    PrintEach(run, sheets, [](size_t) {});
-}
-
-void PrintSheets(PrintRun& run, const std::vector<SheetPrinter>& sheets, const std::vector<std::string>& names) {
-    const bool handsOver = run.handsOverEachSheet();
-    PrintEach(run, sheets, [&](size_t failed) {
-        if (!handsOver || failed == 0) return;
-        std::string message;
-        try {
-            throw;
-        } catch (const std::exception& e) {
-            message = e.what();
-        } catch (...) {
-            return;
-        }
-        const std::string line =
-            PartlyPrintedLine(failed, sheets.size(), failed < names.size() ? names[failed] : std::string());
-        const size_t end = message.find('\n');
-        if (end == std::string::npos) message += "\n" + line;
-        else message.insert(end, "\n" + line);
-        throw std::runtime_error(message);
-    });
 }
 
 std::string PartlyPrintedLine(size_t handedOver, size_t total, const std::string& firstNotPrinted) {

@@ -46,15 +46,12 @@ using SheetPrinter = std::function<void(PrintJob&)>;
 
 // Prints the sheets as one job each, in order, and finishes the run. An
 // error inside a sheet aborts its job and discards the run before it goes on
-// to the caller, so the sheets after it are not begun.
-void PrintSheets(PrintRun& run, const std::vector<SheetPrinter>& sheets);
-
-// The same for sheets with names (one per sheet, the sheet's title). When
-// an error ends a run that hands over each sheet after at least one sheet
-// went out, the error goes on as a std::runtime_error whose message holds,
-// after its first line, PartlyPrintedLine: the user sees what is on the
-// printer and what is not.
-void PrintSheets(PrintRun& run, const std::vector<SheetPrinter>& sheets, const std::vector<std::string>& names);
+// to the caller, so the sheets after it are not begun. Given the sheets'
+// names (one per sheet, the sheet's title), an error that ends a run that
+// hands over each sheet after at least one sheet went out goes on as a
+// std::runtime_error whose message holds, after its first line,
+// PartlyPrintedLine: the user sees what is on the printer and what is not.
+void PrintSheets(PrintRun& run, const std::vector<SheetPrinter>& sheets, const std::vector<std::string>& names = {});
 
 // "26枚のシートのうち12枚をプリンターに渡しました。13枚目の「…」から後は印刷されていません。"
 std::string PartlyPrintedLine(size_t handedOver, size_t total, const std::string& firstNotPrinted);

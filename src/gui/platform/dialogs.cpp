@@ -58,6 +58,11 @@ DialogRequest Request(DialogKind kind, std::string caption, std::string text = {
     return r;
 }
 
+// The folder a file dialog shows: the one given, or the working folder.
+QDir ShownFolder(const std::string& folder) {
+    return folder.empty() ? QDir::current() : QDir(QString::fromStdString(folder));
+}
+
 QMessageBox::StandardButton Exec(QMessageBox& box) {
     ModalScope scope;
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -87,7 +92,7 @@ void ConfigureFileDialog(QFileDialog& dlg, bool save, const std::string& filter,
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setDefaultSuffix(QString());
     dlg.setNameFilter(QtNameFilters(filter));
-    dlg.setDirectory(folder.empty() ? QDir::current() : QDir(QString::fromStdString(folder)));
+    dlg.setDirectory(ShownFolder(folder));
     if (!fileName.empty()) dlg.selectFile(QString::fromStdString(fileName));
 }
 
@@ -190,8 +195,7 @@ bool Dialogs::fileDialog(bool save, const std::string& filter, std::string& file
         return true;
     }
     // A relative answer is resolved against the folder the dialog showed.
-    const QDir shown = folder.empty() ? QDir::current() : QDir(QString::fromStdString(folder));
-    fileName = QFileInfo(shown, QString::fromStdString(chosen)).absoluteFilePath().toStdString();
+    fileName = QFileInfo(ShownFolder(folder), QString::fromStdString(chosen)).absoluteFilePath().toStdString();
     return true;
 }
 
