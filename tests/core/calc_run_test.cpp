@@ -14,6 +14,8 @@
 #include "core/tables/check_input.h"
 #include "core/results/calc_run.h"
 #include "core/results/calc_stop.h"
+#include "core/results/nvalue.h"
+#include "core/results/wall_detail.h"
 #include "core/model/general_items.h"
 #include "core/model/project_file.h"
 #include "test_helpers.h"
@@ -308,6 +310,136 @@ TEST(CalcRun, TheNValueItemBuildsTheTablesOfItsSnowCase) {
         const auto out = RunCalculation(*p, f, CalcItem::NValue, 1);
         EXPECT_EQ(TableLines(*out), TableLines(Golden(std::string(fixture) + ".snow1.tables.txt"))) << fixture;
     }
+}
+
+// ---- each result keeps the snow case of the run that made it
+
+// The rows of a grid as the golden files write them: name, row, cells.
+std::vector<std::string> GridLines(const std::string& name, const TextGrid& g) {
+    std::vector<std::string> lines;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        std::string line = name + "\t" + std::to_string(r);
+        for (int c = 0; c < g.colCount(); ++c) line += "\t" + g.cell(c, r);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The rows of a golden grid file (its line of the current cell left out).
+std::vector<std::string> GoldenGrid(const std::string& stem, const std::string& name) {
+    std::ifstream in(Golden("calc/" + stem + "." + name + ".txt"));
+    EXPECT_TRUE(in) << stem << "." << name;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(name + "\tcurrent\t", 0) != 0) lines.push_back(line);
+    return lines;
+}
+
+struct Press {
+    CalcItem item;
+    int32_t snow;
+};
+
+// The two-storey fixture after the presses of " 計算開始", each as the
+// program makes it: the input check's build of the wall tables with the snow
+// case chosen before, the choice of the new one, then the run.
+std::unique_ptr<Project> AfterPresses(const std::vector<Press>& presses, GeneralItemsForm& f) {
+    auto p = std::make_unique<Project>();
+    f = DefaultGeneralItemsForm();
+    OpenLoadedProject(*p, f, ReadProjectFile(Golden("two_storey_finished.rk5")));
+    std::vector<std::string> messages;
+    ApplyGeneralItems(*p, f, messages);
+    for (const Press& press : presses) {
+        p->CalcOpenFlag = 1;
+        BuildWallTables(*p);
+        p->SnowCase = press.snow;
+        p = RunCalculation(*p, f, press.item, press.snow);
+        p->CalcOpenFlag = 0;
+    }
+    return p;
+}
+
+TEST(CalcRun, EachResultKeepsTheSnowCaseOfTheRunThatMadeIt) {
+    // Every item refills the score and detail grids (and builds the wall
+    // tables) with its snow case; only the N-value item makes N-values.
+    const struct {
+        const char* what;
+        std::vector<Press> presses;
+        ResultSnowCases expected;  // wall tables, details, scores, N-values
+        const char* nvalues;       // the golden run the N-value grid equals
+        const char* scores;        // the golden run the score table equals
+    } cases[] = {
+        {"N-values without snow, then scores with snow",
+         {{CalcItem::NValue, 0}, {CalcItem::Score, 1}}, {1, 1, 1, 0}, "snow0.nvalue", "snow1.score"},
+        {"N-values with snow, then scores without",
+         {{CalcItem::NValue, 1}, {CalcItem::Score, 0}}, {0, 0, 0, 1}, "snow1.nvalue", "snow0.score"},
+        {"scores with snow, then N-values without",
+         {{CalcItem::Score, 1}, {CalcItem::NValue, 0}}, {0, 0, 0, 0}, "snow0.nvalue", "snow0.score"},
+        {"N-values with snow, then the detail without",
+         {{CalcItem::NValue, 1}, {CalcItem::Detail, 0}}, {0, 0, 0, 1}, "snow1.nvalue", "snow0.score"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GeneralItemsForm f;
+        const auto p = AfterPresses(c.presses, f);
+        EXPECT_EQ(p->ResultSnow.wallTables, c.expected.wallTables);
+        EXPECT_EQ(p->ResultSnow.details, c.expected.details);
+        EXPECT_EQ(p->ResultSnow.scores, c.expected.scores);
+        EXPECT_EQ(p->ResultSnow.nvalues, c.expected.nvalues);
+        EXPECT_EQ(p->SnowCase, c.presses.back().snow);
+        // The numbers are those of the snow case named.
+        EXPECT_EQ(GridLines("Form_Nchi.StringGrid1", p->Grids.Nchi.StringGrid1),
+                  GoldenGrid(std::string("two_storey_finished.") + c.nvalues, "Form_Nchi.StringGrid1"));
+        EXPECT_EQ(GridLines("Form_Fes.StringGrid1", p->Grids.Fes.StringGrid1),
+                  GoldenGrid(std::string("two_storey_finished.") + c.scores, "Form_Fes.StringGrid1"));
+    }
+}
+
+TEST(CalcRun, TheNValuesAreWorkedOutAgainOnlyWithTheirOwnSnowCase) {
+    GeneralItemsForm f;
+    const std::vector<std::string> withSnow = GoldenGrid("two_storey_finished.snow1.nvalue", "Form_Nchi.StringGrid1");
+    const std::vector<std::string> withoutSnow =
+        GoldenGrid("two_storey_finished.snow0.nvalue", "Form_Nchi.StringGrid1");
+
+    // The input check builds the tables with snow again and 雪なし is chosen
+    // without a run: the N-values with snow come back from the tables.
+    auto p = AfterPresses({{CalcItem::NValue, 1}}, f);
+    p->CalcOpenFlag = 1;
+    BuildWallTables(*p);
+    p->SnowCase = 0;
+    p->Grids.Nchi.StringGrid1.resize(kNValueGridColumns, 1);
+    RecalcNValues(*p);
+    EXPECT_EQ(GridLines("Form_Nchi.StringGrid1", p->Grids.Nchi.StringGrid1), withSnow);
+    EXPECT_EQ(p->SnowCase, 0);
+    EXPECT_EQ(p->ResultSnow.nvalues, 1);
+
+    // A score run with snow rebuilt the tables: the N-values without snow
+    // stay as their run left them, not worked out from tables of the other
+    // snow case.
+    p = AfterPresses({{CalcItem::NValue, 0}, {CalcItem::Score, 1}}, f);
+    RecalcNValues(*p);
+    EXPECT_EQ(GridLines("Form_Nchi.StringGrid1", p->Grids.Nchi.StringGrid1), withoutSnow);
+    EXPECT_EQ(p->SnowCase, 1);
+    EXPECT_EQ(p->ResultSnow.nvalues, 0);
+}
+
+TEST(CalcRun, TheDetailListsNameTheSnowCaseOfTheTablesTheyWereFilledFrom) {
+    // A detail run without snow; later the input check builds the tables
+    // with snow (chosen earlier and left without a run), 雪なし is chosen
+    // and left again, and the detail window, shown again, fills its lists
+    // from the tables.
+    GeneralItemsForm f;
+    auto p = AfterPresses({{CalcItem::Detail, 0}}, f);
+    p->SnowCase = 1;
+    p->CalcOpenFlag = 1;
+    BuildWallTables(*p);
+    p->SnowCase = 0;
+    FillWallDetail1F(*p);
+    FillWallDetail2F(*p);
+    EXPECT_EQ(p->ResultSnow.details, 1);
+    EXPECT_EQ(p->ResultSnow.scores, 0);
+    EXPECT_EQ(GridLines("Form_Hyouji.StringGrid11", p->Grids.Hyouji.StringGrid11),
+              GoldenGrid("two_storey_finished.snow1.detail", "Form_Hyouji.StringGrid11"));
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ std::unique_ptr<Project> usedProject() {
     p->BuildingWeightClass = 3;
     p->SnowDepthCm = 150;
     p->SnowCase = 1;
+    p->ResultSnow = {1, 1, 1, 1};
     p->ProjectFileName = "a.rk5";
     p->InputErrorFlag = p->CalcOpenFlag = p->NValueDone = 1;
     p->InputAccepted = 0;
@@ -136,6 +137,11 @@ TEST(ClearProjectData, GivesTheStartValuesOfEveryGroup) {
         {"StoreyCount 2", [](auto& q) { return q.StoreyCount == 2; }},
         {"weight class, snow depth, snow case 0",
          [](auto& q) { return q.BuildingWeightClass == 0 && q.SnowDepthCm == 0 && q.SnowCase == 0; }},
+        {"the results' snow cases 0",
+         [](auto& q) {
+             const ResultSnowCases& r = q.ResultSnow;
+             return r.wallTables == 0 && r.details == 0 && r.scores == 0 && r.nvalues == 0;
+         }},
         {"file name empty", [](auto& q) { return q.ProjectFileName.empty(); }},
         {"run flags 0, NValueDone 0",
          [](auto& q) { return q.InputErrorFlag == 0 && q.CalcOpenFlag == 0 && q.NValueDone == 0; }},

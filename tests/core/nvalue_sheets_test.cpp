@@ -138,7 +138,7 @@ TEST_F(HardwarePlanTest, EntriesWithoutPositionPrintNothingAndEveryEntryHeldIsVi
 }
 
 TEST_F(HardwarePlanTest, TheSecondStoreyPrintsItsYLabelsOneSizeLargerAndItsOwnTitle) {
-    p->SnowCase = 1;
+    p->ResultSnow.nvalues = 1;
     Mark(Storey2F, DirX, 1) = {108, 1224, 2};
     Mark(Storey2F, DirY, 1) = {108, 1224, 3};
     Mark(Storey1F, DirY, 1) = {144, 1224, 4};  // another storey's mark

@@ -376,7 +376,7 @@ TEST_F(SheetTest, WallSheetsPrintEveryRow52APage) {
 
 TEST_F(SheetTest, WallSheetColumnSlotsAtScale1_4) {
     FillWallList(p->Grids.Hyouji.StringGrid11, 3);
-    p->SnowCase = 1;
+    p->ResultSnow.details = 1;
     RecordingPrintJob job(kLong, 4760);  // landscape width 4760 gives 1.4
     PrintSheet(job, Context(), SheetRoutine::WallSheet1F);
     const auto texts = Texts(job);
@@ -464,7 +464,9 @@ TEST_F(SheetTest, RequiredStrengthSnowTableOnlyWithSnow) {
     for (int snow : {0, 1}) {
         SCOPED_TRACE(snow);
         p = std::make_unique<Project>();
-        p->SnowCase = snow;
+        // The scores' snow case decides, not the choice made since.
+        p->ResultSnow.scores = snow;
+        p->SnowCase = 1 - snow;
         FillSnowGrid(p->Grids.Fes.StringGrid56);  // as a run with snow left it
         RecordingPrintJob job(kSide, kLong);
         PrintSheet(job, Context(), SheetRoutine::RequiredStrengthFloorLoad);

@@ -83,7 +83,7 @@ struct ExpectedRow {
     bool fromHeight, guarded;
     const char* header;
     const char* laterHeader;
-    bool snowTitles;
+    TitleSnow titleSnow;  // whose snow case the title names
     const char* title0;
     const char* title1;
     Real titleX, titleY;
@@ -95,35 +95,35 @@ struct ExpectedRow {
 };
 
 const ExpectedRow kExpected[] = {
-    {"PrintGeneralItemsSheet", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　　計画名：", false, "一般事項・補強方針", "一般事項・補強方針", 3*107.48L, 240, "（　計画名    ", "　　　　　 　邸　）", 9*107.48L, 240, "（　　　　　　　）", 19*107.48L, 240},
-    {"PrintColumnWallPlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", false, "１階壁・柱 伏図", "１階壁・柱 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
-    {"PrintWallSpecPlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", false, "１階･壁仕様 伏図", "１階･壁仕様 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
-    {"PrintFramePlan1F", Orientation::Portrait, false, false, "ロクサム　　　物件名：", "ロクサム　　　物件名：", false, "１階軸組要素伏図", "１階軸組要素伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1300, 180, "（　　　　　　　　）", 2600, 180},
-    {"PrintFoundationPlan", Orientation::Portrait, false, false, "ロクサム　　　物件名：", "ロクサム　　　物件名：", false, "基礎伏図", "基礎伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1300, 180, "（　　　　　　　　）", 2600, 180},
-    {"PrintColumnWallPlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", false, "２階柱・壁 伏図", "２階柱・壁 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
-    {"PrintWallSpecPlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", false, "２階壁仕様 伏図", "２階壁仕様 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
-    {"PrintFramePlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", false, "２階軸組要素伏図", "２階軸組要素伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1300, 180, "（　　　　　　　　）", 2600, 180},
-    {"PrintWallSheet1F", Orientation::Landscape, false, true, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "1階壁耐力剛性　シート（雪なし）", "1階壁耐力剛性　シート（積雪時）", 260, 120, "（計画名    ", "　　　　　　邸　）", 1000, 120, "（　　　　　　　）", 3000, 120},
-    {"PrintWallSheet2F", Orientation::Landscape, false, true, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "2階壁耐力剛性シート(雪なし)", "2階壁耐力剛性シート(積雪時)", 260, 120, "（計画名    ", "　　　　　　邸　）", 1000, 120, "（　　　　　　　）", 3000, 120},
-    {"PrintFloorMagnificationSheet1F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "1階平均床倍率シート（雪なし) ", "1階平均床倍率シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1300, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintFloorMagnificationSheet2F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "2階平均床倍率シート（雪なし) ", "2階平均床倍率シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1300, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintRequiredAreaSheet1F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "1階必要耐力面積シート（雪なし) ", "1階必要耐力面積シート (積雪時)", 260, 180, "（計画名    ", "　  　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintRequiredAreaSheet2F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "2階必要耐力面積シート（雪なし) ", "2階必要耐力面積シート (積雪時)", 260, 180, "（計画名    ", "　  　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintGravitySheet1F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　　計画名：", true, "1階重心算定シート（雪なし) ", "1階重心算定シート (積雪時 )", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintGravitySheet2F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　　計画名：", true, "2階重心算定シート（雪なし) ", "2階重心算定シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintRigidityPlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "1階剛心算定伏図（雪なし) ", "1階剛心算定伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintRigidityPlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "2階剛心算定伏図（雪なし) ", "2階剛心算定伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintTorsionPlan1F", Orientation::Portrait, false, true, "ロクサム     計画名：", "ロクサム     計画名：", true, "1階ねじり剛性伏図（雪なし) ", "1階ねじり剛性伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintTorsionPlan2F", Orientation::Portrait, false, true, "ロクサム     計画名：", "ロクサム     計画名：", true, "2階ねじり剛性伏図（雪なし) ", "2階ねじり剛性伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintStiffnessEccentricitySheet", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "剛性率・偏心率　シート（雪なし) ", "剛性率・偏心率　シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintRequiredStrengthFloorLoad", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "必要耐力（均し床荷重法・雪なし) ", "必要耐力（均し床荷重法・積雪時)", 260, 180, "（ 計画名    ", "　　　　   　邸　）", 1000, 180, "（　　　　　　　）", 2000, 180},
-    {"PrintRequiredStrengthArt88", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "必要耐力（令88条法・雪なし) ", "必要耐力（令88条法・積雪時)", 260, 180, "（ 計画名    ", "　　　　   　邸　）", 1000, 180, "（　　　　　　　）", 2000, 180},
-    {"PrintFeSheet", Orientation::Landscape, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "偏心率と床仕様低減シート（雪なし) ", "偏心率と床仕様低減シート(積雪時)", 260, 180, "（　計画名    ", "　　邸　）", 1300, 180, "（　　　　　　　）", 3000, 180},
-    {"PrintJudgementFloorLoad", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "耐震診断補強判定書（均し床荷重法・雪なし) ", "耐震診断補強判定書（均し床荷重法・積雪時)", 260, 180, "（　計画名    ", "　　邸　）", 1300, 180, "（　　　　　　　）", 2000, 180},
-    {"PrintJudgementArt88", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", true, "耐震診断補強判定書（令88条法・雪なし) ", "耐震診断補強判定書（令88条法・積雪時)", 260, 180, "（　計画名    ", "　　邸　）", 1300, 180, "（　　　　　　　）", 2000, 180},
-    {"PrintHardwarePlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "1階告示金物伏図(雪なし)", "1階告示金物伏図(積雪時)", 260, 180, "（計画名    ", "　　　　　　）", 1100, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintHardwarePlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "2階告示金物伏図(雪なし)", "2階告示金物伏図(積雪時)", 260, 180, "（計画名    ", "　　　　　　）", 1100, 180, "（　　　　　　　）", 2600, 180},
-    {"PrintNValueSheet", Orientation::Landscape, false, true, "ロクサム　　　計画名：", "ロクサム　　　計画名：", true, "診断用N値計算シート       (雪なし   ", "診断用N値計算シート       (積雪時   ", 260, 180, "（計画名    ", "　　　　　　）", 1500, 180, "（　　　　　　　）", 3000, 180},
+    {"PrintGeneralItemsSheet", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　　計画名：", TitleSnow::None, "一般事項・補強方針", "一般事項・補強方針", 3*107.48L, 240, "（　計画名    ", "　　　　　 　邸　）", 9*107.48L, 240, "（　　　　　　　）", 19*107.48L, 240},
+    {"PrintColumnWallPlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::None, "１階壁・柱 伏図", "１階壁・柱 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintWallSpecPlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::None, "１階･壁仕様 伏図", "１階･壁仕様 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintFramePlan1F", Orientation::Portrait, false, false, "ロクサム　　　物件名：", "ロクサム　　　物件名：", TitleSnow::None, "１階軸組要素伏図", "１階軸組要素伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1300, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintFoundationPlan", Orientation::Portrait, false, false, "ロクサム　　　物件名：", "ロクサム　　　物件名：", TitleSnow::None, "基礎伏図", "基礎伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1300, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintColumnWallPlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::None, "２階柱・壁 伏図", "２階柱・壁 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintWallSpecPlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::None, "２階壁仕様 伏図", "２階壁仕様 伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1100, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintFramePlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::None, "２階軸組要素伏図", "２階軸組要素伏図", 260, 180, "（計画名    ", "　　　　　　邸　）", 1300, 180, "（　　　　　　　　）", 2600, 180},
+    {"PrintWallSheet1F", Orientation::Landscape, false, true, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::Details, "1階壁耐力剛性　シート（雪なし）", "1階壁耐力剛性　シート（積雪時）", 260, 120, "（計画名    ", "　　　　　　邸　）", 1000, 120, "（　　　　　　　）", 3000, 120},
+    {"PrintWallSheet2F", Orientation::Landscape, false, true, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::Details, "2階壁耐力剛性シート(雪なし)", "2階壁耐力剛性シート(積雪時)", 260, 120, "（計画名    ", "　　　　　　邸　）", 1000, 120, "（　　　　　　　）", 3000, 120},
+    {"PrintFloorMagnificationSheet1F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", TitleSnow::Scores, "1階平均床倍率シート（雪なし) ", "1階平均床倍率シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1300, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintFloorMagnificationSheet2F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", TitleSnow::Scores, "2階平均床倍率シート（雪なし) ", "2階平均床倍率シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1300, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintRequiredAreaSheet1F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", TitleSnow::Scores, "1階必要耐力面積シート（雪なし) ", "1階必要耐力面積シート (積雪時)", 260, 180, "（計画名    ", "　  　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintRequiredAreaSheet2F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", TitleSnow::Scores, "2階必要耐力面積シート（雪なし) ", "2階必要耐力面積シート (積雪時)", 260, 180, "（計画名    ", "　  　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintGravitySheet1F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　　計画名：", TitleSnow::Scores, "1階重心算定シート（雪なし) ", "1階重心算定シート (積雪時 )", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintGravitySheet2F", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　　計画名：", TitleSnow::Scores, "2階重心算定シート（雪なし) ", "2階重心算定シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintRigidityPlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::Scores, "1階剛心算定伏図（雪なし) ", "1階剛心算定伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintRigidityPlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::Scores, "2階剛心算定伏図（雪なし) ", "2階剛心算定伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintTorsionPlan1F", Orientation::Portrait, false, true, "ロクサム     計画名：", "ロクサム     計画名：", TitleSnow::Scores, "1階ねじり剛性伏図（雪なし) ", "1階ねじり剛性伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintTorsionPlan2F", Orientation::Portrait, false, true, "ロクサム     計画名：", "ロクサム     計画名：", TitleSnow::Scores, "2階ねじり剛性伏図（雪なし) ", "2階ねじり剛性伏図 (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintStiffnessEccentricitySheet", Orientation::Portrait, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", TitleSnow::Scores, "剛性率・偏心率　シート（雪なし) ", "剛性率・偏心率　シート (積雪時)", 260, 180, "（計画名    ", "　　　　　 　邸　）", 1400, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintRequiredStrengthFloorLoad", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", TitleSnow::Scores, "必要耐力（均し床荷重法・雪なし) ", "必要耐力（均し床荷重法・積雪時)", 260, 180, "（ 計画名    ", "　　　　   　邸　）", 1000, 180, "（　　　　　　　）", 2000, 180},
+    {"PrintRequiredStrengthArt88", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", TitleSnow::Scores, "必要耐力（令88条法・雪なし) ", "必要耐力（令88条法・積雪時)", 260, 180, "（ 計画名    ", "　　　　   　邸　）", 1000, 180, "（　　　　　　　）", 2000, 180},
+    {"PrintFeSheet", Orientation::Landscape, false, true, "ロクサム　　計画名：", "ロクサム　　計画名：", TitleSnow::Scores, "偏心率と床仕様低減シート（雪なし) ", "偏心率と床仕様低減シート(積雪時)", 260, 180, "（　計画名    ", "　　邸　）", 1300, 180, "（　　　　　　　）", 3000, 180},
+    {"PrintJudgementFloorLoad", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", TitleSnow::Scores, "耐震診断補強判定書（均し床荷重法・雪なし) ", "耐震診断補強判定書（均し床荷重法・積雪時)", 260, 180, "（　計画名    ", "　　邸　）", 1300, 180, "（　　　　　　　）", 2000, 180},
+    {"PrintJudgementArt88", Orientation::Portrait, true, true, "ロクサム　　計画名：", "ロクサム　　計画名：", TitleSnow::Scores, "耐震診断補強判定書（令88条法・雪なし) ", "耐震診断補強判定書（令88条法・積雪時)", 260, 180, "（　計画名    ", "　　邸　）", 1300, 180, "（　　　　　　　）", 2000, 180},
+    {"PrintHardwarePlan1F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::NValues, "1階告示金物伏図(雪なし)", "1階告示金物伏図(積雪時)", 260, 180, "（計画名    ", "　　　　　　）", 1100, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintHardwarePlan2F", Orientation::Portrait, false, false, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::NValues, "2階告示金物伏図(雪なし)", "2階告示金物伏図(積雪時)", 260, 180, "（計画名    ", "　　　　　　）", 1100, 180, "（　　　　　　　）", 2600, 180},
+    {"PrintNValueSheet", Orientation::Landscape, false, true, "ロクサム　　　計画名：", "ロクサム　　　計画名：", TitleSnow::NValues, "診断用N値計算シート       (雪なし   ", "診断用N値計算シート       (積雪時   ", 260, 180, "（計画名    ", "　　　　　　）", 1500, 180, "（　　　　　　　）", 3000, 180},
 };
 
 // What the later pages of the multi-page sheets print besides the header
@@ -187,9 +187,16 @@ TEST(FrameTableTest, EveryRoutineHasItsFrame) {
         const std::string nameBox = std::string(e.prefix) + "A棟" + e.suffix;
         const auto later = std::find_if(std::begin(kLater), std::end(kLater),
                                         [&](const LaterExpected& l) { return l.routine == r.routine; });
+        EXPECT_EQ(r.titleSnow, e.titleSnow);
         for (int snow : {0, 1}) {
             SCOPED_TRACE("snow case " + std::to_string(snow));
-            project.SnowCase = snow;
+            // Only the snow case of the sheet's own results is `snow`: the
+            // choice on the input-check window and the other results' are not.
+            project.SnowCase = 1 - snow;
+            project.ResultSnow = {1 - snow, 1 - snow, 1 - snow, 1 - snow};
+            if (e.titleSnow == TitleSnow::Scores) project.ResultSnow.scores = snow;
+            if (e.titleSnow == TitleSnow::Details) project.ResultSnow.details = snow;
+            if (e.titleSnow == TitleSnow::NValues) project.ResultSnow.nvalues = snow;
             const std::string title = (snow == 0 ? e.title0 : e.title1) + titleEnd;
             RecordingPrintJob job(4760, 6730);
             SheetState st = SheetFrame(job, ctx, r, entry);
@@ -337,7 +344,8 @@ TEST_F(FrameFixture, TheGeneralItemsSheetHasThreePagesEachWithItsOwnDate) {
 
 TEST_F(FrameFixture, ALaterPageRepeatsWhatItsRowSaysWithTheSameDate) {
     RecordingPrintJob job(4760, 6730);
-    project.SnowCase = 1;
+    project.ResultSnow.scores = 1;
+    project.ResultSnow.nvalues = 1;
     SheetState st = SheetFrame(job, ctx, SheetRowOf(SheetRoutine::GravitySheet2F));
     SheetNewPage(st);
     SheetEndJob(st);
@@ -552,7 +560,7 @@ TEST_F(FrameFixture, TheFramesTextsNeverOverlapAndStayOnTheLaidOutPage) {
         for (Point page : {Point{4758, 6817}, Point{4658, 6417}}) {
             for (const std::string& plan : plans) {
                 for (int snow : {0, 1}) {
-                    project.SnowCase = snow;
+                    project.ResultSnow = {snow, snow, snow, snow};
                     ctx.form.Edit[2] = plan;
                     PrinterMetricJob job(page.x, page.y);
                     SheetState st = SheetFrame(job, ctx, row, "X12.50通軸組");
@@ -678,7 +686,7 @@ TEST_F(FrameFixture, ALongPlanNameGivesWayInTheNameBoxAlone) {
         // The title and the empty box stand where they stand for any name.
         ASSERT_EQ(calls.size(), i + 1 + c.box.size() + 1);
         EXPECT_EQ(calls[i].points[0], sheet.title);
-        EXPECT_EQ(calls[i].text, TitleText(row, project.SnowCase, ""));
+        EXPECT_EQ(calls[i].text, TitleText(row, TitleSnowCase(row, project), ""));
         EXPECT_EQ(calls.back().points[0], sheet.empty);
         EXPECT_EQ(calls.back().text, row.emptyBox);
         PrinterMetricCanvas measure;

@@ -250,8 +250,10 @@ TEST_F(FormFesTest, ActivationSetsTabsCaptionsAndSnowLoadAndLaysOutTheViews) {
     const std::vector<bool> oneStorey = {true, true, true, true, false, false, false, false};
     const std::vector<bool> twoStoreys(8, true);
 
+    // The scores' snow case decides, not the choice made since.
     p.StoreyCount = 1;
-    p.SnowCase = 0;
+    p.ResultSnow.scores = 0;
+    p.SnowCase = 1;
     p.SnowLoadWs = 0.39L;
     w->ScrollBox12->setVertPosition(0);
     activate();
@@ -269,7 +271,8 @@ TEST_F(FormFesTest, ActivationSetsTabsCaptionsAndSnowLoadAndLaysOutTheViews) {
     EXPECT_GT(w->ScrollBox12->vertPosition(), 1000);  // 1260, as far as the range allows
 
     p.StoreyCount = 2;
-    p.SnowCase = 1;
+    p.ResultSnow.scores = 1;
+    p.SnowCase = 0;
     p.SnowLoadWs = 0.39L;
     activate();
     EXPECT_EQ(shown(), twoStoreys);

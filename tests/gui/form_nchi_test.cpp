@@ -114,7 +114,7 @@ TEST_F(FormNchiTest, ActivationFillsTheListsWarnsOnceAndCaptionsTheFirstPage) {
     EXPECT_TRUE(responder.messages().empty());  // no first-storey X mark reaches HD-35
 
     TheProject().HardwareMarks[Storey1F][DirX][3] = {180, 1134, 12};
-    TheProject().SnowCase = 0;
+    TheProject().SnowCase = 0;  // chosen since: the N-values are still those with snow
     for (int activation = 1; activation <= 2; ++activation) {
         activate();
         QApplication::processEvents();
@@ -122,7 +122,7 @@ TEST_F(FormNchiTest, ActivationFillsTheListsWarnsOnceAndCaptionsTheFirstPage) {
             << activation;
         responder.requests.clear();
     }
-    EXPECT_EQ(w->TabSheet0->caption(), "診断用Ｎ値計算（雪なし）");
+    EXPECT_EQ(w->TabSheet0->caption(), "診断用Ｎ値計算（積雪時）");
     EXPECT_EQ(Items(w->ListBox1).size(), 2u);
 }
 

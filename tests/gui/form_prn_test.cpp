@@ -16,11 +16,15 @@
 #include <vector>
 
 #include "core/draw/print_selection.h"
+#include "core/results/calc_run.h"
 #include "core/model/model.h"
 #include "gui/platform/controls.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/print_job.h"
 #include "gui/print/form_prn.h"
+#include "gui/calc/form_nyuu_che.h"
+#include "gui/results/form_fes.h"
+#include "gui/results/form_hyouji.h"
 #include "gui/results/form_nchi.h"
 #include "gui/app/app.h"
 #include "gui/project/form_ippan.h"
@@ -142,9 +146,18 @@ TEST_F(FormPrnTest, OneStoreyWithoutResultsOffersTheFiveInputSheetsAndNoNValueSh
     EXPECT_TRUE(printing.runs.empty());
     EXPECT_TRUE(responder.messages().empty());
 
+    // Each tab names the snow case of its results, not the choice made
+    // on the input-check window since.
     TheProject().SnowCase = 1;
     reshow();
+    EXPECT_EQ(w->TabSheet1->caption(), "診断・補強（雪なし）");
+    EXPECT_EQ(w->TabSheet2->caption(), "診断用Ｎ値（雪なし）");
+    TheProject().ResultSnow.scores = 1;
+    reshow();
     EXPECT_EQ(w->TabSheet1->caption(), "診断・補強（積雪時）");
+    EXPECT_EQ(w->TabSheet2->caption(), "診断用Ｎ値（雪なし）");
+    TheProject().ResultSnow.nvalues = 1;
+    reshow();
     EXPECT_EQ(w->TabSheet2->caption(), "診断用Ｎ値（積雪時）");
 }
 
@@ -182,6 +195,83 @@ TEST_F(FormPrnTest, TheNValueListComesFromTheLineNamesWhileTheNValueWindowsLists
     ASSERT_EQ(run.jobs().size(), 1u);
     EXPECT_TRUE(run.finished());
     EXPECT_TRUE(Has(Texts(*run.jobs()[0]), "診断用N値計算シート       (雪なし   Y0.00通軸組  )"));
+}
+
+// N-values of one snow case, then scores of the other: each result keeps
+// the snow case of the run that made it, and the windows' captions, the
+// dialog's tabs and every printed sheet's title name that case, with the
+// numbers of that case on the sheet (golden/calc/two_storey_finished.
+// snow<S>.nvalue: Pw1 and To of the second storey's column at Y0.00/X0.00).
+TEST_F(FormPrnTest, EachResultNamesTheSnowCaseItWasComputedWith) {
+    const struct {
+        int nvalueSnow, scoreSnow;
+        const char* pw1;  // Pw1 and To of Y0.00通, 2階, X0.00
+        const char* to;
+    } cases[] = {{0, 1, "1.09", "0.24"}, {1, 0, "2.37", "-1.44"}};
+    auto tail = [](int snow) { return std::string(snow ? "積雪時" : "雪なし"); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("N-values " + tail(c.nvalueSnow) + ", then scores " + tail(c.scoreSnow));
+        test::DiscardChanges(responder);
+        open("two_storey_finished.rk5");
+        for (const auto& [item, snow] : {std::pair{CalcItem::NValue, c.nvalueSnow}, {CalcItem::Score, c.scoreSnow}}) {
+            Main_Form()->N5->action()->trigger();
+            TForm_nyuu_che* check = Form_nyuu_che();
+            (snow ? check->RadioButton2 : check->RadioButton1)->click();
+            (item == CalcItem::Score ? check->RadioButton3 : check->RadioButton5)->click();
+            check->Button1->click();
+            ASSERT_NE(check->ResultWindow, nullptr);
+        }
+        EXPECT_EQ(Form_Fes()->caption(), "評点算定（" + tail(c.scoreSnow) + "）");
+        EXPECT_EQ(Form_Fes()->TabSheet03->caption(), "診断・補強効果判定（" + tail(c.scoreSnow) + "）");
+        EXPECT_EQ(Form_Hyouji()->caption(), "耐力剛性詳細（" + tail(c.scoreSnow) + "）");
+        EXPECT_EQ(Form_Nchi()->caption(), "診断用Ｎ値（" + tail(c.nvalueSnow) + "）");
+        // Its first page shown works the N-values out again: of their own case.
+        Form_Nchi()->PageControl1->setActivePage(Form_Nchi()->TabSheet0);
+        EXPECT_EQ(Form_Nchi()->TabSheet0->caption(), "診断用Ｎ値計算（" + tail(c.nvalueSnow) + "）");
+
+        printing.runs.clear();
+        w->show();
+        EXPECT_EQ(w->TabSheet1->caption(), "診断・補強（" + tail(c.scoreSnow) + "）");
+        EXPECT_EQ(w->TabSheet2->caption(), "診断用Ｎ値（" + tail(c.nvalueSnow) + "）");
+        w->Button1->click();
+        w->Button4->click();
+        w->Button6->click();
+        w->Button9->click();
+        w->hide();
+        ASSERT_EQ(printing.runs.size(), 2u);
+        // Every result sheet of the diagnosis list names the scores' case,
+        // every sheet of the N-value list the N-values'.
+        int results = 0;
+        for (const auto& job : printing.runs[0]->jobs()) {
+            const std::string& title = job->title();
+            if (title.find("雪なし") == std::string::npos && title.find("積雪時") == std::string::npos) continue;
+            ++results;
+            EXPECT_NE(title.find(tail(c.scoreSnow)), std::string::npos) << title;
+        }
+        EXPECT_EQ(results, 18);  // the 26 entries less the general items and the seven input plans
+        const RecordingPrintJob* y0 = nullptr;
+        for (const auto& job : printing.runs[1]->jobs()) {
+            EXPECT_NE(job->title().find(tail(c.nvalueSnow)), std::string::npos) << job->title();
+            if (job->title().find("Y0.00通軸組") != std::string::npos) y0 = job.get();
+        }
+        ASSERT_NE(y0, nullptr);
+        EXPECT_TRUE(Has(Texts(*y0), "診断用N値計算シート       (" + tail(c.nvalueSnow) + "   Y0.00通軸組  )"));
+        EXPECT_TRUE(Has(Texts(*y0), c.pw1));
+        EXPECT_TRUE(Has(Texts(*y0), c.to));
+        // A printer that stops at the second sheet: the message names it by
+        // the same title.
+        printing.prepare = [](RecordingPrintRun& run) { run.failInJob(1, "用紙がありません"); };
+        responder.requests.clear();
+        w->show();
+        w->Button6->click();
+        w->Button9->click();
+        w->hide();
+        printing.prepare = nullptr;
+        ASSERT_EQ(responder.messages().size(), 1u);
+        EXPECT_NE(responder.messages()[0].find("2枚目の「2階告示金物伏図(" + tail(c.nvalueSnow) + ")」"),
+                  std::string::npos)
+            << responder.messages()[0];
+    }
 }
 
 TEST_F(FormPrnTest, CheckOnOffAndInvertWorkOnTheirOwnList) {

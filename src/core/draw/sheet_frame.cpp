@@ -33,7 +33,7 @@ void DrawHeader(SheetState& st, HeaderVariant v) {
 
 // The title; the device x where it ends, or -1 when there is none.
 int DrawTitle(SheetState& st, bool later) {
-    std::string title = TitleText(st.row, st.ctx.project.SnowCase, st.entry, later);
+    std::string title = TitleText(st.row, TitleSnowCase(st.row, st.ctx.project), st.entry, later);
     if (title.empty()) return -1;
     Canvas& c = st.canvas();
     c.font.name = "MS Pゴシック";
@@ -282,9 +282,19 @@ void TextOutNameBox(Canvas& c, int x, int y, const std::string& head, const std:
     c.textOut(x + headWidth + nameWidth, y, t);
 }
 
+int32_t TitleSnowCase(const SheetRow& row, const Project& p) {
+    switch (row.titleSnow) {
+        case TitleSnow::None: return 0;
+        case TitleSnow::Scores: return p.ResultSnow.scores;
+        case TitleSnow::Details: return p.ResultSnow.details;
+        case TitleSnow::NValues: return p.ResultSnow.nvalues;
+    }
+    return 0;
+}
+
 std::string TitleText(const SheetRow& row, int32_t snowCase, const std::string& entry, bool later) {
     std::string title;
-    if (!row.snowTitles) title = row.title[0];
+    if (row.titleSnow == TitleSnow::None) title = row.title[0];
     else if (snowCase == 0) title = row.title[0];
     else if (snowCase == 1) title = later && !row.laterSnowTitle.empty() ? row.laterSnowTitle : row.title[1];
     if (title.empty()) return title;
@@ -324,7 +334,7 @@ SheetState SheetFrame(PrintJob& job, const SheetContext& ctx, const SheetRow& ro
     SheetState st{job, ctx, row, std::move(entry), PageUnits{PageScale(d)}, {}, {}};
     st.layout = LayoutPage(row, st.units.s);
     job.fitLayout(st.layout.x, st.layout.y);
-    job.setTitle(JobTitle(row, ctx.project.SnowCase, st.entry, ctx.planName()));
+    job.setTitle(JobTitle(row, TitleSnowCase(row, ctx.project), st.entry, ctx.planName()));
     if (!row.guarded || !job.aborted()) job.beginDoc();
     st.date = DateText(ctx.clock());
     Canvas& c = job.canvas();

@@ -125,6 +125,9 @@ void TextOutNameBox(Canvas& c, int x, int y, const std::string& head, const std:
 std::string HeaderText(HeaderVariant v, const std::string& plan, const std::string& date);
 // What follows the plan name in the header line.
 std::string HeaderTail(HeaderVariant v, const std::string& date);
+// The snow case a sheet's title names: that of the results it prints
+// (row.titleSnow), 0 for a sheet of one title.
+int32_t TitleSnowCase(const SheetRow& row, const Project& p);
 // The title for the snow case (empty: none is drawn); later: on page 2 on.
 std::string TitleText(const SheetRow& row, int32_t snowCase, const std::string& entry, bool later = false);
 std::string NameBoxText(const SheetRow& row, const std::string& plan, bool later = false);

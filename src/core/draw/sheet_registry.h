@@ -53,6 +53,10 @@ enum class SheetRoutine {
 
 enum class HeaderVariant { H1, H2, H3, H4 };
 
+// Whose snow case a sheet's title names: none (one title), or that of the
+// results the sheet prints (ResultSnow in model.h).
+enum class TitleSnow { None, Scores, Details, NValues };
+
 // Positions are in page units.
 struct FramePlace {
     Real x = 0, y = 0;
@@ -106,8 +110,8 @@ struct SheetRow {
     bool dFromHeight;  // D is the page height (else the width)
     bool guarded;      // the job begins only when not aborted
     HeaderVariant header, laterHeader;
-    bool snowTitles;                   // two titles chosen by SnowCase; else title[0] always
-    std::array<std::string, 2> title;  // SnowCase 0 / 1
+    TitleSnow titleSnow;               // two titles chosen by that snow case; None: title[0] always
+    std::array<std::string, 2> title;  // snow case 0 / 1
     FramePlace titleAt;
     std::string namePrefix;  // N1..N3
     std::string nameSuffix;  // S1..S7

@@ -96,7 +96,7 @@ void DrawRequiredStrengthFloorLoad(SheetState& st) {
     Gothic(c, 9);
     Put(c, T(360), T(1440), "積雪荷重(Ws)--積雪なしのときは表示されません。");
     Gothic(c, 10);
-    if (st.ctx.project.SnowCase == 1)
+    if (st.ctx.project.ResultSnow.scores == 1)
         for (int col = 0; col < g.StringGrid56.colCount(); ++col)
             for (int r = SnowGrid::kDepthRow; r <= SnowGrid::kLoadRow; ++r)
                 Put(c, T(280) + T(165 * col), T(1500 + 60 * r), g.StringGrid56.cell(col, r));

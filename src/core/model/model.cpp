@@ -45,6 +45,7 @@ void ClearProjectData(Project& p) {
     p.BuildingWeightClass = 0;
     p.SnowDepthCm = 0;
     p.SnowCase = 0;
+    p.ResultSnow = {};
     p.ProjectFileName.clear();
     p.InputErrorFlag = 0;
     p.CalcOpenFlag = 0;

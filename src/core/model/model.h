@@ -428,6 +428,17 @@ struct HeightValues {
          GableSlope1F = 0, GableSlope2F = 0, EavesOverhang1F = 0, EavesOverhang2F = 0;
 };
 
+// The snow case each result was computed with. The result windows' captions,
+// the print dialog's tabs and the printed sheets' titles name these, never
+// the choice on the input-check window (SnowCase), which may change after a
+// run or without one.
+struct ResultSnowCases {
+    int32_t wallTables = 0;  // the last build of the wall tables: SnowCase then
+    int32_t details = 0;     // the detail lists: that of the wall tables they were filled from
+    int32_t scores = 0;      // the score window's results: the last run of any item (each refills them)
+    int32_t nvalues = 0;     // the N-values: the last N-value run
+};
+
 struct Project {
     // ---- element registers
     std::array<StoreyRegisters, 2> Plans;        // first and second storey
@@ -455,6 +466,7 @@ struct Project {
     HeightValues Now, After;               // MaxHeightNow .. EavesOverhang1FAfter
     Real ShapeFactorCd = 0, VibrationRt = 0;
     int32_t SnowCase = 0;
+    ResultSnowCases ResultSnow;
 
     // ---- run flags and names
     std::string ProjectFileName;

@@ -1,5 +1,7 @@
 #include "core/results/calc_run.h"
 
+#include <algorithm>
+
 #include "core/tables/clear_score_grids.h"
 #include "core/tables/wall_table.h"
 #include "core/results/art88_shear.h"
@@ -133,8 +135,14 @@ std::unique_ptr<Project> RunCalculation(const Project& p, const GeneralItemsForm
                                         int32_t snowCase, const CalcSteps& steps) {
     auto work = std::make_unique<Project>(p);
     work->SnowCase = snowCase;
-    for (CalcStep n : CalcSequence(item, work->StoreyCount))
+    const std::vector<CalcStep> sequence = CalcSequence(item, work->StoreyCount);
+    for (CalcStep n : sequence)
         if (const CalcStepFn& step = steps[n]) step(*work, f);
+    // The results this run filled are of its snow case; the others keep theirs.
+    if (std::find(sequence.begin(), sequence.end(), CalcStep::FillScoreArt88) != sequence.end())
+        work->ResultSnow.scores = snowCase;
+    if (std::find(sequence.begin(), sequence.end(), CalcStep::FillNValueGrid) != sequence.end())
+        work->ResultSnow.nvalues = snowCase;
     return work;
 }
 

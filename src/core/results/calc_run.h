@@ -95,7 +95,10 @@ const CalcSteps& DefaultCalcSteps();
 std::vector<CalcStep> CalcSequence(CalcItem item, int32_t storeyCount);
 
 // Runs the item's sequence on a copy of p (as step 1 left it) with the given
-// snow case and returns the copy (on the heap: a project is megabytes).
+// snow case and returns the copy (on the heap: a project is megabytes). The
+// copy's ResultSnow names the snow case of what the run filled: the scores
+// always, the N-values in the N-value item; the wall tables and the detail
+// lists take it from their build.
 // Whatever a step throws (CalcStop, ConvertError, any other error) goes on
 // to the caller, and p is untouched.
 std::unique_ptr<Project> RunCalculation(const Project& p, const GeneralItemsForm& f, CalcItem item, int32_t snowCase,

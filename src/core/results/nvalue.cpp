@@ -642,4 +642,20 @@ void FillNValueGrid(const Project& p, TextGrid& g) {
 
 void FillNValueGrid(Project& p) { FillNValueGrid(static_cast<const Project&>(p), p.Grids.Nchi.StringGrid1); }
 
+void RecalcNValues(Project& p) {
+    // Tables built since with the other snow case would mix its joint
+    // factors with this case's loads: the N-values stay as their run left
+    // them.
+    if (p.ResultSnow.wallTables != p.ResultSnow.nvalues) return;
+    struct KeepChoice {
+        Project& p;
+        int32_t chosen;
+        ~KeepChoice() { p.SnowCase = chosen; }
+    } keep{p, p.SnowCase};
+    p.SnowCase = p.ResultSnow.nvalues;
+    CalcNValueX(p);
+    CalcNValueY(p);
+    FillNValueGrid(p);
+}
+
 }  // namespace rk

@@ -58,4 +58,12 @@ void FillNValueGrid(const Project& p, TextGrid& grid);
 // The run's step: into the N-value window's grid of the model.
 void FillNValueGrid(Project& p);
 
+// The N-values worked out again from the wall tables as they stand (X, Y,
+// then the grid), with the snow case the N-values were computed with
+// (ResultSnow.nvalues), whatever has been chosen since; SnowCase is as it
+// was afterwards, also when a step throws. Only where the tables were built
+// with that snow case too: after a run of the other case rebuilt them, the
+// N-values stay as they are.
+void RecalcNValues(Project& p);
+
 }  // namespace rk

@@ -61,7 +61,14 @@ void FillWallDetail(const Project& p, Storey storey, TextGrid& g) {
     FillDirection(ty, nY, DirY, g, nX + 2);
 }
 
-void FillWallDetail1F(Project& p) { FillWallDetail(p, Storey1F, p.Grids.Hyouji.StringGrid11); }
-void FillWallDetail2F(Project& p) { FillWallDetail(p, Storey2F, p.Grids.Hyouji.StringGrid21); }
+void FillWallDetail1F(Project& p) {
+    FillWallDetail(p, Storey1F, p.Grids.Hyouji.StringGrid11);
+    p.ResultSnow.details = p.ResultSnow.wallTables;
+}
+
+void FillWallDetail2F(Project& p) {
+    FillWallDetail(p, Storey2F, p.Grids.Hyouji.StringGrid21);
+    p.ResultSnow.details = p.ResultSnow.wallTables;
+}
 
 }  // namespace rk

@@ -17,7 +17,8 @@ inline constexpr int kWallDetailColumns = 25;
 void FillWallDetail(const Project& p, Storey storey, TextGrid& grid);
 
 // The run's steps: the first storey into Form_Hyouji.StringGrid11, the
-// second into StringGrid21.
+// second into StringGrid21. The lists then carry the snow case of the wall
+// tables (ResultSnow.details).
 void FillWallDetail1F(Project& p);
 void FillWallDetail2F(Project& p);
 

@@ -4,6 +4,8 @@ namespace rk {
 
 void CalcWallTable1F(Project& p) {
     ClearWallTables(p);
+    // Both storeys' tables are built now, the joint factors by this snow case.
+    p.ResultSnow.wallTables = p.SnowCase;
     if (p.CalcOpenFlag != 1) return;
     SortWallRegisters1F(p);
     for (int d : {DirX, DirY}) FillWallTable(p, Storey1F, d);

@@ -217,7 +217,10 @@ bool TForm_nyuu_che::Calculate(CalcItem item) {
 
 void TForm_nyuu_che::ShowResult(CalcItem item) {
     Project& p = TheProject();
-    const bool snow = p.SnowCase == 1;
+    // Each window names the snow case of the results it shows.
+    auto named = [](int32_t snowCase, const char* head) {
+        return std::string(head) + (snowCase == 1 ? "（積雪時）" : "（雪なし）");
+    };
     TForm_Fes* fes = Form_Fes();
     TForm_Hyouji* detail = Form_Hyouji();
     switch (item) {
@@ -246,20 +249,21 @@ void TForm_nyuu_che::ShowResult(CalcItem item) {
                 // caption: the window's activation work, for this run's
                 // result also when the window was in front already.
                 nchi->showActivated();
-                nchi->setCaption(snow ? "診断用Ｎ値（積雪時）" : "診断用Ｎ値（雪なし）");
+                nchi->setCaption(named(p.ResultSnow.nvalues, "診断用Ｎ値"));
                 ResultWindow = nchi;
             }
             break;
     }
-    // Every run refilled the score and detail grids for its snow case: the
-    // captions of both windows and of their tabs say so, also where the
-    // showing above activated nothing (the window was in front already).
+    // Every run refilled the score and detail grids: the captions of both
+    // windows and of their tabs name the snow case of what they now hold,
+    // also where the showing above activated nothing (the window was in
+    // front already).
     if (fes) {
-        fes->setCaption(snow ? "評点算定（積雪時）" : "評点算定（雪なし）");
+        fes->setCaption(named(p.ResultSnow.scores, "評点算定"));
         fes->captionTabsBySnowCase();
     }
     if (detail) {
-        detail->setCaption(snow ? "耐力剛性詳細（積雪時）" : "耐力剛性詳細（雪なし）");
+        detail->setCaption(named(p.ResultSnow.details, "耐力剛性詳細"));
         detail->captionTabsBySnowCase();
     }
 

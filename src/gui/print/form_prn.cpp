@@ -183,10 +183,11 @@ void TForm_Prn::FormShow() {
         SaveProjectToImages(p, ippan->ReadForm());
     }
 
-    if (const char* snow = SnowCaption(p.SnowCase)) {
+    // Each tab names the snow case of the results its sheets print.
+    if (const char* snow = SnowCaption(p.ResultSnow.scores))
         TabSheet1->setCaption(kDiagnosisTab.caption + std::string(snow));
+    if (const char* snow = SnowCaption(p.ResultSnow.nvalues))
         TabSheet2->setCaption(kNValueTab.caption + std::string(snow));
-    }
 
     const PrintState state = DecidePrintState(p);
     if (Fill(CheckListBox1, ListEntries(p, state, PrintList::Diagnosis))) {
@@ -245,7 +246,8 @@ void TForm_Prn::PrintSheetList(const std::vector<SheetToPrint>& sheets, const st
     std::vector<std::string> titles;
     for (const SheetToPrint& sheet : sheets) {
         printers.push_back([&ctx, sheet](PrintJob& job) { PrintSheet(job, ctx, sheet.routine, sheet.entry); });
-        titles.push_back(JobTitle(SheetRowOf(sheet.routine), ctx.project.SnowCase, sheet.entry, {}));
+        const SheetRow& row = SheetRowOf(sheet.routine);
+        titles.push_back(JobTitle(row, TitleSnowCase(row, ctx.project), sheet.entry, {}));
     }
     std::shared_ptr<PrintRun> run = PrintRuns::begin(ctx.planName(), nameTail, ProjectFolder());
     if (!run) return;  // the question for a file was cancelled

@@ -320,12 +320,12 @@ void TForm_Fes::FormActivate() {
         for (TabSheet* t : {TabSheet20, TabSheet21, TabSheet22, TabSheet23}) t->setTabVisible(upper);
     }
     captionTabsBySnowCase();
-    if (p.SnowCase == 0) p.SnowLoadWs = 0;
+    if (p.ResultSnow.scores == 0) p.SnowLoadWs = 0;
     layoutViews(-1);
 }
 
 void TForm_Fes::captionTabsBySnowCase() {
-    const int32_t snowCase = TheProject().SnowCase;
+    const int32_t snowCase = TheProject().ResultSnow.scores;
     if (snowCase == 0) {
         TabSheet01->setCaption("必要耐力・床均し荷重法（雪なし）");
         TabSheet04->setCaption("必要耐力・令88法（雪なし）");

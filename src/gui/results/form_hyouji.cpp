@@ -74,7 +74,7 @@ void TForm_Hyouji::FormShow() {
 }
 
 void TForm_Hyouji::captionTabsBySnowCase() {
-    const int32_t snowCase = TheProject().SnowCase;
+    const int32_t snowCase = TheProject().ResultSnow.details;
     if (snowCase == 0) {
         TabSheet1->setCaption("1階耐力剛性（雪なし）");
         TabSheet2->setCaption("2階耐力剛性（雪なし）");

@@ -155,8 +155,8 @@ void TForm_Nchi::FormActivate() {
     PaintBox0->invalidate();
     CheckPullOut30kN();
     const Project& p = TheProject();
-    if (p.SnowCase == 0) TabSheet0->setCaption("診断用Ｎ値計算（雪なし）");
-    if (p.SnowCase == 1) TabSheet0->setCaption("診断用Ｎ値計算（積雪時）");
+    if (p.ResultSnow.nvalues == 0) TabSheet0->setCaption("診断用Ｎ値計算（雪なし）");
+    if (p.ResultSnow.nvalues == 1) TabSheet0->setCaption("診断用Ｎ値計算（積雪時）");
 }
 
 void TForm_Nchi::CheckPullOut30kN() {
@@ -171,9 +171,7 @@ void TForm_Nchi::CheckPullOut30kN() {
 void TForm_Nchi::TabSheet0Show() {
     Project& p = TheProject();
     if (p.NValueDone == 1) {
-        CalcNValueX(p);
-        CalcNValueY(p);
-        FillNValueGrid(p);
+        RecalcNValues(p);
         StringGrid1->refresh();
         PaintBox1->invalidate();
         PaintBox2->invalidate();
