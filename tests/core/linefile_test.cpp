@@ -117,13 +117,14 @@ protected:
     static void Put(const fs::path& p, const std::string& bytes) {
         std::ofstream(p, std::ios::binary) << bytes;
     }
-    // Names in the folder, to see that no temporary file stays behind.
-    std::vector<std::string> Entries() const {
+    // Names in a folder, to see that no temporary file stays behind.
+    static std::vector<std::string> Names(const fs::path& folder) {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
+    std::vector<std::string> Entries() const { return Names(dir_); }
     static LineWriter TwoLines() {
         LineWriter w;
         w.WriteLine("外マド");
@@ -149,15 +150,26 @@ TEST_F(LineFileOnDisk, CommitReplacesAnExistingFile) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"plan.rk5"});
 }
 
+// A missing folder is told as missing, by the save and by the check before
+// it, also where a link leads into it; nothing is written.
 TEST_F(LineFileOnDisk, CommitIntoAMissingFolderThrows) {
-    const fs::path file = dir_ / "missing" / "plan.rk5";
-    try {
-        TwoLines().CommitTo(file.string());
-        ADD_FAILURE() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    fs::create_symlink("missing/plan.rk5", dir_ / "link.rk5");
+    for (const fs::path& file : {dir_ / "missing" / "plan.rk5", dir_ / "link.rk5"}) {
+        SCOPED_TRACE(file.string());
+        for (int entry = 0; entry < 2; ++entry) {
+            std::string message, cause;
+            try {
+                if (entry == 0) CheckCommitTarget(file.string());
+                else TwoLines().CommitTo(file.string());
+            } catch (const InOutError& e) {
+                message = e.what();
+                cause = e.cause();
+            }
+            EXPECT_EQ(message, "ファイル「" + file.string() + "」を書き込めません（" + std::strerror(ENOENT) + "）");
+            EXPECT_EQ(cause, std::strerror(ENOENT));
+        }
     }
-    EXPECT_TRUE(Entries().empty());
+    EXPECT_EQ(Entries(), std::vector<std::string>{"link.rk5"});
 }
 
 // Failures that the root user cannot override leave everything as it was.
@@ -279,7 +291,22 @@ TEST_F(SaveOnDisk, ReadOnlyTargetIsRefused) {
     EXPECT_NE(IoMessage([&] { TwoLines().CommitTo((dir_ / "link.rk5").string()); }).find("読み取り専用"),
               std::string::npos);
     EXPECT_EQ(Slurp(file), "old\r\n");
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"link.rk5", "plan.rk5"}));
+
+    // Others may write it, its owner may not: read-only to this user unless
+    // it is root, who may write it (the new file keeps the permissions).
+    const fs::path others = dir_ / "others.rk5";
+    Put(others, "old\r\n");
+    ::chmod(others.c_str(), 0464);
+    const std::string othersMessage = IoMessage([&] { TwoLines().CommitTo(others.string()); });
+    if (::geteuid() == 0) {
+        EXPECT_EQ(othersMessage, "");
+        EXPECT_EQ(Slurp(others), TwoLines().Bytes());
+    } else {
+        EXPECT_EQ(othersMessage, "ファイル「" + others.string() + "」は読み取り専用です（保存をキャンセルします）");
+        EXPECT_EQ(Slurp(others), "old\r\n");
+    }
+    EXPECT_EQ(Mode(others), 0464u);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"link.rk5", "others.rk5", "plan.rk5"}));
 }
 
 // The replacing file keeps the permissions of the file it replaces; a new
@@ -381,8 +408,10 @@ TEST_F(SaveOnDisk, NoRegularFileIsReplaced) {
     if (!device) GTEST_SKIP() << "no device node could be made here; the other targets were checked";
 }
 
-// A save of project/plan.rk5 ("old" before it) during which the folder is
-// moved to "moved" by another process, at the hook the test chooses.
+// A save of project/plan.rk5 ("old" before it, private: 0600) during which
+// the folder is moved to "moved" by another process, at the hook the test
+// chooses; where the test says so, a fresh folder is then made at the old
+// path.
 class FolderMovedUnderTheSave : public SaveOnDisk {
 protected:
     void SetUp() override {
@@ -391,23 +420,27 @@ protected:
         to = dir_ / "moved";
         fs::create_directory(from);
         Put(file(), "old\r\n");
+        ::chmod(file().c_str(), 0600);
     }
     void TearDown() override {
-        detail::beforeCommitRename = nullptr;
-        detail::afterCommitRename = nullptr;
+        for (auto* hook : kHooks) *hook = nullptr;
         SaveOnDisk::TearDown();
     }
     static fs::path file() { return from / "plan.rk5"; }
     static void MoveAt(void (*&hook)()) {
         hook = [] { fs::rename(from, to); };
     }
-    // The names in the folder's new place.
-    static std::vector<std::string> Moved() {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(to)) names.push_back(e.path().filename().string());
-        return names;
+    static void SwapAt(void (*&hook)()) {
+        hook = [] {
+            fs::rename(from, to);
+            fs::create_directory(from);
+        };
     }
+    // The names in the folder's new place.
+    static std::vector<std::string> Moved() { return Names(to); }
     static inline fs::path from, to;
+    static constexpr void (**kHooks[])() = {&detail::afterCommitFolderOpened, &detail::afterCommitTargetExamined,
+                                            &detail::beforeCommitRename, &detail::afterCommitRename};
 };
 
 // The folder of the target is moved away right after the file was renamed
@@ -421,18 +454,88 @@ TEST_F(FolderMovedUnderTheSave, RightAfterTheRenameIsASaveDone) {
     EXPECT_EQ(Moved(), std::vector<std::string>{"plan.rk5"});
 }
 
-// The folder of the target is moved away (renamed) after the temporary file
-// is written and before it is renamed onto the target: the save is refused,
-// the old file stays as it was, and the temporary file is gone from both the
-// old and the new place of the folder.
-TEST_F(FolderMovedUnderTheSave, BeforeTheRenameKeepsNoTemporaryFile) {
-    MoveAt(detail::beforeCommitRename);
+// The folder is moved away, or swapped for a fresh one at its path, at any
+// step after the save opened it: before the target is examined, before its
+// access is checked, before the rename. Every step goes through the folder
+// that was opened, so the save is done there: the file in the moved folder
+// holds the new bytes and keeps its private permissions (never those of a
+// new file), nothing else is left there, and the path's new folder holds
+// nothing: the rename and the sync act on the one folder.
+TEST_F(FolderMovedUnderTheSave, TheSaveStaysInTheFolderItOpened) {
+    const std::pair<void (**)(), const char*> hooks[] = {{&detail::afterCommitFolderOpened, "folder opened"},
+                                                         {&detail::afterCommitTargetExamined, "target examined"},
+                                                         {&detail::beforeCommitRename, "before the rename"}};
+    const mode_t mask = ::umask(022);  // a new file would get 0644
+    for (const auto& [hook, step] : hooks)
+        for (bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(step) + (swapped ? ", swapped" : ", moved"));
+            fs::remove_all(from);
+            fs::remove_all(to);
+            fs::create_directory(from);
+            Put(file(), "old\r\n");
+            ::chmod(file().c_str(), 0600);
+            if (swapped) {
+                SwapAt(*hook);
+            } else {
+                MoveAt(*hook);
+            }
+            const std::string message = IoMessage([&] { TwoLines().CommitTo(file().string()); });
+            *hook = nullptr;
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(Slurp(to / "plan.rk5"), TwoLines().Bytes());
+            EXPECT_EQ(Mode(to / "plan.rk5"), 0600u);
+            EXPECT_EQ(Moved(), std::vector<std::string>{"plan.rk5"});
+            EXPECT_EQ(fs::exists(from), swapped);
+            if (swapped) {
+                EXPECT_EQ(Names(from), std::vector<std::string>{});
+            }
+        }
+    ::umask(mask);
+}
+
+// The rename fails after the folder was moved (the target was made a folder
+// in the moved folder): the temporary file is removed from the folder it was
+// made in, wherever that is now, and the old file is as it was.
+TEST_F(FolderMovedUnderTheSave, ARenameFailingAfterTheMoveKeepsNoTemporaryFile) {
+    detail::beforeCommitRename = [] {
+        fs::rename(from, to);
+        fs::rename(to / "plan.rk5", to / "kept.rk5");
+        fs::create_directory(to / "plan.rk5");
+        std::ofstream(to / "plan.rk5" / "inside") << "x";
+    };
     const std::string message = IoMessage([&] { TwoLines().CommitTo(file().string()); });
-    EXPECT_EQ(message, "ファイル「" + file().string() + "」を書き込めません（" + std::strerror(ENOENT) + "）");
+    EXPECT_EQ(message, "ファイル「" + file().string() + "」を書き込めません（" + std::strerror(EISDIR) + "）");
     EXPECT_FALSE(fs::exists(from));
-    EXPECT_EQ(Slurp(to / "plan.rk5"), "old\r\n");
-    EXPECT_EQ(Moved(), std::vector<std::string>{"plan.rk5"});
+    EXPECT_EQ(Slurp(to / "kept.rk5"), "old\r\n");
+    EXPECT_EQ(Moved(), (std::vector<std::string>{"kept.rk5", "plan.rk5"}));
+    EXPECT_EQ(Names(to / "plan.rk5"), std::vector<std::string>{"inside"});
     EXPECT_EQ(Entries(), std::vector<std::string>{"moved"});
+}
+
+// The access check fails for a reason of its own (here the target is taken
+// out of the folder after it was examined): the message tells that reason,
+// not that the file is read-only; nothing is written, by the save or by the
+// check before it.
+TEST_F(FolderMovedUnderTheSave, AnAccessFailureIsToldWithItsOwnCause) {
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry == 0 ? "check" : "save");
+        detail::afterCommitTargetExamined = [] { fs::rename(file(), from.parent_path() / "elsewhere.rk5"); };
+        std::string message, cause;
+        try {
+            if (entry == 0) CheckCommitTarget(file().string());
+            else TwoLines().CommitTo(file().string());
+        } catch (const InOutError& e) {
+            message = e.what();
+            cause = e.cause();
+        }
+        detail::afterCommitTargetExamined = nullptr;
+        EXPECT_EQ(message, "ファイル「" + file().string() + "」を書き込めません（" + std::strerror(ENOENT) + "）");
+        EXPECT_EQ(cause, std::strerror(ENOENT));
+        EXPECT_EQ(message.find("読み取り専用"), std::string::npos);
+        EXPECT_EQ(Names(from), std::vector<std::string>{});
+        EXPECT_EQ(Slurp(dir_ / "elsewhere.rk5"), "old\r\n");
+        fs::rename(dir_ / "elsewhere.rk5", file());
+    }
 }
 
 }  // namespace
