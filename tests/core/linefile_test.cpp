@@ -102,7 +102,7 @@ TEST(LineWriter, RefusesTextsWithoutCp932FormNamingTheField) {
 class LineFileOnDisk : public testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::path(testing::TempDir()) / "linefile_XXXXXX").string();
+        std::string tmpl = (fs::temp_directory_path() / "linefile_XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;
     }
@@ -125,6 +125,19 @@ protected:
         return names;
     }
     std::vector<std::string> Entries() const { return Names(dir_); }
+    // Makes a character device at p, in the test's own folder, with the
+    // numbers of the null device, where this user may make one and open it
+    // (root, outside a container that forbids it); false where not.
+    static bool MakeDevice(const fs::path& p) {
+        if (::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) != 0) return false;
+        const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            ::unlink(p.c_str());
+            return false;
+        }
+        ::close(fd);
+        return true;
+    }
     static LineWriter TwoLines() {
         LineWriter w;
         w.WriteLine("外マド");
@@ -219,12 +232,17 @@ long PeakKiB() {
 }
 
 // Open reads regular files only and none larger than a project file can be;
-// what it refuses is never read, and the message names the file.
+// what it refuses is never read, and the message names the file. The pipe
+// and the device are made in the test's folder, the links lead to them.
 TEST_F(LineFileOnDisk, ReadingRefusesWhatIsNoProjectFile) {
     const fs::path fifo = dir_ / "pipe.rk5";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const fs::path zeroLink = dir_ / "zero.rk5";
-    fs::create_symlink("/dev/zero", zeroLink);
+    const fs::path fifoLink = dir_ / "pipe-link.rk5";
+    fs::create_symlink("pipe.rk5", fifoLink);
+    const fs::path device = dir_ / "device.rk5";
+    const bool deviceMade = MakeDevice(device);
+    const fs::path deviceLink = dir_ / "device-link.rk5";
+    if (deviceMade) fs::create_symlink("device.rk5", deviceLink);
     const fs::path huge = dir_ / "huge.rk5";
     Put(huge, "0\r\n");
     fs::resize_file(huge, 200u * 1024 * 1024);  // sparse: nothing on the disk
@@ -237,9 +255,16 @@ TEST_F(LineFileOnDisk, ReadingRefusesWhatIsNoProjectFile) {
         fs::path file;
         const char* cause;
     };
-    for (const Case& c : {Case{dir_, "フォルダです"}, Case{fifo, "通常のファイルではありません"},
-                          Case{zeroLink, "通常のファイルではありません"}, Case{huge, "16 MB を超えています"},
-                          Case{over, "16 MB を超えています"}}) {
+    std::vector<Case> cases = {{dir_, "フォルダです"},
+                               {fifo, "通常のファイルではありません"},
+                               {fifoLink, "通常のファイルではありません"},
+                               {huge, "16 MB を超えています"},
+                               {over, "16 MB を超えています"}};
+    if (deviceMade) {
+        cases.push_back({device, "通常のファイルではありません"});
+        cases.push_back({deviceLink, "通常のファイルではありません"});
+    }
+    for (const Case& c : cases) {
         const std::string message = IoMessage([&] { LineReader::FromFile(c.file.string()); });
         EXPECT_NE(message.find("「" + c.file.string() + "」"), std::string::npos) << message;
         EXPECT_NE(message.find(c.cause), std::string::npos) << message;
@@ -249,6 +274,7 @@ TEST_F(LineFileOnDisk, ReadingRefusesWhatIsNoProjectFile) {
     // At the limit the file is read (one line of NULs).
     fs::resize_file(over, LineReader::kMaxFileBytes);
     EXPECT_EQ(LineReader::FromFile(over.string()).ReadLine().size(), LineReader::kMaxFileBytes);
+    if (!deviceMade) GTEST_SKIP() << "no device node could be made here; the other files were checked";
 }
 
 // A valid file followed by junk up to the limit: the lines are converted as
@@ -367,26 +393,39 @@ TEST_F(SaveOnDisk, LongFileNameSaves) {
 }
 
 // Targets that are no regular file are refused before anything is written,
-// by the save and by the check before it: a pipe, a device node, a link to
-// a device and a loop of links stay what they were, and nothing is left in
-// the folder. (Bytes of a printed document go the same way as a project's.)
+// by the save and by the check before it: a pipe, a device node, links to
+// them and a loop of links stay what they were, and nothing is left in the
+// folder. (Bytes of a printed document go the same way as a project's.)
+// Every target is made in the test's folder, so even a save that wrongly
+// replaced one would change nothing outside it.
 TEST_F(SaveOnDisk, NoRegularFileIsReplaced) {
     ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
-    // A character device with the numbers of /dev/null, where this user may
-    // make one (root, outside a container that forbids it).
-    const bool device = ::mknod((dir_ / "device").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
-    fs::create_symlink("/dev/null", dir_ / "null");
+    fs::create_symlink("pipe", dir_ / "pipe-link");
+    const bool device = MakeDevice(dir_ / "device");
+    if (device) fs::create_symlink("device", dir_ / "device-link");
     fs::create_symlink("loop", dir_ / "loop");
     struct Case {
         const char* name;
         const char* cause;
-        fs::file_type type;
     };
-    std::vector<Case> cases = {{"pipe", "通常のファイルではありません", fs::file_type::fifo},
-                               {"null", "通常のファイルではありません", fs::file_type::symlink},
-                               {"loop", nullptr, fs::file_type::symlink}};
-    if (device) cases.push_back({"device", "通常のファイルではありません", fs::file_type::character});
-    const std::vector<std::string> before = Entries();
+    std::vector<Case> cases = {{"pipe", "通常のファイルではありません"},
+                               {"pipe-link", "通常のファイルではありません"},
+                               {"loop", nullptr}};
+    if (device) {
+        cases.push_back({"device", "通常のファイルではありません"});
+        cases.push_back({"device-link", "通常のファイルではありません"});
+    }
+    // Each name, with what it is and what it leads to (fs::file_type's numbers).
+    const auto kinds = [&] {
+        std::vector<std::string> k;
+        for (const std::string& name : Entries()) {
+            std::error_code ec;
+            k.push_back(name + " " + std::to_string(static_cast<int>(fs::symlink_status(dir_ / name).type())) + "/" +
+                        std::to_string(static_cast<int>(fs::status(dir_ / name, ec).type())));
+        }
+        return k;
+    };
+    const std::vector<std::string> before = kinds();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = (dir_ / c.name).string();
@@ -401,10 +440,9 @@ TEST_F(SaveOnDisk, NoRegularFileIsReplaced) {
             }
             EXPECT_EQ(message.rfind("ファイル「" + path + "」を書き込めません（", 0), 0u) << message;
             EXPECT_EQ(cause, c.cause ? std::string(c.cause) : std::string(std::strerror(ELOOP)));
-            EXPECT_EQ(fs::symlink_status(dir_ / c.name).type(), c.type);
         }
     }
-    EXPECT_EQ(Entries(), before);
+    EXPECT_EQ(kinds(), before);
     if (!device) GTEST_SKIP() << "no device node could be made here; the other targets were checked";
 }
 
