@@ -102,7 +102,7 @@ TEST(LineWriter, RefusesTextsWithoutCp932FormNamingTheField) {
 class LineFileOnDisk : public testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::path(testing::TempDir()) / "linefile_XXXXXX").string();
+        std::string tmpl = (fs::temp_directory_path() / "linefile_XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;
     }
@@ -117,12 +117,26 @@ protected:
     static void Put(const fs::path& p, const std::string& bytes) {
         std::ofstream(p, std::ios::binary) << bytes;
     }
-    // Names in the folder, to see that no temporary file stays behind.
-    std::vector<std::string> Entries() const {
+    // Names in a folder, to see that no temporary file stays behind.
+    static std::vector<std::string> Names(const fs::path& folder) {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
+    }
+    std::vector<std::string> Entries() const { return Names(dir_); }
+    // Makes a character device at p, in the test's own folder, with the
+    // numbers of the null device, where this user may make one and open it
+    // (root, outside a container that forbids it); false where not.
+    static bool MakeDevice(const fs::path& p) {
+        if (::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) != 0) return false;
+        const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            ::unlink(p.c_str());
+            return false;
+        }
+        ::close(fd);
+        return true;
     }
     static LineWriter TwoLines() {
         LineWriter w;
@@ -149,15 +163,26 @@ TEST_F(LineFileOnDisk, CommitReplacesAnExistingFile) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"plan.rk5"});
 }
 
+// A missing folder is told as missing, by the save and by the check before
+// it, also where a link leads into it; nothing is written.
 TEST_F(LineFileOnDisk, CommitIntoAMissingFolderThrows) {
-    const fs::path file = dir_ / "missing" / "plan.rk5";
-    try {
-        TwoLines().CommitTo(file.string());
-        ADD_FAILURE() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    fs::create_symlink("missing/plan.rk5", dir_ / "link.rk5");
+    for (const fs::path& file : {dir_ / "missing" / "plan.rk5", dir_ / "link.rk5"}) {
+        SCOPED_TRACE(file.string());
+        for (int entry = 0; entry < 2; ++entry) {
+            std::string message, cause;
+            try {
+                if (entry == 0) CheckCommitTarget(file.string());
+                else TwoLines().CommitTo(file.string());
+            } catch (const InOutError& e) {
+                message = e.what();
+                cause = e.cause();
+            }
+            EXPECT_EQ(message, "ファイル「" + file.string() + "」を書き込めません（" + std::strerror(ENOENT) + "）");
+            EXPECT_EQ(cause, std::strerror(ENOENT));
+        }
     }
-    EXPECT_TRUE(Entries().empty());
+    EXPECT_EQ(Entries(), std::vector<std::string>{"link.rk5"});
 }
 
 // Failures that the root user cannot override leave everything as it was.
@@ -207,12 +232,17 @@ long PeakKiB() {
 }
 
 // Open reads regular files only and none larger than a project file can be;
-// what it refuses is never read, and the message names the file.
+// what it refuses is never read, and the message names the file. The pipe
+// and the device are made in the test's folder, the links lead to them.
 TEST_F(LineFileOnDisk, ReadingRefusesWhatIsNoProjectFile) {
     const fs::path fifo = dir_ / "pipe.rk5";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const fs::path zeroLink = dir_ / "zero.rk5";
-    fs::create_symlink("/dev/zero", zeroLink);
+    const fs::path fifoLink = dir_ / "pipe-link.rk5";
+    fs::create_symlink("pipe.rk5", fifoLink);
+    const fs::path device = dir_ / "device.rk5";
+    const bool deviceMade = MakeDevice(device);
+    const fs::path deviceLink = dir_ / "device-link.rk5";
+    if (deviceMade) fs::create_symlink("device.rk5", deviceLink);
     const fs::path huge = dir_ / "huge.rk5";
     Put(huge, "0\r\n");
     fs::resize_file(huge, 200u * 1024 * 1024);  // sparse: nothing on the disk
@@ -225,9 +255,16 @@ TEST_F(LineFileOnDisk, ReadingRefusesWhatIsNoProjectFile) {
         fs::path file;
         const char* cause;
     };
-    for (const Case& c : {Case{dir_, "フォルダです"}, Case{fifo, "通常のファイルではありません"},
-                          Case{zeroLink, "通常のファイルではありません"}, Case{huge, "16 MB を超えています"},
-                          Case{over, "16 MB を超えています"}}) {
+    std::vector<Case> cases = {{dir_, "フォルダです"},
+                               {fifo, "通常のファイルではありません"},
+                               {fifoLink, "通常のファイルではありません"},
+                               {huge, "16 MB を超えています"},
+                               {over, "16 MB を超えています"}};
+    if (deviceMade) {
+        cases.push_back({device, "通常のファイルではありません"});
+        cases.push_back({deviceLink, "通常のファイルではありません"});
+    }
+    for (const Case& c : cases) {
         const std::string message = IoMessage([&] { LineReader::FromFile(c.file.string()); });
         EXPECT_NE(message.find("「" + c.file.string() + "」"), std::string::npos) << message;
         EXPECT_NE(message.find(c.cause), std::string::npos) << message;
@@ -237,6 +274,7 @@ TEST_F(LineFileOnDisk, ReadingRefusesWhatIsNoProjectFile) {
     // At the limit the file is read (one line of NULs).
     fs::resize_file(over, LineReader::kMaxFileBytes);
     EXPECT_EQ(LineReader::FromFile(over.string()).ReadLine().size(), LineReader::kMaxFileBytes);
+    if (!deviceMade) GTEST_SKIP() << "no device node could be made here; the other files were checked";
 }
 
 // A valid file followed by junk up to the limit: the lines are converted as
@@ -279,7 +317,22 @@ TEST_F(SaveOnDisk, ReadOnlyTargetIsRefused) {
     EXPECT_NE(IoMessage([&] { TwoLines().CommitTo((dir_ / "link.rk5").string()); }).find("読み取り専用"),
               std::string::npos);
     EXPECT_EQ(Slurp(file), "old\r\n");
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"link.rk5", "plan.rk5"}));
+
+    // Others may write it, its owner may not: read-only to this user unless
+    // it is root, who may write it (the new file keeps the permissions).
+    const fs::path others = dir_ / "others.rk5";
+    Put(others, "old\r\n");
+    ::chmod(others.c_str(), 0464);
+    const std::string othersMessage = IoMessage([&] { TwoLines().CommitTo(others.string()); });
+    if (::geteuid() == 0) {
+        EXPECT_EQ(othersMessage, "");
+        EXPECT_EQ(Slurp(others), TwoLines().Bytes());
+    } else {
+        EXPECT_EQ(othersMessage, "ファイル「" + others.string() + "」は読み取り専用です（保存をキャンセルします）");
+        EXPECT_EQ(Slurp(others), "old\r\n");
+    }
+    EXPECT_EQ(Mode(others), 0464u);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"link.rk5", "others.rk5", "plan.rk5"}));
 }
 
 // The replacing file keeps the permissions of the file it replaces; a new
@@ -340,26 +393,39 @@ TEST_F(SaveOnDisk, LongFileNameSaves) {
 }
 
 // Targets that are no regular file are refused before anything is written,
-// by the save and by the check before it: a pipe, a device node, a link to
-// a device and a loop of links stay what they were, and nothing is left in
-// the folder. (Bytes of a printed document go the same way as a project's.)
+// by the save and by the check before it: a pipe, a device node, links to
+// them and a loop of links stay what they were, and nothing is left in the
+// folder. (Bytes of a printed document go the same way as a project's.)
+// Every target is made in the test's folder, so even a save that wrongly
+// replaced one would change nothing outside it.
 TEST_F(SaveOnDisk, NoRegularFileIsReplaced) {
     ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
-    // A character device with the numbers of /dev/null, where this user may
-    // make one (root, outside a container that forbids it).
-    const bool device = ::mknod((dir_ / "device").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
-    fs::create_symlink("/dev/null", dir_ / "null");
+    fs::create_symlink("pipe", dir_ / "pipe-link");
+    const bool device = MakeDevice(dir_ / "device");
+    if (device) fs::create_symlink("device", dir_ / "device-link");
     fs::create_symlink("loop", dir_ / "loop");
     struct Case {
         const char* name;
         const char* cause;
-        fs::file_type type;
     };
-    std::vector<Case> cases = {{"pipe", "通常のファイルではありません", fs::file_type::fifo},
-                               {"null", "通常のファイルではありません", fs::file_type::symlink},
-                               {"loop", nullptr, fs::file_type::symlink}};
-    if (device) cases.push_back({"device", "通常のファイルではありません", fs::file_type::character});
-    const std::vector<std::string> before = Entries();
+    std::vector<Case> cases = {{"pipe", "通常のファイルではありません"},
+                               {"pipe-link", "通常のファイルではありません"},
+                               {"loop", nullptr}};
+    if (device) {
+        cases.push_back({"device", "通常のファイルではありません"});
+        cases.push_back({"device-link", "通常のファイルではありません"});
+    }
+    // Each name, with what it is and what it leads to (fs::file_type's numbers).
+    const auto kinds = [&] {
+        std::vector<std::string> k;
+        for (const std::string& name : Entries()) {
+            std::error_code ec;
+            k.push_back(name + " " + std::to_string(static_cast<int>(fs::symlink_status(dir_ / name).type())) + "/" +
+                        std::to_string(static_cast<int>(fs::status(dir_ / name, ec).type())));
+        }
+        return k;
+    };
+    const std::vector<std::string> before = kinds();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = (dir_ / c.name).string();
@@ -374,15 +440,16 @@ TEST_F(SaveOnDisk, NoRegularFileIsReplaced) {
             }
             EXPECT_EQ(message.rfind("ファイル「" + path + "」を書き込めません（", 0), 0u) << message;
             EXPECT_EQ(cause, c.cause ? std::string(c.cause) : std::string(std::strerror(ELOOP)));
-            EXPECT_EQ(fs::symlink_status(dir_ / c.name).type(), c.type);
         }
     }
-    EXPECT_EQ(Entries(), before);
+    EXPECT_EQ(kinds(), before);
     if (!device) GTEST_SKIP() << "no device node could be made here; the other targets were checked";
 }
 
-// A save of project/plan.rk5 ("old" before it) during which the folder is
-// moved to "moved" by another process, at the hook the test chooses.
+// A save of project/plan.rk5 ("old" before it, private: 0600) during which
+// the folder is moved to "moved" by another process, at the hook the test
+// chooses; where the test says so, a fresh folder is then made at the old
+// path.
 class FolderMovedUnderTheSave : public SaveOnDisk {
 protected:
     void SetUp() override {
@@ -391,23 +458,27 @@ protected:
         to = dir_ / "moved";
         fs::create_directory(from);
         Put(file(), "old\r\n");
+        ::chmod(file().c_str(), 0600);
     }
     void TearDown() override {
-        detail::beforeCommitRename = nullptr;
-        detail::afterCommitRename = nullptr;
+        for (auto* hook : kHooks) *hook = nullptr;
         SaveOnDisk::TearDown();
     }
     static fs::path file() { return from / "plan.rk5"; }
     static void MoveAt(void (*&hook)()) {
         hook = [] { fs::rename(from, to); };
     }
-    // The names in the folder's new place.
-    static std::vector<std::string> Moved() {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(to)) names.push_back(e.path().filename().string());
-        return names;
+    static void SwapAt(void (*&hook)()) {
+        hook = [] {
+            fs::rename(from, to);
+            fs::create_directory(from);
+        };
     }
+    // The names in the folder's new place.
+    static std::vector<std::string> Moved() { return Names(to); }
     static inline fs::path from, to;
+    static constexpr void (**kHooks[])() = {&detail::afterCommitFolderOpened, &detail::afterCommitTargetExamined,
+                                            &detail::beforeCommitRename, &detail::afterCommitRename};
 };
 
 // The folder of the target is moved away right after the file was renamed
@@ -421,18 +492,88 @@ TEST_F(FolderMovedUnderTheSave, RightAfterTheRenameIsASaveDone) {
     EXPECT_EQ(Moved(), std::vector<std::string>{"plan.rk5"});
 }
 
-// The folder of the target is moved away (renamed) after the temporary file
-// is written and before it is renamed onto the target: the save is refused,
-// the old file stays as it was, and the temporary file is gone from both the
-// old and the new place of the folder.
-TEST_F(FolderMovedUnderTheSave, BeforeTheRenameKeepsNoTemporaryFile) {
-    MoveAt(detail::beforeCommitRename);
+// The folder is moved away, or swapped for a fresh one at its path, at any
+// step after the save opened it: before the target is examined, before its
+// access is checked, before the rename. Every step goes through the folder
+// that was opened, so the save is done there: the file in the moved folder
+// holds the new bytes and keeps its private permissions (never those of a
+// new file), nothing else is left there, and the path's new folder holds
+// nothing: the rename and the sync act on the one folder.
+TEST_F(FolderMovedUnderTheSave, TheSaveStaysInTheFolderItOpened) {
+    const std::pair<void (**)(), const char*> hooks[] = {{&detail::afterCommitFolderOpened, "folder opened"},
+                                                         {&detail::afterCommitTargetExamined, "target examined"},
+                                                         {&detail::beforeCommitRename, "before the rename"}};
+    const mode_t mask = ::umask(022);  // a new file would get 0644
+    for (const auto& [hook, step] : hooks)
+        for (bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(step) + (swapped ? ", swapped" : ", moved"));
+            fs::remove_all(from);
+            fs::remove_all(to);
+            fs::create_directory(from);
+            Put(file(), "old\r\n");
+            ::chmod(file().c_str(), 0600);
+            if (swapped) {
+                SwapAt(*hook);
+            } else {
+                MoveAt(*hook);
+            }
+            const std::string message = IoMessage([&] { TwoLines().CommitTo(file().string()); });
+            *hook = nullptr;
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(Slurp(to / "plan.rk5"), TwoLines().Bytes());
+            EXPECT_EQ(Mode(to / "plan.rk5"), 0600u);
+            EXPECT_EQ(Moved(), std::vector<std::string>{"plan.rk5"});
+            EXPECT_EQ(fs::exists(from), swapped);
+            if (swapped) {
+                EXPECT_EQ(Names(from), std::vector<std::string>{});
+            }
+        }
+    ::umask(mask);
+}
+
+// The rename fails after the folder was moved (the target was made a folder
+// in the moved folder): the temporary file is removed from the folder it was
+// made in, wherever that is now, and the old file is as it was.
+TEST_F(FolderMovedUnderTheSave, ARenameFailingAfterTheMoveKeepsNoTemporaryFile) {
+    detail::beforeCommitRename = [] {
+        fs::rename(from, to);
+        fs::rename(to / "plan.rk5", to / "kept.rk5");
+        fs::create_directory(to / "plan.rk5");
+        std::ofstream(to / "plan.rk5" / "inside") << "x";
+    };
     const std::string message = IoMessage([&] { TwoLines().CommitTo(file().string()); });
-    EXPECT_EQ(message, "ファイル「" + file().string() + "」を書き込めません（" + std::strerror(ENOENT) + "）");
+    EXPECT_EQ(message, "ファイル「" + file().string() + "」を書き込めません（" + std::strerror(EISDIR) + "）");
     EXPECT_FALSE(fs::exists(from));
-    EXPECT_EQ(Slurp(to / "plan.rk5"), "old\r\n");
-    EXPECT_EQ(Moved(), std::vector<std::string>{"plan.rk5"});
+    EXPECT_EQ(Slurp(to / "kept.rk5"), "old\r\n");
+    EXPECT_EQ(Moved(), (std::vector<std::string>{"kept.rk5", "plan.rk5"}));
+    EXPECT_EQ(Names(to / "plan.rk5"), std::vector<std::string>{"inside"});
     EXPECT_EQ(Entries(), std::vector<std::string>{"moved"});
+}
+
+// The access check fails for a reason of its own (here the target is taken
+// out of the folder after it was examined): the message tells that reason,
+// not that the file is read-only; nothing is written, by the save or by the
+// check before it.
+TEST_F(FolderMovedUnderTheSave, AnAccessFailureIsToldWithItsOwnCause) {
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry == 0 ? "check" : "save");
+        detail::afterCommitTargetExamined = [] { fs::rename(file(), from.parent_path() / "elsewhere.rk5"); };
+        std::string message, cause;
+        try {
+            if (entry == 0) CheckCommitTarget(file().string());
+            else TwoLines().CommitTo(file().string());
+        } catch (const InOutError& e) {
+            message = e.what();
+            cause = e.cause();
+        }
+        detail::afterCommitTargetExamined = nullptr;
+        EXPECT_EQ(message, "ファイル「" + file().string() + "」を書き込めません（" + std::strerror(ENOENT) + "）");
+        EXPECT_EQ(cause, std::strerror(ENOENT));
+        EXPECT_EQ(message.find("読み取り専用"), std::string::npos);
+        EXPECT_EQ(Names(from), std::vector<std::string>{});
+        EXPECT_EQ(Slurp(dir_ / "elsewhere.rk5"), "old\r\n");
+        fs::rename(dir_ / "elsewhere.rk5", file());
+    }
 }
 
 }  // namespace

@@ -68,27 +68,11 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// The file a chain of symbolic links leads to (path itself when it is no
-// link); the file need not exist.
-std::string FollowLinks(const std::string& path) {
-    std::string p = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
-        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-        for (;;) {
-            const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
-            if (n < 0) ThrowIo("書き込めません", path, errno);
-            if (static_cast<size_t>(n) < link.size()) {
-                link.resize(static_cast<size_t>(n));
-                break;
-            }
-            link.resize(link.size() * 2);
-        }
-        if (link.empty()) ThrowIo("書き込めません", path, ENOENT);
-        p = link.front() == '/' || p.find('/') == std::string::npos ? link : FolderOf(p) + "/" + link;
-    }
-    ThrowIo("書き込めません", path, ELOOP);
+// The name of a path in its folder: its last part, or "." (the folder
+// itself) where the path ends in a slash.
+std::string NameOf(const std::string& path) {
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    return name.empty() ? "." : name;
 }
 
 // Creates a new file with a name ".rk" and six random letters or digits in
@@ -204,62 +188,111 @@ void LineWriter::CommitTo(const std::string& path) const { CommitFile(bytes_, pa
 
 namespace {
 
-// Where a save of path writes: the file its links lead to, and the
-// permissions the new file gets. Throws as CommitFile does.
+// Where a save of path writes: the folder the file is in, opened, the file's
+// name there, and the permissions the new file gets.
 struct CommitTarget {
-    std::string file;
+    Fd dir;
+    std::string name;
     mode_t mode = 0;
 };
 
-CommitTarget TargetOf(const std::string& path) {
-    // Through a link to the file it leads to, so the link stays a link.
-    CommitTarget t{FollowLinks(path), 0};
-    struct stat st {};
-    if (::stat(t.file.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) ThrowIo("書き込めません", path, NotRegularCause(st.st_mode));
-        // A file without write permission is refused even where the system
-        // would let this user replace it (the folder is writable, or the
-        // user is root): its owner marked it read-only.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-            ::faccessat(AT_FDCWD, t.file.c_str(), W_OK, AT_EACCESS) != 0)
-            throw InOutError("ファイル「" + path + "」は読み取り専用です（保存をキャンセルします）", "読み取り専用です");
-        t.mode = st.st_mode & 07777;
-    } else if (errno == ENOENT) {
-        t.mode = ModeOfNewFiles();
-    } else {
-        ThrowIo("書き込めません", path, errno);
-    }
-    return t;
-}
-
-// The folder of the target, opened; throws as CommitFile does.
-int OpenFolderOf(const std::string& file, const std::string& path) {
-    const int fd = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Opens folder, relative to the open folder dir (or to the working folder
+// with AT_FDCWD); throws as CommitFile does.
+int OpenFolder(int dir, const std::string& folder, const std::string& path) {
+    int fd;
+    do {
+        fd = ::openat(dir, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) ThrowIo("書き込めません", path, errno);
     return fd;
+}
+
+// The text of the link name in the open folder dir; st is the link's own
+// status (fstatat without following it).
+std::string ReadLinkIn(int dir, const std::string& name, const struct stat& st, const std::string& path) {
+    std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    for (;;) {
+        const ssize_t n = ::readlinkat(dir, name.c_str(), link.data(), link.size());
+        if (n < 0) ThrowIo("書き込めません", path, errno);
+        if (static_cast<size_t>(n) < link.size()) {
+            link.resize(static_cast<size_t>(n));
+            return link;
+        }
+        link.resize(link.size() * 2);
+    }
+}
+
+// Opens the folder of path, then does every step in the folder through its
+// descriptor: a symbolic link is followed to the file it leads to (the folder
+// a link leads to is opened relative to the one it is in), and that file is
+// examined. Throws as CommitFile does.
+void FindTarget(const std::string& path, CommitTarget& t) {
+    if (path.empty()) ThrowIo("書き込めません", path, ENOENT);
+    t.dir.fd = OpenFolder(AT_FDCWD, FolderOf(path), path);
+    if (detail::afterCommitFolderOpened) detail::afterCommitFolderOpened();
+    t.name = NameOf(path);
+    struct stat st {};
+    bool exists = true;
+    for (int hops = 0;; ++hops) {
+        if (::fstatat(t.dir.fd, t.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) ThrowIo("書き込めません", path, errno);
+            exists = false;
+            break;
+        }
+        if (!S_ISLNK(st.st_mode)) break;
+        // Through a link to the file it leads to, so the link stays a link.
+        if (hops == 40) ThrowIo("書き込めません", path, ELOOP);
+        const std::string link = ReadLinkIn(t.dir.fd, t.name, st, path);
+        if (link.empty()) ThrowIo("書き込めません", path, ENOENT);
+        if (link.find('/') != std::string::npos) {
+            const int next = OpenFolder(t.dir.fd, FolderOf(link), path);
+            ::close(t.dir.fd);
+            t.dir.fd = next;
+        }
+        t.name = NameOf(link);
+    }
+    if (!exists) {
+        t.mode = ModeOfNewFiles();
+        if (detail::afterCommitTargetExamined) detail::afterCommitTargetExamined();
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) ThrowIo("書き込めません", path, NotRegularCause(st.st_mode));
+    t.mode = st.st_mode & 07777;
+    if (detail::afterCommitTargetExamined) detail::afterCommitTargetExamined();
+    // A file without write permission is refused even where the system
+    // would let this user replace it (the folder is writable, or the user is
+    // root): its owner marked it read-only. So is one this user may not
+    // write. Any other failure of the check (the file gone meanwhile, a
+    // read-only file system) is told with its own cause.
+    const std::string readOnly = "ファイル「" + path + "」は読み取り専用です（保存をキャンセルします）";
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw InOutError(readOnly, "読み取り専用です");
+    if (::faccessat(t.dir.fd, t.name.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EACCES) throw InOutError(readOnly, "読み取り専用です");
+        ThrowIo("書き込めません", path, errno);
+    }
 }
 
 }  // namespace
 
 void CheckCommitTarget(const std::string& path) {
-    const CommitTarget t = TargetOf(path);
-    Fd dir;
-    dir.fd = OpenFolderOf(t.file, path);
+    CommitTarget t;
+    FindTarget(path, t);
     // The temporary file is made in the folder.
-    if (::faccessat(dir.fd, ".", W_OK, AT_EACCESS) != 0) ThrowIo("書き込めません", path, errno);
+    if (::faccessat(t.dir.fd, ".", W_OK, AT_EACCESS) != 0) ThrowIo("書き込めません", path, errno);
 }
 
 void CommitFile(std::string_view bytes, const std::string& path) {
-    const CommitTarget t = TargetOf(path);
+    // Every step after the folder is opened goes through its descriptor, so
+    // the save acts on that one folder, wherever it is moved meanwhile and
+    // whatever its path names then: the file examined, the temporary file,
+    // the rename, the temporary file's removal on failure and the sync.
+    CommitTarget t;
+    FindTarget(path, t);
     // A short name of its own beside the target, so the rename stays on one
-    // file system and any name the target may have fits. The temporary file
-    // is made and, on failure, removed through the folder it is in, so it
-    // never stays behind even when the folder is moved meanwhile.
-    Fd dir;
-    dir.fd = OpenFolderOf(t.file, path);
+    // file system and any name the target may have fits.
     std::string tmp;
     Fd f;
-    f.fd = CreateTemporaryIn(dir.fd, tmp);
+    f.fd = CreateTemporaryIn(t.dir.fd, tmp);
     if (f.fd < 0) ThrowIo("書き込めません", path, errno);
     int err = 0;
     bool ok = true;
@@ -277,20 +310,18 @@ void CommitFile(std::string_view bytes, const std::string& path) {
         err = errno;
     }
     if (ok && detail::beforeCommitRename) detail::beforeCommitRename();
-    if (ok && ::renameat(dir.fd, tmp.c_str(), AT_FDCWD, t.file.c_str()) != 0) {
+    if (ok && ::renameat(t.dir.fd, tmp.c_str(), t.dir.fd, t.name.c_str()) != 0) {
         ok = false;
         err = errno;
     }
     if (!ok) {
-        ::unlinkat(dir.fd, tmp.c_str(), 0);
+        ::unlinkat(t.dir.fd, tmp.c_str(), 0);
         ThrowIo("書き込めません", path, err);
     }
-    // The file is in place: the save is done. The rename is made durable
-    // through the folder opened at the start, whatever its path names now;
-    // the folder may have been moved since, and a failing sync no longer
-    // undoes a file that is there.
+    // The file is in place: the save is done. A failing sync of the folder
+    // no longer undoes a file that is there.
     if (detail::afterCommitRename) detail::afterCommitRename();
-    ::fsync(dir.fd);
+    ::fsync(t.dir.fd);
 }
 
 }  // namespace rk

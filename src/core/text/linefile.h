@@ -84,28 +84,47 @@ private:
 // Writes bytes to path through a temporary file with a short name of its
 // own in the same folder, renamed over the target and followed by a sync of
 // the folder, so a failure never damages the file that was there and a
-// reported success survives a power loss. A symbolic link is followed: the
-// file it leads to is replaced and the link stays. The new file keeps the
-// permissions of the file it replaces (a new file gets those of the umask).
+// reported success survives a power loss. The folder is opened first; every
+// step after that goes through its descriptor (following links, examining
+// the target, checking its access, making the temporary file, the rename,
+// removing the temporary file on failure, the sync), so the save acts on
+// that one folder also when it is moved or another is put at its path
+// meanwhile. A symbolic link is followed: the file it leads to is replaced
+// and the link stays; the folder a link leads to is opened from the one the
+// link is in. The new file keeps the permissions of the file it replaces (a
+// new file gets those of the umask).
 // Throws InOutError naming path, with nothing changed and no temporary file
-// left: when the target exists and is not writable
-// ("ファイル「…」は読み取り専用です（保存をキャンセルします）"), when it is
-// not a regular file (a folder, a pipe, a device, a loop of links), or when
-// writing or the rename fails. Once the rename has succeeded the file is
-// written: what happens to its folder after that is no failure of the save.
+// left: when the target exists and is read-only, that is, has no write
+// permission or this user may not write it
+// ("ファイル「…」は読み取り専用です（保存をキャンセルします）"); when the
+// folder is missing or cannot be opened, or the target is not a regular
+// file (a folder, a pipe, a device, a loop of links, a link that leads
+// nowhere readable), or any other failure of the access check, of writing
+// or of the rename ("ファイル「…」を書き込めません（cause）" with the
+// system's cause, e.g. "No such file or directory" for a missing folder).
+// Once the rename has succeeded the file is written: what happens to its
+// folder after that is no failure of the save.
 void CommitFile(std::string_view bytes, const std::string& path);
 
 // Throws the InOutError that CommitFile would throw, before anything is
-// written, where path cannot be written by it at all: an existing target
-// that is no regular file or is read-only, a link that leads nowhere
-// readable, a folder that cannot be opened or written in. Writes nothing.
+// written, where path cannot be written by it at all: a missing folder, an
+// existing target that is no regular file or is read-only, a link that
+// leads nowhere readable, a folder that cannot be opened or written in.
+// Examines the target through the opened folder as CommitFile does. Writes
+// nothing.
 void CheckCommitTarget(const std::string& path);
 
 namespace detail {
-// Test hooks: when set, CommitFile calls the first once the temporary file
-// is written and closed, just before it is renamed onto the target, and the
-// second right after the rename, so a test can change the folder under a
-// save. Null in the program.
+// Test hooks, so a test can change the folder under a save; null in the
+// program. CommitFile and CheckCommitTarget call afterCommitFolderOpened
+// right after they open the folder of path, before anything in it is
+// examined, and afterCommitTargetExamined once the links are followed and
+// the target's kind and permissions are taken, before its access is
+// checked. CommitFile calls beforeCommitRename once the temporary file is
+// written and closed, just before it is renamed onto the target, and
+// afterCommitRename right after the rename.
+inline void (*afterCommitFolderOpened)() = nullptr;
+inline void (*afterCommitTargetExamined)() = nullptr;
 inline void (*beforeCommitRename)() = nullptr;
 inline void (*afterCommitRename)() = nullptr;
 }  // namespace detail
