@@ -10,6 +10,7 @@
 
 #include "core/model/model.h"
 #include "core/model/project_changes.h"
+#include "core/model/project_file.h"
 #include "core/tables/build_tables.h"
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/dialogs.h"
@@ -194,8 +195,9 @@ bool TMain_Form::SaveThroughDialog(const std::string& plan, bool askBeforeReplac
     return true;
 }
 
-bool TMain_Form::RefusePlanName(const std::string& plan) {
-    if (plan.find_first_of("/\\") == std::string::npos) return false;
+bool TMain_Form::RefusePlanName(const std::string& plan, bool withoutDialog) {
+    if (PlanNameCanNameFile(plan, withoutDialog ? PlanNameUse::SaveWithoutDialog : PlanNameUse::SaveDialog))
+        return false;
     Dialogs::showMessage(kPlanNameSeparatorMessage);
     return true;
 }
@@ -213,8 +215,9 @@ bool TMain_Form::SaveProject() {
         Dialogs::showMessage("依頼人名が未入力です！（保存をキャンセルします）");
         return false;
     }
-    if (RefusePlanName(plan)) return false;
-    if (EndsWithRk4(p.ProjectFileName)) {
+    const bool converting = EndsWithRk4(p.ProjectFileName);
+    if (RefusePlanName(plan, converting)) return false;
+    if (converting) {
         // A previous-format project is saved in the current format under the
         // plan name, beside the file it was opened from, without a dialog. A
         // file already there under that name (often the newer project of the
@@ -255,7 +258,7 @@ void TMain_Form::SaveAs1Click() {
         Dialogs::showMessage("依頼人名がありません。保存をキャンセルします！");
         return;
     }
-    if (RefusePlanName(plan)) return;
+    if (RefusePlanName(plan, false)) return;
     SaveThroughDialog(plan);
 }
 
