@@ -7,7 +7,9 @@
 #include <cctype>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
+#include "core/model/general_items.h"
 #include "core/model/model.h"
 #include "core/model/project_changes.h"
 #include "core/model/project_file.h"
@@ -303,8 +305,24 @@ void TMain_Form::N5Click() {
     Project& p = TheProject();
     if (p.CalcOpenFlag == 0) {
         p.CalcOpenFlag = 1;
-        Form_Ippan()->ApplyGeneralItems();
-        BuildWallTables(p);
+        // The tables are built from the general items as their window holds
+        // them. The input-check window applies the items again as it opens
+        // and shows their messages then; here they are shown only where that
+        // does not follow (the window is open already, or the build fails),
+        // so that each message is shown once.
+        std::vector<std::string> messages;
+        rk::ApplyGeneralItems(p, Form_Ippan()->ReadForm(), messages);
+        const bool opening = !Form_nyuu_che()->visible();
+        const auto tell = [&messages] {
+            for (const std::string& m : messages) Dialogs::showMessage(m);
+        };
+        if (!opening) tell();
+        try {
+            BuildWallTables(p);
+        } catch (...) {
+            if (opening) tell();
+            throw;
+        }
     }
     Form_Ver()->hide();
     Form_Sousa()->hide();
