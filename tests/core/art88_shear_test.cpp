@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -272,8 +273,10 @@ TEST(VibrationFactor, ByMeanHeightAndGroundClass) {
 }
 
 // Heights whose mean gives T = 0.03 h of 0.000 or less would give Rt 0 and a
-// required strength of 0.00 kN: the run stops with a message that names the
-// stage and its two heights, and writes nothing.
+// required strength of 0.00 kN; heights whose sum lies beyond the largest
+// number (about 1.19E4932) give no mean and no period at all. The run stops
+// with a message that names the stage, its two heights and the reason, and
+// writes nothing.
 TEST(VibrationFactor, HeightsWithoutAPositivePeriodStopTheRunAndWriteNothing) {
     struct Case {
         const char* what;
@@ -297,6 +300,11 @@ TEST(VibrationFactor, HeightsWithoutAPositivePeriodStopTheRunAndWriteNothing) {
          "現況の最高の高さ 0.01 m と軒高 0.02 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！"},
         {"after reinforcement", 2, "1", 0, -1,
          "補強後の最高の高さ 0 m と軒高 -1 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！"},
+        // 1E4932 + 1E4932 = 2E4932 overflows: h and T are no numbers.
+        {"one storey, the mean overflows", 1, "1", 1E4932L, 1E4932L,
+         "補強後の最高の高さ 1E4932 m と軒高 1E4932 m では固有周期Tを求められないため令88条の必要耐力を計算できません！"},
+        {"two storeys, the mean overflows", 2, "1", 1E4932L, 1E4932L,
+         "補強後の最高の高さ 1E4932 m と軒高 1E4932 m では固有周期Tを求められないため令88条の必要耐力を計算できません！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,6 +325,8 @@ TEST(VibrationFactor, HeightsWithoutAPositivePeriodStopTheRunAndWriteNothing) {
             ADD_FAILURE() << "no stop";
         } catch (const CalcStop& e) {
             EXPECT_STREQ(e.what(), c.message);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "no stop: " << e.what();
         }
         EXPECT_EQ(p->VibrationRt, 9);
         EXPECT_EQ(p->Art88RtTable[Art88RtRow::Rt][Art88Column::Value], 9);
@@ -503,26 +513,39 @@ TEST(Art88Steps, StepsTwentyFourToTwentySixOfTheRunAreTheTableRtAndShear) {
 }
 
 // The whole run of every item stops on such heights, on one and on two
-// storeys (a run that stops keeps nothing it computed).
+// storeys (a run that stops keeps nothing it computed); the steps before
+// CalcRt (the weights) take the heights as they are.
 TEST(Art88Steps, HeightsWithoutAPositivePeriodStopEveryItemOfTheRun) {
+    struct Case {
+        const char* plan;
+        Real max, eaves;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0", 0, 0, "現況の最高の高さ 0 m と軒高 0 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！"},
+        {"0", 0, -1, "現況の最高の高さ 0 m と軒高 -1 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！"},
+        {"1", 1E4932L, 1E4932L,
+         "補強後の最高の高さ 1E4932 m と軒高 1E4932 m では固有周期Tを求められないため令88条の必要耐力を計算できません！"},
+    };
     for (const char* fixture : {"one_storey_finished", "two_storey_finished"}) {
         GeneralItemsForm f;
         const P good = test::Calculated(fixture, 0, f);
-        for (Real eaves : {Real(0), Real(-1)}) {
+        for (const Case& c : cases) {
             P p = std::make_unique<Project>(*good);
-            p->Now.MaxHeight = 0;
-            p->Now.EavesHeight = eaves;
-            p->GeneralItems[1] = "0";
-            const std::string message = "現況の最高の高さ 0 m と軒高 " + FormatGeneral(eaves) +
-                                        " m では固有周期Tが0以下のため令88条の必要耐力を計算できません！";
+            p->After = p->Now;  // a plan whose other values are those of the current state
+            HeightValues& used = std::string(c.plan) == "0" ? p->Now : p->After;
+            used.MaxHeight = c.max;
+            used.EavesHeight = c.eaves;
+            p->GeneralItems[1] = c.plan;
             for (CalcItem item : {CalcItem::Score, CalcItem::Detail, CalcItem::NValue}) {
-                SCOPED_TRACE(std::string(fixture) + " eaves " + FormatGeneral(eaves) + " item " +
-                             std::to_string(static_cast<int>(item)));
+                SCOPED_TRACE(std::string(fixture) + " " + c.message + " item " + std::to_string(static_cast<int>(item)));
                 try {
                     RunCalculation(*p, f, item, 0);
                     ADD_FAILURE() << "no stop";
                 } catch (const CalcStop& e) {
-                    EXPECT_EQ(e.what(), message);
+                    EXPECT_STREQ(e.what(), c.message);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "no stop: " << e.what();
                 }
             }
         }

@@ -692,5 +692,46 @@ TEST(ProjectFile, RoomNamePositionTexts) {
     }
 }
 
+// A plan name names its project file (plan name + ".rk5"). A folder
+// separator is refused wherever the name is used; the save without a dialog
+// also refuses a name that would be a hidden file (a leading ".") and one
+// with a control character of C0 (U+0000..U+001F), DEL or C1
+// (U+0080..U+009F).
+TEST(ProjectFile, PlanNamesThatCannotNameTheProjectFile) {
+    struct Case {
+        std::string plan;
+        bool inDialog, withoutDialog;
+    };
+    const Case cases[] = {
+        {"山田邸", true, true},
+        {"山田邸 2024.改", true, true},    // a dot inside or at the end, blanks
+        {"山田邸.", true, true},
+        {" .山田邸", true, true},          // the dot is not the first character
+        {"a/b", false, false},
+        {"a\\b", false, false},
+        {"/", false, false},
+        {".山田邸", true, false},
+        {".", true, false},
+        {"..", true, false},
+        {".rk5", true, false},
+        {std::string("a\0b", 3), true, false},
+        {"a\tb", true, false},
+        {"a\nb", true, false},
+        {"a\x1F", true, false},           // the last of C0
+        {"a\x7F", true, false},           // DEL
+        {"a\xC2\x80", true, false},       // U+0080, the first of C1
+        {"a\xC2\x85" "b", true, false},  // U+0085 (NEL)
+        {"a\xC2\x9F", true, false},       // U+009F, the last of C1
+        {"a\xC2\xA0" "b", true, true},   // U+00A0, a no-break space: printable
+        {"a\xC3\x80", true, true},        // U+00C0 (À): its second byte is no C1
+        {"邸\xE2\x80\x80", true, true},   // U+2000: the bytes 0x80 after 0xE2 are no C1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.plan));
+        EXPECT_EQ(PlanNameCanNameFile(c.plan, PlanNameUse::SaveDialog), c.inDialog);
+        EXPECT_EQ(PlanNameCanNameFile(c.plan, PlanNameUse::SaveWithoutDialog), c.withoutDialog);
+    }
+}
+
 }  // namespace
 }  // namespace rk

@@ -9,11 +9,14 @@
 #include <QFileSystemModel>
 #include <QImage>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <clocale>
 
 #include "gui/platform/controls.h"
 #include "gui/platform/dialogs.h"
@@ -57,6 +60,20 @@ TEST(QtTranslation, StandardButtonsOfDialogsAndMessageBoxesSpeakJapanese) {
     const QString replace = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
     EXPECT_TRUE(replace.contains(QStringLiteral("%1")));
     EXPECT_NE(replace.toStdString(), "%1 already exists.\nDo you want to replace it?");
+}
+
+// Qt's locale is Japanese as its texts are, whatever the desktop's (the tests
+// run in the C locale): the file dialogs name the file types in Japanese.
+// The C library's locale stays as it was, and Qt's locale-free number texts
+// are unchanged.
+TEST(QtLocale, IsJapaneseAndLeavesNumbersAlone) {
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    EXPECT_EQ(QLocale().territory(), QLocale::Japan);
+    EXPECT_NE(QMimeDatabase().mimeTypeForName(QStringLiteral("application/pdf")).comment().toStdString(),
+              "PDF document");
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+    EXPECT_EQ(QString::number(1234.5).toStdString(), "1234.5");
+    EXPECT_EQ(QString::number(-0.25, 'f', 3).toStdString(), "-0.250");
 }
 
 // The Yes / No / Cancel box: Japanese buttons, Escape cancels, and Enter

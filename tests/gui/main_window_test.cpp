@@ -285,6 +285,36 @@ TEST_F(MainWindowTest, InputCheckBuildsTheTablesOncePerOpening) {
     EXPECT_FALSE(Form_Sousa()->visible());
 }
 
+// The command applies the general items before it builds the tables, and
+// the input-check window applies them as it opens: a ticked height that is no
+// number is reported once, and again at the next opening or when the build
+// fails.
+TEST_F(MainWindowTest, InputCheckReportsAnUnreadableGeneralItemOnce) {
+    Form_Ippan()->ComboBoxes[38]->setText("abc");  // 最高の高さ
+    if (!Form_Ippan()->CheckBoxes[73]->checked() && !Form_Ippan()->CheckBoxes[74]->checked())
+        Form_Ippan()->CheckBoxes[73]->setChecked(true);
+    responder.requests.clear();
+    Main_Form()->N5->action()->trigger();
+    ASSERT_TRUE(Form_nyuu_che()->visible());
+    EXPECT_EQ(responder.messages(), std::vector<std::string>{"最高の高さの数値が正しくありません！"});
+
+    Form_nyuu_che()->hide();
+    responder.requests.clear();
+    Main_Form()->N5->action()->trigger();
+    EXPECT_EQ(responder.messages(), std::vector<std::string>{"最高の高さの数値が正しくありません！"});
+
+    // A build that fails opens no window: the command shows the message itself.
+    Form_nyuu_che()->hide();
+    TheProject().plan(Storey1F).Walls[DirX].count = LineRegister100::capacity + 1;
+    responder.requests.clear();
+    Main_Form()->N5->action()->trigger();
+    EXPECT_FALSE(Form_nyuu_che()->visible());
+    const auto shown = responder.messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "最高の高さの数値が正しくありません！");
+    EXPECT_EQ(responder.of(DialogKind::Error).size(), 1u);
+}
+
 TEST_F(MainWindowTest, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
     setPlanName("山田邸");
     TheProject().ProjectFileName = "/tmp/a.rk5";

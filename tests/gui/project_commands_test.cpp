@@ -196,6 +196,37 @@ TEST_F(ProjectCommandsTest, SaveOfAPreviousFormatFileWritesPlanNameRk5BesideIt) 
     EXPECT_EQ(files(), (std::vector<std::string>{"old.rk4", "旧邸.rk5"}));
 }
 
+// The converted save writes under the plan name without a dialog: a plan
+// name that begins with "." would make a hidden file, which the Open dialog
+// does not list. It is refused with the plan-name message and nothing is
+// written.
+TEST_F(ProjectCommandsTest, SaveOfAPreviousFormatFileRefusesAPlanNameThatWouldHideTheFile) {
+    const std::string old = at("old.rk4");
+    WriteLines(Rk4Lines(".旧邸"), old);
+    QDir::setCurrent(QDir::tempPath());
+    open(ProjectFormat::V4, old);
+    ASSERT_TRUE(responder.of(DialogKind::Error).empty());
+    setPlanName(".旧邸");
+    // Every entry of the folder, hidden ones included.
+    const auto everything = [this] {
+        std::vector<std::string> out;
+        for (const QString& f : QDir(dir.path()).entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+            out.push_back(f.toStdString());
+        return out;
+    };
+    ASSERT_EQ(everything(), std::vector<std::string>{"old.rk4"});
+
+    Main_Form()->N10->action()->trigger();
+    EXPECT_EQ(texts(DialogKind::Information), std::vector<std::string>{TMain_Form::kPlanNameSeparatorMessage});
+    EXPECT_TRUE(responder.of(DialogKind::Question).empty());
+    EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
+    EXPECT_TRUE(responder.of(DialogKind::Error).empty());
+    EXPECT_EQ(everything(), std::vector<std::string>{"old.rk4"});
+    EXPECT_EQ(TheProject().ProjectFileName, old);
+    EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + old);
+}
+
 // The folder of a previous-format file already holds a current-format file
 // under the plan name, typically the newer project of the same plan.
 class PreviousFormatBesideNewerTest : public ProjectCommandsTest {

@@ -101,6 +101,19 @@ std::vector<std::string> ProjectFileLines(const Project& p);
 // not changed.
 std::vector<std::string> ProjectFileLines(const Project& p, const GeneralItemsForm& form);
 
+// Where a plan name becomes the name of the project file, plan name + ".rk5":
+// as the name a save dialog proposes (the user sees it and may change it),
+// or as the file a save writes without a dialog (a previous-format project
+// saved in the current format beside the file it was opened from).
+enum class PlanNameUse { SaveDialog, SaveWithoutDialog };
+
+// Whether the plan name can name its project file. No use takes a name with
+// a folder separator ("/" or "\"). A save without a dialog also refuses a
+// name that begins with "." (the file would be hidden, and the Open dialog
+// would not list it) and one with a control character (C0, DEL or C1, which
+// the name would hide from the user's eye).
+bool PlanNameCanNameFile(std::string_view plan, PlanNameUse use);
+
 // Writes the current format to path: a temporary file beside it, renamed over
 // it, so a failure leaves an existing file as it was. Throws EncodingError
 // naming the field (計画名, 補強方針 n行目, １階室名 k, ...) when a text has no

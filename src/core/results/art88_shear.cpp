@@ -180,21 +180,35 @@ void FillSelfWeightTable(Project& p) {
     }
 }
 
-std::string Art88NoPeriodMessage(bool afterReinforcement, Real maxHeight, Real eavesHeight) {
+namespace {
+
+// "<stage>の最高の高さ <max> m と軒高 <eaves> m では<reason>ため令88条の必要耐力を計算できません！"
+std::string HeightsMessage(bool afterReinforcement, Real maxHeight, Real eavesHeight, const char* reason) {
     return std::string(afterReinforcement ? "補強後" : "現況") + "の最高の高さ " + FormatGeneral(maxHeight) +
-           " m と軒高 " + FormatGeneral(eavesHeight) + " m では固有周期Tが0以下のため令88条の必要耐力を計算できません！";
+           " m と軒高 " + FormatGeneral(eavesHeight) + " m では" + reason + "ため令88条の必要耐力を計算できません！";
+}
+
+}  // namespace
+
+std::string Art88NoPeriodMessage(bool afterReinforcement, Real maxHeight, Real eavesHeight) {
+    return HeightsMessage(afterReinforcement, maxHeight, eavesHeight, "固有周期Tが0以下の");
+}
+
+std::string Art88PeriodUnknownMessage(bool afterReinforcement, Real maxHeight, Real eavesHeight) {
+    return HeightsMessage(afterReinforcement, maxHeight, eavesHeight, "固有周期Tを求められない");
 }
 
 void CalcRt(Project& p) {
     const int32_t plan = PlanNumber(p);
+    const HeightValues& used = plan > 0 ? p.After : p.Now;
     Real h = 0;
-    if (plan == 0) h = (p.Now.MaxHeight + p.Now.EavesHeight) / 2;
-    if (plan > 0) h = (p.After.MaxHeight + p.After.EavesHeight) / 2;
+    if (plan >= 0) h = (used.MaxHeight + used.EavesHeight) / 2;
+    // Heights near the largest number overflow their sum: no period can be
+    // computed from them.
+    if (!std::isfinite(h)) throw CalcStop(Art88PeriodUnknownMessage(plan > 0, used.MaxHeight, used.EavesHeight));
     const Real T = RoundByPattern("0.000", 0.03L * h);
-    if (!(T > 0) && plan >= 0 && (p.StoreyCount == 1 || p.StoreyCount == 2)) {
-        const HeightValues& used = plan > 0 ? p.After : p.Now;
+    if (!(T > 0) && plan >= 0 && (p.StoreyCount == 1 || p.StoreyCount == 2))
         throw CalcStop(Art88NoPeriodMessage(plan > 0, used.MaxHeight, used.EavesHeight));
-    }
     const Real Tc = TcOf(p.SoilClass);
     const Real Rt = RtOf(T, Tc);
 

@@ -66,6 +66,10 @@ void FillSelfWeightTable(Project& p);
 // names the stage (現況 or 補強後) and its two heights as the values in m,
 // e.g. "現況の最高の高さ 0 m と軒高 -1 m では固有周期Tが0以下のため令88条の必要耐力を計算できません！".
 std::string Art88NoPeriodMessage(bool afterReinforcement, Real maxHeight, Real eavesHeight);
+// The message of heights whose mean lies beyond the range of numbers (their
+// sum overflows), so that no period can be computed from them, e.g.
+// "補強後の最高の高さ 1E4932 m と軒高 1E4932 m では固有周期Tを求められないため令88条の必要耐力を計算できません！".
+std::string Art88PeriodUnknownMessage(bool afterReinforcement, Real maxHeight, Real eavesHeight);
 
 // Mean height h (by the plan number; 0 for a negative one), T = 0.03 h to
 // three decimals, Tc by the ground class and Rt by the three ranges into
@@ -73,7 +77,8 @@ std::string Art88NoPeriodMessage(bool afterReinforcement, Real maxHeight, Real e
 // nothing: ConvertError for a plan number that is not an integer; CalcStop
 // with Art88NoPeriodMessage when, with one or two storeys, T is 0 or less
 // (heights of 0, negative heights, a mean below 0.017 m), since the required
-// strength would come out as 0.
+// strength would come out as 0; CalcStop with Art88PeriodUnknownMessage when
+// the mean height is beyond the range of numbers.
 void CalcRt(Project& p);
 
 // ΣWi, αi, Ai, 0.2Ci and Qi of each storey into Art88Table and StringGrid59.

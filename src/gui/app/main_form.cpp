@@ -7,9 +7,12 @@
 #include <cctype>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
+#include "core/model/general_items.h"
 #include "core/model/model.h"
 #include "core/model/project_changes.h"
+#include "core/model/project_file.h"
 #include "core/tables/build_tables.h"
 #include "gui/calc/form_nyuu_che.h"
 #include "gui/platform/dialogs.h"
@@ -194,8 +197,9 @@ bool TMain_Form::SaveThroughDialog(const std::string& plan, bool askBeforeReplac
     return true;
 }
 
-bool TMain_Form::RefusePlanName(const std::string& plan) {
-    if (plan.find_first_of("/\\") == std::string::npos) return false;
+bool TMain_Form::RefusePlanName(const std::string& plan, bool withoutDialog) {
+    if (PlanNameCanNameFile(plan, withoutDialog ? PlanNameUse::SaveWithoutDialog : PlanNameUse::SaveDialog))
+        return false;
     Dialogs::showMessage(kPlanNameSeparatorMessage);
     return true;
 }
@@ -213,8 +217,9 @@ bool TMain_Form::SaveProject() {
         Dialogs::showMessage("依頼人名が未入力です！（保存をキャンセルします）");
         return false;
     }
-    if (RefusePlanName(plan)) return false;
-    if (EndsWithRk4(p.ProjectFileName)) {
+    const bool converting = EndsWithRk4(p.ProjectFileName);
+    if (RefusePlanName(plan, converting)) return false;
+    if (converting) {
         // A previous-format project is saved in the current format under the
         // plan name, beside the file it was opened from, without a dialog. A
         // file already there under that name (often the newer project of the
@@ -255,7 +260,7 @@ void TMain_Form::SaveAs1Click() {
         Dialogs::showMessage("依頼人名がありません。保存をキャンセルします！");
         return;
     }
-    if (RefusePlanName(plan)) return;
+    if (RefusePlanName(plan, false)) return;
     SaveThroughDialog(plan);
 }
 
@@ -300,8 +305,24 @@ void TMain_Form::N5Click() {
     Project& p = TheProject();
     if (p.CalcOpenFlag == 0) {
         p.CalcOpenFlag = 1;
-        Form_Ippan()->ApplyGeneralItems();
-        BuildWallTables(p);
+        // The tables are built from the general items as their window holds
+        // them. The input-check window applies the items again as it opens
+        // and shows their messages then; here they are shown only where that
+        // does not follow (the window is open already, or the build fails),
+        // so that each message is shown once.
+        std::vector<std::string> messages;
+        rk::ApplyGeneralItems(p, Form_Ippan()->ReadForm(), messages);
+        const bool opening = !Form_nyuu_che()->visible();
+        const auto tell = [&messages] {
+            for (const std::string& m : messages) Dialogs::showMessage(m);
+        };
+        if (!opening) tell();
+        try {
+            BuildWallTables(p);
+        } catch (...) {
+            if (opening) tell();
+            throw;
+        }
     }
     Form_Ver()->hide();
     Form_Sousa()->hide();

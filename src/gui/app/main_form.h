@@ -76,7 +76,9 @@ public:
     static constexpr const char* kSaveChangesQuestion = " 現在の計画を保存しますか？ ";
     static constexpr const char* kSaveChangesCaption = "　 ロクサムv5";
 
-    // Shown when the plan name holds a folder separator, before anything is saved.
+    // Shown when the plan name cannot name the file of the save (a folder
+    // separator; without a dialog also a leading "." or a control
+    // character), before anything is saved.
     static constexpr const char* kPlanNameSeparatorMessage =
         "計画名に「/」や「\\」は使えません！（保存をキャンセルします）";
 
@@ -120,8 +122,9 @@ private:
     // The main window's open and save dialogs make the folder of the file
     // chosen in them the working folder; no other dialog moves it.
     static void MoveWorkingFolderTo(const std::string& chosenFile);
-    // Shows the message and returns true when the plan name cannot name a file.
-    static bool RefusePlanName(const std::string& plan);
+    // Shows the message and returns true when the plan name cannot name the
+    // file of the save (PlanNameCanNameFile).
+    static bool RefusePlanName(const std::string& plan, bool withoutDialog);
 };
 
 // The one instance, created first at start-up; null before and after the run.

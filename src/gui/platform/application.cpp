@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -60,11 +61,19 @@ void InstallQtTranslation(QApplication& app) {
         delete translator;
 }
 
+// Qt's locale is Japanese, as its texts are, whatever the desktop's: the
+// file dialogs name the file types in Japanese. Only QLocale's default
+// changes; the C library's locale stays as it is, and no number of the
+// program goes through QLocale (the core reads and writes its numbers in the
+// C locale itself).
+void UseJapaneseLocale() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
+
 }  // namespace
 
 void InitApplication(QApplication& app, const std::string& title) {
     g_title = title;
     InstallQtTranslation(app);
+    UseJapaneseLocale();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/rokusamu/rokusamu.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("rokusamu"));
     app.setStyle(new ProgramStyle(QStyleFactory::create("Fusion")));

@@ -11,7 +11,8 @@ namespace rk::gui {
 
 // Sets the application title (the caption of message and error boxes), the
 // program's icon on every window, Qt's Japanese translation of its own
-// dialog texts (when installed), the Fusion style with readable greyed
+// dialog texts (when installed) and Qt's default locale Japanese (the C
+// library's locale is left as it is), the Fusion style with readable greyed
 // controls and the default font "ＭＳ Ｐゴシック" 9 pt at 96 dpi.
 void InitApplication(QApplication& app, const std::string& title);
 const std::string& ApplicationTitle();
