@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -554,7 +555,8 @@ TEST_F(ProjectCommandsTest, AFailedSaveLeavesTheFileTheNameAndTheTitleAsTheyWere
 }
 
 // A write that fails, by any command that writes and however it fails (a
-// read-only file, a full disk, the folder moved away under the save): the
+// read-only file, a full disk, the folder moved away under the save and the
+// file's place there taken by a folder, so that the rename fails): the
 // project stays changed, so New and Open ask about it again; the file name,
 // the title and the files on disk stay as they were.
 TEST_F(ProjectCommandsTest, AFailedWriteLeavesTheProjectChangedAndAllElseAsItWas) {
@@ -567,8 +569,9 @@ TEST_F(ProjectCommandsTest, AFailedWriteLeavesTheProjectChangedAndAllElseAsItWas
     const std::pair<Failure, const char*> failures[] = {
         {Failure::ReadOnlyFile, "a read-only file"}, {Failure::DiskFull, "a full disk"},
         {Failure::FolderMoved, "the folder moved away"}};
-    // The folder the save writes in, and where a moved one goes.
-    static std::string sub, moved;
+    // The folder the save writes in, where a moved one goes, and the name
+    // of the file the command writes.
+    static std::string sub, moved, targetName;
     int n = 0;
     for (const auto& [command, commandName] : commands)
         for (const auto& [failure, failureName] : failures) {
@@ -591,6 +594,7 @@ TEST_F(ProjectCommandsTest, AFailedWriteLeavesTheProjectChangedAndAllElseAsItWas
                 ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(target), QFile::ReadOwner | QFile::ReadOther));
             }
             const std::string targetBytes = Bytes(target);
+            targetName = QFileInfo(QString::fromStdString(target)).fileName().toStdString();
             TheProject().Plans[0].Columns.count = 2;
             TheProject().Plans[0].Columns[2] = {3640, 2730, 3, 0, 0, 0};
             ASSERT_TRUE(Main_Form()->projectChanged());
@@ -608,8 +612,17 @@ TEST_F(ProjectCommandsTest, AFailedWriteLeavesTheProjectChangedAndAllElseAsItWas
                 small.rlim_cur = 256;
                 setrlimit(RLIMIT_FSIZE, &small);
             }
+            // The save goes on in the folder it opened, wherever that is
+            // moved; there a folder that is not empty takes the file's place.
+            namespace fs = std::filesystem;
             if (failure == Failure::FolderMoved)
-                detail::beforeCommitRename = [] { std::rename(sub.c_str(), moved.c_str()); };
+                detail::beforeCommitRename = [] {
+                    fs::rename(sub, moved);
+                    const fs::path inMoved = fs::path(moved) / fs::u8path(targetName);
+                    if (fs::exists(inMoved)) fs::rename(inMoved, fs::path(moved) / "kept");
+                    fs::create_directory(inMoved);
+                    std::ofstream(inMoved / "x") << "x";
+                };
             switch (command) {
                 case Command::Save: Main_Form()->N10->action()->trigger(); break;
                 case Command::SaveAs:
@@ -633,7 +646,10 @@ TEST_F(ProjectCommandsTest, AFailedWriteLeavesTheProjectChangedAndAllElseAsItWas
                 std::signal(SIGXFSZ, sigxfsz);
             }
             if (failure == Failure::FolderMoved) {
-                ASSERT_EQ(std::rename(moved.c_str(), sub.c_str()), 0);
+                const fs::path inMoved = fs::path(moved) / fs::u8path(targetName);
+                ASSERT_EQ(fs::remove_all(inMoved), 2u);
+                if (fs::exists(fs::path(moved) / "kept")) fs::rename(fs::path(moved) / "kept", inMoved);
+                fs::rename(moved, sub);
             }
 
             const auto errors = texts(DialogKind::Error);
