@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -28,6 +27,9 @@ constexpr double kMarginPt = 12.0;
 
 const char* const kPdfCaption = "PDFファイルに印刷";
 const char* const kPdfFilter = "PDF (*.pdf)|*.pdf";
+// The reason given where the question for the PDF file was answered
+// without a name.
+const char* const kNoPdfFileName = "ファイル名がありません";
 
 QPageLayout::Orientation QtOrientation(Orientation o) {
     return o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -147,7 +149,8 @@ bool PrintsIntoFile(const QPrinter& printer) {
 }
 
 std::string PdfWriteFailedMessage(const QString& path, const std::string& reason) {
-    std::string message = "PDFファイルに書き込めません！\n" + QDir::toNativeSeparators(path).toStdString();
+    std::string message = "PDFファイルに書き込めません！";
+    if (!path.isEmpty()) message += "\n" + QDir::toNativeSeparators(path).toStdString();
     if (!reason.empty()) message += "\n（" + reason + "）";
     return message;
 }
@@ -429,13 +432,17 @@ std::shared_ptr<PrintRun> PrintRuns::begin(const std::string& planName, const st
     // what the press before wrote: it asks, as without a printer.
     const bool intoFile = PrintsIntoFile(ThePrinter());
     if (run->ready() && !intoFile) return run;
+    // The proposal is a file in the project's folder, whatever folder the
+    // program is working in (an Open that was refused may have moved it).
     std::string file = PdfFileProposal(planName, nameTail);
-    if (intoFile && !file.empty()) {
+    if (!file.empty()) {
         const QDir in = folder.empty() ? QDir::current() : QDir(QString::fromStdString(folder));
         file = QDir::cleanPath(in.absoluteFilePath(QString::fromStdString(file))).toStdString();
     }
-    if (!Dialogs::saveFile(kPdfFilter, file, kPdfCaption, true)) return nullptr;
-    if (file.empty() || QFileInfo(QString::fromStdString(file)).isDir()) throw std::runtime_error(kPrinterNotReady);
+    if (!Dialogs::saveFile(kPdfFilter, file, kPdfCaption, true, folder)) return nullptr;
+    if (file.empty()) throw std::runtime_error(PdfWriteFailedMessage({}, kNoPdfFileName));
+    // A target that cannot be written (a folder, a link to one, a pipe) is
+    // refused by the run before its first sheet is drawn, with the reason.
     run->printToFile(file);
     if (!run->ready()) throw std::runtime_error(kPrinterNotReady);
     return run;

@@ -152,11 +152,13 @@ public:
     // printer's. Where it chose a PDF file, every press first asks for the
     // file to print into ("PDFファイルに印刷", proposing the plan name,
     // `nameTail` and ".pdf" in `folder`, the working folder when that is
-    // empty), so that no press replaces a file unasked. Without a printer and
-    // without a chosen file it asks likewise, proposing that name in the
-    // working folder; without a plan name nothing is proposed. Null when the
-    // question is cancelled. Throws std::runtime_error with kPrinterNotReady,
-    // before any job begins, when the question chose no file.
+    // empty; the dialog opens there), so that no press replaces a file
+    // unasked. Without a printer and without a chosen file it asks likewise;
+    // without a plan name it proposes no name. Null when the question is
+    // cancelled. Throws std::runtime_error with the PDF message
+    // (PdfWriteFailedMessage), before any job begins, when the answer names
+    // no file; a file the run cannot write (a folder among them) is refused
+    // by the run with its reason before the first sheet is drawn.
     static std::shared_ptr<PrintRun> begin(const std::string& planName, const std::string& nameTail = {},
                                            const std::string& folder = {});
 
@@ -168,8 +170,8 @@ public:
 // set-up leaves it when it chose a file.
 bool PrintsIntoFile(const QPrinter& printer);
 
-// The message of a PDF file that cannot be written, with its path and,
-// where there is one, the reason on a line of its own.
+// The message of a PDF file that cannot be written, with its path (where
+// there is one) and, where there is one, the reason on lines of their own.
 std::string PdfWriteFailedMessage(const QString& path, const std::string& reason = {});
 
 // The message of a job the printer refuses: kPrinterNotReady, and the
