@@ -87,13 +87,14 @@ std::string StateMessage(const char* uri) {
     return message;
 }
 
-// What the printer system says of the queue now: whether it is there and
-// takes jobs, and the reason given when it was set to reject them.
+// What the printer system says of the queue now: whether it is there (the
+// system's own words where it is not) and takes jobs, and the reason given
+// when it was set to reject them.
 struct QueueState {
     bool found = false;
+    std::string missing;  // the system's text of the lookup that found no queue
     bool accepting = true;
     std::string reason;
-    bool systemReason = false;  // the scheduler's own words, not the operator's
 };
 
 QueueState StateOf(const QString& printerName) {
@@ -101,16 +102,29 @@ QueueState StateOf(const QString& printerName) {
     const QueueName name(printerName);
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.constData(),
                                          name.instance.isEmpty() ? nullptr : name.instance.constData());
-    if (!dest) return state;
+    if (!dest) {
+        if (const char* text = cupsLastErrorString()) state.missing = text;
+        return state;
+    }
     state.found = true;
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
     state.accepting = !(accepting && std::string(accepting) == "false");
     if (!state.accepting && uri) state.reason = StateMessage(uri);
-    // The state message the scheduler sets where no reason was given.
-    state.systemReason = state.reason == "Rejecting Jobs";
+    // The state message the scheduler sets where no reason was given is no
+    // reason of the operator's.
+    if (state.reason == "Rejecting Jobs") state.reason.clear();
     cupsFreeDests(1, dest);
     return state;
+}
+
+// Throws the refusal of a queue that is gone or rejects jobs, in the same
+// words whether that is found before a job begins or when its document is
+// handed over: the system's own text of the lookup for a queue that is gone,
+// the operator's reason, else kQueueRejectsJobs, for one that rejects jobs.
+void RefuseUnlessTakingJobs(const QueueState& state) {
+    if (!state.found) Refuse(state.missing, true);
+    if (!state.accepting) Refuse(state.reason.empty() ? std::string(kQueueRejectsJobs) : state.reason);
 }
 #endif
 
@@ -118,24 +132,22 @@ QueueState StateOf(const QString& printerName) {
 // queue now: the queue is gone or rejects jobs.
 void CheckQueue(const QString& printerName) {
 #ifdef RK_HAVE_CUPS
-    const QueueState state = StateOf(printerName);
-    if (!state.found) Refuse(cupsLastErrorString(), true);
-    if (!state.accepting)
-        Refuse(state.reason.empty() ? std::string(kQueueRejectsJobs) : state.reason, state.systemReason);
+    RefuseUnlessTakingJobs(StateOf(printerName));
 #else
     (void)printerName;
 #endif
 }
 
 // Throws the refusal when the printer system did not take the document
-// that the job has just handed over: with the reason the queue's operator
-// gave where the queue now rejects jobs, else with the system's own text.
+// that the job has just handed over: as CheckQueue where the queue is now
+// gone or rejects jobs (the error of the hand-over itself, such as a file
+// not found for a queue deleted meanwhile, would not say so), else with the
+// system's text of the hand-over.
 void CheckHandedOver(const QString& printerName) {
 #ifdef RK_HAVE_CUPS
     if (cupsLastError() < IPP_STATUS_ERROR_BAD_REQUEST) return;
     const std::string systemText = cupsLastErrorString() ? cupsLastErrorString() : "";
-    const QueueState state = StateOf(printerName);
-    if (state.found && !state.accepting && !state.reason.empty() && !state.systemReason) Refuse(state.reason);
+    RefuseUnlessTakingJobs(StateOf(printerName));
     Refuse(systemText, true);
 #else
     (void)printerName;

@@ -23,9 +23,11 @@
 // on it: on any printer a sheet is the PDF page, only smaller where the
 // printer needs it. A job that the printer system refuses (a queue that
 // rejects jobs or is gone, a document that cannot be handed over) ends with
-// kPrinterNotReady and the reason (PrinterRefusedMessage): the one the
-// queue's operator gave where the queue rejects jobs, else the system's
-// own text after a Japanese line that says so.
+// kPrinterNotReady and the reason (PrinterRefusedMessage): where the queue
+// rejects jobs, the one its operator gave, else kQueueRejectsJobs; else the
+// system's own text after a Japanese line that says so, for a queue that is
+// gone its text of the queue. The reason is the same whether the refusal
+// comes before the job begins or when its document is handed over.
 //
 // A sheet laid out on a page larger than its page (fitLayout) is drawn
 // reduced by one factor more on every page of its job.
