@@ -25,7 +25,7 @@ mkdir "$DIR/folder.pdf" || exit 1
 ln -s folder.pdf "$DIR/folderlink.pdf"
 # "-" stands for the empty name.
 targets="pipe.pdf loop.pdf folder.pdf folderlink.pdf -"
-if mknod "$DIR/device.pdf" c 1 3 2>/dev/null; then
+if mknod "$DIR/device.pdf" c 1 3 2>"$ROOT/mknod.err"; then
   targets="$targets device.pdf"
 else
   echo "print_target_test: no device node can be made here; the others are checked"
