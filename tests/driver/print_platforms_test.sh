@@ -15,23 +15,27 @@ DRIVER=$1
 FIXTURE=$2
 
 for tool in Xvfb pdftotext iconv; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
+  if [ -z "$(command -v "$tool")" ]; then
     echo "print_platforms_test: $tool is not installed (scripts/setup.sh installs it); skipped"
     exit 77
   fi
 done
 
-DIR=$(mktemp -d /tmp/rk-platforms.XXXXXX) || exit 1
+DIR=$(mktemp -d "${TMPDIR:-/tmp}/rk-platforms.XXXXXX") || exit 1
 XPID=""
 stop() {
   if [ -n "$XPID" ]; then
-    kill "$XPID" 2>/dev/null
-    wait "$XPID" 2>/dev/null
+    kill "$XPID" 2>"$DIR/kill.err"
+    wait "$XPID" 2>"$DIR/kill.err"
   fi
   rm -rf "$DIR"
 }
 trap stop EXIT
 trap 'exit 1' INT TERM
+# The driver's temporary files (Qt's among them) inside the test's folder.
+mkdir "$DIR/tmp" || exit 1
+TMPDIR=$DIR/tmp
+export TMPDIR
 
 # The fixture with a plan name of 42 characters.
 NAME="東京都杉並区高円寺南一丁目二番三号木造二階建専用住宅耐震改修計画第二期工事増築部分北側"
@@ -42,13 +46,16 @@ NAME="東京都杉並区高円寺南一丁目二番三号木造二階建専用�
 } >"$DIR/long.rk5" || exit 1
 
 # An X server of its own on a free display; it keeps the root window's
-# resources between clients.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$DIR/display" 2>"$DIR/xvfb.log" &
+# resources between clients. It listens only on an abstract socket (no
+# socket file in /tmp/.X11-unix) and, run as root, writes no lock file in
+# /tmp (-nolock is root's only).
+Xvfb -displayfd 3 -noreset -nolisten tcp -nolisten unix -nolock -screen 0 1280x1024x24 3>"$DIR/display" \
+  2>"$DIR/xvfb.log" &
 XPID=$!
 tries=0
 while [ ! -s "$DIR/display" ]; do
   tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$XPID" 2>/dev/null; then
+  if [ "$tries" -gt 100 ] || ! kill -0 "$XPID" 2>"$DIR/kill.err"; then
     echo "print_platforms_test: no X server could start; skipped"
     cat "$DIR/xvfb.log"
     exit 77
@@ -56,7 +63,7 @@ while [ ! -s "$DIR/display" ]; do
   sleep 0.1
 done
 DISPLAY=:$(head -n 1 "$DIR/display")
-if command -v xprop >/dev/null 2>&1; then
+if [ -n "$(command -v xprop)" ]; then
   DISPLAY=$DISPLAY xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER \
     "$(printf 'Xft.dpi:\t96\nXft.antialias:\t1\nXft.hinting:\t1\nXft.hintstyle:\thintfull\nXft.rgba:\trgb\n')"
 fi

@@ -38,7 +38,9 @@
 //                                every message (message<TAB>text) and every sheet printed
 //                                (sheet<TAB>routine<TAB>pages). Exits 0 when OUT.pdf was
 //                                written, 1 when a message ended the print (or nothing was
-//                                ticked), 2 for a bad command line or a file that does not open
+//                                ticked), 2 for a bad command line or a file that does not open.
+//                                An empty OUT.pdf answers the question for the file with no
+//                                name (the printer then set to print into a file not chosen)
 //
 //   rk_driver plan FILE SCRIPT [--state]
 //                                Open FILE (- for a new project), run the plan-input command, then
@@ -533,16 +535,19 @@ bool ParseTicks(const std::string& text, std::vector<Tick>& ticks) {
 // entries of the print dialog into one PDF file.
 int Print(Driver& d, const std::vector<std::string>& args) {
     std::string out, snow = "0", calc = "none", check = "all";
-    bool ok = args.size() % 2 == 1;
+    bool ok = args.size() % 2 == 1, hasOut = false;
     for (size_t i = 1; ok && i + 1 < args.size(); i += 2) {
-        if (args[i] == "--out") out = args[i + 1];
+        if (args[i] == "--out") {
+            out = args[i + 1];
+            hasOut = true;
+        }
         else if (args[i] == "--snow") snow = args[i + 1];
         else if (args[i] == "--calc") calc = args[i + 1];
         else if (args[i] == "--check") check = args[i + 1];
         else ok = false;
     }
     std::vector<Tick> ticks;
-    ok = ok && !out.empty() && (snow == "0" || snow == "1") &&
+    ok = ok && hasOut && (snow == "0" || snow == "1") &&
          (calc == "none" || calc == "score" || calc == "nvalue" || calc == "both") &&
          (check == "all" || ParseTicks(check, ticks));
     if (!ok) {
@@ -571,10 +576,11 @@ int Print(Driver& d, const std::vector<std::string>& args) {
     }
 
     // The printer prints into the file, as the printer set-up leaves it
-    // after print-to-file was chosen.
-    const std::string target = Absolute(out);
+    // after print-to-file was chosen; without a name, into a file not
+    // chosen yet (no printer queue either way).
+    const std::string target = out.empty() ? std::string() : Absolute(out);
     ThePrinter().setOutputFormat(QPrinter::PdfFormat);
-    ThePrinter().setOutputFileName(QString::fromStdString(target));
+    if (!target.empty()) ThePrinter().setOutputFileName(QString::fromStdString(target));
     std::shared_ptr<CountingRun> run;
     PrintRuns::setFactory([&run] {
         run = std::make_shared<CountingRun>(std::make_shared<QtPrintRun>(ThePrinter()));

@@ -43,8 +43,11 @@ namespace {
 
 QString Spool() { return qEnvironmentVariable("RK_TEST_CUPS_SPOOL"); }
 
+// The queues are the test scheduler's, which CUPS_SERVER names: without it
+// the CUPS commands of the tests would reach the system's scheduler.
 #define REQUIRE_QUEUES()                                                                        \
-    if (Spool().isEmpty()) GTEST_SKIP() << "no test scheduler (tests/cups/cups_queue_test.sh)"; \
+    if (Spool().isEmpty() || qEnvironmentVariable("CUPS_SERVER").isEmpty())                     \
+        GTEST_SKIP() << "no test scheduler (tests/cups/cups_queue_test.sh)";                    \
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils are not installed"
 
 // A CUPS command on the test scheduler; true when it succeeded.
@@ -476,18 +479,32 @@ TEST(CupsQueue, EverySheetIsThePdfPageReducedAsAWholeAndCentred) {
     }
 }
 
-TEST(CupsQueue, AQueueThatIsGoneOrRejectsTheDocumentAtItsEndRefusesTheJob) {
+// A queue deleted, or set to reject jobs without a reason, before the job
+// begins or while its sheet is drawn: the job is refused with a message that
+// says what became of the queue, the same whenever it happened.
+TEST(CupsQueue, AQueueThatIsGoneOrRejectsJobsRefusesTheJobSayingSo) {
     REQUIRE_QUEUES();
     const auto p = rk::test::Calculated("one_storey_finished");
     const SheetContext ctx = Context(*p);
-    // rk_gone is deleted after the printer set-up chose it; rk_late starts
-    // rejecting jobs after the job has begun, before its end.
+    // A queue that is gone: the scheduler's own words for a printer it does
+    // not have (in the C locale of the tests), after the line that says they
+    // are the system's; never the error of the document's hand-over.
+    const std::string gone =
+        std::string(kPrinterNotReady) + "\n" + kPrinterSystemRefused + "\nThe printer or class does not exist.";
+    const std::string rejects = std::string(kPrinterNotReady) + "\n" + kQueueRejectsJobs;
+    // rk_gone is deleted after the printer set-up chose it, rk_vanish while
+    // the sheet is drawn; rk_late starts rejecting jobs, without a reason,
+    // while the sheet is drawn, so its document is refused when it is handed
+    // over.
     const struct {
         const char* queue;
         bool beforeBegin;
         const char* tool;
         QStringList args;
-    } cases[] = {{"rk_gone", true, "lpadmin", {"-x", "rk_gone"}}, {"rk_late", false, "cupsreject", {"rk_late"}}};
+        std::string message;
+    } cases[] = {{"rk_gone", true, "lpadmin", {"-x", "rk_gone"}, gone},
+                 {"rk_vanish", false, "lpadmin", {"-x", "rk_vanish"}, gone},
+                 {"rk_late", false, "cupsreject", {"rk_late"}, rejects}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.queue);
         QPrinter printer(QPrinter::HighResolution);
@@ -512,9 +529,7 @@ TEST(CupsQueue, AQueueThatIsGoneOrRejectsTheDocumentAtItsEndRefusesTheJob) {
         } catch (const std::runtime_error& e) {
             message = e.what();
         }
-        // The program's message, then the system's reason.
-        EXPECT_EQ(message.rfind(kPrinterNotReady, 0), 0u) << message;
-        EXPECT_NE(message.find('\n'), std::string::npos) << message;
+        EXPECT_EQ(message, c.message);
         EXPECT_EQ(ended, c.beforeBegin ? 0 : 1);
     }
 }
@@ -546,10 +561,10 @@ TEST(CupsQueue, ARejectingQueueEndsThePrintRunWithItsReasonAndTheDialogKeepsItsT
     EndProgram();
 }
 
-// A run whose queue starts rejecting jobs part-way: before the job of sheet
-// `at` is handed out (the operator rejects jobs between two sheets, with a
-// reason), or while that sheet is drawn, so that its document is refused
-// when it is handed over (rejected without a reason: the system's words).
+// A run whose queue starts rejecting jobs part-way, with the reason given or
+// without one: before the job of sheet `at` is handed out (the operator
+// rejects jobs between two sheets), or while that sheet is drawn, so that
+// its document is refused when it is handed over.
 class RejectingPartWay : public rk::test::ForwardingPrintRun {
 public:
     RejectingPartWay(std::shared_ptr<PrintRun> run, std::string queue, size_t at, bool betweenJobs,
@@ -594,9 +609,10 @@ private:
 
 // A queue that starts rejecting part-way through a print of five sheets:
 // the message names how many of them the printer was handed and the first
-// it was not, and gives the operator's reason, or the system's text after a
-// Japanese line that says what it is. Each sheet handed over is whole in
-// the spool; the refused one is not there at all; the ticks stay.
+// it was not, and gives the operator's reason, or, without one, says that
+// the printer takes no jobs, whether the refusal comes before a sheet or at
+// its hand-over. Each sheet handed over is whole in the spool; the refused
+// one is not there at all; the ticks stay.
 TEST(CupsQueue, AQueueThatStartsRejectingPartWaySaysWhatWentOut) {
     REQUIRE_QUEUES();
     StartProgram();
@@ -623,10 +639,14 @@ TEST(CupsQueue, AQueueThatStartsRejectingPartWaySaysWhatWentOut) {
          std::string(kPrinterNotReady) +
              "\n5枚のシートのうち2枚をプリンターに渡しました。3枚目の「１階･壁仕様 伏図」から後は印刷されていません。"
              "\nトナーを交換してください"},
+        {"途中停止邸", 1, true, "",
+         std::string(kPrinterNotReady) +
+             "\n5枚のシートのうち1枚をプリンターに渡しました。2枚目の「１階壁・柱 伏図」から後は印刷されていません。"
+             "\n" + kQueueRejectsJobs},
         {"受渡拒否邸", 3, false, "",
          std::string(kPrinterNotReady) +
              "\n5枚のシートのうち3枚をプリンターに渡しました。4枚目の「１階軸組要素伏図」から後は印刷されていません。"
-             "\n" + kPrinterSystemRefused + "\nDestination \"rk_partial\" is not accepting jobs."},
+             "\n" + kQueueRejectsJobs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plan);

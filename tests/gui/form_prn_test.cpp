@@ -370,27 +370,39 @@ TEST_F(FormPrnTest, AnErrorInTheSecondSheetEndsTheRunAndTheDialogStaysOpen) {
     EXPECT_EQ(Checked(w->CheckListBox1), (std::vector<int>{0, 1, 2}));
 }
 
-TEST_F(FormPrnTest, WithoutPrinterAndFileThePressAsksForAPdfCancelPrintsNothingAndNoFileIsNotReady) {
+// Without a printer the press asks for the PDF file in the project's
+// folder, also when the program works in another folder.
+TEST_F(FormPrnTest, WithoutPrinterThePressAsksForAPdfInTheProjectsFolderCancelPrintsNothingNoNameIsRefused) {
     open("one_storey_finished.rk5");
+    const std::string folder =
+        QFileInfo(QString::fromStdString(Golden("one_storey_finished.rk5"))).absolutePath().toStdString();
+    const std::string plan = Form_Ippan()->PlanName();
+    ASSERT_FALSE(plan.empty());
+    QTemporaryDir elsewhere;
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     w->show();
     printing.hasPrinter = false;
     w->CheckListBox1->setChecked(0, true);
     w->Button4->click();
+    QDir::setCurrent(working);
     auto asked = responder.of(DialogKind::SaveFile);
     for (const DialogRequest& r : asked) EXPECT_TRUE(r.askBeforeReplacing);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].caption, "PDFファイルに印刷");
-    EXPECT_EQ(asked[0].fileName, Form_Ippan()->PlanName() + ".pdf");
+    EXPECT_EQ(asked[0].fileName, folder + "/" + plan + ".pdf");
+    EXPECT_EQ(asked[0].folder, folder);
     ASSERT_EQ(printing.runs.size(), 1u);
     EXPECT_TRUE(printing.runs[0]->jobs().empty());
     EXPECT_TRUE(responder.messages().empty());
     EXPECT_TRUE(w->visible());
 
-    // OK without a file: the printer is not ready, said once, before any job.
+    // OK without a name: the PDF message and the reason, said once, before
+    // any job.
     w->CheckListBox1->setChecked(1, true);
     responder.answer(Answer::Ok, "");
     w->Button4->click();
-    EXPECT_EQ(responder.messages(), std::vector<std::string>{"プリンターの準備ができていません"});
+    EXPECT_EQ(responder.messages(), std::vector<std::string>{"PDFファイルに書き込めません！\n（ファイル名がありません）"});
     ASSERT_EQ(printing.runs.size(), 2u);
     EXPECT_TRUE(printing.runs[1]->jobs().empty());
     EXPECT_TRUE(w->visible());

@@ -275,7 +275,9 @@ TEST_F(NoPrinterTest, ThePressAsksForAPdfFileAndPrintsIntoIt) {
     auto asked = responder.of(DialogKind::SaveFile);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].caption, "PDFファイルに印刷");
-    EXPECT_EQ(asked[0].fileName, "A棟.pdf");
+    // Without a project's folder, in the working folder.
+    EXPECT_EQ(asked[0].fileName, QDir::currentPath().toStdString() + "/A棟.pdf");
+    EXPECT_EQ(asked[0].folder, "");
     EXPECT_EQ(QtNameFilters(asked[0].filter), "PDF (*.pdf)");
     PrintSheets(*run, ThreeSheets());
     EXPECT_TRUE(QFile::exists(pdf));
@@ -283,7 +285,7 @@ TEST_F(NoPrinterTest, ThePressAsksForAPdfFileAndPrintsIntoIt) {
     EXPECT_TRUE(printer.outputFileName().isEmpty());
 }
 
-TEST_F(NoPrinterTest, CancelEndsThePressAndNoFileIsChosenRaisesTheMessage) {
+TEST_F(NoPrinterTest, CancelEndsThePressAndAnAnswerWithoutANameGetsThePdfMessage) {
     responder.answer(Answer::Cancel);
     EXPECT_EQ(PrintRuns::begin("A棟"), nullptr);
 
@@ -292,7 +294,7 @@ TEST_F(NoPrinterTest, CancelEndsThePressAndNoFileIsChosenRaisesTheMessage) {
         PrintRuns::begin("A棟");
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "プリンターの準備ができていません");
+        EXPECT_STREQ(e.what(), "PDFファイルに書き込めません！\n（ファイル名がありません）");
     }
     EXPECT_TRUE(Entries(dir.path()).isEmpty());
     EXPECT_TRUE(responder.of(DialogKind::Error).empty());
@@ -306,33 +308,45 @@ TEST(PrintRunTest, IntoTheSetUpsFileEachRunAsksForItsFile) {
     ThePrinter().setOutputFormat(QPrinter::PdfFormat);
     ThePrinter().setOutputFileName(setUp);
     test::ScriptedResponder responder;
+    // A folder chosen is refused as every target that is no file: the PDF
+    // message with the path and the reason, before anything is drawn.
+    const std::string folder = dir.path().toStdString();
     const struct {
         Answer answer;
         std::string chosen;
-        bool run;         // a run is begun
-        bool notReady;    // kPrinterNotReady
-    } cases[] = {{Answer::Ok, dir.filePath("chosen.pdf").toStdString(), true, false},
-                 {Answer::Cancel, {}, false, false},
-                 {Answer::Ok, {}, false, true},
-                 {Answer::Ok, dir.path().toStdString(), false, true}};
+        bool run;             // a run is begun
+        std::string message;  // of the press, empty for none
+    } cases[] = {{Answer::Ok, dir.filePath("chosen.pdf").toStdString(), true, {}},
+                 {Answer::Cancel, {}, false, {}},
+                 {Answer::Ok, {}, false, "PDFファイルに書き込めません！\n（ファイル名がありません）"},
+                 {Answer::Ok, folder, true, "PDFファイルに書き込めません！\n" + folder + "\n（フォルダです）"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
         responder.requests.clear();
         responder.answer(c.answer, c.chosen);
         std::shared_ptr<PrintRun> run;
-        bool notReady = false;
+        std::string message;
+        int drawn = 0;
         try {
             run = PrintRuns::begin("A棟", "_N値", dir.filePath("計画").toStdString());
+            if (run) {
+                std::vector<SheetPrinter> sheets = ThreeSheets();
+                sheets[0] = [&drawn, first = sheets[0]](PrintJob& job) {
+                    first(job);
+                    ++drawn;
+                };
+                PrintSheets(*run, sheets);
+            }
         } catch (const std::runtime_error& e) {
-            notReady = std::string(e.what()) == kPrinterNotReady;
+            message = e.what();
         }
         const auto asked = responder.of(DialogKind::SaveFile);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].caption, "PDFファイルに印刷");
         EXPECT_EQ(asked[0].fileName, dir.filePath("計画/A棟_N値.pdf").toStdString());
         EXPECT_EQ(static_cast<bool>(run), c.run);
-        EXPECT_EQ(notReady, c.notReady);
-        if (run) PrintSheets(*run, ThreeSheets());
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(drawn, c.run && c.message.empty() ? 1 : 0);
     }
     EXPECT_EQ(Entries(dir.path()), QStringList{"chosen.pdf"});
     // The set-up's choice stays as it was.

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -28,6 +27,9 @@ constexpr double kMarginPt = 12.0;
 
 const char* const kPdfCaption = "PDFファイルに印刷";
 const char* const kPdfFilter = "PDF (*.pdf)|*.pdf";
+// The reason given where the question for the PDF file was answered
+// without a name.
+const char* const kNoPdfFileName = "ファイル名がありません";
 
 QPageLayout::Orientation QtOrientation(Orientation o) {
     return o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -85,13 +87,14 @@ std::string StateMessage(const char* uri) {
     return message;
 }
 
-// What the printer system says of the queue now: whether it is there and
-// takes jobs, and the reason given when it was set to reject them.
+// What the printer system says of the queue now: whether it is there (the
+// system's own words where it is not) and takes jobs, and the reason given
+// when it was set to reject them.
 struct QueueState {
     bool found = false;
+    std::string missing;  // the system's text of the lookup that found no queue
     bool accepting = true;
     std::string reason;
-    bool systemReason = false;  // the scheduler's own words, not the operator's
 };
 
 QueueState StateOf(const QString& printerName) {
@@ -99,16 +102,29 @@ QueueState StateOf(const QString& printerName) {
     const QueueName name(printerName);
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.constData(),
                                          name.instance.isEmpty() ? nullptr : name.instance.constData());
-    if (!dest) return state;
+    if (!dest) {
+        if (const char* text = cupsLastErrorString()) state.missing = text;
+        return state;
+    }
     state.found = true;
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
     state.accepting = !(accepting && std::string(accepting) == "false");
     if (!state.accepting && uri) state.reason = StateMessage(uri);
-    // The state message the scheduler sets where no reason was given.
-    state.systemReason = state.reason == "Rejecting Jobs";
+    // The state message the scheduler sets where no reason was given is no
+    // reason of the operator's.
+    if (state.reason == "Rejecting Jobs") state.reason.clear();
     cupsFreeDests(1, dest);
     return state;
+}
+
+// Throws the refusal of a queue that is gone or rejects jobs, in the same
+// words whether that is found before a job begins or when its document is
+// handed over: the system's own text of the lookup for a queue that is gone,
+// the operator's reason, else kQueueRejectsJobs, for one that rejects jobs.
+void RefuseUnlessTakingJobs(const QueueState& state) {
+    if (!state.found) Refuse(state.missing, true);
+    if (!state.accepting) Refuse(state.reason.empty() ? std::string(kQueueRejectsJobs) : state.reason);
 }
 #endif
 
@@ -116,24 +132,22 @@ QueueState StateOf(const QString& printerName) {
 // queue now: the queue is gone or rejects jobs.
 void CheckQueue(const QString& printerName) {
 #ifdef RK_HAVE_CUPS
-    const QueueState state = StateOf(printerName);
-    if (!state.found) Refuse(cupsLastErrorString(), true);
-    if (!state.accepting)
-        Refuse(state.reason.empty() ? std::string(kQueueRejectsJobs) : state.reason, state.systemReason);
+    RefuseUnlessTakingJobs(StateOf(printerName));
 #else
     (void)printerName;
 #endif
 }
 
 // Throws the refusal when the printer system did not take the document
-// that the job has just handed over: with the reason the queue's operator
-// gave where the queue now rejects jobs, else with the system's own text.
+// that the job has just handed over: as CheckQueue where the queue is now
+// gone or rejects jobs (the error of the hand-over itself, such as a file
+// not found for a queue deleted meanwhile, would not say so), else with the
+// system's text of the hand-over.
 void CheckHandedOver(const QString& printerName) {
 #ifdef RK_HAVE_CUPS
     if (cupsLastError() < IPP_STATUS_ERROR_BAD_REQUEST) return;
     const std::string systemText = cupsLastErrorString() ? cupsLastErrorString() : "";
-    const QueueState state = StateOf(printerName);
-    if (state.found && !state.accepting && !state.reason.empty() && !state.systemReason) Refuse(state.reason);
+    RefuseUnlessTakingJobs(StateOf(printerName));
     Refuse(systemText, true);
 #else
     (void)printerName;
@@ -147,7 +161,8 @@ bool PrintsIntoFile(const QPrinter& printer) {
 }
 
 std::string PdfWriteFailedMessage(const QString& path, const std::string& reason) {
-    std::string message = "PDFファイルに書き込めません！\n" + QDir::toNativeSeparators(path).toStdString();
+    std::string message = "PDFファイルに書き込めません！";
+    if (!path.isEmpty()) message += "\n" + QDir::toNativeSeparators(path).toStdString();
     if (!reason.empty()) message += "\n（" + reason + "）";
     return message;
 }
@@ -429,13 +444,17 @@ std::shared_ptr<PrintRun> PrintRuns::begin(const std::string& planName, const st
     // what the press before wrote: it asks, as without a printer.
     const bool intoFile = PrintsIntoFile(ThePrinter());
     if (run->ready() && !intoFile) return run;
+    // The proposal is a file in the project's folder, whatever folder the
+    // program is working in (an Open that was refused may have moved it).
     std::string file = PdfFileProposal(planName, nameTail);
-    if (intoFile && !file.empty()) {
+    if (!file.empty()) {
         const QDir in = folder.empty() ? QDir::current() : QDir(QString::fromStdString(folder));
         file = QDir::cleanPath(in.absoluteFilePath(QString::fromStdString(file))).toStdString();
     }
-    if (!Dialogs::saveFile(kPdfFilter, file, kPdfCaption, true)) return nullptr;
-    if (file.empty() || QFileInfo(QString::fromStdString(file)).isDir()) throw std::runtime_error(kPrinterNotReady);
+    if (!Dialogs::saveFile(kPdfFilter, file, kPdfCaption, true, folder)) return nullptr;
+    if (file.empty()) throw std::runtime_error(PdfWriteFailedMessage({}, kNoPdfFileName));
+    // A target that cannot be written (a folder, a link to one, a pipe) is
+    // refused by the run before its first sheet is drawn, with the reason.
     run->printToFile(file);
     if (!run->ready()) throw std::runtime_error(kPrinterNotReady);
     return run;

@@ -23,9 +23,11 @@
 // on it: on any printer a sheet is the PDF page, only smaller where the
 // printer needs it. A job that the printer system refuses (a queue that
 // rejects jobs or is gone, a document that cannot be handed over) ends with
-// kPrinterNotReady and the reason (PrinterRefusedMessage): the one the
-// queue's operator gave where the queue rejects jobs, else the system's
-// own text after a Japanese line that says so.
+// kPrinterNotReady and the reason (PrinterRefusedMessage): where the queue
+// rejects jobs, the one its operator gave, else kQueueRejectsJobs; else the
+// system's own text after a Japanese line that says so, for a queue that is
+// gone its text of the queue. The reason is the same whether the refusal
+// comes before the job begins or when its document is handed over.
 //
 // A sheet laid out on a page larger than its page (fitLayout) is drawn
 // reduced by one factor more on every page of its job.
@@ -152,11 +154,13 @@ public:
     // printer's. Where it chose a PDF file, every press first asks for the
     // file to print into ("PDFファイルに印刷", proposing the plan name,
     // `nameTail` and ".pdf" in `folder`, the working folder when that is
-    // empty), so that no press replaces a file unasked. Without a printer and
-    // without a chosen file it asks likewise, proposing that name in the
-    // working folder; without a plan name nothing is proposed. Null when the
-    // question is cancelled. Throws std::runtime_error with kPrinterNotReady,
-    // before any job begins, when the question chose no file.
+    // empty; the dialog opens there), so that no press replaces a file
+    // unasked. Without a printer and without a chosen file it asks likewise;
+    // without a plan name it proposes no name. Null when the question is
+    // cancelled. Throws std::runtime_error with the PDF message
+    // (PdfWriteFailedMessage), before any job begins, when the answer names
+    // no file; a file the run cannot write (a folder among them) is refused
+    // by the run with its reason before the first sheet is drawn.
     static std::shared_ptr<PrintRun> begin(const std::string& planName, const std::string& nameTail = {},
                                            const std::string& folder = {});
 
@@ -168,8 +172,8 @@ public:
 // set-up leaves it when it chose a file.
 bool PrintsIntoFile(const QPrinter& printer);
 
-// The message of a PDF file that cannot be written, with its path and,
-// where there is one, the reason on a line of its own.
+// The message of a PDF file that cannot be written, with its path (where
+// there is one) and, where there is one, the reason on lines of their own.
 std::string PdfWriteFailedMessage(const QString& path, const std::string& reason = {});
 
 // The message of a job the printer refuses: kPrinterNotReady, and the
