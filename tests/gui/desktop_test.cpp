@@ -16,6 +16,10 @@
 #include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QAbstractProxyModel>
+#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <fstream>
 #include <clocale>
 
 #include "gui/platform/controls.h"
@@ -74,6 +78,30 @@ TEST(QtLocale, IsJapaneseAndLeavesNumbersAlone) {
     EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
     EXPECT_EQ(QString::number(1234.5).toStdString(), "1234.5");
     EXPECT_EQ(QString::number(-0.25, 'f', 3).toStdString(), "-0.250");
+}
+
+// The file dialog lists sizes and dates as the program's locale writes them,
+// not the system's (here the C locale, as in every test).
+TEST(QtLocale, TheFileDialogListsSizesAndDatesInJapanese) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::ofstream(dir.filePath(QStringLiteral("plan.rk5")).toStdString()) << "12345";
+    QFileDialog dlg;
+    ConfigureFileDialog(dlg, false, "ロクサム(*.rk5)|*.rk5", {}, false, dir.path().toStdString());
+    QAbstractProxyModel* list = dlg.proxyModel();
+    ASSERT_NE(list, nullptr);
+    auto* files = qobject_cast<QFileSystemModel*>(list->sourceModel());
+    ASSERT_NE(files, nullptr);
+    const QModelIndex source = files->index(dir.filePath(QStringLiteral("plan.rk5")));
+    QElapsedTimer waited;
+    waited.start();
+    while (files->lastModified(source).isNull() && waited.elapsed() < 5000) QApplication::processEvents();
+    const QModelIndex row = list->mapFromSource(source);
+    const QDateTime modified = files->lastModified(source);
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    EXPECT_EQ(list->index(row.row(), 3, row.parent()).data().toString(), japanese.toString(modified, QLocale::ShortFormat));
+    EXPECT_NE(japanese.toString(modified, QLocale::ShortFormat), QLocale::system().toString(modified, QLocale::ShortFormat));
+    EXPECT_EQ(list->index(row.row(), 1, row.parent()).data().toString(), japanese.formattedDataSize(5));
 }
 
 // The Yes / No / Cancel box: Japanese buttons, Escape cancels, and Enter

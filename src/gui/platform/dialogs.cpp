@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -84,12 +87,38 @@ QString QtNameFilters(const std::string& filter) {
     return out.join(";;");
 }
 
+namespace {
+
+// The file dialog's list with its sizes and dates in the program's locale:
+// the file-system model writes them in the system's, which need not be
+// Japanese where the program's texts are.
+class ProgramLocaleFileModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kDateColumn = 3;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != kSizeColumn && index.column() != kDateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == kDateColumn) return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        if (files->isDir(source)) return QString();
+        return QLocale().formattedDataSize(files->size(source));
+    }
+};
+
+}  // namespace
+
 void ConfigureFileDialog(QFileDialog& dlg, bool save, const std::string& filter, const std::string& fileName,
                          bool askBeforeReplacing, const std::string& folder) {
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !(save && askBeforeReplacing));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (!dynamic_cast<ProgramLocaleFileModel*>(dlg.proxyModel())) dlg.setProxyModel(new ProgramLocaleFileModel(&dlg));
     dlg.setDefaultSuffix(QString());
     dlg.setNameFilter(QtNameFilters(filter));
     dlg.setDirectory(ShownFolder(folder));
