@@ -6,6 +6,8 @@
 #                                  without title); spaces are left out of the
 #                                  comparison, as pdftotext spaces them by layout
 #   [-DEVERY=t1;t2;...]            texts on every page
+#   [-DOUTPUT=l1;l2;...]           lines the driver prints, each found whole
+#                                  (a tab written \t)
 
 # The text of one page of OUT as pdftotext lays it out, every blank, tab,
 # line or page break and ideographic space left out (as pdftotext spaces
@@ -58,6 +60,13 @@ execute_process(COMMAND "${DRIVER}" print "${IN}" --out "${OUT}" ${ARGS}
 if(NOT rc EQUAL STATUS)
   message(FATAL_ERROR "rk_driver print exited ${rc}, not ${STATUS}\n${out}${err}")
 endif()
+foreach(line ${OUTPUT})
+  string(REPLACE "\\t" "\t" line "${line}")
+  string(FIND "\n${out}" "\n${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no line \"${line}\" in:\n${out}${err}")
+  endif()
+endforeach()
 if(NOT STATUS EQUAL 0)
   if(EXISTS "${OUT}")
     message(FATAL_ERROR "${OUT} was written although the print failed")

@@ -41,6 +41,10 @@
 //                                ticked), 2 for a bad command line or a file that does not open.
 //                                An empty OUT.pdf answers the question for the file with no
 //                                name (the printer then set to print into a file not chosen)
+//   rk_driver print FILE --out OUT.pdf --runs ITEM:S[,ITEM:S]... [--check all|L.I,...]
+//                                As print, with the calculations ITEM (score, detail or nvalue)
+//                                run one after another in this order, each with its snow case
+//                                S (0 or 1), in place of --calc and --snow
 //
 //   rk_driver plan FILE SCRIPT [--state]
 //                                Open FILE (- for a new project), run the plan-input command, then
@@ -534,7 +538,7 @@ bool ParseTicks(const std::string& text, std::vector<Tick>& ticks) {
 // Opens the file, calculates or sets the snow case, and prints the ticked
 // entries of the print dialog into one PDF file.
 int Print(Driver& d, const std::vector<std::string>& args) {
-    std::string out, snow = "0", calc = "none", check = "all";
+    std::string out, snow = "0", calc = "none", check = "all", runs;
     bool ok = args.size() % 2 == 1, hasOut = false;
     for (size_t i = 1; ok && i + 1 < args.size(); i += 2) {
         if (args[i] == "--out") {
@@ -544,31 +548,48 @@ int Print(Driver& d, const std::vector<std::string>& args) {
         else if (args[i] == "--snow") snow = args[i + 1];
         else if (args[i] == "--calc") calc = args[i + 1];
         else if (args[i] == "--check") check = args[i + 1];
+        else if (args[i] == "--runs") runs = args[i + 1];
         else ok = false;
     }
+    // --runs: ITEM:S, comma-separated; not with --calc or --snow.
+    std::vector<CalcPress> presses;
+    for (size_t start = 0; ok && !runs.empty() && start <= runs.size();) {
+        const size_t end = std::min(runs.find(',', start), runs.size());
+        const std::string one = runs.substr(start, end - start);
+        const size_t colon = one.find(':');
+        CalcPress press;
+        if (colon != std::string::npos) press = {one.substr(colon + 1), one.substr(0, colon)};
+        ok = (press.item == "score" || press.item == "detail" || press.item == "nvalue") &&
+             (press.snow == "0" || press.snow == "1");
+        presses.push_back(press);
+        start = end + 1;
+    }
+    if (!runs.empty()) ok = ok && calc == "none" && std::find(args.begin(), args.end(), "--snow") == args.end();
     std::vector<Tick> ticks;
     ok = ok && hasOut && (snow == "0" || snow == "1") &&
          (calc == "none" || calc == "score" || calc == "nvalue" || calc == "both") &&
          (check == "all" || ParseTicks(check, ticks));
     if (!ok) {
         std::cerr << "rk_driver print: FILE --out OUT.pdf [--snow 0|1] [--calc none|score|nvalue|both] "
-                     "[--check all|L.I,...]\n";
+                     "[--check all|L.I,...]\n"
+                     "rk_driver print: FILE --out OUT.pdf --runs score|detail|nvalue:0|1[,...] [--check all|L.I,...]\n";
         return kUsage;
     }
     if (Open(d, args[0], false) != kDone) return kUsage;
 
     std::vector<std::string> messages;
-    if (calc == "none") {
+    if (calc == "none" && presses.empty()) {
         TheProject().SnowCase = snow == "1" ? 1 : 0;
     } else {
-        std::vector<std::string> items;
-        if (calc != "nvalue") items.push_back("score");
-        if (calc != "score") items.push_back("nvalue");
-        for (const std::string& item : items) {
+        if (presses.empty()) {
+            if (calc != "nvalue") presses.push_back({snow, "score"});
+            if (calc != "score") presses.push_back({snow, "nvalue"});
+        }
+        for (const CalcPress& press : presses) {
             // The next calculation begins from the menu, which hides the check window.
             Main_Form()->HideTransientWindows();
             Form* shown = nullptr;
-            if (PressStart(d, snow, item, shown, false, &messages) != kDone) {
+            if (PressStart(d, press.snow, press.item, shown, false, &messages) != kDone) {
                 for (const std::string& m : messages) std::cout << "message\t" << OneLine(m) << "\n";
                 return kRefused;
             }
