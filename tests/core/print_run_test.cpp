@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/draw/print_run.h"
+#include "temp_folder.h"
 
 namespace rk {
 namespace {
@@ -79,12 +80,13 @@ TEST(RecordingPrintRunTest, AnErrorAfterSheetsWentOutNamesThemOnAPrinter) {
          "書けません\n4枚のシートのうち1枚をプリンターに渡しました。2枚目の「b」から後は印刷されていません。"},
         {"into a PDF file", true, 2, notReady, notReady},
     };
+    const test::TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingPrintRun run;
         if (c.intoFile) {
             run.setHasPrinter(false);
-            run.printToFile("/tmp/x.pdf");
+            run.printToFile(folder / "x.pdf");
         }
         run.failInJob(c.failAt, c.error);
         std::string message;
@@ -111,13 +113,15 @@ TEST(RecordingPrintRunTest, AnOpenJobBlocksTheNextAndTheEnd) {
 }
 
 TEST(RecordingPrintRunTest, WithoutAPrinterTheRunIsReadyOnlyWithAFile) {
+    const test::TempFolder folder;
+    const std::string pdf = folder / "x.pdf";
     RecordingPrintRun run;
     EXPECT_TRUE(run.ready());
     run.setHasPrinter(false);
     EXPECT_FALSE(run.ready());
-    run.printToFile("/tmp/x.pdf");
+    run.printToFile(pdf);
     EXPECT_TRUE(run.ready());
-    EXPECT_EQ(run.file(), "/tmp/x.pdf");
+    EXPECT_EQ(run.file(), pdf);
 }
 
 }  // namespace
