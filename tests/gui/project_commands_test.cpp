@@ -142,7 +142,7 @@ protected:
 };
 
 TEST_F(ProjectCommandsTest, OpenThenSaveOverwritesTheOpenedFileInPlace) {
-    QDir::setCurrent(QDir::tempPath());
+    QDir::setCurrent(test::TestFolder());  // elsewhere: not the project's folder
     const std::string path = openSmallPlan();
     EXPECT_TRUE(responder.of(DialogKind::Error).empty());
     EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + path);
@@ -168,7 +168,7 @@ TEST_F(ProjectCommandsTest, SaveOfAPreviousFormatFileWritesPlanNameRk5BesideIt) 
     const std::string old = at("old.rk4");
     WriteLines(Rk4Lines("旧邸"), old);
     const std::string oldBytes = Bytes(old);
-    QDir::setCurrent(QDir::tempPath());
+    QDir::setCurrent(test::TestFolder());  // elsewhere: not the project's folder
     open(ProjectFormat::V4, old);
     ASSERT_TRUE(responder.of(DialogKind::Error).empty());
     EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + old);
@@ -207,7 +207,7 @@ protected:
         WriteLines(Rk4Lines("旧邸"), old);
         WriteLines(Rk5Lines(*SmallPlan(), "旧邸"), newer);
         newerBytes = Bytes(newer);
-        QDir::setCurrent(QDir::tempPath());
+        QDir::setCurrent(test::TestFolder());  // elsewhere: not the project's folder
         open(ProjectFormat::V4, old);
         ASSERT_TRUE(responder.of(DialogKind::Error).empty());
         ASSERT_EQ(QDir::currentPath().toStdString(), folder);
@@ -322,7 +322,7 @@ TEST_F(ProjectCommandsTest, AConvertedProjectIsSavedBesideItsRk4AfterAPrintIntoA
     // a PDF file in the other folder.
     auto openAndPrint = [&] {
         responder.requests.clear();
-        QDir::setCurrent(QDir::tempPath());
+        QDir::setCurrent(test::TestFolder());  // elsewhere: not the project's folder
         open(ProjectFormat::V4, old);
         ASSERT_TRUE(responder.of(DialogKind::Error).empty());
         EXPECT_EQ(QDir::currentPath().toStdString(), folder);  // the open dialog moved it
