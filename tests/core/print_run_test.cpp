@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/draw/print_run.h"
+#include "checked.h"
 #include "temp_folder.h"
 
 namespace rk {
@@ -32,7 +33,7 @@ TEST(RecordingPrintRunTest, JobsInOrderWithTheirPagesAndTheGivenPageSize) {
     EXPECT_EQ(run.jobs()[0]->pageStarts(), (std::vector<size_t>{0, 1}));
     EXPECT_EQ(run.jobs()[1]->pageStarts(), (std::vector<size_t>{0}));
     EXPECT_EQ(run.jobs()[2]->pageStarts(), (std::vector<size_t>{0, 1, 2}));
-    EXPECT_EQ(run.jobs()[1]->recording().calls()[0].text, "b");
+    EXPECT_EQ(test::Nth(run.jobs()[1]->recording().calls(), 0).text, "b");
     for (const auto& job : run.jobs()) EXPECT_TRUE(job->ended() && !job->aborted());
     // The page is measured after the orientation is set.
     EXPECT_EQ(run.jobs()[0]->pageWidth(), 3360);
@@ -108,6 +109,7 @@ TEST(RecordingPrintRunTest, AnOpenJobBlocksTheNextAndTheEnd) {
     EXPECT_THROW(run.nextJob(), std::logic_error);
     EXPECT_THROW(run.finish(), std::logic_error);
     run.discard();
+    ASSERT_EQ(run.jobs().size(), 1u);
     EXPECT_TRUE(run.jobs()[0]->aborted());
     EXPECT_THROW(job.newPage(), std::logic_error);
 }

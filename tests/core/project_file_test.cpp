@@ -362,6 +362,7 @@ TEST(ProjectFile, LineBreaksInsideTextsAreWrittenAsBlanks) {
     p->Plans[0].RoomNames[1].Name = "玄関\r";
     SaveProjectToImages(*p, form);
     const auto lines = ProjectFileLines(*p);
+    ASSERT_GE(lines.size(), 26911u);
     EXPECT_EQ(lines[1], "a  b");
     EXPECT_EQ(lines[2], "c d");
     EXPECT_EQ(lines[26911 - 1], "玄関 ");
