@@ -147,6 +147,7 @@ TEST_F(MainWindowTest, MenuHasEveryCaptionAndAccessKey) {
     EXPECT_EQ(Captions(file),
               (std::vector<std::string>{"新 規(&N)", "既存ファイル(&O)", "-", "上書保存(&S)", "名前を付けて保存(&A)",
                                         "-", "印 刷(&P)", "プリンタの設定(&U)", "-", "終 了(&X)"}));
+    ASSERT_GT(file.size(), 1);
     ASSERT_NE(file[1]->menu(), nullptr);
     EXPECT_EQ(Captions(file[1]->menu()->actions()), (std::vector<std::string>{"ロクサムv4(&L)", "ロクサムv5(&V)"}));
     EXPECT_EQ(Captions(top[4]->menu()->actions()), (std::vector<std::string>{"操作の概要", "バージョン情報"}));

@@ -26,6 +26,7 @@
 #include "gui/project/form_ippan.h"
 #include "gui/app/main_form.h"
 #include "gui/project/the_project.h"
+#include "checked.h"
 #include "test_support.h"
 
 namespace rk::gui {
@@ -486,13 +487,14 @@ TEST_F(ProjectCommandsTest, OpenWithUnreadableBytesTellsTheLinesAndSaves) {
 TEST_F(ProjectCommandsTest, ControlCharactersInAMessageAreShownAsQuestionMarks) {
     source = SmallPlan();
     auto lines = Rk5Lines(*source, "山田邸");
+    ASSERT_GE(lines.size(), 251u);
     lines[251 - 1] = std::string("1\0\x1b", 3) + "2";
     const std::string path = at("nul.rk5");
     WriteLines(lines, path);
     open(ProjectFormat::V5, path);
     EXPECT_EQ(texts(DialogKind::Error), std::vector<std::string>{"251行目: ''1??2'' は整数ではありません"});
     Dialogs::showMessage(std::string("a\0b\x7f", 4) + "c\nd");
-    EXPECT_EQ(texts(DialogKind::Information).back(), "a?b?c\nd");
+    EXPECT_EQ(rk::test::Last(texts(DialogKind::Information)), "a?b?c\nd");
 }
 
 TEST_F(ProjectCommandsTest, AFailedSaveLeavesTheFileTheNameAndTheTitleAsTheyWere) {
