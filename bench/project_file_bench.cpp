@@ -2,12 +2,11 @@
 // beside only reading and splitting the same file's lines: the ratio of the
 // two shows what the format's checks and the load cost on top of the file.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "../tests/core/project_file_fixture.h"
+#include "../tests/support/temp_folder.h"
 #include "core/model/project_file.h"
 #include "core/text/linefile.h"
 
@@ -17,7 +16,7 @@ namespace {
 struct FullFile {
     std::unique_ptr<Project> project = std::make_unique<Project>();
     GeneralItemsForm form = DefaultGeneralItemsForm();
-    std::filesystem::path dir;
+    test::TempFolder dir{"rk_bench"};
     std::string path;
 
     FullFile() {
@@ -28,14 +27,8 @@ struct FullFile {
         form.Edit[2] = "ベンチ邸";
         form.MemoLines = {"耐力壁を追加する", "接合部を補強する"};
         SaveProjectToImages(*project, form);
-        dir = std::filesystem::temp_directory_path() / ("rk_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        path = (dir / "full.rk5").string();
+        path = dir / "full.rk5";
         WriteProjectFile(*project, path);
-    }
-    ~FullFile() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 
@@ -90,7 +83,7 @@ BENCHMARK(BM_SaveProjectLinesAndEncode)->Unit(benchmark::kMillisecond);
 // Save: as above, then the temporary file, its sync and the rename.
 void BM_SaveProjectFile(benchmark::State& state) {
     FullFile& full = Full();
-    const std::string target = (full.dir / "saved.rk5").string();
+    const std::string target = full.dir / "saved.rk5";
     for (auto _ : state) {
         SaveProjectToImages(*full.project, full.form);
         WriteProjectFile(*full.project, target);

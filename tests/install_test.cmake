@@ -2,6 +2,21 @@
 # desktop entry and its icon land where a Linux desktop finds them, and that
 # desktop-file-validate accepts the entry.
 # Called with -DBUILD=<build folder> -DPREFIX=<empty folder to install into>.
+# The install writes below PREFIX only: DESTDIR, which would put it below
+# another root, is cleared, and a destination the build names as an
+# absolute path (one configured as /usr/share, say) is refused before
+# anything is installed.
+if(NOT IS_ABSOLUTE "${PREFIX}" OR NOT IS_ABSOLUTE "${BUILD}")
+  message(FATAL_ERROR "BUILD and PREFIX must be absolute paths: '${BUILD}', '${PREFIX}'")
+endif()
+unset(ENV{DESTDIR})
+file(GLOB_RECURSE install_scripts "${BUILD}/cmake_install.cmake")
+foreach(script ${install_scripts})
+  file(STRINGS "${script}" absolute REGEX "DESTINATION \"[^$]")
+  if(absolute)
+    message(FATAL_ERROR "${script} installs to an absolute destination, outside PREFIX:\n${absolute}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -14,6 +14,7 @@
 #include "core/results/calc_run.h"
 #include "core/results/calc_stop.h"
 #include "core/text/numtext.h"
+#include "checked.h"
 #include "golden_project.h"
 #include "test_helpers.h"
 
@@ -109,7 +110,7 @@ TEST_F(SelfWeight2F, WithoutSnowW2ClosesTheLastShownUpperPart) {
     FillSelfWeightTable(p);
     // W2 = 49.706 + 16.800 = 66.506, on the row of 外周壁(2F上).
     EXPECT_EQ(GridRow(grid(), 2), (Row{"外周壁(2F上)", "1.00", "16.80", "16.800", "66.506"}));
-    EXPECT_EQ(GridRow(grid(), 3)[0], "外周壁(1F上)");
+    EXPECT_EQ(test::Nth(GridRow(grid(), 3), 0), "外周壁(1F上)");
     EXPECT_EQ(grid().rowCount(), 6);
 }
 
@@ -127,7 +128,7 @@ TEST_F(SelfWeight2F, AnUpperStoreyWithoutWeightShowsNoW2) {
     EXPECT_EQ(p.Art88WeightTable[Art88WeightRow::StoreyWeight][kArt88UpperWeightAt], 0);
     ASSERT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(GridRow(grid(), 1), (Row{"外周壁(1F上)", "1.00", "14.00", "14.000", ""}));
-    EXPECT_EQ(GridRow(grid(), 3)[4], "49.812");
+    EXPECT_EQ(test::Nth(GridRow(grid(), 3), 4), "49.812");
 }
 
 TEST_F(SelfWeight2F, NoPartOfWeightLeavesTheHeaderOnly) {

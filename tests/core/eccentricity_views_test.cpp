@@ -265,6 +265,7 @@ TEST(EccentricityViews, SecondStoreyDifferencesFromTheFirst) {
     P first = WorkedExample(Storey1F);
     P second = WorkedExample(Storey2F);
     Lines expected = RigidityTables(*first, Storey1F);
+    ASSERT_GE(expected.size(), 10u);
     for (size_t i = 0; i < 10; ++i) {
         const std::string clear = " brush clear";
         const size_t at = expected[i].rfind(clear);

@@ -14,6 +14,7 @@
 #include "core/draw/score_cell.h"
 #include "core/results/fes_grids.h"
 #include "core/model/model.h"
+#include "checked.h"
 #include "recorded_calls.h"
 
 namespace rk {
@@ -129,7 +130,7 @@ TEST(EccentricityFrameTest, TorsionFrameDiffersOnlyInTheHeaderMarks) {
                                                                                   {{15, 166}, {22, 166}}}));
     EXPECT_EQ(Of(torsion, Op::Rectangle).size(), 2u);
     for (size_t i = 0; i < 2; ++i)
-        EXPECT_EQ(Of(torsion, Op::Rectangle)[i].points, Of(rigidity, Op::Rectangle)[i].points);
+        EXPECT_EQ(test::Nth(Of(torsion, Op::Rectangle), i).points, test::Nth(Of(rigidity, Op::Rectangle), i).points);
 
     std::vector<std::tuple<int, int, std::string, int>> texts;
     for (const Call& c : Of(torsion, Op::Text)) texts.emplace_back(c.points[0].x, c.points[0].y, c.text, c.font.size);

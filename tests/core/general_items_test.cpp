@@ -11,6 +11,7 @@
 
 #include "core/model/general_items.h"
 #include "core/text/numtext.h"
+#include "checked.h"
 #include "test_helpers.h"
 
 namespace rk {
@@ -161,9 +162,9 @@ TEST(NamedControls, CombosAreTheControlsOfTheirItems) {
         EXPECT_EQ(ItemTable()[c.item].number, c.number);
     }
     EXPECT_EQ(ComboNumber(SecondRow(FormCombo::BuildingWeight)), 20);
-    EXPECT_EQ(ComboEntries(ComboNumber(FormCombo::BuildingWeight))[0], "軽い建物（屋根ｽﾚｰﾄ等外装モルタル内装ﾎﾞｰﾄﾞ）");
-    EXPECT_EQ(ComboEntries(ComboNumber(FormCombo::Grid))[3], "@1000");
-    EXPECT_EQ(ComboEntries(ComboNumber(FormCombo::SoilClass))[2], "3種");
+    EXPECT_EQ(test::Nth(ComboEntries(ComboNumber(FormCombo::BuildingWeight)), 0), "軽い建物（屋根ｽﾚｰﾄ等外装モルタル内装ﾎﾞｰﾄﾞ）");
+    EXPECT_EQ(test::Nth(ComboEntries(ComboNumber(FormCombo::Grid)), 3), "@1000");
+    EXPECT_EQ(test::Nth(ComboEntries(ComboNumber(FormCombo::SoilClass)), 2), "3種");
     ASSERT_EQ(kUnitLoadCombos.size(), 7u);
     for (size_t i = 0; i < kUnitLoadCombos.size(); ++i)
         EXPECT_EQ(ComboNumber(kUnitLoadCombos[i]), kFirstUnitLoadCombo + static_cast<int>(i));
@@ -778,7 +779,7 @@ TEST_F(ProjectFixture, UnitLoadPresets) {
             const ComboValue& v = g.ComboBox[At(57 + j)];
             const ComboValue expected = c.loads[j] == 9  ? ComboValue{"9", -1}
                                         : c.loads[j] < 0 ? ComboValue{"", -1}
-                                                         : ComboValue{ComboEntries(57 + j)[At(c.loads[j])], c.loads[j]};
+                                                         : ComboValue{test::Nth(ComboEntries(57 + j), At(c.loads[j])), c.loads[j]};
             EXPECT_EQ(v, expected) << 57 + j;
         }
     }

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "temp_folder.h"
 
 namespace {
 
@@ -246,12 +246,8 @@ TEST(Layers, CheckerResolvesEveryIncludeForm) {
 // file directly in src/core and one directly in src/gui, and one in each of
 // a .hpp, an .inc and an .ipp file.
 TEST(Layers, EveryFileOfACopyOfTheTreeIsChecked) {
-    const fs::path copy = fs::temp_directory_path() / ("rk_layers_" + std::to_string(::getpid()));
-    fs::remove_all(copy);
-    struct Gone {
-        fs::path dir;
-        ~Gone() { fs::remove_all(dir); }
-    } gone{copy};
+    const rk::test::TempFolder folder("rk_layers");
+    const fs::path copy = folder.path() / "src";
     fs::copy(SrcDir(), copy, fs::copy_options::recursive);
     const struct {
         const char* path;

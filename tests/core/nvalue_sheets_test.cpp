@@ -15,6 +15,7 @@
 #include "core/results/nvalue.h"
 #include "core/model/general_items.h"
 #include "core/model/project_file.h"
+#include "checked.h"
 #include "recorded_calls.h"
 #include "test_helpers.h"
 
@@ -27,6 +28,10 @@ using Strings = std::vector<std::string>;
 using test::Golden;
 using test::Described;
 using test::Texts;
+using test::FirstN;
+using test::Last;
+using test::Nth;
+using test::Slice;
 
 // What these tests show of a call: lines with their pen, figures with pen
 // and brush, texts with their size and background (the brush, a clear one
@@ -103,18 +108,18 @@ TEST_F(HardwarePlanTest, WallsAreGreyBarsShortOfTheirEndsInTheGridsPenStyle) {
     plan.Walls[DirY].count = 1;
     // X wall: x Round(261.292) + 13 .. Round(568.66) - 13, y 3933 + 8 .. 3933 - 8;
     // Y wall: x 364 + 8 .. 364 - 8, y 3933 - 13 .. Round(3625.826) + 13.
-    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[0],
+    EXPECT_EQ(Nth(AfterGrid(SheetRoutine::HardwarePlan1F), 0),
               "Rectangle(274,3941,556,3925) pen black/2/dot/copy brush gray/solid");
-    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[1],
+    EXPECT_EQ(Nth(AfterGrid(SheetRoutine::HardwarePlan1F), 1),
               "Rectangle(372,3920,356,3639) pen black/2/dot/copy brush gray/solid");
-    EXPECT_EQ(AfterGrid(SheetRoutine::HardwarePlan1F)[2], "Text (2494,536) \"凡例\" font 10 brush gray/clear");
+    EXPECT_EQ(Nth(AfterGrid(SheetRoutine::HardwarePlan1F), 2), "Text (2494,536) \"凡例\" font 10 brush gray/clear");
 }
 
 TEST_F(HardwarePlanTest, AColumnWithMarksOfBothDirectionsGetsOneSquareAndTwoLabels) {
     Mark(Storey1F, DirX, 3) = {108, 1224, 1};
     Mark(Storey1F, DirY, 5) = {108, 1224, 15};
     const Calls calls = AfterGrid(SheetRoutine::HardwarePlan1F);
-    const Calls marks(calls.begin(), calls.begin() + 4);
+    const Calls marks = FirstN(calls, 4);
     EXPECT_EQ(marks, (Calls{"Rectangle(351,3920,377,3946) pen black/2/solid/copy brush white/solid",
                             "Text (314,3889) \"釘\" font 6 brush white/solid",
                             "Rectangle(351,3920,377,3946) pen black/2/solid/copy brush white/solid",
@@ -130,11 +135,11 @@ TEST_F(HardwarePlanTest, EntriesWithoutPositionPrintNothingAndEveryEntryHeldIsVi
     Mark(Storey1F, DirY, kNValuePoints) = {144, 1188, 0};  // the last entry: a square and no label
     const Calls calls = AfterGrid(SheetRoutine::HardwarePlan1F);
     // (72, 36): Round(261.292) = 261, Round(552.146) = 552; (144, 1188): Round(466.204), Round(3830.738).
-    const Calls marks(calls.begin(), calls.begin() + 3);
+    const Calls marks = FirstN(calls, 3);
     EXPECT_EQ(marks, (Calls{"Rectangle(248,539,274,565) pen black/2/solid/copy brush white/solid",
                             "Text (279,562) \"HD15\" font 6 brush white/solid",
                             "Rectangle(453,3818,479,3844) pen black/2/solid/copy brush white/solid"}));
-    EXPECT_EQ(calls[3], "Text (2494,536) \"凡例\" font 10 brush white/clear");
+    EXPECT_EQ(Nth(calls, 3), "Text (2494,536) \"凡例\" font 10 brush white/clear");
 }
 
 TEST_F(HardwarePlanTest, TheSecondStoreyPrintsItsYLabelsOneSizeLargerAndItsOwnTitle) {
@@ -145,8 +150,8 @@ TEST_F(HardwarePlanTest, TheSecondStoreyPrintsItsYLabelsOneSizeLargerAndItsOwnTi
     RecordingPrintJob job(3360, 4760);
     PrintSheet(job, Context(), SheetRoutine::HardwarePlan2F);
     const auto& calls = job.recording().calls();
-    EXPECT_EQ(Texts(calls)[1], "2階告示金物伏図(積雪時)");
-    EXPECT_EQ(Texts(calls)[4], "2階告示金物伏図");
+    EXPECT_EQ(Nth(Texts(calls), 1), "2階告示金物伏図(積雪時)");
+    EXPECT_EQ(Nth(Texts(calls), 4), "2階告示金物伏図");
     const Calls marks = Described(calls, kShown, After(calls, "Y0"), After(calls, "凡例") - 1);
     EXPECT_EQ(marks, (Calls{"Rectangle(351,3920,377,3946) pen black/2/solid/copy brush white/solid",
                             "Text (314,3889) \"PL\" font 6 brush white/solid",
@@ -155,8 +160,8 @@ TEST_F(HardwarePlanTest, TheSecondStoreyPrintsItsYLabelsOneSizeLargerAndItsOwnTi
     // The first storey labels both directions in size 6.
     Mark(Storey1F, DirX, 1) = {108, 1224, 2};
     const Calls first = AfterGrid(SheetRoutine::HardwarePlan1F);
-    EXPECT_EQ(first[1], "Text (314,3889) \"PL\" font 6 brush white/solid");
-    EXPECT_EQ(first[3], "Text (484,3943) \"羽\" font 6 brush white/solid");
+    EXPECT_EQ(Nth(first, 1), "Text (314,3889) \"PL\" font 6 brush white/solid");
+    EXPECT_EQ(Nth(first, 3), "Text (484,3943) \"羽\" font 6 brush white/solid");
 }
 
 TEST_F(HardwarePlanTest, AnEmptyStoreyPrintsFrameCaptionGridAndLegend) {
@@ -174,6 +179,7 @@ TEST_F(HardwarePlanTest, AnEmptyStoreyPrintsFrameCaptionGridAndLegend) {
     EXPECT_EQ(t[59], "Y0");
     EXPECT_EQ(t[60], "凡例");
     const auto cap = std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.text == "1階告示金物伏図"; });
+    ASSERT_NE(cap, calls.end());
     EXPECT_EQ(cap->points[0], (Point{1686, 4110}));
     EXPECT_EQ(cap->font.size, 9);
     int rects = 0;
@@ -195,7 +201,7 @@ TEST_F(HardwarePlanTest, LegendRowsStandAtTheirColumnsAndRows) {
         "Line (2566,643)-(2589,643) pen black/3/solid/copy",
         "Text (2618,626) \"柱を示す。\" font 8 brush white/clear",
     };
-    EXPECT_EQ(Calls(first.begin(), first.begin() + 6), legend1);
+    EXPECT_EQ(FirstN(first, 6), legend1);
     const auto has = [](const Calls& calls, const std::string& call) {
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     };
@@ -262,7 +268,7 @@ TEST_F(NValueSheetTest, AYLineSelectsItsRecordsOfBothStoreysTheUpperBandFirst) {
     Put(Storey1F, DirX, 2, 1260, 108, 180, 9);       // line Y0.00
     Put(Storey2F, DirX, 200, 1152, 144, 0, 2.5L);    // the last record of the storey: x 320
     const auto job = Print("Y3.00通軸組");
-    EXPECT_EQ(Texts(job->recording().calls())[1], "診断用N値計算シート       (雪なし   Y3.00通軸組  )");
+    EXPECT_EQ(Nth(Texts(job->recording().calls()), 1), "診断用N値計算シート       (雪なし   Y3.00通軸組  )");
     EXPECT_EQ(Records(*job, "X19"),
               (Calls{"Line (320,606)-(320,406) pen black/4/solid/copy",
                      "Text (285,500) \"2.5\" font 8 brush white/clear",
@@ -276,21 +282,21 @@ TEST_F(NValueSheetTest, TheElevationGridOfAYLineAndOfAnXLine) {
     const auto ylin = Print("Y3.00通軸組");
     const Calls y = Described(ylin->recording().calls(), kShown, After(ylin->recording().calls(), "（　　　　　　　）"),
                               ylin->recording().calls().size());
-    EXPECT_EQ(Calls(y.begin(), y.begin() + 3),
+    EXPECT_EQ(FirstN(y, 3),
               (Calls{"Line (160,406)-(160,806) pen black/1/dot/copy", "Line (160,382)-(160,398) pen black/1/dot/copy",
                      "Text (137,332) \"X0\" font 8 brush white/clear"}));
-    EXPECT_EQ(y[3 * 19 + 2], "Text (1657,332) \"X19\" font 8 brush white/clear");
-    EXPECT_EQ(Calls(y.begin() + 60, y.begin() + 63),
+    EXPECT_EQ(Nth(y, 3 * 19 + 2), "Text (1657,332) \"X19\" font 8 brush white/clear");
+    EXPECT_EQ(Slice(y, 60, 3),
               (Calls{"Line (160,406)-(1680,406) pen black/1/dot/copy", "Line (160,606)-(1680,606) pen black/1/dot/copy",
                      "Line (160,806)-(1680,806) pen black/1/dot/copy"}));
 
     const auto xlin = Print("X2.50通軸組");
     const auto& calls = xlin->recording().calls();
     const Calls x = Described(calls, kShown, After(calls, "（　　　　　　　）"), calls.size());
-    EXPECT_EQ(x[2], "Text (137,332) \"Y0\" font 8 brush white/clear");
-    EXPECT_EQ(x[3 * 34], "Line (2880,406)-(2880,806) pen black/1/dot/copy");
-    EXPECT_EQ(x[3 * 34 + 2], "Text (2857,332) \"Y34\" font 8 brush white/clear");
-    EXPECT_EQ(x[3 * 35 + 2], "Line (160,806)-(2880,806) pen black/1/dot/copy");
+    EXPECT_EQ(Nth(x, 2), "Text (137,332) \"Y0\" font 8 brush white/clear");
+    EXPECT_EQ(Nth(x, 3 * 34), "Line (2880,406)-(2880,806) pen black/1/dot/copy");
+    EXPECT_EQ(Nth(x, 3 * 34 + 2), "Text (2857,332) \"Y34\" font 8 brush white/clear");
+    EXPECT_EQ(Nth(x, 3 * 35 + 2), "Line (160,806)-(2880,806) pen black/1/dot/copy");
 }
 
 TEST_F(NValueSheetTest, AnXLineReadsFromY0AndOneStoreyLeavesTheUpperBandEmpty) {
@@ -389,7 +395,7 @@ TEST_F(NValueSheetTest, TableRowsRun26OnTheFirstPageAnd39OnEachFurtherPage) {
             const int first = 27 + 39 * static_cast<int>(page - 1);
             const int last = std::min(m, first + 38);
             // The header line, the headings at y 280, rows from y 330.
-            EXPECT_EQ(onPage[0].text.rfind("ロクサム", 0), 0u) << m;
+            EXPECT_EQ(Nth(onPage, 0).text.rfind("ロクサム", 0), 0u) << m;
             EXPECT_EQ(At(onPage, 180, 280), Strings{"通"}) << m;
             EXPECT_EQ(At(onPage, 400, 330), Strings{"r" + std::to_string(first)}) << m;
             EXPECT_EQ(At(onPage, 400, 280 + 50 * (last - first + 1)), Strings{"r" + std::to_string(last)}) << m;
@@ -435,7 +441,7 @@ TEST_F(NValueSheetTest, AnEntryWithoutTheLineSuffixPrintsNoElevationAndNoRows) {
         const Strings t = Texts(job->recording().calls());
         EXPECT_EQ(std::count(t.begin(), t.end(), "Y3.00"), 0) << entry;
         EXPECT_EQ(std::count(t.begin(), t.end(), "1"), 0) << entry;
-        EXPECT_EQ(t.back(), "告示金物") << entry;
+        EXPECT_EQ(Last(t), "告示金物") << entry;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/draw/nvalue_views.h"
 #include "core/results/pull_out_check.h"
 #include "core/model/model.h"
+#include "checked.h"
 #include "recorded_calls.h"
 
 namespace rk {
@@ -104,6 +105,7 @@ TEST(FrameElevation, ColumnsBeamsPanelsBracesAndLabelsOfBothStoreys) {
         }
     }
     const auto texts = Of(c, Op::Text);
+    ASSERT_GT(texts.size(), 1u);
     EXPECT_EQ(texts[1].text, "X1");
     EXPECT_EQ(texts[1].points[0], (Point{48, 15}));
     EXPECT_EQ(texts[1].brush.style, BrushStyle::Clear);
@@ -134,7 +136,7 @@ TEST(FrameElevation, ColumnsBeamsPanelsBracesAndLabelsOfBothStoreys) {
                                                                   {{20, 180}, "2.5"},
                                                                   {{132, 200}, "0"},
                                                                   {{160, 180}, "1"}}));
-    EXPECT_EQ(texts.back().brush, (Brush{clSilver, BrushStyle::Solid}));
+    EXPECT_EQ(test::Last(texts).brush, (Brush{clSilver, BrushStyle::Solid}));
 }
 
 TEST(FrameElevation, YLinesReadFromY0AndALineOfTheFirstStoreyOnly) {
@@ -146,7 +148,7 @@ TEST(FrameElevation, YLinesReadFromY0AndALineOfTheFirstStoreyOnly) {
     const auto grid = Lines(c, clNavy, 1);
     ASSERT_EQ(grid.size(), 38u);
     EXPECT_EQ(grid[37], (std::vector<Point>{{28, 230}, {980, 230}}));
-    EXPECT_EQ(Of(c, Op::Text)[34].text, "Y34");
+    EXPECT_EQ(test::Nth(Of(c, Op::Text), 34).text, "Y34");
     // y 1260 -> 1008 - 980 = 28; 1188 -> 1008 - 924 = 84; nothing in the second band.
     EXPECT_EQ(Lines(c, clBlack, 2), (std::vector<std::vector<Point>>{
                                         {{28, 140}, {28, 230}}, {{28, 140}, {84, 140}}, {{84, 140}, {84, 230}}}));

@@ -13,12 +13,14 @@
 #include "core/editor/editor.h"
 #include "core/editor/item_texts.h"
 #include "core/model/model.h"
+#include "checked.h"
 #include "fake_plan_ui.h"
 
 namespace rk {
 namespace {
 
 using EditorFixture = test::PlanEditorFixture<>;
+using test::Nth;
 
 // A tool panel with every control in a state no sheet choice leaves.
 PlanTools Scrambled() {
@@ -105,10 +107,10 @@ TEST(PlanEditorTest, SheetChoiceSizesTheCanvasOfTheZoomOnly) {
 TEST(PlanEditorTest, SheetsOfTheStoreyAreNamedAndTheirDefaultsReadAsTheListsHoldThem) {
     EditorFixture f(2);
     f.editor.ListBox13Click(12);  // "2階必要耐力面積伏図"
-    EXPECT_EQ(SheetListItems(2)[12], "2階必要耐力面積伏図");
+    EXPECT_EQ(Nth(SheetListItems(2), 12), "2階必要耐力面積伏図");
     EXPECT_TRUE(f.editor.tools.down(55));
     EXPECT_FALSE(f.editor.tools.SpeedButton(51).Enabled);  // "1階用（2F床レベル)"
-    EXPECT_EQ(ToolListItems(57)[static_cast<size_t>(f.editor.tools.item(57))], "3-2階屋根");
+    EXPECT_EQ(Nth(ToolListItems(57), static_cast<size_t>(f.editor.tools.item(57))), "3-2階屋根");
     EXPECT_EQ(f.editor.tools.ActivePage, 5);
 
     // "1階軸組仕様伏図" checks "方向調査-未" whatever the user chose there.
@@ -141,7 +143,7 @@ TEST(PlanEditorTest, ActivationListsTheSheetsOfTheStoreyCount) {
     EditorFixture f(1);
     std::optional<SheetList> one = f.editor.FormActivate();
     ASSERT_TRUE(one);
-    EXPECT_EQ(one->items.size(), 9u);
+    ASSERT_EQ(one->items.size(), 9u);
     EXPECT_EQ(one->items[3], "　　基礎伏図");
     EXPECT_EQ(one->items[0], "1階柱･壁伏図");  // U+FF65
     EXPECT_EQ(one->items[0], "1階柱\xEF\xBD\xA5壁伏図");
@@ -162,9 +164,13 @@ TEST(PlanEditorTest, ActivationListsTheSheetsOfTheStoreyCount) {
 
     // A second-storey sheet left over after the building became one-storey.
     f.p->StoreyCount = 1;
-    EXPECT_EQ(f.editor.FormActivate()->itemIndex, -1);
+    const auto leftOver = f.editor.FormActivate();
+    ASSERT_TRUE(leftOver);
+    EXPECT_EQ(leftOver->itemIndex, -1);
     f.p->CurrentSheet = 9;
-    EXPECT_EQ(f.editor.FormActivate()->itemIndex, 8);
+    const auto firstStorey = f.editor.FormActivate();
+    ASSERT_TRUE(firstStorey);
+    EXPECT_EQ(firstStorey->itemIndex, 8);
 
     for (int storeys : {0, 3}) {
         f.p->StoreyCount = storeys;
@@ -328,24 +334,24 @@ TEST(PlanItemTextsTest, ListsHoldTheirItemsWithTheirBlanks) {
                                             {53, 7},  {54, 10}, {55, 4},  {56, 10}, {57, 1},  {58, 10}, {59, 4}};
     for (auto [n, size] : sizes) EXPECT_EQ(ToolListItems(n).size(), size) << "ListBox" << n;
 
-    EXPECT_EQ(ToolListItems(1)[0], "釘打(表示なし）");
-    EXPECT_EQ(ToolListItems(3)[0], " -健全(表示なし)");
-    EXPECT_EQ(ToolListItems(5)[3], " ");
-    EXPECT_EQ(ToolListItems(6)[6], "  -耐力なし");
-    EXPECT_EQ(ToolListItems(7)[6], "  -耐力なし");
+    EXPECT_EQ(Nth(ToolListItems(1), 0), "釘打(表示なし）");
+    EXPECT_EQ(Nth(ToolListItems(3), 0), " -健全(表示なし)");
+    EXPECT_EQ(Nth(ToolListItems(5), 3), " ");
+    EXPECT_EQ(Nth(ToolListItems(6), 6), "  -耐力なし");
+    EXPECT_EQ(Nth(ToolListItems(7), 6), "  -耐力なし");
     // The outside finish differs from the inside ones in content and order.
-    EXPECT_EQ(ToolListItems(6)[1], "S3-大壁縦張窯業系サイディング");
-    EXPECT_EQ(ToolListItems(7)[10], "S -窯業系サイディング");
-    EXPECT_EQ(ToolListItems(6)[5], "P4-構造用合板大壁非耐力壁仕様");
-    EXPECT_EQ(ToolListItems(8)[14], "P4-構造用合板大壁非耐力仕様");
+    EXPECT_EQ(Nth(ToolListItems(6), 1), "S3-大壁縦張窯業系サイディング");
+    EXPECT_EQ(Nth(ToolListItems(7), 10), "S -窯業系サイディング");
+    EXPECT_EQ(Nth(ToolListItems(6), 5), "P4-構造用合板大壁非耐力壁仕様");
+    EXPECT_EQ(Nth(ToolListItems(8), 14), "P4-構造用合板大壁非耐力仕様");
     EXPECT_EQ(ToolListItems(7), ToolListItems(9));
     EXPECT_EQ(ToolListItems(54), ToolListItems(56));
-    EXPECT_EQ(ToolListItems(7)[0], "\xEF\xBE\x97" "1-\xEF\xBE\x97\xEF\xBD\xBD\xEF\xBE\x8E\xEF\xBE\x9E\xEF\xBD\xB0\xEF\xBE\x84\xEF\xBE\x9E");  // half-width katakana
-    EXPECT_EQ(ToolListItems(10)[1], "B3-たすき筋カイ15x90びんた伸ばし");  // no B2
-    EXPECT_EQ(ToolListItems(12)[0], "\xE2\x85\xA0-鉄筋ｺﾝｸﾘｰﾄ基礎");           // Ⅰ as one character
-    EXPECT_EQ(ToolListItems(12)[4], "Ⅱ-軽微なひび割れ無筋基礎、");
-    EXPECT_EQ(ToolListItems(58)[9], "10)  一般書庫、倉庫");
-    EXPECT_EQ(ToolListItems(59)[3], "内壁・半妻壁(直角3角形)");
+    EXPECT_EQ(Nth(ToolListItems(7), 0), "\xEF\xBE\x97" "1-\xEF\xBE\x97\xEF\xBD\xBD\xEF\xBE\x8E\xEF\xBE\x9E\xEF\xBD\xB0\xEF\xBE\x84\xEF\xBE\x9E");  // half-width katakana
+    EXPECT_EQ(Nth(ToolListItems(10), 1), "B3-たすき筋カイ15x90びんた伸ばし");  // no B2
+    EXPECT_EQ(Nth(ToolListItems(12), 0), "\xE2\x85\xA0-鉄筋ｺﾝｸﾘｰﾄ基礎");           // Ⅰ as one character
+    EXPECT_EQ(Nth(ToolListItems(12), 4), "Ⅱ-軽微なひび割れ無筋基礎、");
+    EXPECT_EQ(Nth(ToolListItems(58), 9), "10)  一般書庫、倉庫");
+    EXPECT_EQ(Nth(ToolListItems(59), 3), "内壁・半妻壁(直角3角形)");
     for (int n : {0, 13, 50, 60}) EXPECT_THROW(ToolListItems(n), std::out_of_range) << n;
     EXPECT_TRUE(SheetListItems(0).empty());
     EXPECT_TRUE(SheetListItems(3).empty());

@@ -171,7 +171,7 @@ TEST(PlanGridTest, At200) {
     EXPECT_EQ(g.blue, blue);
     EXPECT_EQ(g.silver, silver);
     EXPECT_EQ(silver.size(), 19u + 34u);
-    EXPECT_EQ(g.lines.size(), 20u * 3 + 35u * 2 + 19u + 34u);
+    ASSERT_EQ(g.lines.size(), 20u * 3 + 35u * 2 + 19u + 34u);
     for (const auto& l : g.lines) {
         EXPECT_EQ(l.pen.width, 1);
         EXPECT_EQ(l.pen.style, PenStyle::Solid);

@@ -9,6 +9,7 @@
 #include "core/edit/delete_at.h"
 #include "core/edit/limits.h"
 #include "core/edit/tools.h"
+#include "checked.h"
 #include "fake_plan_ui.h"
 
 namespace rk {
@@ -100,11 +101,11 @@ TEST_F(PlanLimitsTest, HundredthWallWarnsAndTheNextIsRefused) {
 
     EXPECT_TRUE(ApplyLimitRule(*p, ui, LimitGroup::Walls, x.count));  // the 100th
     EXPECT_EQ(x.count, 100);
-    EXPECT_EQ(ui.messages.back(), "壁の入力制限100個に達しました。\rこれ以上入力するのであれば、\r不要な壁を削除してください！");
+    EXPECT_EQ(test::Last(ui.messages), "壁の入力制限100個に達しました。\rこれ以上入力するのであれば、\r不要な壁を削除してください！");
 
     EXPECT_FALSE(ApplyLimitRule(*p, ui, LimitGroup::Walls, x.count));  // the 101st
     EXPECT_EQ(x.count, 100);
-    EXPECT_EQ(ui.messages.back(), "壁の入力制限100個を越えています。\r不要な壁を削除してください！");
+    EXPECT_EQ(test::Last(ui.messages), "壁の入力制限100個を越えています。\r不要な壁を削除してください！");
 
     // The Y walls have their own count.
     LineRegister100& y = p->plan(Storey1F).Walls[DirY];
@@ -124,7 +125,7 @@ TEST_F(PlanLimitsTest, AfterADeletionToNinetyNineTheNextWarnsAgain) {
     ASSERT_EQ(x.count, 99);
     EXPECT_TRUE(ApplyLimitRule(*p, ui, LimitGroup::Walls, x.count));
     EXPECT_EQ(x.count, 100);
-    EXPECT_EQ(ui.messages.size(), 1u);
+    ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].substr(0, ui.messages[0].find('\r')), "壁の入力制限100個に達しました。");
 }
 
@@ -133,7 +134,7 @@ TEST_F(PlanLimitsTest, CountsOutsideTheRange) {
     int32_t count = 23;
     EXPECT_FALSE(ApplyLimitRule(*p, ui, LimitGroup::LiveLoadRects2F, count));
     EXPECT_EQ(count, 23);
-    EXPECT_EQ(ui.messages.back(), "2階積載矩形の入力数は20個を越えました。\r不要な矩形を削除してください！");
+    EXPECT_EQ(test::Last(ui.messages), "2階積載矩形の入力数は20個を越えました。\r不要な矩形を削除してください！");
     // A count below 0 is taken as 0: the element goes into slot 1.
     count = -4;
     EXPECT_TRUE(ApplyLimitRule(*p, ui, LimitGroup::Columns, count));

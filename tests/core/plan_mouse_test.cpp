@@ -244,7 +244,7 @@ TEST(PlanMouseTest, ColumnLimitWarnsAtTheLastSlotAndRefusesBeyond) {
         f.ui.planInvalidations = 0;
         f.editor.PaintBox11MouseDown(B::Left, 90, 1260);
         EXPECT_EQ(r.count, 200) << sheet;
-        EXPECT_EQ(f.ui.messages.size(), 2u) << sheet;
+        ASSERT_EQ(f.ui.messages.size(), 2u) << sheet;
         EXPECT_NE(f.ui.messages[0], f.ui.messages[1]) << sheet;
         EXPECT_EQ(f.ui.planInvalidations, repaints) << sheet;
     }

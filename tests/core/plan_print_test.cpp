@@ -91,6 +91,7 @@ TEST(PrintedPlanGridTest, LinesAndLabelsAtScale14) {
     EXPECT_EQ(labels, expected);
 
     const Calls d = Described(calls, kShown);
+    ASSERT_GT(d.size(), 164u);
     // X0: 260 x 1.4 = 364, from 550 x 1.4 = 770 to 4034 x 1.4 = 5647.6, and
     // 526..542 above it (736.4, 758.8); its label at (237 x 1.4, 476 x 1.4).
     EXPECT_EQ(d[0], "Line (364,770)-(364,5647) pen black/1/dot/copy");
@@ -124,6 +125,7 @@ TEST(PrintedPlanGridTest, TheThreeSetsOfRowEnds) {
         RecordingCanvas c;
         DrawPrintedPlanGrid(c, PageUnits{PageScale(4758)}, k.ends);
         const Calls d = Described(c.calls(), kShown);
+        ASSERT_GT(d.size(), 61u);
         EXPECT_EQ(d[60], std::string("Line ") + k.first + " pen black/1/dot/copy");
         EXPECT_EQ(d[61], std::string("Line ") + k.second + " pen black/1/dot/copy");
     }
@@ -235,7 +237,9 @@ TEST_F(PlanSheetFixture, TheColumnWallLegend) {
     PrintSheet(job, ctx, SheetRoutine::ColumnWallPlan1F);
     const auto& calls = job.recording().calls();
     size_t from = 0;
-    while (calls[from].op != Op::Text || calls[from].text != "凡例") ++from;
+    while (from < calls.size() && (calls[from].op != Op::Text || calls[from].text != "凡例")) ++from;
+    ASSERT_LT(from, calls.size());
+    ASSERT_GT(from, 0u);
     Calls d = Described(calls, kShown, from);
     d.resize(31);
     EXPECT_EQ(d, (Calls{
@@ -403,7 +407,10 @@ TEST_F(PlanSheetFixture, FoundationLegendCaptionAndGridEnds) {
     const auto& calls = job.recording().calls();
     EXPECT_EQ(AfterGrid(calls), calls.size());  // nothing to draw after the grid
     size_t from = 0;
-    while (calls[from].op != Op::Text || calls[from].text != "基礎伏図" || calls[from].font.size != 9) ++from;
+    while (from < calls.size() &&
+           (calls[from].op != Op::Text || calls[from].text != "基礎伏図" || calls[from].font.size != 9))
+        ++from;
+    ASSERT_LT(from, calls.size());
     Calls d = Described(calls, kShown, from);
     d.resize(17);
     EXPECT_EQ(d, (Calls{

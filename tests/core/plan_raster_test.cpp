@@ -8,6 +8,7 @@
 #include "core/edit/raster.h"
 #include "core/model/slots.h"
 #include "core/model/model.h"
+#include "checked.h"
 
 namespace rk {
 namespace {
@@ -112,7 +113,7 @@ TEST(PlanRasterTest, UsedSlotsStopAtTheCapacityAndSkipNonPositiveCounts) {
     EXPECT_EQ(Visited(rects).size(), 20u);
     ColumnRegister columns;
     columns.count = 200;
-    EXPECT_EQ(Visited(columns).back(), 200);
+    EXPECT_EQ(test::Last(Visited(columns)), 200);
 }
 
 }  // namespace

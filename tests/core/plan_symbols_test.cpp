@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/draw/plan_symbols.h"
+#include "checked.h"
 #include "recorded_calls.h"
 
 namespace rk {
@@ -249,7 +250,7 @@ TEST(PlanSymbolsTest, CanvasStateSetAndKept) {
     DrawOpeningSymbol(c, 100, Storey1F, DirX, With(kX, 1, 1));
     // The line is drawn with the canvas's brush; the label step sets the
     // font's colour, name and size and the brush, not the font style.
-    EXPECT_EQ(c.calls().back().brush, (Brush{clFuchsia, BrushStyle::Clear}));
+    EXPECT_EQ(test::Last(c.calls()).brush, (Brush{clFuchsia, BrushStyle::Clear}));
     EXPECT_EQ(c.pen, (Pen{clTeal, 2, PenStyle::Solid, PenMode::Copy}));
     EXPECT_EQ(c.brush, (Brush{clBtnFace, BrushStyle::Solid}));
     EXPECT_EQ(c.font, (Font{"MS Pゴシック", 10, FontBold, clBlack}));

@@ -12,6 +12,7 @@
 #include "core/draw/plan_legends.h"
 #include "core/editor/editor.h"
 #include "core/model/model.h"
+#include "checked.h"
 #include "fake_plan_ui.h"
 #include "recorded_calls.h"
 
@@ -363,7 +364,7 @@ TEST(PlanLegendTest, TheToolClickDrawsTheLegendOnTheLegendPanel) {
     RecordingCanvas expected;
     DrawToolLegend(expected, 56);
     EXPECT_EQ(Described(f.ui.legend, kLegendShown), Described(expected, kLegendShown));
-    EXPECT_EQ(Described(f.ui.legend, kLegendShown)[2], "Text (32,32) \"１階用積載矩形\" brush silver/solid");
+    EXPECT_EQ(test::Nth(Described(f.ui.legend, kLegendShown), 2), "Text (32,32) \"１階用積載矩形\" brush silver/solid");
     EXPECT_EQ(f.ui.legendInvalidations, 0);  // the press has cleared the panel; the click does not
 }
 

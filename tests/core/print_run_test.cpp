@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/draw/print_run.h"
+#include "checked.h"
+#include "temp_folder.h"
 
 namespace rk {
 namespace {
@@ -31,7 +33,7 @@ TEST(RecordingPrintRunTest, JobsInOrderWithTheirPagesAndTheGivenPageSize) {
     EXPECT_EQ(run.jobs()[0]->pageStarts(), (std::vector<size_t>{0, 1}));
     EXPECT_EQ(run.jobs()[1]->pageStarts(), (std::vector<size_t>{0}));
     EXPECT_EQ(run.jobs()[2]->pageStarts(), (std::vector<size_t>{0, 1, 2}));
-    EXPECT_EQ(run.jobs()[1]->recording().calls()[0].text, "b");
+    EXPECT_EQ(test::Nth(run.jobs()[1]->recording().calls(), 0).text, "b");
     for (const auto& job : run.jobs()) EXPECT_TRUE(job->ended() && !job->aborted());
     // The page is measured after the orientation is set.
     EXPECT_EQ(run.jobs()[0]->pageWidth(), 3360);
@@ -79,12 +81,13 @@ TEST(RecordingPrintRunTest, AnErrorAfterSheetsWentOutNamesThemOnAPrinter) {
          "書けません\n4枚のシートのうち1枚をプリンターに渡しました。2枚目の「b」から後は印刷されていません。"},
         {"into a PDF file", true, 2, notReady, notReady},
     };
+    const test::TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingPrintRun run;
         if (c.intoFile) {
             run.setHasPrinter(false);
-            run.printToFile("/tmp/x.pdf");
+            run.printToFile(folder / "x.pdf");
         }
         run.failInJob(c.failAt, c.error);
         std::string message;
@@ -106,18 +109,21 @@ TEST(RecordingPrintRunTest, AnOpenJobBlocksTheNextAndTheEnd) {
     EXPECT_THROW(run.nextJob(), std::logic_error);
     EXPECT_THROW(run.finish(), std::logic_error);
     run.discard();
+    ASSERT_EQ(run.jobs().size(), 1u);
     EXPECT_TRUE(run.jobs()[0]->aborted());
     EXPECT_THROW(job.newPage(), std::logic_error);
 }
 
 TEST(RecordingPrintRunTest, WithoutAPrinterTheRunIsReadyOnlyWithAFile) {
+    const test::TempFolder folder;
+    const std::string pdf = folder / "x.pdf";
     RecordingPrintRun run;
     EXPECT_TRUE(run.ready());
     run.setHasPrinter(false);
     EXPECT_FALSE(run.ready());
-    run.printToFile("/tmp/x.pdf");
+    run.printToFile(pdf);
     EXPECT_TRUE(run.ready());
-    EXPECT_EQ(run.file(), "/tmp/x.pdf");
+    EXPECT_EQ(run.file(), pdf);
 }
 
 }  // namespace

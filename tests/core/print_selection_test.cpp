@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/draw/print_selection.h"
+#include "checked.h"
 
 namespace rk {
 namespace {
@@ -29,14 +30,15 @@ TEST(PrintSelectionTest, TheStateAndTheDiagnosisListFollowTheTotals) {
         EXPECT_EQ(DiagnosisList(t.state).size(), t.entries);
     }
     auto two = DiagnosisList(PrintState::TwoStoreysResults);
+    ASSERT_GT(two.size(), 25u);
     EXPECT_EQ(two[1].routine, SheetRoutine::ColumnWallPlan1F);
     EXPECT_EQ(two[5].text, "1階耐力剛性　  シート");
     EXPECT_EQ(two[8].text, "1階重心算定    シート");
     EXPECT_EQ(two[11].text, "2階柱・壁伏図");
     EXPECT_EQ(two[14].routine, SheetRoutine::WallSheet2F);
     EXPECT_EQ(two[25].text, "診断補強判定・令88条法");
-    EXPECT_EQ(DiagnosisList(PrintState::TwoStoreys)[7].text, "2階軸組要素伏図");
-    EXPECT_EQ(DiagnosisList(PrintState::OneStoreyResults)[11].routine, SheetRoutine::StiffnessEccentricitySheet);
+    EXPECT_EQ(test::Nth(DiagnosisList(PrintState::TwoStoreys), 7).text, "2階軸組要素伏図");
+    EXPECT_EQ(test::Nth(DiagnosisList(PrintState::OneStoreyResults), 11).routine, SheetRoutine::StiffnessEccentricitySheet);
 }
 
 TEST(PrintSelectionTest, TheNValueListComesFromTheLineNames) {

@@ -11,6 +11,7 @@
 #include "core/draw/plan_symbols.h"
 #include "core/draw/sheet_frame.h"
 #include "core/model/project_file.h"
+#include "checked.h"
 #include "recorded_calls.h"
 #include "test_helpers.h"
 
@@ -179,11 +180,12 @@ TEST_F(WallSpecAndFramePlanFixture, AnEmptyStoreyPrintsFrameGridCaptionAndTheWho
         }
         EXPECT_EQ(texts, 4 + 55 + 1 + 4 + 17 + 36);  // frame, grid labels, caption, legend
         EXPECT_EQ(lines, 110 + 4);                   // grid, line samples
-        EXPECT_EQ(all.back(), Line("(2400,680)-(2520,680)", 2));
+        EXPECT_EQ(test::Last(all), Line("(2400,680)-(2520,680)", 2));
         // Title and caption are spelt apart.
-        EXPECT_TRUE(all[1].starts_with(r == SheetRoutine::WallSpecPlan1F ? "Text (260,180) \"１階･壁仕様 伏図\""
-                                                                : "Text (260,180) \"２階壁仕様 伏図\""))
-            << all[1];
+        const std::string title = test::Nth(all, 1);
+        EXPECT_TRUE(title.starts_with(r == SheetRoutine::WallSpecPlan1F ? "Text (260,180) \"１階･壁仕様 伏図\""
+                                                                 : "Text (260,180) \"２階壁仕様 伏図\""))
+            << title;
         EXPECT_NE(std::find(all.begin(), all.end(),
                             std::string("Text (1686,4110) \"") + (r == SheetRoutine::WallSpecPlan1F ? "1" : "2") +
                                 "階壁仕様 伏図\" font MS Pゴシック/9/black brush white/clear"),
@@ -319,7 +321,7 @@ TEST_F(WallSpecAndFramePlanFixture, FramePlanHeaderCaptionLegendAndGrid) {
         const bool first = r == SheetRoutine::FramePlan1F;
         const Calls all = Sheet(r);
         // The first storey's header names the 物件名 with 邸.
-        EXPECT_EQ(all[0], first ? "Text (190,20) \"ロクサム　　　物件名：A棟 　 邸　　2024/3/05 pm 02:07:09\" "
+        EXPECT_EQ(test::Nth(all, 0), first ? "Text (190,20) \"ロクサム　　　物件名：A棟 　 邸　　2024/3/05 pm 02:07:09\" "
                                   "font MS Ｐ明朝/9/black brush white/clear"
                                 : "Text (190,20) \"ロクサム　　　計画名：A棟 　 2024/3/05 pm 02:07:09\" "
                                   "font MS Ｐ明朝/9/black brush white/clear");
@@ -361,7 +363,7 @@ TEST_F(WallSpecAndFramePlanFixture, FramePlanHeaderCaptionLegendAndGrid) {
         EXPECT_NE(std::find(all.begin(), all.end(), "Line (260,550)-(2206,550) pen black/1/other/copy"), all.end());
         EXPECT_NE(std::find(all.begin(), all.end(), "Line (2206,550)-(2234,550) pen black/1/other/copy"), all.end());
         // Nothing after the grid on an empty storey.
-        EXPECT_TRUE(all.back().starts_with("Text (2241,4007) \"Y0\"")) << all.back();
+        EXPECT_TRUE(test::Last(all).starts_with("Text (2241,4007) \"Y0\"")) << test::Last(all);
     }
 }
 

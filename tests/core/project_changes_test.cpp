@@ -3,7 +3,6 @@
 #include "core/model/project_changes.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "core/tables/build_tables.h"
 #include "golden_project.h"
 #include "project_file_fixture.h"
+#include "temp_folder.h"
 
 namespace rk {
 namespace {
@@ -46,16 +46,7 @@ enum class Step {
 
 class Session {
 public:
-    Session() {
-        static int n = 0;
-        dir_ = fs::temp_directory_path() / ("rk_changes_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~Session() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    Session() = default;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -146,7 +137,7 @@ public:
     const Project& project() const { return *p_; }
     const GeneralItemsForm& form() const { return form_; }
 
-    std::string at(const std::string& name) const { return (dir_ / name).string(); }
+    std::string at(const std::string& name) const { return dir_ / name; }
 
 private:
     std::string unsortedFile() const {
@@ -155,7 +146,7 @@ private:
         return path;
     }
 
-    fs::path dir_;
+    test::TempFolder dir_{"rk_changes"};
     std::unique_ptr<Project> p_ = std::make_unique<Project>();
     GeneralItemsForm form_;
 };

@@ -17,6 +17,7 @@
 #include "core/text/cp932.h"
 #include "core/text/linefile.h"
 #include "project_file_fixture.h"
+#include "temp_folder.h"
 
 namespace rk {
 namespace {
@@ -26,27 +27,13 @@ using fixture::Cp932Bytes;
 using fixture::ZeroLines;
 constexpr auto kRk5 = ProjectFileFormat::Rk5;
 
-class TempDir {
+// The test's own folder, and how many entries it holds.
+class TempDir : public test::TempFolder {
 public:
-    TempDir() {
-        static int n = 0;
-        path_ = fs::temp_directory_path() / ("rk_pf_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    const fs::path& path() const { return path_; }
+    TempDir() : TempFolder("rk_pf") {}
     size_t EntryCount() const {
-        return static_cast<size_t>(std::distance(fs::directory_iterator(path_), fs::directory_iterator()));
+        return static_cast<size_t>(std::distance(fs::directory_iterator(path()), fs::directory_iterator()));
     }
-
-private:
-    fs::path path_;
 };
 
 std::string ReadBytes(const std::string& path) {
@@ -375,6 +362,7 @@ TEST(ProjectFile, LineBreaksInsideTextsAreWrittenAsBlanks) {
     p->Plans[0].RoomNames[1].Name = "玄関\r";
     SaveProjectToImages(*p, form);
     const auto lines = ProjectFileLines(*p);
+    ASSERT_GE(lines.size(), 26911u);
     EXPECT_EQ(lines[1], "a  b");
     EXPECT_EQ(lines[2], "c d");
     EXPECT_EQ(lines[26911 - 1], "玄関 ");

@@ -12,6 +12,7 @@
 #include "core/draw/sheet_frame.h"
 #include "core/draw/sheets_score.h"
 #include "core/model/general_items.h"
+#include "checked.h"
 #include "test_helpers.h"
 
 namespace rk {
@@ -136,7 +137,7 @@ TEST_F(SheetTest, JudgementTwoStoreysHeadersOverTwoColumns) {
     EXPECT_EQ(At(texts, 1920, 2340), Strings{"1.10"});
     EXPECT_EQ(At(texts, 1920, 660), Strings{"2階"});
     EXPECT_FALSE(HasLine(Lines(job), {{1115, 410}, {1115, 530}, 8}));
-    EXPECT_EQ(texts[1].text, "耐震診断補強判定書（令88条法・雪なし) ");
+    EXPECT_EQ(test::Nth(texts, 1).text, "耐震診断補強判定書（令88条法・雪なし) ");
 }
 
 TEST_F(SheetTest, JudgementBothMethodsDrawTheSameRulesAndTheFrameScales) {
@@ -380,7 +381,7 @@ TEST_F(SheetTest, WallSheetColumnSlotsAtScale1_4) {
     RecordingPrintJob job(kLong, 4760);  // landscape width 4760 gives 1.4
     PrintSheet(job, Context(), SheetRoutine::WallSheet1F);
     const auto texts = Texts(job);
-    EXPECT_EQ(texts[1].text, "1階壁耐力剛性　シート（積雪時）");
+    EXPECT_EQ(test::Nth(texts, 1).text, "1階壁耐力剛性　シート（積雪時）");
     EXPECT_EQ(At(texts, 1218, 280), Strings{"仕様"});   // slot 6: Trunc(870 x 1.4)
     EXPECT_EQ(At(texts, 896, 280), Strings{"タイプ"});   // slot 4: Trunc(640 x 1.4)
     EXPECT_EQ(At(texts, 1540, 280), Strings{"壁長"});   // slot 8: Trunc(1100 x 1.4)

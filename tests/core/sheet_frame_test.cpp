@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "core/draw/sheet_frame.h"
+#include "checked.h"
 
 namespace rk {
 namespace {
+
+using test::Nth;
 
 TEST(PageScaleTest, BandsElseTheDimensionOver3360) {
     struct Case {
@@ -317,11 +320,11 @@ TEST_F(FrameFixture, LandscapeAndHeightSheetsReadDAfterTheOrientationIsSet) {
     RecordingPrintJob wall(3360, 4760);
     PrintSheet(wall, ctx, SheetRoutine::WallSheet1F);
     EXPECT_EQ(wall.orientation(), Orientation::Landscape);
-    EXPECT_EQ(Pages(wall)[0][1].at, (Point{364, 168}));
+    EXPECT_EQ(Nth(Nth(Pages(wall), 0), 1).at, (Point{364, 168}));
     // The height 4760 gives 1.4 where the width 3360 would give 1.0.
     RecordingPrintJob judgement(3360, 4760);
     PrintSheet(judgement, ctx, SheetRoutine::JudgementFloorLoad);
-    EXPECT_EQ(Pages(judgement)[0][1].at, (Point{364, 252}));
+    EXPECT_EQ(Nth(Nth(Pages(judgement), 0), 1).at, (Point{364, 252}));
 }
 
 TEST_F(FrameFixture, TheGeneralItemsSheetHasThreePagesEachWithItsOwnDate) {
@@ -329,6 +332,7 @@ TEST_F(FrameFixture, TheGeneralItemsSheetHasThreePagesEachWithItsOwnDate) {
     PrintSheet(job, ctx, SheetRoutine::GeneralItemsSheet);
     auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 3u);
+    ASSERT_GE(pages[0].size(), 4u);
     EXPECT_EQ(pages[0][0].text, "ロクサム　　計画名：A棟 　 2024/3/05 pm 02:07:09");
     EXPECT_EQ(pages[0][1].at, (Point{644, 480}));  // Trunc(3 x 107.48 x 2), 240 x 2
     EXPECT_EQ(pages[0][2].at, (Point{1934, 480}));
@@ -351,6 +355,7 @@ TEST_F(FrameFixture, ALaterPageRepeatsWhatItsRowSaysWithTheSameDate) {
     SheetEndJob(st);
     auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 2u);
+    ASSERT_GE(pages[0].size(), 2u);
     ASSERT_EQ(pages[1].size(), 4u);
     EXPECT_EQ(pages[1][0].text, "ロクサム　　　計画名：A棟 　 2024/3/05 pm 02:07:09");
     EXPECT_EQ(pages[1][1].text, "2階重心算定シート (積雪時 )");
@@ -358,7 +363,7 @@ TEST_F(FrameFixture, ALaterPageRepeatsWhatItsRowSaysWithTheSameDate) {
 
     RecordingPrintJob nvalue(4760, 6730);
     PrintSheet(nvalue, ctx, SheetRoutine::NValueSheet, "X2.50通軸組");
-    EXPECT_EQ(Pages(nvalue)[0][1].text, "診断用N値計算シート       (積雪時   X2.50通軸組  )");
+    EXPECT_EQ(Nth(Nth(Pages(nvalue), 0), 1).text, "診断用N値計算シート       (積雪時   X2.50通軸組  )");
 }
 
 
@@ -572,6 +577,7 @@ TEST_F(FrameFixture, TheFramesTextsNeverOverlapAndStayOnTheLaidOutPage) {
                     };
                     std::vector<std::vector<Box>> pages(2);
                     PrinterMetricCanvas measure;
+                    ASSERT_EQ(job.starts.size(), 2u);
                     for (size_t i = 0; i < calls.size(); ++i) {
                         measure.font = calls[i].font;
                         const Point at = calls[i].points[0];

@@ -11,6 +11,7 @@
 #include "core/draw/sheet_frame.h"
 #include "core/model/general_items.h"
 #include "core/model/project_file.h"
+#include "checked.h"
 
 namespace rk {
 namespace {
@@ -391,7 +392,7 @@ TEST_F(GeneralItemsSheet, GridModuleUnitLoadsAndUserElements) {
     EXPECT_TRUE(At(job, 1, {X1(6), 60 * 43}).empty());
     EXPECT_EQ(At(job, 1, {X1(3), 60 * 43}), std::vector<std::string>{"2階屋根"});
     EXPECT_EQ(At(job, 1, {X1(6), 60 * 47}), std::vector<std::string>{"0.85"});
-    EXPECT_EQ(At(job, 1, {X1(6), 60 * 48}), std::vector<std::string>{ComboEntries(62)[1]});
+    EXPECT_EQ(At(job, 1, {X1(6), 60 * 48}), std::vector<std::string>{test::Nth(ComboEntries(62), 1)});
     EXPECT_EQ(At(job, 1, {X1(3), 60 * 49}), std::vector<std::string>{"1階内壁"});
 
     EXPECT_EQ(At(job, 2, {X1(3), 360}), std::vector<std::string>{"U-1"});

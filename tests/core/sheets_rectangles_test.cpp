@@ -42,6 +42,16 @@ struct Sheets : ::testing::Test {
         }
         return pages;
     }
+    // The calls of the job's first page; a failure, and no calls, where it
+    // printed none.
+    static std::vector<Call> FirstPage(const RecordingPrintJob& job) {
+        auto pages = Pages(job);
+        if (pages.empty()) {
+            ADD_FAILURE() << "no page printed";
+            return {};
+        }
+        return pages[0];
+    }
     static std::vector<Call> Of(const std::vector<Call>& calls, Op op) {
         std::vector<Call> out;
         std::copy_if(calls.begin(), calls.end(), std::back_inserter(out), [op](const Call& c) { return c.op == op; });
@@ -64,6 +74,14 @@ struct Sheets : ::testing::Test {
         for (const Call& c : calls)
             if (c.op == Op::Text && c.points[0].y == y) out.push_back(c.text);
         return out;
+    }
+    // The k-th of them (0 first); a failure, and an empty text, where fewer
+    // are printed there.
+    static std::string TextAtY(const std::vector<Call>& calls, int y, size_t k) {
+        const auto texts = TextsAtY(calls, y);
+        if (k < texts.size()) return texts[k];
+        ADD_FAILURE() << "no text " << k + 1 << " at y " << y;
+        return {};
     }
     static std::vector<Point> Corners(const std::vector<Call>& calls, Op op) {
         std::vector<Point> out;
@@ -135,7 +153,7 @@ TEST_F(Sheets, TheModuleGridEndsItsRowsAsTheColumnAndWallPlans) {
          {SheetRoutine::FloorMagnificationSheet1F, SheetRoutine::RequiredAreaSheet2F, SheetRoutine::GravitySheet1F}) {
         RecordingPrintJob job(kWidthS14, 6730);
         PrintSheet(job, Ctx(), print);
-        const auto lines = Of(Pages(job)[0], Op::LineTo);
+        const auto lines = Of(FirstPage(job), Op::LineTo);
         ASSERT_GE(lines.size(), 42u);
         // Row Y34: 260..2166 and 2076..2223 at y 550, times 1.4.
         EXPECT_EQ(lines[40].points, (std::vector<Point>{{364, 770}, {3032, 770}}));
@@ -175,7 +193,7 @@ TEST_F(Sheets, FloorMagRectangleAndLabelAtScaleOne) {
     AddRect(p.plan(Storey1F).FloorSpecRects, {72, 1260, 180, 1152, 5, 12, 0});
     RecordingPrintJob job(kWidthS1, 4760);
     PrintSheet(job, Ctx(), SheetRoutine::FloorMagnificationSheet1F);
-    const auto page = Pages(job)[0];
+    const auto page = FirstPage(job);
     const auto rects = Of(page, Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects[0].points, (std::vector<Point>{{261, 4036}, {569, 3728}}));
@@ -191,7 +209,7 @@ TEST_F(Sheets, FloorMagRectangleAndLabelAtScaleOne) {
 TEST_F(Sheets, FloorMagLegendAtRoundedPositionsWithTheRoofSlopesNamed) {
     RecordingPrintJob job(3000, 4760);  // s = 3000 / 3360
     PrintSheet(job, Ctx(), SheetRoutine::FloorMagnificationSheet2F);
-    const auto page = Pages(job)[0];
+    const auto page = FirstPage(job);
     // 2400 s = 2142.86 rounds to 2143 where truncation gives 2142; the y
     // values likewise (480 s = 428.57, 1150 s = 1026.79, 1300 s = 1160.71).
     struct Line {
@@ -236,9 +254,12 @@ TEST_F(Sheets, FloorMagFifteenRowsContinueOnPageTwo) {
         EXPECT_EQ(row[1], "(" + IntToStr(10 + k) + ")");
     }
     // The last row holds the sums and the average in columns 7 to 9.
-    EXPECT_EQ(Text(pages[1], "15")->points[0], (Point{2010, 600}));
-    EXPECT_EQ(Text(pages[1], "(15)")->points[0], (Point{510, 600}));
-    EXPECT_EQ(Text(pages[1], "1階平均床倍率シート（雪なし) ")->points[0], (Point{260, 180}));
+    const auto sum = Text(pages[1], "15"), number = Text(pages[1], "(15)"),
+               title = Text(pages[1], "1階平均床倍率シート（雪なし) ");
+    ASSERT_TRUE(sum && number && title);
+    EXPECT_EQ(sum->points[0], (Point{2010, 600}));
+    EXPECT_EQ(number->points[0], (Point{510, 600}));
+    EXPECT_EQ(title->points[0], (Point{260, 180}));
 }
 
 TEST_F(Sheets, FloorMagEachStoreyPrintsItsOwnRows) {
@@ -248,14 +269,14 @@ TEST_F(Sheets, FloorMagEachStoreyPrintsItsOwnRows) {
     PrintSheet(lower, Ctx(), SheetRoutine::FloorMagnificationSheet1F);
     auto pages = Pages(lower);
     ASSERT_EQ(pages.size(), 1u);
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[2], "s1-" + IntToStr(k));
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(TextAtY(pages[0], 4100 + 50 * k, 2), "s1-" + IntToStr(k));
     EXPECT_TRUE(TextsAtY(pages[0], 4550).empty());
 
     RecordingPrintJob upper(kWidthS1, 4760);
     PrintSheet(upper, Ctx(), SheetRoutine::FloorMagnificationSheet2F);
     pages = Pages(upper);
     ASSERT_EQ(pages.size(), 1u);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[0], "2F");
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(TextAtY(pages[0], 4100 + 50 * k, 0), "2F");
     EXPECT_TRUE(TextsAtY(pages[0], 4400).empty());
 
     // One storey with a leftover second-storey table: the first-storey rows
@@ -265,7 +286,8 @@ TEST_F(Sheets, FloorMagEachStoreyPrintsItsOwnRows) {
     RecordingPrintJob single(kWidthS1, 4760);
     PrintSheet(single, Ctx(), SheetRoutine::FloorMagnificationSheet1F);
     pages = Pages(single);
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[1], "(" + IntToStr(k) + ")");
+    ASSERT_FALSE(pages.empty());
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextAtY(pages[0], 4100 + 50 * k, 1), "(" + IntToStr(k) + ")");
     EXPECT_TRUE(TextsAtY(pages[0], 4300).empty());
 }
 
@@ -274,13 +296,15 @@ TEST_F(Sheets, FloorMagStoreyTextAtScaleTwoAndAnEmptyStorey) {
     FloorMagRows(1, 0);
     RecordingPrintJob job(kWidthS2, 9000);
     PrintSheet(job, Ctx(), SheetRoutine::FloorMagnificationSheet1F);
-    EXPECT_EQ(Text(Pages(job)[0], "1F")->points[0], (Point{720, 8300}));
+    const auto storey = Text(FirstPage(job), "1F");
+    ASSERT_TRUE(storey);
+    EXPECT_EQ(storey->points[0], (Point{720, 8300}));
 
     // Without rectangles: grid, legend and the table's header line.
     FloorMagRows(0, 0);
     RecordingPrintJob empty(kWidthS1, 4760);
     PrintSheet(empty, Ctx(), SheetRoutine::FloorMagnificationSheet1F);
-    const auto page = Pages(empty)[0];
+    const auto page = FirstPage(empty);
     EXPECT_TRUE(Of(page, Op::Rectangle).empty());
     EXPECT_EQ(TextsAtY(page, 4100).size(), 9u);
     EXPECT_TRUE(TextsAtY(page, 4150).empty());
@@ -296,7 +320,7 @@ TEST_F(Sheets, ReqAreaRectangleLabelOnItsColourAndKindsOutsideOneToThree) {
     AddRect(reg, {396, 1260, 468, 1188, 0, 0, 0});
     RecordingPrintJob job(kWidthS1, 4760);
     PrintSheet(job, Ctx(), SheetRoutine::RequiredAreaSheet1F);
-    const auto page = Pages(job)[0];
+    const auto page = FirstPage(job);
     const auto rects = Of(page, Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects[0].points, (std::vector<Point>{{569, 4036}, {1081, 3523}}));
@@ -311,30 +335,36 @@ TEST_F(Sheets, ReqAreaRectangleLabelOnItsColourAndKindsOutsideOneToThree) {
     ASSERT_TRUE(legend);
     EXPECT_EQ(legend->points[0], (Point{2550, 705}));
     EXPECT_EQ(legend->brush.style, BrushStyle::Clear);
-    EXPECT_EQ(Text(page, "凡例 - ")->points[0], (Point{2400, 585}));
+    const auto heading = Text(page, "凡例 - ");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->points[0], (Point{2400, 585}));
 }
 
 TEST_F(Sheets, ReqAreaRowsOfEachStoreyAndTheirColumns) {
     ReqAreaRows(3, 2);  // grid rows 1, 2: "2F"; rows 3 to 5: "1F"
     RecordingPrintJob lower(kWidthS1, 4760);
     PrintSheet(lower, Ctx(), SheetRoutine::RequiredAreaSheet1F);
-    auto page = Pages(lower)[0];
+    auto page = FirstPage(lower);
     EXPECT_EQ(TextsAtY(page, 4100),
               (std::vector<std::string>{"矩形No", "短辺(m)", "長辺(m)", "種別", "矩形面積", "面積計(m2)"}));
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextsAtY(page, 4100 + 50 * k)[2], "a1-" + IntToStr(k));
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextAtY(page, 4100 + 50 * k, 2), "a1-" + IntToStr(k));
     EXPECT_TRUE(TextsAtY(page, 4300).empty());
-    EXPECT_EQ(Text(page, "a1-1")->points[0].x, 960);
-    EXPECT_EQ(Text(page, "面積計(m2)")->points[0].x, 2360);
-    EXPECT_EQ(Text(page, "6.00")->points[0], (Point{2360, 4250}));  // the sum on the last row
+    const auto side = Text(page, "a1-1"), head = Text(page, "面積計(m2)"), sum = Text(page, "6.00");
+    ASSERT_TRUE(side && head && sum);
+    EXPECT_EQ(side->points[0].x, 960);
+    EXPECT_EQ(head->points[0].x, 2360);
+    EXPECT_EQ(sum->points[0], (Point{2360, 4250}));  // the sum on the last row
 
     RecordingPrintJob upper(kWidthS1, 4760);
     PrintSheet(upper, Ctx(), SheetRoutine::RequiredAreaSheet2F);
-    page = Pages(upper)[0];
-    for (int k = 1; k <= 2; ++k) EXPECT_EQ(TextsAtY(page, 4100 + 50 * k)[2], "a2-" + IntToStr(k));
+    page = FirstPage(upper);
+    for (int k = 1; k <= 2; ++k) EXPECT_EQ(TextAtY(page, 4100 + 50 * k, 2), "a2-" + IntToStr(k));
     EXPECT_TRUE(TextsAtY(page, 4250).empty());
-    EXPECT_EQ(Text(page, "面積計(m2)")->points[0].x, 2060);
-    EXPECT_EQ(Text(page, "a2-2")->points[0], (Point{860, 4200}));
-    EXPECT_EQ(Text(page, "2F")->points[0].x, 360);
+    const auto head2 = Text(page, "面積計(m2)"), side2 = Text(page, "a2-2"), storey = Text(page, "2F");
+    ASSERT_TRUE(head2 && side2 && storey);
+    EXPECT_EQ(head2->points[0].x, 2060);
+    EXPECT_EQ(side2->points[0], (Point{860, 4200}));
+    EXPECT_EQ(storey->points[0].x, 360);
 }
 
 TEST_F(Sheets, ReqAreaFifteenRowsAfterThreeContinueOnPageTwo) {
@@ -343,9 +373,9 @@ TEST_F(Sheets, ReqAreaFifteenRowsAfterThreeContinueOnPageTwo) {
     PrintSheet(job, Ctx(), SheetRoutine::RequiredAreaSheet1F);
     const auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 2u);
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(TextsAtY(pages[0], 4100 + 50 * k)[2], "a1-" + IntToStr(k));
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(TextAtY(pages[0], 4100 + 50 * k, 2), "a1-" + IntToStr(k));
     EXPECT_EQ(TextsAtY(pages[1], 350).size(), 6u);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(TextsAtY(pages[1], 350 + 50 * k)[2], "a1-" + IntToStr(10 + k));
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(TextAtY(pages[1], 350 + 50 * k, 2), "a1-" + IntToStr(10 + k));
     EXPECT_TRUE(TextsAtY(pages[1], 650).empty());
 }
 
@@ -358,9 +388,9 @@ TEST_F(Sheets, ReqAreaOneStoreyRunAfterATwoStoreyRun) {
     AddRect(p.plan(Storey2F).ReqAreaRects, {72, 1260, 144, 1188, 0, 0, 3});
     RecordingPrintJob job(kWidthS1, 4760);
     PrintSheet(job, Ctx(), SheetRoutine::RequiredAreaSheet1F);
-    const auto page = Pages(job)[0];
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextsAtY(page, 4100 + 50 * k)[0], "1F") << k;
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextsAtY(page, 4100 + 50 * k)[2], "a1-" + IntToStr(k));
+    const auto page = FirstPage(job);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextAtY(page, 4100 + 50 * k, 0), "1F") << k;
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextAtY(page, 4100 + 50 * k, 2), "a1-" + IntToStr(k));
     EXPECT_TRUE(TextsAtY(page, 4300).empty());
 }
 
@@ -380,7 +410,7 @@ TEST_F(Sheets, GravityPagesByRectangleCount) {
         const auto pages = Pages(job);
         ASSERT_EQ(pages.size(), c.pages) << c.rects;
         EXPECT_EQ(TextsAtY(pages[0], 4100).size(), 11u) << c.rects;  // the captions of rows 0..7, 9..11
-        EXPECT_EQ(TextsAtY(pages[0], 4100)[8], "面*係計");
+        EXPECT_EQ(TextAtY(pages[0], 4100, 8), "面*係計");
         int named = 0;
         for (int k = 1; k <= 11; ++k) {
             const auto row = TextsAtY(pages[0], 4100 + 50 * k);
@@ -390,11 +420,13 @@ TEST_F(Sheets, GravityPagesByRectangleCount) {
         if (c.pages == 2) {
             const auto texts = Of(pages[1], Op::Text);
             EXPECT_EQ(texts.size() - 4, static_cast<size_t>(c.page2Texts)) << c.rects;  // frame: 4 texts
-            EXPECT_EQ(TextsAtY(pages[1], 350)[0], "No");
-            EXPECT_EQ(Text(pages[1], "No")->font.size, 9);
+            EXPECT_EQ(TextAtY(pages[1], 350, 0), "No");
+            const auto no = Text(pages[1], "No");
+            ASSERT_TRUE(no) << c.rects;
+            EXPECT_EQ(no->font.size, 9);
             if (c.rects == 20) {
-                EXPECT_EQ(TextsAtY(pages[1], 400)[0], "A1-11");
-                EXPECT_EQ(TextsAtY(pages[1], 850)[0], "A1-20");
+                EXPECT_EQ(TextAtY(pages[1], 400, 0), "A1-11");
+                EXPECT_EQ(TextAtY(pages[1], 850, 0), "A1-20");
             }
         }
     }
@@ -405,7 +437,7 @@ TEST_F(Sheets, GravityRectanglesKindSevenCrossedAndTheirLabels) {
     p.plan(Storey1F).GravityRects[3].Kind = 5;
     RecordingPrintJob job(kWidthS1, 4760);
     PrintSheet(job, Ctx(), SheetRoutine::GravitySheet1F);
-    const auto page = Pages(job)[0];
+    const auto page = FirstPage(job);
     const auto rects = Of(page, Op::Rectangle);
     ASSERT_EQ(rects.size(), 7u);
     EXPECT_EQ(rects[0].brush, (Brush{clWhite, BrushStyle::Solid}));
@@ -431,7 +463,7 @@ TEST_F(Sheets, GravityRectanglesKindSevenCrossedAndTheirLabels) {
     p.plan(Storey2F).GravityRects[1].Kind = 4;
     RecordingPrintJob upper(kWidthS1, 4760);
     PrintSheet(upper, Ctx(), SheetRoutine::GravitySheet2F);
-    const auto page2 = Pages(upper)[0];
+    const auto page2 = FirstPage(upper);
     EXPECT_TRUE(Text(page2, "A2-1(4)"));
     EXPECT_FALSE(Text(page2, "凡例 - "));
 }
@@ -447,8 +479,10 @@ TEST_F(Sheets, GravityDimensionLinesWithTheirDotsAndTexts) {
     r = {108, 1224, 252, 1080, 0, 0, 1};
     RecordingPrintJob job(kWidthS1, 4760);
     PrintSheet(job, Ctx(), SheetRoutine::GravitySheet1F);
-    auto page = Pages(job)[0];
-    EXPECT_EQ(Of(page, Op::Rectangle)[0].points, (std::vector<Point>{{364, 3933}, {774, 3523}}));
+    auto page = FirstPage(job);
+    const auto rects = Of(page, Op::Rectangle);
+    ASSERT_FALSE(rects.empty());
+    EXPECT_EQ(rects[0].points, (std::vector<Point>{{364, 3933}, {774, 3523}}));
     std::vector<std::vector<Point>> thin;
     for (const Call& c : Of(page, Op::LineTo))
         if (c.pen == Pen{clBlack, 1, PenStyle::Solid, PenMode::Copy}) thin.push_back(c.points);
@@ -462,7 +496,9 @@ TEST_F(Sheets, GravityDimensionLinesWithTheirDotsAndTexts) {
                                                                {1290, 4040},
                                                                {1278, 3722},
                                                                {1290, 3734}}));
-    EXPECT_EQ(Of(page, Op::Ellipse)[0].brush, (Brush{clBlack, BrushStyle::Solid}));
+    const auto dots = Of(page, Op::Ellipse);
+    ASSERT_FALSE(dots.empty());
+    EXPECT_EQ(dots[0].brush, (Brush{clBlack, BrushStyle::Solid}));
     const auto x = PlanText(page, "x1"), y = PlanText(page, "y1");
     ASSERT_TRUE(x && y);
     EXPECT_EQ(x->points[0], (Point{414, 1038}));   // (260 + 569) / 2, 1062 - 24
@@ -474,7 +510,7 @@ TEST_F(Sheets, GravityDimensionLinesWithTheirDotsAndTexts) {
     p.Extents.ColumnsMinY = 36;
     RecordingPrintJob high(kWidthS1, 4760);
     PrintSheet(high, Ctx(), SheetRoutine::GravitySheet1F);
-    page = Pages(high)[0];
+    page = FirstPage(high);
     EXPECT_EQ(Of(page, Op::Rectangle).size(), 1u);
     EXPECT_FALSE(PlanText(page, "x1"));
     EXPECT_TRUE(PlanText(page, "y1"));
@@ -485,7 +521,7 @@ TEST_F(Sheets, GravityDimensionLinesWithTheirDotsAndTexts) {
     p.Extents.ColumnsMaxX = 756;
     RecordingPrintJob right(kWidthS1, 4760);
     PrintSheet(right, Ctx(), SheetRoutine::GravitySheet1F);
-    page = Pages(right)[0];
+    page = FirstPage(right);
     EXPECT_TRUE(PlanText(page, "x1"));
     EXPECT_FALSE(PlanText(page, "y1"));
 }
@@ -496,17 +532,21 @@ TEST_F(Sheets, GravityTableTurnedWithTheSumsOnceAndAfterTheWindowEmptiedItsGrid)
     p.Grids.Fes.StringGrid13 = TextGrid(4, 25);
     RecordingPrintJob job(kWidthS1, 4760);
     PrintSheet(job, Ctx(), SheetRoutine::GravitySheet1F);
-    const auto page = Pages(job)[0];
+    const auto page = FirstPage(job);
     const auto heads = TextsAtY(page, 4100);
     ASSERT_EQ(heads.size(), 11u);
     EXPECT_EQ(heads[0], "No");
-    EXPECT_EQ(Text(page, "面*係計")->points[0].x, 2420);    // grid row 9 at X[8]
-    EXPECT_EQ(Text(page, "面係(Y)計")->points[0].x, 2960);  // grid row 11 at X[10]
+    const auto row9 = Text(page, "面*係計"), row11 = Text(page, "面係(Y)計");
+    ASSERT_TRUE(row9 && row11);
+    EXPECT_EQ(row9->points[0].x, 2420);   // grid row 9 at X[8]
+    EXPECT_EQ(row11->points[0].x, 2960);  // grid row 11 at X[10]
     const auto first = TextsAtY(page, 4150);
     EXPECT_EQ(first, (std::vector<std::string>{"A1-1", "2F床", "3.5", "1.00", "x1", "y1", "11.50", "22.25",
                                                "33.00"}));
-    EXPECT_EQ(Text(page, "A1-1")->points[0].x, 260);
-    EXPECT_EQ(Text(page, "11.50")->points[0], (Point{2420, 4150}));
+    const auto name = Text(page, "A1-1"), weight = Text(page, "11.50");
+    ASSERT_TRUE(name && weight);
+    EXPECT_EQ(name->points[0].x, 260);
+    EXPECT_EQ(weight->points[0], (Point{2420, 4150}));
     // The second rectangle's row has no sums; the empty third column prints nothing.
     EXPECT_EQ(TextsAtY(page, 4200).size(), 6u);
     EXPECT_TRUE(TextsAtY(page, 4250).empty());
@@ -518,11 +558,13 @@ TEST_F(Sheets, GravitySecondStoreyRowPitchAndPageTwoFont) {
     PrintSheet(job, Ctx(), SheetRoutine::GravitySheet2F);
     const auto pages = Pages(job);
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(TextsAtY(pages[0], 4700)[0], "A2-10");
-    EXPECT_EQ(TextsAtY(pages[1], 410)[0], "A2-11");
-    EXPECT_EQ(TextsAtY(pages[1], 470)[0], "A2-12");
-    EXPECT_EQ(Text(pages[1], "A2-11")->font.size, 8);
-    EXPECT_EQ(Text(pages[1], "2階重心算定シート（雪なし) ")->points[0], (Point{260, 180}));
+    EXPECT_EQ(TextAtY(pages[0], 4700, 0), "A2-10");
+    EXPECT_EQ(TextAtY(pages[1], 410, 0), "A2-11");
+    EXPECT_EQ(TextAtY(pages[1], 470, 0), "A2-12");
+    const auto name = Text(pages[1], "A2-11"), title = Text(pages[1], "2階重心算定シート（雪なし) ");
+    ASSERT_TRUE(name && title);
+    EXPECT_EQ(name->font.size, 8);
+    EXPECT_EQ(title->points[0], (Point{260, 180}));
 }
 
 }  // namespace

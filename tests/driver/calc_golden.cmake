@@ -2,15 +2,17 @@
 # the expected text.
 #   -DDRIVER=path -DIN=fixture -DSNOW=0|1 -DITEM=score|detail|nvalue
 #   -DEXPECTED=file -DOUT=file [-DGRID=Form.Grid] [-DSTATUS=n]
+#   -DDIR=folder, the test's own (own_folder.cmake); OUT may be a bare name in it.
 # With GRID the compared part is the lines of that grid (its rows and its
 # current cell); without it, every line that is not a grid, label or list
 # box line (the window's lines, the messages and the window's caption).
 # STATUS is the exit status expected (0 unless given). With the environment
 # variable RK_REGENERATE_GOLDEN set, the part is written to EXPECTED instead.
+include(${CMAKE_CURRENT_LIST_DIR}/own_folder.cmake)
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
-execute_process(COMMAND "${DRIVER}" calc "${IN}" --snow "${SNOW}" --item "${ITEM}"
+execute_process(COMMAND "${DRIVER}" calc "${IN}" --snow "${SNOW}" --item "${ITEM}" WORKING_DIRECTORY "${DIR}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL STATUS)
   message(FATAL_ERROR "rk_driver calc exited ${rc}, expected ${STATUS}\n${out}${err}")

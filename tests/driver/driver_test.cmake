@@ -4,11 +4,10 @@
 #   -DDRIVER=path -DMODE=refused -DIN=file -DEXPECT=text  exit non-zero and stderr holds the text
 #   -DDRIVER=path -DMODE=calc_stopped -DIN=file -DSNOW=n -DITEM=item -DEXPECT=text
 #                                      calc exits 1 and prints the message box "message<TAB>text"
+#   and -DDIR=folder, the test's own (own_folder.cmake); OUT may be a bare name in it.
+include(${CMAKE_CURRENT_LIST_DIR}/own_folder.cmake)
 if(MODE STREQUAL "roundtrip")
-  get_filename_component(out_dir "${OUT}" DIRECTORY)
-  file(REMOVE "${OUT}")
-  file(MAKE_DIRECTORY "${out_dir}")
-  execute_process(COMMAND "${DRIVER}" roundtrip "${IN}" "${OUT}"
+  execute_process(COMMAND "${DRIVER}" roundtrip "${IN}" "${OUT}" WORKING_DIRECTORY "${DIR}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "rk_driver roundtrip exited ${rc}\n${out}${err}")
@@ -18,7 +17,7 @@ if(MODE STREQUAL "roundtrip")
     message(FATAL_ERROR "${OUT} differs from ${IN}\n${out}")
   endif()
 elseif(MODE STREQUAL "load")
-  execute_process(COMMAND "${DRIVER}" load "${IN}"
+  execute_process(COMMAND "${DRIVER}" load "${IN}" WORKING_DIRECTORY "${DIR}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "rk_driver load exited ${rc}\n${out}${err}")
@@ -27,7 +26,7 @@ elseif(MODE STREQUAL "load")
     message(FATAL_ERROR "unexpected output:\n${out}\nexpected to match:\n${EXPECT}")
   endif()
 elseif(MODE STREQUAL "refused")
-  execute_process(COMMAND "${DRIVER}" load "${IN}"
+  execute_process(COMMAND "${DRIVER}" load "${IN}" WORKING_DIRECTORY "${DIR}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(rc EQUAL 0)
     message(FATAL_ERROR "rk_driver load accepted ${IN}\n${out}")
@@ -37,7 +36,7 @@ elseif(MODE STREQUAL "refused")
     message(FATAL_ERROR "the message does not say \"${EXPECT}\":\n${err}")
   endif()
 elseif(MODE STREQUAL "calc_stopped")
-  execute_process(COMMAND "${DRIVER}" calc "${IN}" --snow "${SNOW}" --item "${ITEM}"
+  execute_process(COMMAND "${DRIVER}" calc "${IN}" --snow "${SNOW}" --item "${ITEM}" WORKING_DIRECTORY "${DIR}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 1)
     message(FATAL_ERROR "rk_driver calc exited ${rc}, not 1\n${out}${err}")

@@ -1,8 +1,10 @@
 # Compares a driver's output (or the part of it a test looks at) with its
-# expected text, byte for byte, after writing it to OUT. With the
+# expected text, byte for byte, after writing it to OUT (in the test's own
+# folder: own_folder.cmake is included before this file). With the
 # environment variable RK_REGENERATE_GOLDEN set (to anything but empty), the
 # text is written to EXPECTED instead; `git diff` then shows what changed.
 function(compare_with_golden text expected out)
+  rk_expect_own("${out}")
   get_filename_component(out_dir "${out}" DIRECTORY)
   file(MAKE_DIRECTORY "${out_dir}")
   file(WRITE "${out}" "${text}")

@@ -13,11 +13,15 @@
 #   -DPLAN_SCRIPT=file             also `plan IN SCRIPT`: exits PLAN_STATUS (0 unless given);
 #   [-DPLAN_STATUS=n]              its stdout holds each line of PLAN_OUT (lines separated
 #   [-DPLAN_OUT=lines]             by "\n"); a refused IN gives EXPECT_ERR on stderr
+#   -DDIR=folder                   the test's own (own_folder.cmake); OUT and, with
+#                                  MAKE, IN may be bare names in it
 # No run may report a sanitizer finding on stderr.
-get_filename_component(dir "${IN}" DIRECTORY)
-file(MAKE_DIRECTORY "${dir}")
+include(${CMAKE_CURRENT_LIST_DIR}/own_folder.cmake)
 if(MAKE)
-  file(REMOVE_RECURSE "${IN}")
+  if(NOT IS_ABSOLUTE "${IN}")
+    set(IN "${DIR}/${IN}")
+  endif()
+  rk_expect_own("${IN}")
 endif()
 if(MAKE STREQUAL "folder")
   file(MAKE_DIRECTORY "${IN}")
@@ -48,10 +52,11 @@ if(MAXRSS_KB AND EXISTS /usr/bin/time)
   set(run /usr/bin/time -f "rk-peak-kib=%M" "${DRIVER}")
 endif()
 if(MODE STREQUAL "roundtrip")
-  file(REMOVE "${OUT}")
-  execute_process(COMMAND ${run} roundtrip "${IN}" "${OUT}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${run} roundtrip "${IN}" "${OUT}" WORKING_DIRECTORY "${DIR}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 else()
-  execute_process(COMMAND ${run} load "${IN}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${run} load "${IN}" WORKING_DIRECTORY "${DIR}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 endif()
 if(MAKE STREQUAL "fifo" OR MAKE STREQUAL "huge")
   file(REMOVE "${IN}")
@@ -79,7 +84,8 @@ if(err MATCHES "rk-peak-kib=([0-9]+)")
   # project file (its windows, fonts and the project model) is the base.
   set(base 0)
   if(DEFINED BASELINE)
-    execute_process(COMMAND ${run} load "${BASELINE}" RESULT_VARIABLE brc OUTPUT_VARIABLE bout ERROR_VARIABLE berr)
+    execute_process(COMMAND ${run} load "${BASELINE}" WORKING_DIRECTORY "${DIR}"
+                    RESULT_VARIABLE brc OUTPUT_VARIABLE bout ERROR_VARIABLE berr)
     if(berr MATCHES "rk-peak-kib=([0-9]+)")
       set(base ${CMAKE_MATCH_1})
     endif()
@@ -125,7 +131,7 @@ function(check_refusal what err)
 endfunction()
 
 if(DEFINED CALC_STATUS)
-  execute_process(COMMAND "${DRIVER}" calc "${IN}" --snow 0 --item score
+  execute_process(COMMAND "${DRIVER}" calc "${IN}" --snow 0 --item score WORKING_DIRECTORY "${DIR}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   check_no_sanitizer_report("rk_driver calc on ${IN}" "${err}")
   if(NOT rc EQUAL CALC_STATUS)
@@ -144,7 +150,7 @@ if(DEFINED PLAN_SCRIPT)
   if(NOT DEFINED PLAN_STATUS)
     set(PLAN_STATUS 0)
   endif()
-  execute_process(COMMAND "${DRIVER}" plan "${IN}" "${PLAN_SCRIPT}"
+  execute_process(COMMAND "${DRIVER}" plan "${IN}" "${PLAN_SCRIPT}" WORKING_DIRECTORY "${DIR}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   check_no_sanitizer_report("rk_driver plan on ${IN}" "${err}")
   if(NOT rc EQUAL PLAN_STATUS)

@@ -42,7 +42,8 @@ set(one_args
     "-DPAGE6=2*１階軸組要素伏図|2*B5|居間|和室")
 add_test(NAME rk_driver_print_all_one_storey
          COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:rk_driver> -DIN=${RK_GOLDEN}/one_storey_finished.rk5
-                 -DOUT=${RK_DRIVER_OUT}/print/all_one_storey.pdf -DSTATUS=0
+                 -DDIR=${RK_DRIVER_OUT}/rk_driver_print_all_one_storey
+                 -DOUT=all_one_storey.pdf -DSTATUS=0
                  "-DARGS=--calc;both;--check;all"
                  "-DSHEETS=${one_sheets}" "-DTITLES=${one_titles}" "-DEVERY=${RK_EVERY}"
                  "-DSIDES=P;P;P;P;P;P;P;L;P;P;P;P;P;P;P;P;L;P;P;P;L;L;L;L;L"
@@ -105,7 +106,8 @@ set(two_common
 rk_two_storey_titles(titles0 0)
 add_test(NAME rk_driver_print_all_two_storey_snow0
          COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:rk_driver> -DIN=${RK_GOLDEN}/two_storey_finished.rk5
-                 -DOUT=${RK_DRIVER_OUT}/print/all_two_storey_snow0.pdf -DSTATUS=0
+                 -DDIR=${RK_DRIVER_OUT}/rk_driver_print_all_two_storey_snow0
+                 -DOUT=all_two_storey_snow0.pdf -DSTATUS=0
                  "-DARGS=--calc;both;--check;all"
                  "-DSHEETS=${two_sheets}" "-DTITLES=${titles0}" "-DEVERY=${RK_EVERY}" "-DSIDES=${two_sides}"
                  ${two_common}
@@ -121,7 +123,8 @@ add_test(NAME rk_driver_print_all_two_storey_snow0
 rk_two_storey_titles(titles1 1)
 add_test(NAME rk_driver_print_all_two_storey_snow1
          COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:rk_driver> -DIN=${RK_GOLDEN}/two_storey_finished.rk5
-                 -DOUT=${RK_DRIVER_OUT}/print/all_two_storey_snow1.pdf -DSTATUS=0
+                 -DDIR=${RK_DRIVER_OUT}/rk_driver_print_all_two_storey_snow1
+                 -DOUT=all_two_storey_snow1.pdf -DSTATUS=0
                  "-DARGS=--snow;1;--calc;both;--check;all"
                  "-DSHEETS=${two_sheets}" "-DTITLES=${titles1}" "-DEVERY=${RK_EVERY}" "-DSIDES=${two_sides}"
                  ${two_common}

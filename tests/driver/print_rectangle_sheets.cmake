@@ -5,7 +5,8 @@
 function(rk_print_rectangle_sheet name fixture entry routine title cells)
   add_test(NAME rk_driver_print_${name}
            COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:rk_driver> -DIN=${RK_GOLDEN}/${fixture}.rk5
-                   -DOUT=${RK_DRIVER_OUT}/print/${name}.pdf -DSTATUS=0 "-DARGS=--calc;score;--check;${entry}"
+                   -DDIR=${RK_DRIVER_OUT}/rk_driver_print_${name}
+                   -DOUT=${name}.pdf -DSTATUS=0 "-DARGS=--calc;score;--check;${entry}"
                    "-DSHEETS=${routine}:1" "-DTITLES=${title}" "-DEVERY=${cells}" -P ${RK_PRINT_TEST})
   set_tests_properties(rk_driver_print_${name} PROPERTIES ENVIRONMENT "LC_ALL=C")
 endfunction()

@@ -8,6 +8,10 @@
 #   [-DEVERY=t1;t2;...]            texts on every page
 #   [-DOUTPUT=l1;l2;...]           lines the driver prints, each found whole
 #                                  (a tab written \t)
+#   -DDIR=folder                   the test's own (own_folder.cmake); OUT may be a
+#                                  bare name in it
+
+include(${CMAKE_CURRENT_LIST_DIR}/own_folder.cmake)
 
 # The text of one page of OUT as pdftotext lays it out, every blank, tab,
 # line or page break and ideographic space left out (as pdftotext spaces
@@ -52,10 +56,7 @@ function(rk_expect_a4_sides sides)
   endforeach()
 endfunction()
 
-file(REMOVE "${OUT}")
-get_filename_component(out_dir "${OUT}" DIRECTORY)
-file(MAKE_DIRECTORY "${out_dir}")
-execute_process(COMMAND "${DRIVER}" print "${IN}" --out "${OUT}" ${ARGS}
+execute_process(COMMAND "${DRIVER}" print "${IN}" --out "${OUT}" ${ARGS} WORKING_DIRECTORY "${DIR}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL STATUS)
   message(FATAL_ERROR "rk_driver print exited ${rc}, not ${STATUS}\n${out}${err}")

@@ -4,10 +4,13 @@
 # and their tabs, the run lines and the changed line.
 #   -DDRIVER=path "-DARGS=calc;FILE;..." -DEXPECTED=file -DOUT=file
 #   [-DGRID=Form.Grid -DGRID_EXPECTED=file]
+#   -DDIR=folder, the test's own (own_folder.cmake); OUT may be a bare name in it.
 # With GRID, the lines of that grid after the last run line are compared
 # with GRID_EXPECTED as well: a later run in the same process leaves the
 # grid that a run of its own gives.
-execute_process(COMMAND "${DRIVER}" ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+include(${CMAKE_CURRENT_LIST_DIR}/own_folder.cmake)
+execute_process(COMMAND "${DRIVER}" ${ARGS} WORKING_DIRECTORY "${DIR}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "rk_driver ${ARGS} exited ${rc}\n${out}${err}")
 endif()

@@ -7,13 +7,12 @@
 #   4. `rk_driver tables` on the saved file prints FIXTURE's expected tables
 #      (<fixture>.snow0/1.tables.txt beside it), without and with snow.
 #   -DDRIVER=path -DEMPTY=file -DFIXTURE=file -DSCRIPT=file -DREOPEN=script
-#   -DEXPECTED=file -DOUT_DIR=dir
+#   -DEXPECTED=file -DDIR=folder, the test's own (own_folder.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/own_folder.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/golden_compare.cmake)
-file(REMOVE_RECURSE "${OUT_DIR}")
-file(MAKE_DIRECTORY "${OUT_DIR}")
 
 function(run_driver var)
-  execute_process(COMMAND "${DRIVER}" ${ARGN} WORKING_DIRECTORY "${OUT_DIR}" RESULT_VARIABLE rc
+  execute_process(COMMAND "${DRIVER}" ${ARGN} WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "rk_driver ${ARGN} exited ${rc}\n${out}${err}")
@@ -42,19 +41,19 @@ endfunction()
 
 function(expect_same what a b)
   if(NOT a STREQUAL b)
-    file(WRITE "${OUT_DIR}/${what}.expected" "${a}")
-    file(WRITE "${OUT_DIR}/${what}.actual" "${b}")
-    execute_process(COMMAND diff -u "${OUT_DIR}/${what}.expected" "${OUT_DIR}/${what}.actual" OUTPUT_VARIABLE diff)
+    file(WRITE "${DIR}/${what}.expected" "${a}")
+    file(WRITE "${DIR}/${what}.actual" "${b}")
+    execute_process(COMMAND diff -u "${DIR}/${what}.expected" "${DIR}/${what}.actual" OUTPUT_VARIABLE diff)
     message(FATAL_ERROR "${what} differs:\n${diff}")
   endif()
 endfunction()
 
-set(saved "${OUT_DIR}/whole_plan.rk5")
+set(saved "${DIR}/whole_plan.rk5")
 run_driver(drawn plan "${EMPTY}" "${SCRIPT}")
 if(NOT EXISTS "${saved}")
   message(FATAL_ERROR "the script's Save As wrote no ${saved}\n${drawn}")
 endif()
-compare_with_golden("${drawn}" "${EXPECTED}" "${OUT_DIR}/whole_plan.txt")
+compare_with_golden("${drawn}" "${EXPECTED}" "${DIR}/whole_plan.txt")
 
 run_driver(reopened plan "${saved}" "${REOPEN}")
 registers(drawn_regs "${drawn}")

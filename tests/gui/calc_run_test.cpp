@@ -27,7 +27,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-using test::Golden;
+using test::GoldenCopy;
 
 // The wall tables, the result grids (cells, current cell, enabled) and the
 // run's flags and values, as one text to compare.
@@ -66,7 +66,7 @@ protected:
     // open with no findings.
     void open(const std::string& fixture) {
         test::DiscardChanges(responder);
-        responder.answer(Answer::Ok, Golden(fixture + ".rk5"));
+        responder.answer(Answer::Ok, GoldenCopy(fixture + ".rk5"));
         Main_Form()->N82->action()->trigger();
         Main_Form()->N5->action()->trigger();
         ASSERT_TRUE(w->visible());

@@ -538,7 +538,7 @@ TEST(CupsQueue, ARejectingQueueEndsThePrintRunWithItsReasonAndTheDialogKeepsItsT
     REQUIRE_QUEUES();
     StartProgram();
     test::ScriptedResponder responder;
-    responder.answer(Answer::Ok, test::Golden("one_storey_finished.rk5"));
+    responder.answer(Answer::Ok, test::GoldenCopy("one_storey_finished.rk5"));
     Main_Form()->N82->action()->trigger();
     responder.requests.clear();
     const QString before = ThePrinter().printerName();
@@ -617,7 +617,7 @@ TEST(CupsQueue, AQueueThatStartsRejectingPartWaySaysWhatWentOut) {
     REQUIRE_QUEUES();
     StartProgram();
     test::ScriptedResponder responder;
-    responder.answer(Answer::Ok, test::Golden("one_storey_finished.rk5"));
+    responder.answer(Answer::Ok, test::GoldenCopy("one_storey_finished.rk5"));
     Main_Form()->N82->action()->trigger();
     const QString before = ThePrinter().printerName();
     ThePrinter().setPrinterName("rk_partial");

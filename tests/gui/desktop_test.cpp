@@ -112,6 +112,7 @@ TEST(QuestionBox, EnterPressesTheDefaultAnswerAndEscapeCancels) {
         ConfigureQuestionBox(box, a);
         ASSERT_NE(box.defaultButton(), nullptr);
         EXPECT_EQ(box.defaultButton()->text().toStdString(), a == Answer::No ? "いいえ(&N)" : "はい(&Y)");
+        ASSERT_NE(box.button(QMessageBox::Cancel), nullptr);
         EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Cancel));
         EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), "キャンセル");
     }

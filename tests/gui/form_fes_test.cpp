@@ -293,7 +293,7 @@ TEST_F(FormFesTest, ActivationSetsTabsCaptionsAndSnowLoadAndLaysOutTheViews) {
 // A run that finds the window in front already activates nothing; the run
 // itself captions the tabs by its snow case.
 TEST_F(FormFesTest, ASnowRunWithTheWindowInFrontCaptionsItsTabs) {
-    responder.answer(Answer::Ok, test::Golden("two_storey_finished.rk5"));
+    responder.answer(Answer::Ok, test::GoldenCopy("two_storey_finished.rk5"));
     Main_Form()->N82->action()->trigger();
     for (int snow : {0, 1}) {
         Main_Form()->N5->action()->trigger();
@@ -435,13 +435,13 @@ TEST_F(FormFesTest, OpenEmptiesEveryGridAndHidesTheWindowOnceTheFileHasLoaded) {
     activate();
     fillEveryGrid();
     // A file that cannot be read leaves the results as they were.
-    responder.answer(Answer::Ok, test::Golden("damaged_decimal_in_column.rk5"));
+    responder.answer(Answer::Ok, test::GoldenCopy("damaged_decimal_in_column.rk5"));
     Main_Form()->N82->action()->trigger();
     ASSERT_EQ(responder.of(DialogKind::Error).size(), 1u);
     EXPECT_TRUE(w->visible());
     EXPECT_EQ(w->StringGrid1->cell(1, 1), "x");
 
-    responder.answer(Answer::Ok, test::Golden("one_storey_walls.rk5"));
+    responder.answer(Answer::Ok, test::GoldenCopy("one_storey_walls.rk5"));
     Main_Form()->N82->action()->trigger();
     ASSERT_EQ(responder.of(DialogKind::Error).size(), 1u);
     ASSERT_EQ(TheProject().StoreyCount, 1);

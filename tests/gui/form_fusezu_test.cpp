@@ -82,7 +82,7 @@ protected:
     // Opens a golden project (the two-storey fixture unless named) and runs
     // the plan-input command.
     void openFixtureAndShowPlan(const std::string& file = "two_storey_finished.rk5") {
-        responder.answer(Answer::Ok, test::Golden(file));
+        responder.answer(Answer::Ok, test::GoldenCopy(file));
         Main_Form()->N82->action()->trigger();
         Main_Form()->N3->action()->trigger();
         QApplication::processEvents();
@@ -296,7 +296,7 @@ TEST_F(FormFusezuTest, RoomNamePickNewAndOpenRepaintThePlan) {
 
     // Open: the project reset has no current sheet, so nothing of the last
     // drawing stays.
-    responder.answer(Answer::Ok, test::Golden("two_storey_finished.rk5"));
+    responder.answer(Answer::Ok, test::GoldenCopy("two_storey_finished.rk5"));
     Main_Form()->N82->action()->trigger();
     EXPECT_EQ(At(w->PaintBox11, 213, 1188), clInfoBk);
     EXPECT_EQ(At(w->PaintBox11, 400, 1260), clInfoBk);
@@ -313,7 +313,7 @@ TEST_F(FormFusezuTest, OpenAndNewLeaveNoSheetSelected) {
     openFixtureAndShowPlan();
     ClickItem(w->ListBox13, 0);
     ASSERT_EQ(w->ListBox13->itemIndex(), 0);
-    responder.answer(Answer::Ok, test::Golden("two_storey_finished.rk5"));
+    responder.answer(Answer::Ok, test::GoldenCopy("two_storey_finished.rk5"));
     Main_Form()->N82->action()->trigger();
     QApplication::processEvents();
     EXPECT_EQ(Main_Form()->activeChild(), w);
@@ -342,7 +342,7 @@ TEST_F(FormFusezuTest, TheFocusedSheetListChoosesNoSheetAfterNewOrOpen) {
         if (viaNew) {
             Main_Form()->N7->action()->trigger();
         } else {
-            responder.answer(Answer::Ok, test::Golden("one_storey_finished.rk5"));
+            responder.answer(Answer::Ok, test::GoldenCopy("one_storey_finished.rk5"));
             Main_Form()->N82->action()->trigger();
         }
         Form_Ippan()->show();
@@ -360,7 +360,7 @@ TEST_F(FormFusezuTest, TheFocusedSheetListChoosesNoSheetAfterNewOrOpen) {
 TEST_F(FormFusezuTest, ProjectResetUnderA200PercentViewPaintsTheSheetAt100Percent) {
     openFixtureAndShowPlan();
     ClickButton(w->SpeedButton12);
-    responder.answer(Answer::Ok, test::Golden("two_storey_finished.rk5"));
+    responder.answer(Answer::Ok, test::GoldenCopy("two_storey_finished.rk5"));
     Main_Form()->N82->action()->trigger();
     ASSERT_EQ(TheProject().ZoomPercent, 100);
     EXPECT_TRUE(w->SpeedButton12->down());  // the buttons keep their state

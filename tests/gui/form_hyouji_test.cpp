@@ -20,7 +20,7 @@
 namespace rk::gui {
 namespace {
 
-using test::Golden;
+using test::GoldenCopy;
 
 bool Empty(const TextGrid& g) {
     for (int r = 0; r < g.rowCount(); ++r)
@@ -39,7 +39,7 @@ protected:
 
     void open(const std::string& fixture) {
         test::DiscardChanges(responder);
-        responder.answer(Answer::Ok, Golden(fixture + ".rk5"));
+        responder.answer(Answer::Ok, GoldenCopy(fixture + ".rk5"));
         Main_Form()->N82->action()->trigger();
     }
     // Runs the input check and then the detail item for the snow case.

@@ -25,7 +25,7 @@
 namespace rk::gui {
 namespace {
 
-using test::Golden;
+using test::GoldenCopy;
 using test::Items;
 
 class FormNchiTest : public ::testing::Test {
@@ -39,7 +39,7 @@ protected:
     // Opens a golden project and runs its N-value calculation.
     void run(const std::string& fixture, int snow) {
         test::DiscardChanges(responder);
-        responder.answer(Answer::Ok, Golden(fixture + ".rk5"));
+        responder.answer(Answer::Ok, GoldenCopy(fixture + ".rk5"));
         Main_Form()->N82->action()->trigger();
         press(snow);
         responder.requests.clear();
@@ -228,7 +228,7 @@ TEST_F(FormNchiTest, ASnowRunWithTheWindowInFrontWarnsAndCaptionsTheFirstPage) {
     const std::vector<std::string> warning = {"X0-Y3等で引抜力30kNを超えました。\nしかし計算を続行します。"};
 
     test::DiscardChanges(responder);
-    responder.answer(Answer::Ok, Golden("two_storey_finished.rk5"));
+    responder.answer(Answer::Ok, GoldenCopy("two_storey_finished.rk5"));
     Main_Form()->N82->action()->trigger();
     responder.requests.clear();
     press(0);
@@ -272,7 +272,7 @@ TEST_F(FormNchiTest, NewAndOpenLeaveTheWindowEmptyAndHidden) {
         if (viaNew) {
             Main_Form()->N7->action()->trigger();
         } else {
-            responder.answer(Answer::Ok, Golden("one_storey_finished.rk5"));
+            responder.answer(Answer::Ok, GoldenCopy("one_storey_finished.rk5"));
             Main_Form()->N82->action()->trigger();
         }
         EXPECT_FALSE(w->visible()) << viaNew;

@@ -36,7 +36,8 @@
 namespace rk::gui {
 namespace {
 
-using test::Golden;
+using test::GoldenCopy;
+using test::TestFolder;
 using test::Items;
 
 std::vector<int> Checked(const CheckListBox* l) {
@@ -70,7 +71,7 @@ protected:
     }
 
     void open(const std::string& fixture) {
-        responder.answer(Answer::Ok, Golden(fixture));
+        responder.answer(Answer::Ok, GoldenCopy(fixture));
         Main_Form()->N82->action()->trigger();
         responder.requests.clear();
     }
@@ -424,7 +425,7 @@ TEST_F(FormPrnTest, IntoAPdfFileEachPressAsksForItsFileAndCancelPrintsNothing) {
     w->CheckListBox2->setChecked(2, true);
     const std::string plan = Form_Ippan()->PlanName();
     ASSERT_FALSE(plan.empty());
-    const std::string folder = QFileInfo(QString::fromStdString(Golden("two_storey_finished.rk5"))).absolutePath().toStdString();
+    const std::string folder = TestFolder().toStdString();  // the opened copy's
 
     // Each press asks, proposing the plan name in the project's folder, the
     // N-value tab's with "_N値"; each writes the file chosen.
@@ -476,8 +477,7 @@ TEST_F(FormPrnTest, TheProposedPdfIsAFileInTheProjectsFolderWhateverThePlanName)
     QTemporaryDir dir;
     ThePrinter().setOutputFormat(QPrinter::PdfFormat);
     ThePrinter().setOutputFileName(dir.filePath("setup.pdf"));
-    const std::string folder =
-        QFileInfo(QString::fromStdString(Golden("two_storey_finished.rk5"))).absolutePath().toStdString();
+    const std::string folder = TestFolder().toStdString();  // the opened copy's
     const struct {
         const char* plan;
         const char* proposed;

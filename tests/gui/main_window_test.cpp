@@ -41,6 +41,9 @@ protected:
         if (!Form_Ippan()->Edit2) Form_Ippan()->Edit2 = new Edit(Form_Ippan());
         Form_Ippan()->Edit2->setText(name);
     }
+    // A path in the test's own folder: the file commands' targets, whether
+    // a test's fake writes them or not.
+    static std::string at(const std::string& name) { return test::TestFolder().toStdString() + "/" + name; }
 
     test::ScriptedResponder responder;
 };
@@ -144,6 +147,7 @@ TEST_F(MainWindowTest, MenuHasEveryCaptionAndAccessKey) {
     EXPECT_EQ(Captions(file),
               (std::vector<std::string>{"新 規(&N)", "既存ファイル(&O)", "-", "上書保存(&S)", "名前を付けて保存(&A)",
                                         "-", "印 刷(&P)", "プリンタの設定(&U)", "-", "終 了(&X)"}));
+    ASSERT_GT(file.size(), 1);
     ASSERT_NE(file[1]->menu(), nullptr);
     EXPECT_EQ(Captions(file[1]->menu()->actions()), (std::vector<std::string>{"ロクサムv4(&L)", "ロクサムv5(&V)"}));
     EXPECT_EQ(Captions(top[4]->menu()->actions()), (std::vector<std::string>{"操作の概要", "バージョン情報"}));
@@ -152,10 +156,10 @@ TEST_F(MainWindowTest, MenuHasEveryCaptionAndAccessKey) {
 TEST_F(MainWindowTest, NewResetsTheProjectAndHidesTheTransientWindows) {
     Project& p = TheProject();
     p.StoreyCount = 1;
-    p.ProjectFileName = "/tmp/a.rk5";
+    p.ProjectFileName = at("a.rk5");
     p.CalcOpenFlag = 1;
     p.ReservedStoreySlot.Columns.count = 3;
-    Main_Form()->setCaption(" ロクサム -/tmp/a.rk5");
+    Main_Form()->setCaption(" ロクサム -" + p.ProjectFileName);
     std::vector<std::string> hidden;
     Form_nyuu_che()->OnHide = [&] { hidden.push_back("nyuu_che"); };
     Form_Ver()->OnHide = [&] { hidden.push_back("Ver"); };
@@ -200,8 +204,9 @@ TEST_F(MainWindowTest, NewOnAChangedProjectAnsweredCancelKeepsIt) {
     setPlanName("山田邸");
     p.Plans[Storey1F].Columns.count = 1;
     p.Plans[Storey1F].Columns[1] = {910, 910, 1, 0, 0, 0};
-    p.ProjectFileName = "/tmp/a.rk5";
-    Main_Form()->setCaption(" ロクサム -/tmp/a.rk5");
+    const std::string file = at("a.rk5");
+    p.ProjectFileName = file;
+    Main_Form()->setCaption(" ロクサム -" + file);
     int writes = 0;
     Main_Form()->WriteProjectFile = [&](const std::string&) { ++writes; };
     responder.answer(Answer::Cancel);
@@ -213,8 +218,8 @@ TEST_F(MainWindowTest, NewOnAChangedProjectAnsweredCancelKeepsIt) {
     EXPECT_EQ(p.Plans[Storey1F].Columns.count, 1);
     EXPECT_EQ(p.Plans[Storey1F].Columns[1], (TPlanColumn{910, 910, 1, 0, 0, 0}));
     EXPECT_EQ(Form_Ippan()->PlanName(), "山田邸");
-    EXPECT_EQ(p.ProjectFileName, "/tmp/a.rk5");
-    EXPECT_EQ(Main_Form()->caption(), " ロクサム -/tmp/a.rk5");
+    EXPECT_EQ(p.ProjectFileName, file);
+    EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + file);
 }
 
 // The input check sorts the wall registers of the opened file in place: no
@@ -317,7 +322,7 @@ TEST_F(MainWindowTest, InputCheckReportsAnUnreadableGeneralItemOnce) {
 
 TEST_F(MainWindowTest, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
     setPlanName("山田邸");
-    TheProject().ProjectFileName = "/tmp/a.rk5";
+    TheProject().ProjectFileName = at("a.rk5");
     int writes = 0;
     Main_Form()->WriteProjectFile = [&](const std::string&) {
         ++writes;
@@ -385,7 +390,8 @@ TEST_F(MainWindowTest, CloseQuestionNoClosesWithoutSaving) {
 
 TEST_F(MainWindowTest, CloseQuestionYesSavesToTheProjectFile) {
     setPlanName("山田邸");
-    TheProject().ProjectFileName = "/somewhere/else.rk5";
+    const std::string file = at("else.rk5");
+    TheProject().ProjectFileName = file;
     std::vector<std::string> written;
     int images = 0;
     Main_Form()->SaveProjectToImages = [&] { ++images; };
@@ -394,8 +400,8 @@ TEST_F(MainWindowTest, CloseQuestionYesSavesToTheProjectFile) {
     EXPECT_TRUE(Main_Form()->close());
     EXPECT_TRUE(Main_Form()->closed());
     EXPECT_EQ(images, 1);
-    EXPECT_EQ(written, (std::vector<std::string>{"/somewhere/else.rk5"}));
-    EXPECT_EQ(TheProject().ProjectFileName, "/somewhere/else.rk5");
+    EXPECT_EQ(written, (std::vector<std::string>{file}));
+    EXPECT_EQ(TheProject().ProjectFileName, file);
     EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
     EXPECT_TRUE(responder.of(DialogKind::Information).empty());
 }
@@ -418,9 +424,9 @@ TEST_F(MainWindowTest, CloseQuestionYesOnANeverSavedProjectRunsTheSaveDialog) {
     EXPECT_EQ(TheProject().ProjectFileName, "");
 
     responder.answer(Answer::Yes);
-    responder.answer(Answer::Ok, "/chosen/山田邸.rk5");
+    responder.answer(Answer::Ok, at("山田邸.rk5"));
     EXPECT_TRUE(Main_Form()->close());
-    EXPECT_EQ(written, (std::vector<std::string>{"/chosen/山田邸.rk5"}));
+    EXPECT_EQ(written, (std::vector<std::string>{at("山田邸.rk5")}));
     EXPECT_TRUE(Main_Form()->closed());
 }
 
@@ -441,7 +447,7 @@ TEST_F(MainWindowTest, CloseQuestionYesWithAFailedWriteKeepsTheProgramOpen) {
     setPlanName("山田邸");
     Main_Form()->WriteProjectFile = [&](const std::string&) { throw std::runtime_error("書き込めません"); };
     responder.answer(Answer::Yes);
-    responder.answer(Answer::Ok, "/chosen/山田邸.rk5");
+    responder.answer(Answer::Ok, at("山田邸.rk5"));
     EXPECT_FALSE(Main_Form()->close());
     auto errors = responder.of(DialogKind::Error);
     ASSERT_EQ(errors.size(), 1u);
@@ -470,7 +476,7 @@ TEST_F(MainWindowTest, OpenShowsItsDialogAndPassesTheChosenFileOn) {
     Main_Form()->OpenProjectFile = [&](ProjectFormat f, const std::string& path) { opened.push_back({f, path}); };
     responder.answer(Answer::Cancel);
     Main_Form()->N82->action()->trigger();
-    responder.answer(Answer::Ok, "/tmp/x.rk4");
+    responder.answer(Answer::Ok, at("x.rk4"));
     Main_Form()->N81->action()->trigger();
     auto dialogs = responder.of(DialogKind::OpenFile);
     ASSERT_EQ(dialogs.size(), 2u);
@@ -478,7 +484,7 @@ TEST_F(MainWindowTest, OpenShowsItsDialogAndPassesTheChosenFileOn) {
     EXPECT_EQ(dialogs[1].filter, "ロクサム(*.rk4)|*.rk4");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, ProjectFormat::V4);
-    EXPECT_EQ(opened[0].second, "/tmp/x.rk4");
+    EXPECT_EQ(opened[0].second, at("x.rk4"));
 }
 
 TEST_F(MainWindowTest, SaveAsksForAFileUntilOneIsWrittenAndThenOverwritesIt) {
@@ -523,15 +529,15 @@ TEST_F(MainWindowTest, SaveOfAPreviousFormatProjectWritesTheCurrentFormatUnderTh
     std::vector<std::string> written;
     Main_Form()->WriteProjectFile = [&](const std::string& path) { written.push_back(path); };
     setPlanName("山田邸");
-    TheProject().ProjectFileName = "/data/old.RK4";
-    Main_Form()->setCaption(" ロクサム -/data/old.RK4");
+    TheProject().ProjectFileName = at("data/old.RK4");
+    Main_Form()->setCaption(" ロクサム -" + at("data/old.RK4"));
     Main_Form()->N10->action()->trigger();
     ASSERT_EQ(responder.of(DialogKind::Information).size(), 1u);
     EXPECT_EQ(responder.of(DialogKind::Information)[0].text, "ロクサムv5形式で保存します。");
     EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
     // Written beside the previous-format file, whatever the working folder,
     // and named by its full path from then on.
-    const std::string path = "/data/山田邸.rk5";
+    const std::string path = at("data/山田邸.rk5");
     EXPECT_EQ(written, (std::vector<std::string>{path}));
     EXPECT_EQ(TheProject().ProjectFileName, path);
     EXPECT_EQ(Main_Form()->caption(), " ロクサムv5 -山田邸.rk5");

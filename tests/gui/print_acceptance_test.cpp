@@ -25,6 +25,7 @@
 #include "gui/project/the_project.h"
 
 #include "pdf_tools.h"
+#include "test_support.h"
 
 namespace rk::gui {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(PrintAcceptanceTest, EachTabsPrintButtonMakesOnePdfOfEveryEntry) {
     Dialogs::setResponder([&](const DialogRequest& r) -> DialogReply {
         switch (r.kind) {
             case DialogKind::OpenFile:
-                return {Answer::Ok, std::string(RK_GOLDEN_DIR) + "/two_storey_finished.rk5"};
+                return {Answer::Ok, test::GoldenCopy("two_storey_finished.rk5")};
             case DialogKind::PrinterSetup:
                 // The user ticks print-to-file and names the file.
                 ThePrinter().setOutputFormat(QPrinter::PdfFormat);

@@ -359,11 +359,12 @@ TEST(PrintRunTest, ARecordingRunWithoutPrinterGetsTheChosenFile) {
     test::ScriptedResponder responder;
     test::RecordedPrinting printing;
     printing.hasPrinter = false;
-    responder.answer(Answer::Ok, "/tmp/plan.pdf");
+    const std::string pdf = test::TestFolder().toStdString() + "/plan.pdf";
+    responder.answer(Answer::Ok, pdf);
     std::shared_ptr<PrintRun> run = PrintRuns::begin("plan");
     ASSERT_TRUE(run);
     ASSERT_EQ(printing.runs.size(), 1u);
-    EXPECT_EQ(printing.runs[0]->file(), "/tmp/plan.pdf");
+    EXPECT_EQ(printing.runs[0]->file(), pdf);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "gui/project/form_ippan.h"
 #include "gui/app/main_form.h"
 #include "gui/project/the_project.h"
+#include "checked.h"
 #include "test_support.h"
 
 namespace rk::gui {
@@ -143,7 +144,7 @@ protected:
 };
 
 TEST_F(ProjectCommandsTest, OpenThenSaveOverwritesTheOpenedFileInPlace) {
-    QDir::setCurrent(QDir::tempPath());
+    QDir::setCurrent(test::TestFolder());  // elsewhere: not the project's folder
     const std::string path = openSmallPlan();
     EXPECT_TRUE(responder.of(DialogKind::Error).empty());
     EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + path);
@@ -169,7 +170,7 @@ TEST_F(ProjectCommandsTest, SaveOfAPreviousFormatFileWritesPlanNameRk5BesideIt) 
     const std::string old = at("old.rk4");
     WriteLines(Rk4Lines("旧邸"), old);
     const std::string oldBytes = Bytes(old);
-    QDir::setCurrent(QDir::tempPath());
+    QDir::setCurrent(test::TestFolder());  // elsewhere: not the project's folder
     open(ProjectFormat::V4, old);
     ASSERT_TRUE(responder.of(DialogKind::Error).empty());
     EXPECT_EQ(Main_Form()->caption(), " ロクサム -" + old);
@@ -239,7 +240,7 @@ protected:
         WriteLines(Rk4Lines("旧邸"), old);
         WriteLines(Rk5Lines(*SmallPlan(), "旧邸"), newer);
         newerBytes = Bytes(newer);
-        QDir::setCurrent(QDir::tempPath());
+        QDir::setCurrent(test::TestFolder());  // elsewhere: not the project's folder
         open(ProjectFormat::V4, old);
         ASSERT_TRUE(responder.of(DialogKind::Error).empty());
         ASSERT_EQ(QDir::currentPath().toStdString(), folder);
@@ -354,7 +355,7 @@ TEST_F(ProjectCommandsTest, AConvertedProjectIsSavedBesideItsRk4AfterAPrintIntoA
     // a PDF file in the other folder.
     auto openAndPrint = [&] {
         responder.requests.clear();
-        QDir::setCurrent(QDir::tempPath());
+        QDir::setCurrent(test::TestFolder());  // elsewhere: not the project's folder
         open(ProjectFormat::V4, old);
         ASSERT_TRUE(responder.of(DialogKind::Error).empty());
         EXPECT_EQ(QDir::currentPath().toStdString(), folder);  // the open dialog moved it
@@ -518,13 +519,14 @@ TEST_F(ProjectCommandsTest, OpenWithUnreadableBytesTellsTheLinesAndSaves) {
 TEST_F(ProjectCommandsTest, ControlCharactersInAMessageAreShownAsQuestionMarks) {
     source = SmallPlan();
     auto lines = Rk5Lines(*source, "山田邸");
+    ASSERT_GE(lines.size(), 251u);
     lines[251 - 1] = std::string("1\0\x1b", 3) + "2";
     const std::string path = at("nul.rk5");
     WriteLines(lines, path);
     open(ProjectFormat::V5, path);
     EXPECT_EQ(texts(DialogKind::Error), std::vector<std::string>{"251行目: ''1??2'' は整数ではありません"});
     Dialogs::showMessage(std::string("a\0b\x7f", 4) + "c\nd");
-    EXPECT_EQ(texts(DialogKind::Information).back(), "a?b?c\nd");
+    EXPECT_EQ(rk::test::Last(texts(DialogKind::Information)), "a?b?c\nd");
 }
 
 TEST_F(ProjectCommandsTest, AFailedSaveLeavesTheFileTheNameAndTheTitleAsTheyWere) {

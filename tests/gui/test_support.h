@@ -1,14 +1,18 @@
 #pragma once
 // Helpers of the GUI tests: a responder that answers the program's message
 // boxes and dialogs from a script and records what was asked, recording
-// print runs, the golden files, the items of a list and the user's clicks.
+// print runs, the test's own folder, the golden files, the items of a list
+// and the user's clicks.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,8 +24,26 @@
 
 namespace rk::gui::test {
 
+// The running test's own folder, its working folder when it starts (made
+// by main.cpp under TMPDIR, removed after the test), without links.
+QString TestFolder();
+
 // The path of a file in tests/golden.
 inline std::string Golden(const std::string& name) { return std::string(RK_GOLDEN_DIR) + "/" + name; }
+
+// A writable copy of the golden file `name` in the test's own folder, for a
+// test that opens it through the program: the project's folder and the
+// working folder the Open leaves are then the test's, so that nothing the
+// program saves or prints beside the project reaches the source tree.
+inline std::string GoldenCopy(const std::string& name) {
+    if (TestFolder().isEmpty()) throw std::runtime_error("no test is running");
+    const QString copy = QDir(TestFolder()).filePath(QString::fromStdString(name).section('/', -1));
+    QFile::remove(copy);
+    if (!QFile::copy(QString::fromStdString(Golden(name)), copy) ||
+        !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
+        throw std::runtime_error("cannot copy " + Golden(name) + " into the test's folder");
+    return copy.toStdString();
+}
 
 // The item texts of a list box or combo box, in order.
 template <class Box>
