@@ -376,7 +376,7 @@ TEST_F(FormPrnTest, AnErrorInTheSecondSheetEndsTheRunAndTheDialogStaysOpen) {
 TEST_F(FormPrnTest, WithoutPrinterThePressAsksForAPdfInTheProjectsFolderCancelPrintsNothingNoNameIsRefused) {
     open("one_storey_finished.rk5");
     const std::string folder =
-        QFileInfo(QString::fromStdString(Golden("one_storey_finished.rk5"))).absolutePath().toStdString();
+        QFileInfo(QString::fromStdString(TheProject().ProjectFileName)).absolutePath().toStdString();
     const std::string plan = Form_Ippan()->PlanName();
     ASSERT_FALSE(plan.empty());
     QTemporaryDir elsewhere;
