@@ -42,8 +42,19 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 DIR=$(mktemp -d "${TMPDIR:-/tmp}/rk-cups.XXXXXX") || exit 1
-# The filters run as the scheduler's user lp and read the spool from here.
+# The filters run as the scheduler's user lp and read the spool from here:
+# every folder above it must let others pass.
 chmod 755 "$DIR"
+up=$(dirname "$DIR")
+while [ "$up" != "/" ]; do
+  if [ -z "$(find "$up" -maxdepth 0 -perm -o+x)" ]; then
+    echo "cups_queue_test: the printer system's user cannot pass through $up, above the test's folder;"
+    echo "cups_queue_test: set TMPDIR to a folder others may pass through"
+    rmdir "$DIR"
+    exit 1
+  fi
+  up=$(dirname "$up")
+done
 mkdir -p "$DIR/etc/ppd" "$DIR/spool/tmp" "$DIR/cache" "$DIR/state" "$DIR/log" "$DIR/printed" "$DIR/tmp"
 SOCKET="$DIR/cups.sock"
 PID=""
