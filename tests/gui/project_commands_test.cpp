@@ -220,7 +220,7 @@ TEST_F(ProjectCommandsTest, SaveOfAPreviousFormatFileRefusesAPlanNameThatWouldHi
     ASSERT_EQ(everything(), std::vector<std::string>{"old.rk4"});
 
     Main_Form()->N10->action()->trigger();
-    EXPECT_EQ(texts(DialogKind::Information), std::vector<std::string>{TMain_Form::kPlanNameSeparatorMessage});
+    EXPECT_EQ(texts(DialogKind::Information), std::vector<std::string>{TMain_Form::kPlanNameHiddenFileMessage});
     EXPECT_TRUE(responder.of(DialogKind::Question).empty());
     EXPECT_TRUE(responder.of(DialogKind::SaveFile).empty());
     EXPECT_TRUE(responder.of(DialogKind::Error).empty());

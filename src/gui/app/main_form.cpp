@@ -198,10 +198,15 @@ bool TMain_Form::SaveThroughDialog(const std::string& plan, bool askBeforeReplac
 }
 
 bool TMain_Form::RefusePlanName(const std::string& plan, bool withoutDialog) {
-    if (PlanNameCanNameFile(plan, withoutDialog ? PlanNameUse::SaveWithoutDialog : PlanNameUse::SaveDialog))
-        return false;
-    Dialogs::showMessage(kPlanNameSeparatorMessage);
-    return true;
+    if (!PlanNameCanNameFile(plan, PlanNameUse::SaveDialog)) {
+        Dialogs::showMessage(kPlanNameSeparatorMessage);
+        return true;
+    }
+    if (withoutDialog && !PlanNameCanNameFile(plan, PlanNameUse::SaveWithoutDialog)) {
+        Dialogs::showMessage(kPlanNameHiddenFileMessage);
+        return true;
+    }
+    return false;
 }
 
 void TMain_Form::N10Click() { SaveProject(); }

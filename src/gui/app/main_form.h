@@ -76,11 +76,14 @@ public:
     static constexpr const char* kSaveChangesQuestion = " 現在の計画を保存しますか？ ";
     static constexpr const char* kSaveChangesCaption = "　 ロクサムv5";
 
-    // Shown when the plan name cannot name the file of the save (a folder
-    // separator; without a dialog also a leading "." or a control
-    // character), before anything is saved.
+    // Shown when the plan name cannot name the file of the save, before
+    // anything is saved: a folder separator, and, where the file is saved
+    // under the plan name without a dialog, a leading "." (a hidden file)
+    // or a control character.
     static constexpr const char* kPlanNameSeparatorMessage =
         "計画名に「/」や「\\」は使えません！（保存をキャンセルします）";
+    static constexpr const char* kPlanNameHiddenFileMessage =
+        "計画名が「.」で始まるか制御文字を含むため、ファイル名にできません！（保存をキャンセルします）";
 
     MenuItem* File1;
     MenuItem* N7;
