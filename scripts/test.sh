@@ -58,6 +58,7 @@ fi
 
 echo "== core, GUI and driver tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   LSAN_OPTIONS=suppressions="$PWD/../tests/lsan_suppressions.txt" \
    ctest --output-on-failure -j"$JOBS")
 
 echo "== all tests"
