@@ -80,12 +80,13 @@ TEST(QtLocale, IsJapaneseAndLeavesNumbersAlone) {
     EXPECT_EQ(QString::number(-0.25, 'f', 3).toStdString(), "-0.250");
 }
 
-// The file dialog lists sizes and dates as the program's locale writes them,
-// not the system's (here the C locale, as in every test).
+// The file dialog lists sizes, dates and a folder's type as the program's
+// locale writes them, not the system's (here the C locale, as in every test).
 TEST(QtLocale, TheFileDialogListsSizesAndDatesInJapanese) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     std::ofstream(dir.filePath(QStringLiteral("plan.rk5")).toStdString()) << "12345";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("old")));
     QFileDialog dlg;
     ConfigureFileDialog(dlg, false, "ロクサム(*.rk5)|*.rk5", {}, false, dir.path().toStdString());
     QAbstractProxyModel* list = dlg.proxyModel();
@@ -102,6 +103,9 @@ TEST(QtLocale, TheFileDialogListsSizesAndDatesInJapanese) {
     EXPECT_EQ(list->index(row.row(), 3, row.parent()).data().toString(), japanese.toString(modified, QLocale::ShortFormat));
     EXPECT_NE(japanese.toString(modified, QLocale::ShortFormat), QLocale::system().toString(modified, QLocale::ShortFormat));
     EXPECT_EQ(list->index(row.row(), 1, row.parent()).data().toString(), japanese.formattedDataSize(5));
+    const QModelIndex folder = list->mapFromSource(files->index(dir.filePath(QStringLiteral("old"))));
+    EXPECT_EQ(list->index(folder.row(), 2, folder.parent()).data().toString(), QStringLiteral("フォルダー"));
+    EXPECT_EQ(list->index(folder.row(), 1, folder.parent()).data().toString(), QString());
 }
 
 // The Yes / No / Cancel box: Japanese buttons, Escape cancels, and Enter

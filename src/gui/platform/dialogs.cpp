@@ -91,22 +91,30 @@ namespace {
 
 // The file dialog's list with its sizes and dates in the program's locale:
 // the file-system model writes them in the system's, which need not be
-// Japanese where the program's texts are.
+// Japanese where the program's texts are; and a folder's type, which Qt's
+// Japanese texts leave in English.
 class ProgramLocaleFileModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     static constexpr int kSizeColumn = 1;
+    static constexpr int kTypeColumn = 2;
     static constexpr int kDateColumn = 3;
 
     QVariant data(const QModelIndex& index, int role) const override {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (role != Qt::DisplayRole || !files || (index.column() != kSizeColumn && index.column() != kDateColumn))
+        if (role != Qt::DisplayRole || !files || index.column() < kSizeColumn || index.column() > kDateColumn)
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
-        if (index.column() == kDateColumn) return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
-        if (files->isDir(source)) return QString();
-        return QLocale().formattedDataSize(files->size(source));
+        switch (index.column()) {
+            case kDateColumn: return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+            case kTypeColumn:
+                if (files->isDir(source)) return QStringLiteral("フォルダー");
+                return QIdentityProxyModel::data(index, role);
+            default:
+                if (files->isDir(source)) return QString();
+                return QLocale().formattedDataSize(files->size(source));
+        }
     }
 };
 
