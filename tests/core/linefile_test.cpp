@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/text/cp932.h"
+#include "temp_folder.h"
 
 namespace rk {
 namespace {
@@ -101,15 +102,6 @@ TEST(LineWriter, RefusesTextsWithoutCp932FormNamingTheField) {
 
 class LineFileOnDisk : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "linefile_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     static std::string Slurp(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -144,7 +136,8 @@ protected:
         w.WriteLine("0.60");
         return w;
     }
-    fs::path dir_;
+    test::TempFolder folder_{"linefile"};
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(LineFileOnDisk, CommitThenReadGivesTheLinesBack) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/text/cp932.h"
+
 namespace rk {
 
 namespace {
@@ -52,14 +54,14 @@ std::string PdfFileProposal(std::string_view planName, std::string_view nameTail
     std::string out;
     out.reserve(name.size() + 4);
     for (size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F || (c == '.' && i == 0)) {
+        const char c = name[i];
+        if (const size_t control = ControlCharLength(name, i)) {
             out += '_';
-        } else if (c == 0xC2 && i + 1 < name.size() && (static_cast<unsigned char>(name[i + 1]) & 0xE0) == 0x80) {
-            out += '_';  // U+0080..U+009F
-            ++i;
+            i += control - 1;
+        } else if (c == '/' || c == '\\' || (c == '.' && i == 0)) {
+            out += '_';
         } else {
-            out += static_cast<char>(c);
+            out += c;
         }
     }
     return out + ".pdf";

@@ -464,12 +464,8 @@ bool PlanNameCanNameFile(std::string_view plan, PlanNameUse use) {
     if (plan.find_first_of("/\\") != std::string_view::npos) return false;
     if (use == PlanNameUse::SaveDialog) return true;
     if (!plan.empty() && plan.front() == '.') return false;
-    for (size_t i = 0; i < plan.size(); ++i) {
-        const auto c = static_cast<unsigned char>(plan[i]);
-        if (c < 0x20 || c == 0x7F) return false;
-        // U+0080..U+009F in UTF-8: 0xC2 0x80 .. 0xC2 0x9F.
-        if (c == 0xC2 && i + 1 < plan.size() && (static_cast<unsigned char>(plan[i + 1]) & 0xE0) == 0x80) return false;
-    }
+    for (size_t i = 0; i < plan.size(); ++i)
+        if (ControlCharLength(plan, i) > 0) return false;
     return true;
 }
 

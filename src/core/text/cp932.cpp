@@ -104,4 +104,12 @@ bool FitsCp932(std::string_view utf8) {
     return Utf8ToCp932(utf8, scratch);
 }
 
+size_t ControlCharLength(std::string_view utf8, size_t i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20 || c == 0x7F) return 1;
+    // U+0080..U+009F in UTF-8: 0xC2 0x80 .. 0xC2 0x9F.
+    if (c == 0xC2 && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80) return 2;
+    return 0;
+}
+
 }  // namespace rk

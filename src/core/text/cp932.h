@@ -26,4 +26,9 @@ std::string Cp932ToUtf8(std::string_view cp932, bool* replaced = nullptr);
 // Whether every character of the UTF-8 text has a CP932 form.
 bool FitsCp932(std::string_view utf8);
 
+// The length in bytes of the control character that begins at utf8[i]: 1
+// for a C0 character or DEL, 2 for a C1 character (U+0080..U+009F), 0 for
+// anything else.
+size_t ControlCharLength(std::string_view utf8, size_t i);
+
 }  // namespace rk

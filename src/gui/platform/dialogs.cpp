@@ -16,6 +16,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/text/cp932.h"
 #include "gui/platform/application.h"
 
 namespace rk::gui {
@@ -36,16 +37,14 @@ std::string Shown(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const char c = text[i];
         if (c == '\n' || c == '\r') {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x20 || c == 0x7F) {
+            out.push_back(c);
+        } else if (const size_t control = ControlCharLength(text, i)) {
             out.push_back('?');
-        } else if (c == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80) {
-            out.push_back('?');  // U+0080..U+009F
-            ++i;
+            i += control - 1;
         } else {
-            out.push_back(static_cast<char>(c));
+            out.push_back(c);
         }
     }
     return out;
