@@ -413,14 +413,37 @@ TEST(CalcRun, TheNValuesAreWorkedOutAgainOnlyWithTheirOwnSnowCase) {
     EXPECT_EQ(p->SnowCase, 0);
     EXPECT_EQ(p->ResultSnow.nvalues, 1);
 
-    // A score run with snow rebuilt the tables: the N-values without snow
-    // stay as their run left them, not worked out from tables of the other
-    // snow case.
-    p = AfterPresses({{CalcItem::NValue, 0}, {CalcItem::Score, 1}}, f);
-    RecalcNValues(*p);
-    EXPECT_EQ(GridLines("Form_Nchi.StringGrid1", p->Grids.Nchi.StringGrid1), withoutSnow);
-    EXPECT_EQ(p->SnowCase, 1);
-    EXPECT_EQ(p->ResultSnow.nvalues, 0);
+    // Tables of the other snow case built since, by a score run or by the
+    // input check alone: the N-values stay as their run left them, not
+    // worked out from those tables, and the grid the first page's exit
+    // emptied shows them again.
+    const struct {
+        const char* what;
+        std::vector<Press> presses;
+        int32_t checkedWith;  // the input check's build after the presses; -1 none
+        int32_t chosen;
+        const std::vector<std::string>& expected;
+    } others[] = {
+        {"N-values without snow, scores with", {{CalcItem::NValue, 0}, {CalcItem::Score, 1}}, -1, 1, withoutSnow},
+        {"N-values with snow, scores without", {{CalcItem::NValue, 1}, {CalcItem::Score, 0}}, -1, 0, withSnow},
+        {"N-values without snow, the input check with snow", {{CalcItem::NValue, 0}}, 1, 1, withoutSnow},
+    };
+    for (const auto& c : others) {
+        SCOPED_TRACE(c.what);
+        p = AfterPresses(c.presses, f);
+        if (c.checkedWith >= 0) {
+            p->SnowCase = c.checkedWith;
+            p->CalcOpenFlag = 1;
+            BuildWallTables(*p);
+            p->CalcOpenFlag = 0;
+        }
+        p->SnowCase = c.chosen;
+        p->Grids.Nchi.StringGrid1.resize(kNValueGridColumns, 1);
+        RecalcNValues(*p);
+        EXPECT_EQ(GridLines("Form_Nchi.StringGrid1", p->Grids.Nchi.StringGrid1), c.expected);
+        EXPECT_EQ(p->SnowCase, c.chosen);
+        EXPECT_NE(p->ResultSnow.nvalues, p->ResultSnow.wallTables);
+    }
 }
 
 TEST(CalcRun, TheDetailListsNameTheSnowCaseOfTheTablesTheyWereFilledFrom) {

@@ -23,6 +23,12 @@
 //                                check with the last result window still in front; each run
 //                                after the first starts with run<TAB>N (N = 2, 3, ...), then its
 //                                output as above. Stops at the first run that shows no window
+//   rk_driver calc FILE --snow 0|1 --item ITEM [--then ...]... --revisit [--state]
+//                                After the last run, as the user does: brings the N-value window
+//                                to the front, clicks its first tab (so that its table is in
+//                                front), its second tab and its first again, and prints a line
+//                                revisit, then every row of the N-value table as the first page
+//                                shows it (Form_Nchi.StringGrid1<TAB>row<TAB>cells...)
 //   rk_driver views FILE --snow 0|1 DIR
 //                                As calc with the score item, then writes the six eccentricity
 //                                views of the score window, each whole as its paint box holds
@@ -107,6 +113,7 @@
 #include "gui/platform/print_job.h"
 #include "gui/platform/string_grid.h"
 #include "gui/results/form_fes.h"
+#include "gui/results/form_nchi.h"
 #include "gui/app/app.h"
 #include "gui/project/form_ippan.h"
 #include "gui/plan/form_shitsu.h"
@@ -303,12 +310,16 @@ int Tables(Driver& d, const std::vector<std::string>& args) {
 }
 
 // Prints every row of a grid, and its current cell.
-void PrintGrid(const std::string& key, const TextGrid& g) {
+void PrintGridRows(const std::string& key, const TextGrid& g) {
     for (int r = 0; r < g.rowCount(); ++r) {
         std::cout << key << "\t" << r;
         for (int c = 0; c < g.colCount(); ++c) std::cout << "\t" << g.cell(c, r);
         std::cout << "\n";
     }
+}
+
+void PrintGrid(const std::string& key, const TextGrid& g) {
+    PrintGridRows(key, g);
     if (g.hasCurrent()) std::cout << key << "\tcurrent\t" << g.currentCol() << "\t" << g.currentRow() << "\n";
 }
 
@@ -407,15 +418,18 @@ struct CalcPress {
     std::string snow, item;
 };
 
-// FILE --snow S --item I [--then --snow S --item I]... [--state], the options
-// of a run in either order; false for anything else.
-bool ParseCalc(const std::vector<std::string>& args, std::vector<CalcPress>& presses, bool& state) {
+// FILE --snow S --item I [--then --snow S --item I]... [--revisit] [--state],
+// the options of a run in either order; false for anything else.
+bool ParseCalc(const std::vector<std::string>& args, std::vector<CalcPress>& presses, bool& state, bool& revisit) {
     presses.assign(1, {});
     state = false;
+    revisit = false;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--state") {
             state = true;
+        } else if (a == "--revisit") {
+            revisit = true;
         } else if (a == "--then") {
             presses.push_back({});
         } else if ((a == "--snow" || a == "--item") && i + 1 < args.size()) {
@@ -432,12 +446,47 @@ bool ParseCalc(const std::vector<std::string>& args, std::vector<CalcPress>& pre
     return true;
 }
 
+// A click on a tab of the page control: the tab strip takes the focus first,
+// as a real click gives it (a sent mouse event moves no focus), so that a
+// page the focus was on is left as the user leaves it.
+void ClickWidget(QWidget* w, QPoint at);
+
+void ClickTab(PageControl* pc, TabSheet* page) {
+    QApplication::setActiveWindow(MdiFrame::instance());
+    QTabBar* bar = pc->tabBar();
+    bar->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ClickWidget(bar, bar->tabRect(page->pageIndex()).center());
+    QApplication::processEvents();
+}
+
+// The N-value window brought to the front; its first tab, its second and
+// its first again; then the table the first page shows.
+int Revisit() {
+    TForm_Nchi* w = Form_Nchi();
+    if (!w) {
+        std::cerr << "rk_driver calc: no N-value window\n";
+        return kRefused;
+    }
+    w->show();
+    w->bringToFront();
+    QApplication::processEvents();
+    for (TabSheet* page : {w->TabSheet0, w->TabSheet1, w->TabSheet0}) ClickTab(w->PageControl1, page);
+    if (w->PageControl1->activePage() != w->TabSheet0) {
+        std::cerr << "rk_driver calc: the N-value window's first page is not in front\n";
+        return kRefused;
+    }
+    std::cout << "revisit\n";
+    PrintGridRows("Form_Nchi.StringGrid1", TheProject().Grids.Nchi.StringGrid1);
+    return kDone;
+}
+
 int Calc(Driver& d, const std::vector<std::string>& args) {
     std::vector<CalcPress> presses;
-    bool state = false;
-    if (!ParseCalc(args, presses, state)) {
+    bool state = false, revisit = false;
+    if (!ParseCalc(args, presses, state, revisit)) {
         std::cerr << "rk_driver calc: FILE --snow 0|1 --item score|detail|nvalue "
-                     "[--then --snow 0|1 --item score|detail|nvalue]... [--state]\n";
+                     "[--then --snow 0|1 --item score|detail|nvalue]... [--revisit] [--state]\n";
         return kUsage;
     }
     if (int rc = Open(d, args[0], false); rc != kDone) return rc == kRefused ? kUsage : rc;
@@ -448,6 +497,7 @@ int Calc(Driver& d, const std::vector<std::string>& args) {
         rc = PressStart(d, presses[n].snow, presses[n].item, shown, true, nullptr, state);
         if (rc == kDone) PrintGrids(shown->objectName().toStdString());
     }
+    if (revisit && rc == kDone) rc = Revisit();
     if (state) PrintChanged();
     return rc;
 }
@@ -774,7 +824,7 @@ bool RunPlanLine(Driver& d, TForm_Fusezu* w, const std::string& line,
         return true;
     }
     if (cmd == "tab" && args(1)) {
-        gui::TabSheet* t = n[0] >= 1 && n[0] <= 9 ? w->tabSheet(static_cast<int>(n[0])) : nullptr;
+        TabSheet* t = n[0] >= 1 && n[0] <= 9 ? w->tabSheet(static_cast<int>(n[0])) : nullptr;
         if (!t) return false;
         QTabBar* bar = w->PageControl1->tabBar();
         ClickWidget(bar, bar->tabRect(t->pageIndex()).center());
@@ -900,8 +950,9 @@ const std::vector<Command>& Commands() {
         {"calc", {"FILE"},
          "Open FILE, run the input check, pick the snow case and item, press the start button; print the "
          "window's lines, the messages and the result window's grids; with --then the next press "
-         "in the same process",
-         Calc, "--snow 0|1 --item score|detail|nvalue [--then --snow 0|1 --item ...]... [--state]", kAnyCount},
+         "in the same process; with --revisit the N-value table again after a switch of its tabs",
+         Calc, "--snow 0|1 --item score|detail|nvalue [--then --snow 0|1 --item ...]... [--revisit] [--state]",
+         kAnyCount},
         {"views", {"FILE"},
          "Open FILE, run the score calculation; write the six eccentricity views as DIR/PaintBoxNN.png", Views,
          "--snow 0|1 DIR", 3},

@@ -15,6 +15,7 @@
 #include "gui/platform/form.h"
 #include "gui/platform/paint_box.h"
 #include "gui/platform/string_grid.h"
+#include "gui/results/form_fes.h"
 #include "gui/results/form_nchi.h"
 #include "gui/app/app.h"
 #include "gui/project/form_ippan.h"
@@ -262,6 +263,69 @@ TEST_F(FormNchiTest, AFocusedListChoosesNoLineUntilClicked) {
     test::ClickItem(w->ListBox2, 0);
     EXPECT_EQ(w->ListBox2->itemIndex(), 0);
     EXPECT_NE(w->PaintBox0->image(), blank);
+}
+
+// The table in front, then a plan tab and the first tab again, with wall
+// tables built since with the other snow case: by a score run of it (either
+// order), or by the input check alone, opened with that case chosen, left,
+// and opened again. The first page shows the N-values as their run left
+// them, row for row, under the caption of their own snow case.
+TEST_F(FormNchiTest, ATabSwitchKeepsTheTableAfterWallTablesOfTheOtherSnowCase) {
+    const auto rows = [this] {
+        std::vector<std::string> out;
+        for (int r = 0; r < grid().rowCount(); ++r) {
+            std::string line;
+            for (int c = 0; c < grid().colCount(); ++c) line += grid().cell(c, r) + "\t";
+            out.push_back(line);
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        int nvalueSnow;
+        bool scoreRun;  // else the input check alone
+        const char* caption;
+    } cases[] = {
+        {"N-values without snow, scores with", 0, true, "診断用Ｎ値計算（雪なし）"},
+        {"N-values with snow, scores without", 1, true, "診断用Ｎ値計算（積雪時）"},
+        {"N-values without snow, the input check with snow", 0, false, "診断用Ｎ値計算（雪なし）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run("two_storey_finished", c.nvalueSnow);
+        test::ClickTab(w->PageControl1, w->TabSheet0->pageIndex());
+        ASSERT_EQ(w->PageControl1->activePage(), w->TabSheet0);
+        const std::vector<std::string> before = rows();
+        ASSERT_EQ(before.size(), 35u);
+
+        TForm_nyuu_che* check = Form_nyuu_che();
+        Main_Form()->N5->action()->trigger();
+        ASSERT_TRUE(check->visible());
+        (c.nvalueSnow ? check->RadioButton1 : check->RadioButton2)->click();
+        if (c.scoreRun) {
+            check->RadioButton3->click();
+            check->Button1->click();
+            ASSERT_EQ(check->ResultWindow, Form_Fes());
+        } else {
+            check->Button2->click();
+            Main_Form()->N5->action()->trigger();  // builds the wall tables with snow
+            ASSERT_TRUE(check->visible());
+            check->Button2->click();
+        }
+        QApplication::processEvents();
+        ASSERT_NE(TheProject().ResultSnow.wallTables, TheProject().ResultSnow.nvalues);
+
+        activate();
+        EXPECT_EQ(rows(), before);
+        test::ClickTab(w->PageControl1, w->TabSheet1->pageIndex());
+        ASSERT_EQ(w->PageControl1->activePage(), w->TabSheet1);
+        EXPECT_EQ(grid().rowCount(), 1);
+        test::ClickTab(w->PageControl1, w->TabSheet0->pageIndex());
+        ASSERT_EQ(w->PageControl1->activePage(), w->TabSheet0);
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(w->TabSheet0->caption(), c.caption);
+        w->PageControl1->setActivePage(w->TabSheet2);
+    }
 }
 
 TEST_F(FormNchiTest, NewAndOpenLeaveTheWindowEmptyAndHidden) {

@@ -645,8 +645,11 @@ void FillNValueGrid(Project& p) { FillNValueGrid(static_cast<const Project&>(p),
 void RecalcNValues(Project& p) {
     // Tables built since with the other snow case would mix its joint
     // factors with this case's loads: the N-values stay as their run left
-    // them.
-    if (p.ResultSnow.wallTables != p.ResultSnow.nvalues) return;
+    // them, and the grid shows them again.
+    if (p.ResultSnow.wallTables != p.ResultSnow.nvalues) {
+        FillNValueGrid(p);
+        return;
+    }
     struct KeepChoice {
         Project& p;
         int32_t chosen;

@@ -63,7 +63,7 @@ void FillNValueGrid(Project& p);
 // (ResultSnow.nvalues), whatever has been chosen since; SnowCase is as it
 // was afterwards, also when a step throws. Only where the tables were built
 // with that snow case too: after a run of the other case rebuilt them, the
-// N-values stay as they are.
+// N-values stay as they are and the grid is filled again from them.
 void RecalcNValues(Project& p);
 
 }  // namespace rk

@@ -1,0 +1,42 @@
+# Runs `rk_driver calc ... --revisit` (ARGS, a list) and compares the rows of
+# the N-value table twice with GRID_EXPECTED: those the N-value run printed,
+# and those printed after the line `revisit`, when the window was brought to
+# the front and its tabs switched after the last run.
+#   -DDRIVER=path "-DARGS=calc;FILE;...;--revisit" -DGRID_EXPECTED=file -DOUT=name
+#   -DDIR=folder, the test's own (own_folder.cmake); OUT is a bare name in it.
+include(${CMAKE_CURRENT_LIST_DIR}/own_folder.cmake)
+execute_process(COMMAND "${DRIVER}" ${ARGS} WORKING_DIRECTORY "${DIR}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "rk_driver ${ARGS} exited ${rc}\n${out}${err}")
+endif()
+string(REPLACE ";" "\\;" escaped "${out}")
+string(REPLACE "\n" ";" lines "${escaped}")
+set(run_rows "")
+set(revisit_rows "")
+set(revisited NO)
+foreach(line IN LISTS lines)
+  if(line STREQUAL "revisit")
+    if(revisited)
+      message(FATAL_ERROR "more than one revisit line:\n${out}")
+    endif()
+    set(revisited YES)
+  elseif(line MATCHES "^Form_Nchi\\.StringGrid1\t")
+    if(revisited)
+      string(APPEND revisit_rows "${line}\n")
+    else()
+      string(APPEND run_rows "${line}\n")
+    endif()
+  elseif(revisited AND NOT line STREQUAL "" AND NOT line MATCHES "^changed\t")
+    message(FATAL_ERROR "after the revisit line: ${line}")
+  endif()
+endforeach()
+if(NOT revisited)
+  message(FATAL_ERROR "no revisit line:\n${out}")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/golden_compare.cmake)
+if(NOT "$ENV{RK_REGENERATE_GOLDEN}" STREQUAL "")
+  message(FATAL_ERROR "the revisit tests compare with the N-value runs' own goldens; regenerate those")
+endif()
+compare_with_golden("${run_rows}" "${GRID_EXPECTED}" "${DIR}/${OUT}.run")
+compare_with_golden("${revisit_rows}" "${GRID_EXPECTED}" "${DIR}/${OUT}.revisit")
