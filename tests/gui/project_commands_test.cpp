@@ -205,7 +205,7 @@ TEST_F(ProjectCommandsTest, SaveOfAPreviousFormatFileWritesPlanNameRk5BesideIt) 
 TEST_F(ProjectCommandsTest, SaveOfAPreviousFormatFileRefusesAPlanNameThatWouldHideTheFile) {
     const std::string old = at("old.rk4");
     WriteLines(Rk4Lines(".旧邸"), old);
-    QDir::setCurrent(QDir::tempPath());
+    QDir::setCurrent(test::TestFolder());  // elsewhere: not the project's folder
     open(ProjectFormat::V4, old);
     ASSERT_TRUE(responder.of(DialogKind::Error).empty());
     setPlanName(".旧邸");
