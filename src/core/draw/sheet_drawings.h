@@ -1,6 +1,7 @@
 #pragma once
-// The drawings of the printed sheets, one a file, each named by a row of the
-// registry (sheet_registry.cpp). A drawing of either storey draws the
+// The drawings of the printed sheets, each named by a row of the registry
+// (sheet_registry.cpp) and lying in the file named beside it; sheets of one
+// kind share a file. A drawing of either storey draws the
 // storey of its row (st.row.storey).
 #include "core/draw/sheet_frame.h"
 
