@@ -446,11 +446,11 @@ bool ParseCalc(const std::vector<std::string>& args, std::vector<CalcPress>& pre
     return true;
 }
 
+void ClickWidget(QWidget* w, QPoint at);
+
 // A click on a tab of the page control: the tab strip takes the focus first,
 // as a real click gives it (a sent mouse event moves no focus), so that a
 // page the focus was on is left as the user leaves it.
-void ClickWidget(QWidget* w, QPoint at);
-
 void ClickTab(PageControl* pc, TabSheet* page) {
     QApplication::setActiveWindow(MdiFrame::instance());
     QTabBar* bar = pc->tabBar();

@@ -644,20 +644,18 @@ void FillNValueGrid(Project& p) { FillNValueGrid(static_cast<const Project&>(p),
 
 void RecalcNValues(Project& p) {
     // Tables built since with the other snow case would mix its joint
-    // factors with this case's loads: the N-values stay as their run left
-    // them, and the grid shows them again.
-    if (p.ResultSnow.wallTables != p.ResultSnow.nvalues) {
-        FillNValueGrid(p);
-        return;
+    // factors with this case's loads: there the N-values stay as their run
+    // left them. Either way the grid shows the N-values.
+    if (p.ResultSnow.wallTables == p.ResultSnow.nvalues) {
+        struct KeepChoice {
+            Project& p;
+            int32_t chosen;
+            ~KeepChoice() { p.SnowCase = chosen; }
+        } keep{p, p.SnowCase};
+        p.SnowCase = p.ResultSnow.nvalues;
+        CalcNValueX(p);
+        CalcNValueY(p);
     }
-    struct KeepChoice {
-        Project& p;
-        int32_t chosen;
-        ~KeepChoice() { p.SnowCase = chosen; }
-    } keep{p, p.SnowCase};
-    p.SnowCase = p.ResultSnow.nvalues;
-    CalcNValueX(p);
-    CalcNValueY(p);
     FillNValueGrid(p);
 }
 
